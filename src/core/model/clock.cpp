@@ -1,0 +1,28 @@
+// clock.cpp - the local wall clock and the process clock switch.
+#include "model/clock.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace {
+IClock* g_clock = nullptr;
+}
+
+COleDateTime SystemClock::Now() const
+{
+    const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    const std::tm* local = std::localtime(&t); // called on the UI thread only
+    return COleDateTime(local->tm_year + 1900, local->tm_mon + 1, local->tm_mday, local->tm_hour, local->tm_min,
+                        local->tm_sec > 59 ? 59 : local->tm_sec);
+}
+
+IClock& Clock()
+{
+    static SystemClock systemClock;
+    return g_clock ? *g_clock : systemClock;
+}
+
+void SetClock(IClock* clock)
+{
+    g_clock = clock;
+}

@@ -1,0 +1,90 @@
+// msg.h - one alarm: when it rings, what it does, its snooze and its run-time state.
+#pragma once
+
+#include "model/hour_minute.h"
+#include "model/ole_date_time.h"
+
+#include <cstdint>
+#include <string>
+
+// Action bits of CMsg::nFlags.
+namespace MsgFlag {
+constexpr uint32_t PlayIfOverdue = 0x001;
+constexpr uint32_t PlaySound = 0x002;
+constexpr uint32_t ShowMessage = 0x004;
+constexpr uint32_t RunFile = 0x010;
+constexpr uint32_t Done = 0x020;
+constexpr uint32_t Speak = 0x040;
+constexpr uint32_t ShutDown = 0x080;
+constexpr uint32_t SystemPlayer = 0x100;
+constexpr uint32_t Repeat = 0x200;
+} // namespace MsgFlag
+
+// Bits of CMsg::nPeriodFlags.
+namespace PeriodFlag {
+constexpr uint32_t Daily = 0x0001;
+constexpr uint32_t Weekly = 0x0002;
+constexpr uint32_t Monthly = 0x0004;
+constexpr uint32_t Yearly = 0x0008;
+constexpr uint32_t KindMask = 0x000F;
+constexpr uint32_t Sunday = 0x0010; // Sunday << (day of week - 1) for the other days
+constexpr uint32_t WeekdayMask = 0x07F0;
+constexpr uint32_t FromMonthEnd = 0x4000;
+} // namespace PeriodFlag
+
+enum EndType : int32_t { EndNever = 0, EndOnDate = 1, EndAfterEventsType = 2 };
+
+class CMsg
+{
+public:
+    uint32_t nFlags = 7;
+    int32_t nSnoozeMinutes = 0;
+    CHourMinute tmAlarm;
+    CHourMinute tmLastRing;
+    std::string sText;      // UTF-8; may hold line breaks
+    std::string sSoundFile;
+    std::string sRunFile;
+    std::string sMusicFile; // stored, copied and compared; used by no action
+    uint32_t nPeriodFlags = 0;
+    COleDateTime dtDate;
+    COleDateTime dtStart;
+    COleDateTime dtEnd;
+    int32_t nEndType = EndNever;
+    int32_t nInterval = 1;
+    int32_t nEventCount = 1;
+    int32_t nMonthDay = 1;
+    std::string sPresetSection; // not copied, not stored
+
+    // CMsg() is CMsg(-1, -1). Both read the presetting from the process settings store and
+    // take "now" from the process clock.
+    CMsg();
+    CMsg(int hour, int minute);
+    CMsg(const CMsg& other);
+    CMsg& operator=(const CMsg& other);
+    CMsg(CMsg&& other) noexcept;
+    CMsg& operator=(CMsg&& other) noexcept;
+    ~CMsg() = default;
+
+    // Equal in nPeriodFlags, nFlags, tmAlarm, the four texts and dtDate; the store finds an
+    // alarm again in its arrays by this.
+    bool operator==(const CMsg& other) const;
+    bool operator!=(const CMsg& other) const { return !(*this == other); }
+
+    bool IsPeriodical() const { return (nPeriodFlags & PeriodFlag::KindMask) != 0; }
+    bool IsDone() const { return (nFlags & MsgFlag::Done) != 0; }
+
+    // "%02d:%02d %s" (with " Z.z.z" when snoozing), the text cut to 50 characters.
+    std::string DisplayLine() const;
+    // "Daily", "Weekly", "Monthly", "Yearly" or "Once", with "*N" for an interval N other than 1.
+    std::string PeriodName() const;
+    // Orders periodical alarms: daily, weekly by first weekday, monthly, yearly, each by time.
+    long PeriodicalSortKey() const;
+    // Whether a periodical alarm recurs on the calendar date; false for a target-date alarm.
+    bool OccursOn(const COleDateTime& date) const;
+
+private:
+    void CopyFrom(const CMsg& other);
+};
+
+// The first n characters of a UTF-8 text (never splitting a character).
+std::string Utf8Left(const std::string& text, size_t n);

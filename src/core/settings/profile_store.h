@@ -1,0 +1,41 @@
+// profile_store.h - the per-user settings store: integers and texts by section and key.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+class IProfileStore
+{
+public:
+    virtual ~IProfileStore() = default;
+    // The stored value, or the default when the key is absent (or not a number).
+    virtual int GetInt(const std::string& section, const std::string& key, int def) const = 0;
+    virtual std::string GetString(const std::string& section, const std::string& key,
+                                  const std::string& def) const = 0;
+    // False when the value could not be written.
+    virtual bool WriteInt(const std::string& section, const std::string& key, int value) = 0;
+    virtual bool WriteString(const std::string& section, const std::string& key, const std::string& value) = 0;
+};
+
+// A store held in memory: the process default until the real store is installed, and the
+// store of the tests.
+class MemoryProfileStore : public IProfileStore
+{
+public:
+    int GetInt(const std::string& section, const std::string& key, int def) const override;
+    std::string GetString(const std::string& section, const std::string& key, const std::string& def) const override;
+    bool WriteInt(const std::string& section, const std::string& key, int value) override;
+    bool WriteString(const std::string& section, const std::string& key, const std::string& value) override;
+
+    std::optional<std::string> Raw(const std::string& section, const std::string& key) const;
+    void Clear() { m_values.clear(); }
+
+private:
+    std::map<std::pair<std::string, std::string>, std::string> m_values;
+};
+
+// The process-wide settings store (a memory store until the application installs its own).
+IProfileStore& ProfileStore();
+// Installs the process-wide store; nullptr restores the memory store.
+void SetProfileStore(IProfileStore* store);

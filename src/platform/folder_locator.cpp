@@ -1,0 +1,41 @@
+// folder_locator.cpp - QStandardPaths for documents and music; Media/ beside Skins/.
+#include "platform/folder_locator.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+namespace {
+std::string Writable(QStandardPaths::StandardLocation location, bool create)
+{
+    const QString path = QStandardPaths::writableLocation(location);
+    if (path.isEmpty())
+        return {};
+    if (!QDir(path).exists() && (!create || !QDir().mkpath(path)))
+        return {};
+    return QDir::cleanPath(path).toStdString();
+}
+} // namespace
+
+std::string QtFolderLocator::DocumentsFolder() const
+{
+    return Writable(QStandardPaths::DocumentsLocation, true);
+}
+
+std::string QtFolderLocator::MusicFolder() const
+{
+    return Writable(QStandardPaths::MusicLocation, false);
+}
+
+std::string QtFolderLocator::ProgramMediaFolder() const
+{
+    // The program runs with the folder that holds Skins/, Media/ and help/ as working directory.
+    return QDir::current().absoluteFilePath(QStringLiteral("Media")).toStdString();
+}
+
+void QtFolderLocator::ShowError(const std::string& text) const
+{
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QMessageBox::critical(nullptr, QStringLiteral("Chime Warden Plus"), QString::fromStdString(text));
+}
