@@ -1,0 +1,8 @@
+// busy_flag.cpp - storage of the process-wide busy flag.
+#include "firing/busy_flag.h"
+
+int& BusyFlag()
+{
+    static int flag = 0;
+    return flag;
+}
