@@ -83,7 +83,8 @@ public:
     bool OccursOn(const COleDateTime& date) const;
 
 private:
-    void CopyFrom(const CMsg& other);
+    template <class Source>
+    static void Transfer(CMsg& to, Source&& from);
 };
 
 // The first n characters of a UTF-8 text (never splitting a character).
