@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+struct CCalendarDay;
+
 // Action bits of CMsg::nFlags.
 namespace MsgFlag {
 constexpr uint32_t PlayIfOverdue = 0x001;
@@ -80,7 +82,10 @@ public:
     // Orders periodical alarms: daily, weekly by first weekday, monthly, yearly, each by time.
     long PeriodicalSortKey() const;
     // Whether a periodical alarm recurs on the calendar date; false for a target-date alarm.
+    // An interval below 1 counts as 1. Scans over many alarms break the date down once and
+    // pass a CCalendarDay.
     bool OccursOn(const COleDateTime& date) const;
+    bool OccursOn(const CCalendarDay& day) const;
 
 private:
     template <class Source>
