@@ -18,8 +18,8 @@ std::unique_ptr<QSettings> SettingsProfileStore::Open() const
 {
     if (!m_iniFile.isEmpty())
         return std::make_unique<QSettings>(m_iniFile, QSettings::IniFormat);
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quillfen"),
-                                       QStringLiteral("Chime Warden Plus"));
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                       QStringLiteral("Quillfen"), QStringLiteral("Chime Warden Plus"));
 }
 
 int SettingsProfileStore::GetInt(const std::string& section, const std::string& key, int def) const
@@ -47,7 +47,8 @@ bool SettingsProfileStore::WriteInt(const std::string& section, const std::strin
     return Write(section, key, value);
 }
 
-bool SettingsProfileStore::WriteString(const std::string& section, const std::string& key, const std::string& value)
+bool SettingsProfileStore::WriteString(const std::string& section, const std::string& key,
+                                       const std::string& value)
 {
     return Write(section, key, QString::fromStdString(value));
 }

@@ -17,7 +17,8 @@ public:
     explicit SettingsProfileStore(const QString& iniFile);
 
     int GetInt(const std::string& section, const std::string& key, int def) const override;
-    std::string GetString(const std::string& section, const std::string& key, const std::string& def) const override;
+    std::string GetString(const std::string& section, const std::string& key,
+                          const std::string& def) const override;
     // Each write is flushed to disk at once; false when that failed.
     bool WriteInt(const std::string& section, const std::string& key, int value) override;
     bool WriteString(const std::string& section, const std::string& key, const std::string& value) override;

@@ -21,7 +21,9 @@ public:
 class MsgTest : public ::testing::Test
 {
 protected:
-    MsgTest() : m_clock(COleDateTime(2007, 3, 9, 15, 30, 42)), m_scopedClock(m_clock), m_options(m_locator, COptions::SkinsLookup::Skip)
+    MsgTest()
+        : m_clock(COleDateTime(2007, 3, 9, 15, 30, 42)), m_scopedClock(m_clock),
+          m_options(m_locator, COptions::SkinsLookup::Skip)
     {
         SetProfileStore(&m_store);
         SetOptions(&m_options);
@@ -219,10 +221,12 @@ TEST(Utf8Left, CutsAtCharacterBoundaries)
         {"abc", 0, ""},
         {"abc", 2, "ab"},
         {"abc", 5, "abc"},
-        {"a\xc3\xa4" "b", 2, "a\xc3\xa4"},                        // two-byte character kept whole
-        {"\xe2\x82\xac\xe2\x82\xac", 1, "\xe2\x82\xac"},           // three-byte euro signs
-        {"\xf0\x9f\x94\x94x", 1, "\xf0\x9f\x94\x94"},              // four-byte bell
-        {"\x80\x80z", 1, "\x80\x80z"},                              // stray continuation bytes stay attached
+        {"a\xc3\xa4"
+         "b",
+         2, "a\xc3\xa4"},                                // two-byte character kept whole
+        {"\xe2\x82\xac\xe2\x82\xac", 1, "\xe2\x82\xac"}, // three-byte euro signs
+        {"\xf0\x9f\x94\x94x", 1, "\xf0\x9f\x94\x94"},    // four-byte bell
+        {"\x80\x80z", 1, "\x80\x80z"},                   // stray continuation bytes stay attached
     };
     for (const auto& c : cases)
         EXPECT_EQ(Utf8Left(c.text, c.n), c.left) << c.text << " " << c.n;
@@ -291,8 +295,8 @@ TEST_F(MsgTest, PeriodicalSortKeyGroupsByKindThenDateThenTime)
 TEST(SnoozeCollection, MapsLabelsMinutesAndIndexes)
 {
     const std::pair<const char*, int> choices[] = {
-        {"Disabled", 0},  {"5 minutes", 5}, {"10 minutes", 10}, {"15 minutes", 15}, {"30 minutes", 30},
-        {"1 hour", 60},   {"2 hours", 120}, {"4 hours", 240},   {"8 hours", 480},
+        {"Disabled", 0}, {"5 minutes", 5}, {"10 minutes", 10}, {"15 minutes", 15}, {"30 minutes", 30},
+        {"1 hour", 60},  {"2 hours", 120}, {"4 hours", 240},   {"8 hours", 480},
     };
     ASSERT_EQ(CSnoozeCollection::GetCount(), 9);
     for (int i = 0; i < 9; ++i) {

@@ -165,7 +165,10 @@ TEST_F(OptionsTest, SkinsFolderIsFoundListedOrCreated)
          {"Blue", "Toaster"},
          {}},
         {"another case is not the skins folder", [] { fs::create_directories("skins/Toaster"); }, {}, {}},
-        {"cannot be created", [] { std::ofstream("Skins") << "a file in the way"; }, {}, {"Error of create Skin Folder."}},
+        {"cannot be created",
+         [] { std::ofstream("Skins") << "a file in the way"; },
+         {},
+         {"Error of create Skin Folder."}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -263,7 +266,7 @@ TEST(MonthDayYear, ParsesMonthFirstOnly)
         int year, month, day; // 0: cannot be parsed
     };
     const Case cases[] = {
-        {"12/31/2007", 2007, 12, 31}, {"03/09/2007", 2007, 3, 9},  {"1/2/2008", 2008, 1, 2},
+        {"12/31/2007", 2007, 12, 31},  {"03/09/2007", 2007, 3, 9}, {"1/2/2008", 2008, 1, 2},
         {" 02/29/2008 ", 2008, 2, 29}, {"31/12/2007", 0, 0, 0},    {"02/29/2007", 0, 0, 0},
         {"12/31/07", 0, 0, 0},         {"12-31-2007", 0, 0, 0},    {"", 0, 0, 0},
         {"12/31/2007x", 0, 0, 0},      {"123/1/2007", 0, 0, 0},    {"12/31/20071", 0, 0, 0},

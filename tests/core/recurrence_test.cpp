@@ -50,15 +50,18 @@ TEST(OccursOn, FollowsTheRuleOfTheFirstKindBit)
     };
     const Rule daily3{PeriodFlag::Daily, Day(2007, 3, 1), 3};
     const Rule endsOn10{PeriodFlag::Daily, Day(2007, 3, 1), 1, 1, EndOnDate, Day(2007, 3, 10)};
-    const Rule endsAfterEvents{PeriodFlag::Daily, Day(2007, 3, 1), 1, 1, EndAfterEventsType, Day(2007, 3, 10)};
+    const Rule endsAfterEvents{PeriodFlag::Daily,  Day(2007, 3, 1), 1, 1,
+                               EndAfterEventsType, Day(2007, 3, 10)};
     const Rule neverEnds{PeriodFlag::Daily, Day(2007, 3, 1), 1, 1, EndNever, Day(2007, 3, 10)};
     const Rule fortnightlySaturday{PeriodFlag::Weekly | kSaturday, Day(2007, 3, 4), 2}; // a Sunday
     const Rule day31{PeriodFlag::Monthly, Day(2007, 1, 1), 1, 31};
     const Rule lastDay{PeriodFlag::Monthly | PeriodFlag::FromMonthEnd, Day(2007, 1, 1), 1, 1};
     const Rule secondToLast{PeriodFlag::Monthly | PeriodFlag::FromMonthEnd, Day(2007, 1, 1), 1, 2};
     const Rule quarterly5{PeriodFlag::Monthly, Day(2007, 1, 5), 3, 5};
-    const Rule july14{PeriodFlag::Yearly, Day(2007, 3, 1), 5, 1, EndNever, Day(2007, 3, 10), Day(2006, 7, 14)};
-    const Rule leapDay{PeriodFlag::Yearly, Day(2007, 1, 1), 1, 1, EndNever, Day(2099, 1, 1), Day(2008, 2, 29)};
+    const Rule july14{PeriodFlag::Yearly, Day(2007, 3, 1), 5, 1, EndNever,
+                      Day(2007, 3, 10),   Day(2006, 7, 14)};
+    const Rule leapDay{PeriodFlag::Yearly, Day(2007, 1, 1), 1, 1, EndNever,
+                       Day(2099, 1, 1),    Day(2008, 2, 29)};
     const Rule dailyAndWeekly{PeriodFlag::Daily | PeriodFlag::Weekly | kMonday, Day(2007, 3, 1)};
     const Rule weeklyAndMonthly{PeriodFlag::Weekly | PeriodFlag::Monthly | kMonday, Day(2007, 3, 1), 1, 1};
     const Rule noInterval{PeriodFlag::Daily, Day(2007, 3, 1), 0};
@@ -140,7 +143,8 @@ TEST(OccursOn, WeeklyAlarmRingsOnItsWeekdaysOnly)
                 const bool occurs = msg.OccursOn(day);
                 count += occurs;
                 if (occurs) {
-                    EXPECT_TRUE(c.weekdays & (PeriodFlag::Sunday << (day.GetDayOfWeek() - 1))) << day.Format();
+                    EXPECT_TRUE(c.weekdays & (PeriodFlag::Sunday << (day.GetDayOfWeek() - 1)))
+                        << day.Format();
                 }
             }
             EXPECT_EQ(count, c.daysPerFortnight) << c.weekdays << " fortnight " << fortnight;
@@ -192,7 +196,8 @@ TEST(EventCount, CountsAndEndDatesOfTheRecurrencePage)
         {PeriodOnce, Day(2007, 1, 1), 1, 5, Day(2007, 1, 1)},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.kind << " " << c.start.Format() << " " << c.interval << " " << c.count);
+        SCOPED_TRACE(testing::Message()
+                     << c.kind << " " << c.start.Format() << " " << c.interval << " " << c.count);
         EXPECT_EQ(EndAfterEvents(c.kind, c.start, c.interval, c.count).Format(), c.end.Format());
         const long counted = (c.kind == PeriodYearly || c.kind == PeriodOnce) ? 1 : c.count;
         EXPECT_EQ(CountEvents(c.kind, c.start, c.interval, c.end), counted);
@@ -205,7 +210,8 @@ TEST(EventCount, CountOfTheEndAfterEventsIsTheCountAgain)
     {
         int kind;
         COleDateTime start; // a Sunday on the first of a month fits every kind
-    } kinds[] = {{PeriodDaily, Day(2007, 4, 1)}, {PeriodWeekly, Day(2007, 4, 1)}, {PeriodMonthly, Day(2007, 4, 1)}};
+    } kinds[] = {
+        {PeriodDaily, Day(2007, 4, 1)}, {PeriodWeekly, Day(2007, 4, 1)}, {PeriodMonthly, Day(2007, 4, 1)}};
     for (const auto& k : kinds) {
         for (int interval = 1; interval <= 12; ++interval) {
             for (long count = 1; count <= 60; ++count) {
@@ -256,7 +262,8 @@ TEST(EventCount, AlarmEndingAfterEventsRingsThatManyTimes)
                 const COleDateTime end = EndAfterEvents(k.kind, start, interval, count);
                 const CMsg msg = Alarm({k.flags, start, interval, 1, EndAfterEventsType, end});
                 long rings = 0;
-                for (COleDateTime d = start; !EarlierByDate(end + COleDateTimeSpan(400.0), d); d += COleDateTimeSpan(1.0))
+                for (COleDateTime d = start; !EarlierByDate(end + COleDateTimeSpan(400.0), d);
+                     d += COleDateTimeSpan(1.0))
                     rings += msg.OccursOn(d);
                 EXPECT_EQ(rings, count) << k.kind << " every " << interval;
             }

@@ -13,7 +13,10 @@ namespace {
 class SettingsProfileStoreTest : public ::testing::Test
 {
 protected:
-    SettingsProfileStoreTest() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path()); }
+    SettingsProfileStoreTest()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
+    }
     ~SettingsProfileStoreTest() override
     {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
