@@ -341,7 +341,6 @@ std::vector<CMsg> ReadAlarmFile(std::span<const uint8_t> bytes)
     blank.nSnoozeMinutes = 0;
     for (int32_t i = 0; i < count; ++i) {
         CMsg msg(blank);
-        msg.sPresetSection = blank.sPresetSection;
         if (!ReadMsg(in, msg, major))
             break;
         if (!CSnoozeCollection::IsSnoozeValue(msg.nSnoozeMinutes))

@@ -3,6 +3,7 @@
 
 #include "model/alarm_archive.h"
 #include "model/atomic_file.h"
+#include "model/recurrence.h"
 #include "settings/options.h"
 
 #include <algorithm>
@@ -245,9 +246,10 @@ void CMsgStore::Delete(const CMsg& msg)
 int CMsgStore::FindNear(const std::vector<CMsg>& msgs, int hour, int minute, bool periodical) const
 {
     const int target = hour * 60 + minute;
+    const CCalendarDay selected(m_selectedDate);
     int found = -1;
     for (size_t i = 0; i < msgs.size(); ++i) {
-        if (periodical && !msgs[i].OccursOn(m_selectedDate))
+        if (periodical && !msgs[i].OccursOn(selected))
             continue;
         if (std::abs(msgs[i].tmAlarm.MinutesOfDay() - target) <= kNearWindow)
             found = static_cast<int>(i);
@@ -362,13 +364,14 @@ std::string CMsgStore::UpcomingText() const
 {
     const COleDateTime now = COleDateTime::GetCurrentTime();
     const CHourMinute current = HourMinuteOf(now);
+    const CCalendarDay today(now);
     const auto pending = [](const CMsg& msg) { return !msg.IsDone() || msg.nSnoozeMinutes != 0; };
     std::set<std::string> lines;
     for (const CMsg& msg : m_todayAlarms)
         if (pending(msg))
             lines.insert(msg.DisplayLine());
     for (const CMsg& msg : m_periodicals)
-        if (pending(msg) && msg.OccursOn(now) && msg.tmAlarm.AtOrAfter(current))
+        if (pending(msg) && msg.OccursOn(today) && msg.tmAlarm.AtOrAfter(current))
             lines.insert(msg.DisplayLine());
     std::string text;
     for (const std::string& line : lines) {
@@ -382,13 +385,14 @@ std::string CMsgStore::UpcomingText() const
 std::vector<AlarmMark> CMsgStore::Marks() const
 {
     std::vector<AlarmMark> marks;
+    const CCalendarDay selected(m_selectedDate);
     for (size_t i = 0; i < m_dateAlarms.size(); ++i) {
         const int index = static_cast<int>(i);
         marks.push_back({m_dateAlarms[i], false, index, index == m_selectedDateMark});
     }
     for (size_t i = 0; i < m_periodicals.size(); ++i) {
         const int index = static_cast<int>(i);
-        if (m_periodicals[i].OccursOn(m_selectedDate))
+        if (m_periodicals[i].OccursOn(selected))
             marks.push_back({m_periodicals[i], true, index, index == m_selectedPeriodicalMark});
     }
     return marks;
