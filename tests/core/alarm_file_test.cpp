@@ -428,6 +428,7 @@ TEST(AlarmFile, AFailedSaveLeavesTheOldFileAsItWasAndNoTemporaryFile)
     EXPECT_EQ(entries, 1u);
 
     ASSERT_TRUE(std::filesystem::create_directory(env.Path("BA_2024_03_13.alm")));
-    EXPECT_FALSE(CMsgStore::SaveFile(GoldenRecords(), env.Path("BA_2024_03_13.alm"))); // a folder is in the way
+    // A folder is in the way.
+    EXPECT_FALSE(CMsgStore::SaveFile(GoldenRecords(), env.Path("BA_2024_03_13.alm")));
     EXPECT_TRUE(std::filesystem::is_directory(env.Path("BA_2024_03_13.alm")));
 }

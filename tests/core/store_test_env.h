@@ -19,7 +19,8 @@ public:
     explicit StoreTestEnv(const COleDateTime& now = COleDateTime(2024, 3, 13, 10, 0, 0)) : clock(now)
     {
         std::random_device rd;
-        folder = std::filesystem::temp_directory_path() / ("cw_store_" + std::to_string(rd()) + std::to_string(rd()));
+        const std::string name = "cw_store_" + std::to_string(rd()) + std::to_string(rd());
+        folder = std::filesystem::temp_directory_path() / name;
         std::filesystem::create_directories(folder);
         SetProfileStore(&profile);
         SetClock(&clock);

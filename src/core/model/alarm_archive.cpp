@@ -141,8 +141,8 @@ bool CArchiveReader::ReadU32(uint32_t& value)
     uint8_t b[4];
     if (!ReadBytes(b, sizeof b))
         return false;
-    value = static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 | static_cast<uint32_t>(b[2]) << 16 |
-            static_cast<uint32_t>(b[3]) << 24;
+    value = static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
+            static_cast<uint32_t>(b[2]) << 16 | static_cast<uint32_t>(b[3]) << 24;
     return true;
 }
 
@@ -218,8 +218,10 @@ bool CArchiveReader::ReadDateTime(COleDateTime& value)
     double dt;
     if (!ReadI32(status) || !ReadDouble(dt))
         return false;
-    const bool known = status == COleDateTime::valid || status == COleDateTime::invalid || status == COleDateTime::null;
-    value = COleDateTime(dt, known ? static_cast<COleDateTime::DateTimeStatus>(status) : COleDateTime::invalid);
+    const bool known =
+        status == COleDateTime::valid || status == COleDateTime::invalid || status == COleDateTime::null;
+    const auto kept = known ? static_cast<COleDateTime::DateTimeStatus>(status) : COleDateTime::invalid;
+    value = COleDateTime(dt, kept);
     return true;
 }
 

@@ -65,7 +65,12 @@ bool CAtomicFile::Open()
     const fs::path target(m_path);
     // A leading dot and a suffix that does not end in "alm" keep it out of every folder scan.
     for (int attempt = 0; attempt < 8 && !m_file; ++attempt) {
-        const fs::path temp = target.parent_path() / ("." + target.filename().string() + "." + RandomSuffix() + ".tmp");
+        std::string name = ".";
+        name += target.filename().string();
+        name += '.';
+        name += RandomSuffix();
+        name += ".tmp";
+        const fs::path temp = target.parent_path() / name;
         m_file = std::fopen(temp.c_str(), "wbx"); // exclusive: never reuse someone else's file
         if (m_file)
             m_tempPath = temp.string();

@@ -97,7 +97,8 @@ bool CMsgStore::SaveFile(const std::vector<CMsg>& msgs, const std::string& path)
         if (!file.Open())
             return false;
     }
-    return WriteAlarmFile(file, msgs, Options().dataMajorVersion, Options().dataMinorVersion) && file.Commit();
+    const COptions& options = Options();
+    return WriteAlarmFile(file, msgs, options.dataMajorVersion, options.dataMinorVersion) && file.Commit();
 }
 
 CMsgStore::CMsgStore() : m_selectedDate(Today()) {}
