@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+struct CCalendarDay;
+
 // Action bits of CMsg::nFlags.
 namespace MsgFlag {
 constexpr uint32_t PlayIfOverdue = 0x001;
@@ -80,10 +82,14 @@ public:
     // Orders periodical alarms: daily, weekly by first weekday, monthly, yearly, each by time.
     long PeriodicalSortKey() const;
     // Whether a periodical alarm recurs on the calendar date; false for a target-date alarm.
+    // An interval below 1 counts as 1. Scans over many alarms break the date down once and
+    // pass a CCalendarDay.
     bool OccursOn(const COleDateTime& date) const;
+    bool OccursOn(const CCalendarDay& day) const;
 
 private:
-    void CopyFrom(const CMsg& other);
+    template <class Source>
+    static void Transfer(CMsg& to, Source&& from);
 };
 
 // The first n characters of a UTF-8 text (never splitting a character).

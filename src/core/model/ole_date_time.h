@@ -89,14 +89,16 @@ public:
     static double ToLinear(double dt);
     static double FromLinear(double linear);
 
-private:
-    DateTimeStatus m_status = valid;
-
+    // All calendar fields in one break-down (for code that needs several of them in a hot loop);
+    // false when the value is not a valid date in range.
     struct Parts
     {
         int year, month, day, hour, minute, second, dayOfWeek, dayOfYear;
     };
     bool Break(Parts& out) const;
+
+private:
+    DateTimeStatus m_status = valid;
 };
 
 // Whole minutes and whole seconds between two date-times: the difference in days, plus half

@@ -1,4 +1,5 @@
-// recurrence.h - event counts and end dates of periodical alarms (CMsg::OccursOn is the test).
+// recurrence.h - calendar terms of the recurrence rules, event counts and end dates of
+// periodical alarms (CMsg::OccursOn is the test itself).
 #pragma once
 
 #include "model/ole_date_time.h"
@@ -6,14 +7,32 @@
 // The period index of the recurrence page: 0 once, 1 daily, 2 weekly, 3 monthly, 4 yearly.
 enum PeriodKind { PeriodOnce = 0, PeriodDaily = 1, PeriodWeekly = 2, PeriodMonthly = 3, PeriodYearly = 4 };
 
+// A calendar date broken down once, so that many alarms can be tested against it cheaply.
+struct CCalendarDay
+{
+    explicit CCalendarDay(const COleDateTime& date);
+
+    bool valid = false;
+    COleDateTime::Parts parts{}; // year, month, day and day of week of the date
+    int lastDay = 0;             // days of its month
+    COleDateTime at0001;         // the date at 00:00:01
+};
+
 // Whole days from a to b: the span to the nearest second, truncated toward zero.
 long WholeDaysBetween(const COleDateTime& a, const COleDateTime& b);
-// a lies before b by calendar date (time of day ignored).
+// a lies before b by calendar date (time of day ignored). An invalid date counts as year,
+// month and day -1, so it lies before every valid one.
 bool EarlierByDate(const COleDateTime& a, const COleDateTime& b);
 // 12 * (year b - year a) + (month b - month a).
 int MonthsBetween(const COleDateTime& a, const COleDateTime& b);
 
-// The number of events from start to end.
+// The number of events from start to end: daily and weekly by the days between them, monthly
+// by the months between them; 1 for any other kind.
 long CountEvents(int kind, const COleDateTime& start, int interval, const COleDateTime& end);
-// The end date after count events.
+// The end date after count events: daily the day of the last event, weekly the Saturday of the
+// last occurring week (for a start on a Sunday), monthly the last day of the month of the last
+// event (start month + interval * (count - 1)); start itself for any other kind. The two are
+// inverse: CountEvents of EndAfterEvents(count) is count. A count whose end would lie after
+// 31 December 9999 is cut to the events that fit, so the end date is always a valid one.
+// Intervals and counts below 1 count as 1.
 COleDateTime EndAfterEvents(int kind, const COleDateTime& start, int interval, long count);

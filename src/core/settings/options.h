@@ -21,12 +21,26 @@ public:
     virtual void ShowError(const std::string& text) const = 0;
 };
 
+// A locator that knows no folders and shows no messages (the record used before the
+// application installs its own).
+class NoFolderLocator : public IFolderLocator
+{
+public:
+    std::string DocumentsFolder() const override { return {}; }
+    std::string MusicFolder() const override { return {}; }
+    std::string ProgramMediaFolder() const override { return {}; }
+    void ShowError(const std::string&) const override {}
+};
+
 class COptions
 {
 public:
-    // Sets the initial values, works out the data folder and the default sounds and looks for
-    // the skins folder in the working directory.
-    explicit COptions(const IFolderLocator& folders);
+    enum class SkinsLookup { LookAndCreate, Skip };
+
+    // Sets the initial values, works out the data folder and the default sounds and, unless told
+    // to skip it, looks for the skins folder "Skins" in the working directory and creates it when
+    // it is missing. The locator must outlive the record.
+    explicit COptions(const IFolderLocator& folders, SkinsLookup skinsLookup = SkinsLookup::LookAndCreate);
 
     int nWeekStart = 0;    // 0 Sunday, else Monday
     int nFirstWeekNum = 1;
@@ -56,17 +70,22 @@ public:
     const int dataMinorVersion = 0;
     int StartMediaFolder = 1; // 0 none, 1 the program's media folder, 2 the user's music folder
 
-    // Reads every key but "StartingDate" from the process settings store.
+    // Reads every key but "StartingDate" from the process settings store; a missing key keeps
+    // its default.
     void Load();
-    // Writes every key but "StartingDate"; failures are ignored.
-    void Save() const;
-    // "StartingDate", read month first ("%02d/%02d/%04d"); invalid when it cannot be parsed.
+    // Writes every key but "StartingDate"; false when a value could not be written (the program
+    // goes on with the values it holds).
+    bool Save() const;
+    // "StartingDate", read month first ("%02d/%02d/%04d") whatever the locale; a text that does
+    // not parse makes the starting date invalid, so the next new day resets and rewrites it.
     void ReadStartingDate();
-    void WriteStartingDate() const;
+    bool WriteStartingDate() const;
 
-    // The folder of the StartMediaFolder rule for the given value (or the current one).
+    // The folder of the StartMediaFolder rule for the given value (or the current one):
+    // 1 the program's media folder, 2 the user's music folder, "" otherwise or when unknown.
     std::string MediaStartFolder(int rule) const;
     std::string MediaStartFolder() const { return MediaStartFolder(StartMediaFolder); }
+    // Refills the skins list with the sub-folders of "Skins", in listing order.
     void ListSkins();
     void SetCurrentSkin(const std::string& name) { sCurSking = name; }
     // "Skins/<skin>/<skin>.ini" for the current skin.
@@ -79,10 +98,15 @@ private:
     const IFolderLocator& m_folders;
 };
 
-// The process-wide settings record, installed by the application (and by tests).
+// The process-wide settings record, installed by the application (and by tests). Until one is
+// installed, Options() gives a record built on first use over NoFolderLocator that skips the
+// skins folder: it touches no folder, its data folder is "./data/" and its default sounds are the
+// bare names "tada.wav" and "ringin.wav". SetOptions(nullptr) returns to that record.
 COptions& Options();
 void SetOptions(COptions* options);
 
-// Formats a date as "%02d/%02d/%04d" (month, day, year) and parses that form back.
+// Formats a date as "%02d/%02d/%04d" (month, day, year) and parses that form back (one or two
+// digits for month and day, four for the year; blanks around it are allowed). The parsed date
+// is at 00:00:00; anything else gives an invalid date.
 std::string FormatMonthDayYear(const COleDateTime& date);
 COleDateTime ParseMonthDayYear(const std::string& text);

@@ -1,0 +1,209 @@
+// options.cpp - the settings record: defaults, folders, skins lookup, load and save.
+#include "settings/options.h"
+
+#include "settings/profile_store.h"
+
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+COptions* g_options = nullptr;
+
+// folder + "/" + name; a bare name when the folder is unknown, so it never points at the root.
+std::string JoinPath(const std::string& folder, const std::string& name)
+{
+    if (folder.empty())
+        return name;
+    return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+// The names of the sub-folders of a folder, in listing order; empty when it cannot be listed.
+std::vector<std::string> SubFolders(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (it->is_directory(typeError))
+            names.push_back(it->path().filename().string());
+    }
+    return names;
+}
+
+// Reads digits at pos: at least minDigits, at most maxDigits.
+bool ReadNumber(const std::string& text, size_t& pos, size_t minDigits, size_t maxDigits, int& value)
+{
+    size_t digits = 0;
+    value = 0;
+    while (pos < text.size() && digits < maxDigits && std::isdigit(static_cast<unsigned char>(text[pos]))) {
+        value = value * 10 + (text[pos] - '0');
+        ++pos;
+        ++digits;
+    }
+    return digits >= minDigits && (pos >= text.size() || !std::isdigit(static_cast<unsigned char>(text[pos])));
+}
+
+bool ReadChar(const std::string& text, size_t& pos, char c)
+{
+    if (pos >= text.size() || text[pos] != c)
+        return false;
+    ++pos;
+    return true;
+}
+
+void SkipBlanks(const std::string& text, size_t& pos)
+{
+    while (pos < text.size() && std::isspace(static_cast<unsigned char>(text[pos])))
+        ++pos;
+}
+} // namespace
+
+COptions::COptions(const IFolderLocator& folders, SkinsLookup skinsLookup) : m_folders(folders)
+{
+    startingDate = COleDateTime::GetCurrentTime() - COleDateTimeSpan(1.0);
+
+    const std::string media = MediaStartFolder(1);
+    sDefaultAlarmSound = JoinPath(media, "tada.wav");
+    sTimerSound = JoinPath(media, "ringin.wav");
+
+    sCurSking = "Toaster";
+
+    if (skinsLookup == SkinsLookup::LookAndCreate) {
+        bool found = false;
+        for (const std::string& name : SubFolders("."))
+            found = found || name == skinsFolder;
+        std::error_code ec;
+        if (found)
+            ListSkins();
+        else if (!fs::create_directory(skinsFolder, ec))
+            m_folders.ShowError("Error of create Skin Folder.");
+    }
+
+    const std::string documents = m_folders.DocumentsFolder();
+    if (documents.empty()) {
+        dataFolder = "./data/";
+    } else {
+        const std::string folder = JoinPath(documents, "ChimeWarden");
+        std::error_code ec;
+        fs::create_directories(folder, ec); // a failure shows when an alarm file is written
+        dataFolder = folder + "/";
+    }
+}
+
+void COptions::Load()
+{
+    const IProfileStore& store = ProfileStore();
+    if (std::string text = store.GetString(section, "sTimerSound", ""); !text.empty())
+        sTimerSound = text;
+    if (std::string text = store.GetString(section, "sDefaultAlarmSound", ""); !text.empty())
+        sDefaultAlarmSound = text;
+    bSoundOn = store.GetInt(section, "bSoundOn", 1);
+    bTimerSoundRepeat = store.GetInt(section, "bTimerSoundRepeat", 1);
+    sCurSking = store.GetString(section, "sCurSking", sCurSking);
+    bBoldDatesOn = store.GetInt(section, "bBoldDatesOn", 1);
+    bShowScaleCalendar = store.GetInt(section, "bShowScaleCalendar", 1);
+    bAdvancedDlg = store.GetInt(section, "bAdvancedDlg", 1);
+    bShowZodiacalSign = store.GetInt(section, "bShowZodiacalSign", 1);
+    bShowWeeksCounter = store.GetInt(section, "bShowWeeksCounter", 1);
+    bShowZodiacalName = store.GetInt(section, "bShowZodiacalName", 1);
+    bShowDigitalCalendar = store.GetInt(section, "bShowDigitalCalendar", 1);
+    StartMediaFolder = store.GetInt(section, "StartMediaFolder", 1);
+    nWeekStart = store.GetInt(section, "nWeekStart", nWeekStart);
+    nFirstWeekNum = store.GetInt(section, "nFirstWeekNum", nFirstWeekNum);
+}
+
+bool COptions::Save() const
+{
+    IProfileStore& store = ProfileStore();
+    bool ok = store.WriteString(section, "sTimerSound", sTimerSound);
+    ok &= store.WriteString(section, "sDefaultAlarmSound", sDefaultAlarmSound);
+    ok &= store.WriteInt(section, "bSoundOn", bSoundOn);
+    ok &= store.WriteInt(section, "bTimerSoundRepeat", bTimerSoundRepeat);
+    ok &= store.WriteString(section, "sCurSking", sCurSking);
+    ok &= store.WriteInt(section, "bBoldDatesOn", bBoldDatesOn);
+    ok &= store.WriteInt(section, "bShowScaleCalendar", bShowScaleCalendar);
+    ok &= store.WriteInt(section, "bAdvancedDlg", bAdvancedDlg);
+    ok &= store.WriteInt(section, "bShowZodiacalSign", bShowZodiacalSign);
+    ok &= store.WriteInt(section, "bShowWeeksCounter", bShowWeeksCounter);
+    ok &= store.WriteInt(section, "bShowZodiacalName", bShowZodiacalName);
+    ok &= store.WriteInt(section, "bShowDigitalCalendar", bShowDigitalCalendar);
+    ok &= store.WriteInt(section, "StartMediaFolder", StartMediaFolder);
+    ok &= store.WriteInt(section, "nWeekStart", nWeekStart);
+    ok &= store.WriteInt(section, "nFirstWeekNum", nFirstWeekNum);
+    return ok;
+}
+
+void COptions::ReadStartingDate()
+{
+    startingDate = ParseMonthDayYear(ProfileStore().GetString(section, "StartingDate", FormatMonthDayYear(startingDate)));
+}
+
+bool COptions::WriteStartingDate() const
+{
+    return ProfileStore().WriteString(section, "StartingDate", FormatMonthDayYear(startingDate));
+}
+
+std::string COptions::MediaStartFolder(int rule) const
+{
+    switch (rule) {
+    case 1:
+        return m_folders.ProgramMediaFolder();
+    case 2:
+        return m_folders.MusicFolder();
+    default:
+        return {};
+    }
+}
+
+void COptions::ListSkins()
+{
+    skins = SubFolders(skinsFolder);
+}
+
+std::string COptions::SkinFolder() const
+{
+    return skinsFolder + "/" + sCurSking + "/";
+}
+
+std::string COptions::SkinGeometryFile() const
+{
+    return SkinFolder() + sCurSking + ".ini";
+}
+
+COptions& Options()
+{
+    static NoFolderLocator noFolders;
+    static COptions fallback(noFolders, COptions::SkinsLookup::Skip);
+    return g_options ? *g_options : fallback;
+}
+
+void SetOptions(COptions* options)
+{
+    g_options = options;
+}
+
+std::string FormatMonthDayYear(const COleDateTime& date)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d", date.GetMonth(), date.GetDay(), date.GetYear());
+    return text;
+}
+
+COleDateTime ParseMonthDayYear(const std::string& text)
+{
+    size_t pos = 0;
+    int month = 0, day = 0, year = 0;
+    SkipBlanks(text, pos);
+    const bool parsed = ReadNumber(text, pos, 1, 2, month) && ReadChar(text, pos, '/') &&
+                        ReadNumber(text, pos, 1, 2, day) && ReadChar(text, pos, '/') &&
+                        ReadNumber(text, pos, 4, 4, year);
+    SkipBlanks(text, pos);
+    COleDateTime date;
+    if (!parsed || pos != text.size() || date.SetDate(year, month, day) != 0)
+        date.SetStatus(COleDateTime::invalid);
+    return date;
+}
