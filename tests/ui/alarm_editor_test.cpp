@@ -1,0 +1,97 @@
+// alarm_editor_test.cpp - the alarm store's edit flow through the real dialog, down to the files.
+#include "dialog_test_helpers.h"
+
+#include "core/store_test_env.h"
+#include "model/msg_store.h"
+#include "ui/dialogs/alarm_editor.h"
+#include "ui/dialogs/edit_alarm_dlg.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <filesystem>
+
+namespace {
+std::vector<CMsg> Saved(const std::string& path)
+{
+    std::vector<CMsg> msgs;
+    CMsgStore::LoadFile(msgs, path);
+    return msgs;
+}
+
+// Runs the store operation while the user works the dialog that it opens.
+template <class Operation>
+void WithUser(const std::function<void(CEditAlarmDlg&)>& user, Operation operation)
+{
+    WhenModal<CEditAlarmDlg> answer(user);
+    operation();
+    EXPECT_TRUE(answer.Acted());
+}
+
+void Press(CEditAlarmDlg& dialog, const char* button)
+{
+    Child<QPushButton>(dialog, button)->click();
+}
+
+TEST(AlarmEditorTest, CreatesEditsAndDeletesAlarmsInTheirFiles)
+{
+    StoreTestEnv env; // Wednesday 13 March 2024, 10:00
+    CAlarmEditor editor;
+    CMsgStore store;
+    store.Init(nullptr, &editor);
+    const std::string dayFile = env.Path("BA_2024_03_13.alm");
+    const std::string periodicalFile = env.Path(CMsgStore::kPeriodicalFileName);
+
+    WithUser(
+        [](CEditAlarmDlg& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("New Alarm Creating"));
+            Child<QPlainTextEdit>(dialog, "messageEdit")->setPlainText(QStringLiteral("Tea"));
+            Press(dialog, "okButton");
+        },
+        [&] { store.EditAt(11, 0, true); });
+    std::vector<CMsg> day = Saved(dayFile);
+    ASSERT_EQ(day.size(), 1u);
+    EXPECT_EQ(day[0].sText, "Tea");
+    EXPECT_EQ(day[0].tmAlarm, CHourMinute(11, 0));
+    EXPECT_FALSE(day[0].IsDone());
+
+    WithUser(
+        [](CEditAlarmDlg& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Alarm Editing"));
+            EXPECT_EQ(Child<QPlainTextEdit>(dialog, "messageEdit")->toPlainText(), QStringLiteral("Tea"));
+            Child<QTimeEdit>(dialog, "timeEdit")->setTime(QTime(11, 30));
+            Press(dialog, "okButton");
+        },
+        [&] { store.EditAt(11, 0, false); });
+    day = Saved(dayFile);
+    ASSERT_EQ(day.size(), 1u);
+    EXPECT_EQ(day[0].tmAlarm, CHourMinute(11, 30));
+
+    // Cancel leaves the file byte for byte.
+    const std::vector<uint8_t> before = ReadBytes(dayFile);
+    WithUser(
+        [](CEditAlarmDlg& dialog) {
+            Child<QPlainTextEdit>(dialog, "messageEdit")->setPlainText(QStringLiteral("Coffee"));
+            Press(dialog, "cancelButton");
+        },
+        [&] { store.EditAt(11, 30, false); });
+    EXPECT_EQ(ReadBytes(dayFile), before);
+
+    // Made daily, it moves from the day's file to the periodical file.
+    WithUser(
+        [](CEditAlarmDlg& dialog) {
+            Choose(Child<QComboBox>(dialog, "occursList"), 1);
+            Press(dialog, "okButton");
+        },
+        [&] { store.EditAt(11, 30, false); });
+    EXPECT_FALSE(std::filesystem::exists(dayFile));
+    const std::vector<CMsg> periodicals = Saved(periodicalFile);
+    ASSERT_EQ(periodicals.size(), 1u);
+    EXPECT_EQ(periodicals[0].nPeriodFlags & PeriodFlag::KindMask, PeriodFlag::Daily);
+    EXPECT_EQ(periodicals[0].sText, "Tea");
+
+    store.DeleteAt(11, 30);
+    EXPECT_FALSE(std::filesystem::exists(periodicalFile));
+}
+} // namespace

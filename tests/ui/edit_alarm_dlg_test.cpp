@@ -1,0 +1,239 @@
+// edit_alarm_dlg_test.cpp - the alarm dialog's upper fields, its OK order and Cancel.
+#include "dialog_test_helpers.h"
+
+#include "model/clock.h"
+#include "model/msg.h"
+#include "ui/dialogs/edit_alarm_dlg.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <memory>
+
+namespace {
+const QStringList kSoundControls = {"soundFileEdit", "soundBrowseButton", "soundTryButton", "soundStopButton",
+                                    "insidePlayerRadio", "systemPlayerRadio", "repeatCheck"};
+
+class EditAlarmDlgTest : public ::testing::Test
+{
+protected:
+    void Open(bool isNew = false)
+    {
+        dialog = std::make_unique<CEditAlarmDlg>(date, record, isNew);
+        dialog->show();
+    }
+    template <class T>
+    T* Get(const char* name)
+    {
+        return Child<T>(*dialog, name);
+    }
+    void ClickOk() { Get<QPushButton>("okButton")->click(); }
+    void ExpectSoundControlsEnabled(bool enabled)
+    {
+        for (const QString& name : kSoundControls)
+            EXPECT_EQ(Get<QWidget>(name.toLatin1().constData())->isEnabled(), enabled) << name.toStdString();
+    }
+
+    FixedClock clock{COleDateTime(2024, 3, 13, 10, 0, 0)}; // a Wednesday
+    ScopedClock scopedClock{clock};
+    CMsg record{9, 0};
+    COleDateTime date{2024, 3, 13, 0, 0, 0};
+    std::unique_ptr<CEditAlarmDlg> dialog;
+};
+
+TEST_F(EditAlarmDlgTest, TitleTellsNewFromExisting)
+{
+    for (const auto& [isNew, title] : {std::pair{true, "New Alarm Creating"}, std::pair{false, "Alarm Editing"}}) {
+        Open(isNew);
+        EXPECT_EQ(dialog->windowTitle(), QString::fromLatin1(title));
+    }
+}
+
+TEST_F(EditAlarmDlgTest, WeeklyAlarmWithoutWeekdayStaysOpenUntilOneIsTicked)
+{
+    Open();
+    const std::vector<uint8_t> before = RecordBytes(record);
+    Choose(Get<QComboBox>("occursList"), 2);
+    QString shown;
+    {
+        WhenModal<QMessageBox> user([&](QMessageBox& box) {
+            shown = box.text();
+            box.accept();
+        });
+        ClickOk();
+        EXPECT_TRUE(user.Acted());
+    }
+    EXPECT_EQ(shown, QString::fromLatin1(CEditAlarmDlg::kNoWeekdayText));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(RecordBytes(record), before);
+
+    Get<QCheckBox>("weekDay1")->click();
+    ClickOk();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(record.nPeriodFlags, PeriodFlag::Weekly | (PeriodFlag::Sunday << 1));
+}
+
+struct KindCase
+{
+    uint32_t before;
+    int choice;
+    uint32_t after;
+};
+
+class OccurrenceSaveTest : public EditAlarmDlgTest, public ::testing::WithParamInterface<KindCase>
+{};
+
+TEST_P(OccurrenceSaveTest, KindBitsFollowTheChoice)
+{
+    record.nPeriodFlags = GetParam().before;
+    Open();
+    Choose(Get<QComboBox>("occursList"), GetParam().choice);
+    ClickOk();
+    EXPECT_EQ(record.nPeriodFlags, GetParam().after);
+}
+
+constexpr uint32_t kMonFri = PeriodFlag::Sunday << 1 | PeriodFlag::Sunday << 5;
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, OccurrenceSaveTest,
+    ::testing::Values(
+        // "Once" clears the weekday and month-end bits with the kind.
+        KindCase{PeriodFlag::Weekly | kMonFri | PeriodFlag::FromMonthEnd, 0, 0},
+        KindCase{PeriodFlag::Monthly | PeriodFlag::FromMonthEnd, 0, 0},
+        // Another kind replaces only the kind bits.
+        KindCase{PeriodFlag::Weekly | kMonFri, 1, PeriodFlag::Daily | kMonFri},
+        KindCase{PeriodFlag::Daily | PeriodFlag::FromMonthEnd, 3, PeriodFlag::Monthly | PeriodFlag::FromMonthEnd}));
+
+struct DoneCase
+{
+    bool doneBefore;
+    int hour, minute;
+    bool doneAfter;
+};
+
+class DoneBitTest : public EditAlarmDlgTest, public ::testing::WithParamInterface<DoneCase>
+{};
+
+TEST_P(DoneBitTest, ClearedOnlyForATimeStillAheadToday)
+{
+    record.tmAlarm = {8, 0};
+    record.tmLastRing = {8, 20};
+    record.nFlags = GetParam().doneBefore ? record.nFlags | MsgFlag::Done : record.nFlags & ~MsgFlag::Done;
+    Open();
+    Get<QTimeEdit>("timeEdit")->setTime(QTime(GetParam().hour, GetParam().minute));
+    ClickOk();
+    EXPECT_EQ(record.IsDone(), GetParam().doneAfter);
+    EXPECT_EQ(record.tmAlarm, CHourMinute(GetParam().hour, GetParam().minute));
+    EXPECT_EQ(record.tmLastRing, record.tmAlarm);
+}
+
+// Now is 10:00.
+INSTANTIATE_TEST_SUITE_P(Times, DoneBitTest,
+                         ::testing::Values(DoneCase{true, 11, 0, false}, DoneCase{true, 9, 30, true},
+                                           DoneCase{true, 10, 0, true}, DoneCase{false, 9, 30, false}));
+
+TEST_F(EditAlarmDlgTest, PlaySoundBoxesMirrorEachOther)
+{
+    record.nFlags |= MsgFlag::Repeat;
+    Open();
+    auto* upper = Get<QCheckBox>("playSoundCheck");
+    auto* page = Get<QCheckBox>("playSoundBox");
+    auto* path = Get<QLineEdit>("soundFileEdit");
+    auto* overdue = Get<QCheckBox>("playIfOverdueCheck");
+    path->setText(QStringLiteral("typed.wav"));
+
+    upper->click();
+    EXPECT_FALSE(page->isChecked());
+    ExpectSoundControlsEnabled(false);
+    EXPECT_EQ(path->text(), QStringLiteral("typed.wav"));
+    EXPECT_TRUE(Get<QCheckBox>("repeatCheck")->isChecked());
+
+    Get<QPlainTextEdit>("messageEdit")->setPlainText(QStringLiteral("typed text"));
+    overdue->click();
+    page->click();
+    EXPECT_TRUE(upper->isChecked());
+    ExpectSoundControlsEnabled(true);
+    EXPECT_EQ(Get<QPlainTextEdit>("messageEdit")->toPlainText(), QStringLiteral("typed text"));
+    EXPECT_FALSE(overdue->isChecked());
+
+    page->click();
+    EXPECT_FALSE(upper->isChecked());
+    ClickOk();
+    EXPECT_EQ(record.nFlags & (MsgFlag::PlaySound | MsgFlag::PlayIfOverdue), 0u);
+    EXPECT_EQ(record.sSoundFile, "typed.wav");
+}
+
+TEST_F(EditAlarmDlgTest, UpperFieldsAreSaved)
+{
+    Open(true);
+    Get<QCheckBox>("showMessageCheck")->click();
+    EXPECT_FALSE(Get<QPlainTextEdit>("messageEdit")->isEnabled());
+    Get<QPlainTextEdit>("messageEdit")->setPlainText(QStringLiteral("Tea\nnow"));
+    Choose(Get<QComboBox>("snoozeList"), 5);
+    ClickOk();
+    EXPECT_EQ(record.sText, "Tea\nnow");
+    EXPECT_EQ(record.nSnoozeMinutes, 60);
+    EXPECT_EQ(record.nFlags & MsgFlag::ShowMessage, 0u);
+}
+
+TEST_F(EditAlarmDlgTest, DateFieldIsOpenForOnceAndYearlyOnly)
+{
+    Open();
+    auto* dateField = Get<QDateEdit>("dateEdit");
+    EXPECT_TRUE(Get<QLabel>("weekdayText")->isEnabled());
+    const std::pair<int, bool> cases[] = {{1, false}, {0, true}, {2, false}, {3, false}, {4, true}};
+    for (const auto& [choice, open] : cases) {
+        Choose(Get<QComboBox>("occursList"), choice);
+        EXPECT_EQ(dateField->isEnabled(), open) << choice;
+        EXPECT_FALSE(Get<QLabel>("weekdayText")->isEnabled());
+    }
+}
+
+TEST_F(EditAlarmDlgTest, YearlyAlarmTakesTheChosenDate)
+{
+    record.nPeriodFlags = PeriodFlag::Yearly;
+    date = COleDateTime(2024, 3, 5, 0, 0, 0);
+    Open();
+    Get<QDateEdit>("dateEdit")->setDate(QDate(2024, 7, 14));
+    const QLocale locale = QLocale::system();
+    EXPECT_EQ(Get<QLabel>("weekdayText")->text(), locale.dayName(7, QLocale::LongFormat)); // a Sunday
+    EXPECT_EQ(Get<QLabel>("summaryText")->text(),
+              QStringLiteral("  Occurs yearly on ") + locale.monthName(7, QLocale::LongFormat) + QStringLiteral(" 14."));
+    ClickOk();
+    EXPECT_EQ(date, COleDateTime(2024, 7, 14, 0, 0, 0));
+    EXPECT_EQ(record.dtDate, COleDateTime(2024, 7, 14, 0, 0, 0));
+}
+
+TEST_F(EditAlarmDlgTest, CancelLeavesRecordAndDateAsTheyWere)
+{
+    record.nPeriodFlags = PeriodFlag::Weekly | kMonFri;
+    record.sText = "Standup";
+    record.nFlags |= MsgFlag::Done;
+    date = COleDateTime(2024, 3, 13, 7, 30, 0);
+    const std::vector<uint8_t> before = RecordBytes(record);
+    const COleDateTime dateBefore = date;
+    Open();
+    Get<QTimeEdit>("timeEdit")->setTime(QTime(11, 45));
+    Get<QDateEdit>("dateEdit")->setDate(QDate(2024, 4, 1));
+    Get<QPlainTextEdit>("messageEdit")->setPlainText(QStringLiteral("changed"));
+    Choose(Get<QComboBox>("snoozeList"), 3);
+    Get<QCheckBox>("weekDay0")->click();
+    Choose(Get<QComboBox>("endList"), 2);
+    Get<QLineEdit>("countEdit")->setText(QStringLiteral("7"));
+    Get<QCheckBox>("playSoundBox")->click();
+    Get<QCheckBox>("shutDownCheck")->click();
+    Choose(Get<QComboBox>("occursList"), 0);
+    Get<QPushButton>("cancelButton")->click();
+
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_EQ(RecordBytes(record), before);
+    EXPECT_EQ(date.m_dt, dateBefore.m_dt);
+    EXPECT_EQ(date.GetStatus(), dateBefore.GetStatus());
+}
+} // namespace

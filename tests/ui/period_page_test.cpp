@@ -1,0 +1,245 @@
+// period_page_test.cpp - the Period page: start and end snapping, counts and end dates, limits,
+// the weekly and monthly sub-pages and the summary line.
+#include "dialog_test_helpers.h"
+
+#include "model/clock.h"
+#include "model/msg.h"
+#include "model/recurrence.h"
+#include "ui/dialogs/dialog_dates.h"
+#include "ui/dialogs/period_page.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+
+namespace {
+COleDateTime Day(int y, int m, int d)
+{
+    return COleDateTime(y, m, d, 0, 0, 1);
+}
+
+class PeriodPageTest : public ::testing::Test
+{
+protected:
+    void Open(const COleDateTime& date, int type, bool isNew = true)
+    {
+        page = std::make_unique<CPeriodPage>(date, record, isNew, type);
+        page->show();
+    }
+    template <class T>
+    T* Get(const char* name)
+    {
+        return Child<T>(*page, name);
+    }
+    // The user replaces the text of a box by typing.
+    void Type(const char* box, const char* text)
+    {
+        auto* edit = Get<QLineEdit>(box);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, QString::fromLatin1(text));
+    }
+    QDate Shown(const char* field) { return Get<QDateEdit>(field)->date(); }
+
+    FixedClock clock{COleDateTime(2024, 3, 13, 10, 0, 0)};
+    ScopedClock scopedClock{clock};
+    CMsg record{9, 0};
+    std::unique_ptr<CPeriodPage> page;
+};
+
+struct CountCase
+{
+    const char* interval;
+    const char* count;
+};
+
+class DailyCountTest : public PeriodPageTest, public ::testing::WithParamInterface<CountCase>
+{};
+
+TEST_P(DailyCountTest, CountsTheEventsUpToTheEndDate)
+{
+    Open(Day(2024, 1, 1), PeriodDaily);
+    Choose(Get<QComboBox>("endList"), EndOnDate);
+    Get<QDateEdit>("endDate")->setDate(QDate(2024, 1, 10));
+    Type("everyEdit", GetParam().interval);
+    EXPECT_EQ(Get<QLineEdit>("countEdit")->text(), QString::fromLatin1(GetParam().count));
+    page->Save();
+    EXPECT_EQ(record.nEndType, EndOnDate);
+    EXPECT_EQ(record.dtStart, Day(2024, 1, 1));
+    EXPECT_EQ(record.dtEnd, Day(2024, 1, 10));
+    EXPECT_EQ(record.nEventCount, atoi(GetParam().count));
+}
+
+INSTANTIATE_TEST_SUITE_P(Intervals, DailyCountTest, ::testing::Values(CountCase{"1", "10"}, CountCase{"2", "5"}));
+
+TEST_F(PeriodPageTest, NewWeeklyAlarmCoversTheWeekOfItsDate)
+{
+    Open(Day(2024, 3, 13), PeriodWeekly); // a Wednesday
+    EXPECT_EQ(Shown("startDate"), QDate(2024, 3, 10));
+    EXPECT_EQ(Shown("endDate"), QDate(2024, 3, 16));
+    for (int day = 0; day < 7; ++day)
+        EXPECT_EQ(Get<QCheckBox>(QStringLiteral("weekDay%1").arg(day).toLatin1().constData())->isChecked(), day == 3);
+
+    Choose(Get<QComboBox>("endList"), EndAfterEventsType);
+    Type("countEdit", "3");
+    EXPECT_EQ(Shown("endDate"), QDate(2024, 3, 30)); // the start plus 20 days
+
+    // A start moved by the user goes back to its Sunday, an end forward to its Saturday.
+    Choose(Get<QComboBox>("endList"), EndOnDate);
+    Get<QDateEdit>("startDate")->setDate(QDate(2024, 4, 3));
+    EXPECT_EQ(Shown("startDate"), QDate(2024, 3, 31));
+    Get<QDateEdit>("endDate")->setDate(QDate(2024, 4, 17));
+    EXPECT_EQ(Shown("endDate"), QDate(2024, 4, 20));
+    EXPECT_EQ(Get<QLineEdit>("countEdit")->text(), QStringLiteral("3"));
+}
+
+TEST_F(PeriodPageTest, DailyEndBeforeTheStartMovesToTheStart)
+{
+    Open(Day(2024, 3, 13), PeriodDaily);
+    Get<QDateEdit>("endDate")->setDate(QDate(2024, 3, 1));
+    Choose(Get<QComboBox>("endList"), EndOnDate);
+    EXPECT_EQ(Shown("endDate"), QDate(2024, 3, 13));
+    EXPECT_EQ(Get<QLineEdit>("countEdit")->text(), QStringLiteral("1"));
+}
+
+TEST_F(PeriodPageTest, CountAboveTheLimitIsCut)
+{
+    Open(Day(2024, 3, 13), PeriodDaily);
+    Choose(Get<QComboBox>("endList"), EndAfterEventsType);
+    Type("countEdit", "2000000");
+    EXPECT_EQ(Get<QLineEdit>("countEdit")->text(), QStringLiteral("1000000"));
+    page->Save();
+    EXPECT_EQ(record.nEventCount, 1000000);
+    EXPECT_EQ(record.dtEnd, DayAt0001(EndAfterEvents(PeriodDaily, Day(2024, 3, 13), 1, 1000000)));
+}
+
+struct NumberCase
+{
+    const char* text;
+    int value;
+    const char* textAfter;
+};
+
+class ReadNumberTest : public ::testing::TestWithParam<NumberCase>
+{};
+
+TEST_P(ReadNumberTest, ReadsLeadingDigitsWithinOneToAMillion)
+{
+    QString text = QString::fromLatin1(GetParam().text);
+    EXPECT_EQ(CPeriodPage::ReadNumber(text), GetParam().value);
+    EXPECT_EQ(text, QString::fromLatin1(GetParam().textAfter));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ReadNumberTest,
+                         ::testing::Values(NumberCase{"", 1, ""}, NumberCase{"0", 1, "0"}, NumberCase{"-5", 1, "-5"},
+                                           NumberCase{"abc", 1, "abc"}, NumberCase{"12abc", 12, "12abc"},
+                                           NumberCase{" 7", 7, " 7"}, NumberCase{"1000000", 1000000, "1000000"},
+                                           NumberCase{"1000001", 1000000, "1000000"},
+                                           NumberCase{"99999999999999999999", 1000000, "1000000"}));
+
+struct MonthDayCase
+{
+    COleDateTime opened;
+    const char* typed;
+    bool fromEnd;
+    int saved;
+};
+
+class MonthlyDayTest : public PeriodPageTest, public ::testing::WithParamInterface<MonthDayCase>
+{};
+
+TEST_P(MonthlyDayTest, DayIsCutToTheMonthTheDialogOpenedIn)
+{
+    Open(GetParam().opened, PeriodMonthly);
+    EXPECT_EQ(Shown("startDate"), QDate(GetParam().opened.GetYear(), GetParam().opened.GetMonth(), 1));
+    EXPECT_TRUE(Get<QRadioButton>("fromBeginRadio")->isChecked());
+    Type("dayEdit", GetParam().typed);
+    if (GetParam().fromEnd)
+        Get<QRadioButton>("beforeEndRadio")->click();
+    page->Save();
+    EXPECT_EQ(record.nMonthDay, GetParam().saved);
+    EXPECT_EQ((record.nPeriodFlags & PeriodFlag::FromMonthEnd) != 0, GetParam().fromEnd);
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, MonthlyDayTest,
+                         ::testing::Values(MonthDayCase{Day(2024, 2, 10), "31", false, 29},
+                                           MonthDayCase{Day(2023, 2, 10), "31", false, 28},
+                                           MonthDayCase{Day(2024, 3, 10), "31", true, 31},
+                                           MonthDayCase{Day(2024, 3, 10), "0", false, 1},
+                                           MonthDayCase{Day(2024, 3, 10), "", true, 1}));
+
+TEST_F(PeriodPageTest, BusinessDaysKeepsSundayAndAddsMondayToFriday)
+{
+    record.nPeriodFlags = PeriodFlag::Weekly | PeriodFlag::Sunday;
+    Open(Day(2024, 3, 13), PeriodWeekly, false);
+    Get<QPushButton>("businessDaysButton")->click();
+    page->Save();
+    EXPECT_EQ(record.nPeriodFlags, PeriodFlag::Weekly | (PeriodFlag::WeekdayMask & ~(PeriodFlag::Sunday << 6)));
+}
+
+TEST_F(PeriodPageTest, SummaryAndControlsFollowTheType)
+{
+    const char* controls[] = {"startsLabel", "startDate", "everyLabel", "everyEdit", "unitText", "endsLabel",
+                              "endList", "onLabel", "endDate", "afterLabel", "countEdit", "eventsText"};
+    const QString yearly = QStringLiteral("  Occurs yearly on ") +
+                           QLocale::system().monthName(3, QLocale::LongFormat) + QStringLiteral(" 05.");
+    struct Case
+    {
+        int type;
+        QString summary;
+        bool controlsShown, noteShown, weeklyShown, monthlyShown;
+    } cases[] = {{PeriodWeekly, "  Occurs weekly.", true, true, true, false},
+                 {PeriodOnce, "  Occurs once.", false, false, false, false},
+                 {PeriodDaily, "  Occurs daily.", true, false, false, false},
+                 {PeriodMonthly, "  Occurs monthly.", true, true, false, true},
+                 {PeriodYearly, yearly, false, false, false, false}};
+    record.nPeriodFlags = PeriodFlag::Weekly | PeriodFlag::Sunday;
+    Open(Day(2024, 3, 5), PeriodWeekly, false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        page->SetOccursType(c.type);
+        EXPECT_EQ(Get<QLabel>("summaryText")->text(), c.summary);
+        EXPECT_TRUE(Get<QLabel>("summaryText")->isVisible());
+        for (const char* name : controls)
+            EXPECT_EQ(Get<QWidget>(name)->isVisible(), c.controlsShown) << name;
+        EXPECT_EQ(Get<QLabel>("noteText")->isVisible(), c.noteShown);
+        EXPECT_EQ(Get<QPushButton>("businessDaysButton")->isVisible(), c.weeklyShown);
+        EXPECT_EQ(Get<QLineEdit>("dayEdit")->isVisible(), c.monthlyShown);
+    }
+}
+
+TEST_F(PeriodPageTest, ExistingMonthlyAlarmKeepsItsStartDayAndEnd)
+{
+    record.nPeriodFlags = PeriodFlag::Monthly;
+    record.dtDate = COleDateTime(2024, 3, 13, 0, 0, 0);
+    record.dtStart = Day(2024, 1, 1);
+    record.nMonthDay = 20;
+    record.nEndType = EndAfterEventsType;
+    record.nEventCount = 3;
+    record.dtEnd = Day(2024, 3, 31);
+    const CMsg before = record;
+    Open(record.dtDate, PeriodMonthly, false);
+    EXPECT_EQ(Get<QLineEdit>("dayEdit")->text(), QStringLiteral("20"));
+    page->Save();
+    EXPECT_EQ(record.dtStart, before.dtStart);
+    EXPECT_EQ(record.dtEnd, before.dtEnd);
+    EXPECT_EQ(record.nMonthDay, 20);
+    EXPECT_EQ(record.nEventCount, 3);
+}
+
+TEST_F(PeriodPageTest, ChangingTheTypeKeepsEndAndCountTogether)
+{
+    Open(Day(2024, 3, 10), PeriodDaily); // a Sunday
+    Choose(Get<QComboBox>("endList"), EndAfterEventsType);
+    Type("countEdit", "3");
+    EXPECT_EQ(Shown("endDate"), QDate(2024, 3, 12));
+    page->SetOccursType(PeriodWeekly);
+    EXPECT_EQ(Shown("endDate"), QDate(2024, 3, 30));
+}
+} // namespace

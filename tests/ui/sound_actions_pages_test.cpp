@@ -1,0 +1,195 @@
+// sound_actions_pages_test.cpp - the Sound and Actions pages: saved bits, enabled states, Try and
+// Stop, and the media-file chooser.
+#include "dialog_test_helpers.h"
+
+#include "core/firing_fakes.h"
+#include "model/clock.h"
+#include "settings/options.h"
+#include "ui/dialogs/actions_page.h"
+#include "ui/dialogs/edit_alarm_dlg.h"
+#include "ui/dialogs/media_file_chooser.h"
+#include "ui/dialogs/sound_page.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace {
+// Records what the Try and Stop buttons ask of the alarm actions.
+class ActionsTest : public ::testing::Test
+{
+protected:
+    ActionsTest() { SetAlarmActions(&actions.actions); }
+    ~ActionsTest() override { SetAlarmActions(nullptr); }
+
+    FixedClock clock{COleDateTime(2024, 3, 13, 10, 0, 0)};
+    ScopedClock scopedClock{clock};
+    EventLog log;
+    RecordingActions actions{log};
+    CMsg record{9, 0};
+};
+
+class SpeechBitTest : public ::testing::TestWithParam<bool>
+{};
+
+TEST_P(SpeechBitTest, SurvivesEditingUntouched)
+{
+    CMsg record(9, 0);
+    record.nFlags = GetParam() ? record.nFlags | MsgFlag::Speak : record.nFlags & ~MsgFlag::Speak;
+    CSoundPage page(record);
+    EXPECT_FALSE(Child<QCheckBox>(page, "speechCheck")->isVisibleTo(&page));
+    Child<QCheckBox>(page, "playSoundBox")->click();
+    Child<QCheckBox>(page, "repeatCheck")->click();
+    page.Save();
+    EXPECT_EQ((record.nFlags & MsgFlag::Speak) != 0, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Speech, SpeechBitTest, ::testing::Bool());
+
+TEST(SoundPageTest, PlayerChoiceSetsTheSystemPlayerBit)
+{
+    for (const auto& [radio, systemBit] : {std::pair{"systemPlayerRadio", true}, std::pair{"insidePlayerRadio", false}}) {
+        CMsg record(9, 0);
+        record.nFlags = systemBit ? record.nFlags & ~MsgFlag::SystemPlayer : record.nFlags | MsgFlag::SystemPlayer;
+        CSoundPage page(record);
+        Child<QRadioButton>(page, radio)->click();
+        page.Save();
+        EXPECT_EQ((record.nFlags & MsgFlag::SystemPlayer) != 0, systemBit) << radio;
+    }
+}
+
+TEST_F(ActionsTest, TryPlaysWithTheChosenPlayerAndStopEndsIt)
+{
+    record.sSoundFile = "bell.wav";
+    CSoundPage page(record);
+    Child<QCheckBox>(page, "repeatCheck")->click();
+    log.clear();
+    Child<QPushButton>(page, "soundTryButton")->click();
+    Child<QPushButton>(page, "soundStopButton")->click();
+    Child<QCheckBox>(page, "repeatCheck")->click();
+    Child<QRadioButton>(page, "systemPlayerRadio")->click();
+    Child<QLineEdit>(page, "soundFileEdit")->setText(QStringLiteral("/music/song.mp3"));
+    Child<QPushButton>(page, "soundTryButton")->click();
+    EXPECT_EQ(log, (EventLog{"play bell.wav repeat", "stop", "stop", "open /music/song.mp3"}));
+}
+
+TEST_F(ActionsTest, OkStopsOnlyWhatTryStarted)
+{
+    record.sSoundFile = "bell.wav";
+    const struct
+    {
+        bool tryFirst;
+        const char* button;
+        EventLog expected;
+    } cases[] = {{true, "okButton", {"play bell.wav", "stop"}},
+                 {false, "okButton", {}},
+                 {true, "cancelButton", {"play bell.wav"}}};
+    for (const auto& c : cases) {
+        log.clear();
+        COleDateTime date(2024, 3, 13, 0, 0, 0);
+        CMsg edited = record;
+        CEditAlarmDlg dialog(date, edited, false);
+        if (c.tryFirst)
+            Child<QPushButton>(dialog, "soundTryButton")->click();
+        Child<QPushButton>(dialog, c.button)->click();
+        EXPECT_EQ(log, c.expected) << c.button;
+    }
+}
+
+TEST_F(ActionsTest, RunFileSwitchesItsControlsAndKeepsThePath)
+{
+    record.nFlags |= MsgFlag::RunFile;
+    record.sRunFile = "/home/me/notes.txt";
+    CActionsPage page(record);
+    const char* controls[] = {"runFileEdit", "runBrowseButton", "runTryButton"};
+    for (const char* name : controls)
+        EXPECT_TRUE(Child<QWidget>(page, name)->isEnabled()) << name;
+    Child<QPushButton>(page, "runTryButton")->click();
+    EXPECT_EQ(log, EventLog{"open /home/me/notes.txt"});
+
+    Child<QCheckBox>(page, "runFileCheck")->click();
+    for (const char* name : controls)
+        EXPECT_FALSE(Child<QWidget>(page, name)->isEnabled()) << name;
+    Child<QCheckBox>(page, "shutDownCheck")->click();
+    page.Save();
+    EXPECT_EQ(record.nFlags & (MsgFlag::RunFile | MsgFlag::ShutDown), MsgFlag::ShutDown);
+    EXPECT_EQ(record.sRunFile, "/home/me/notes.txt");
+}
+
+// A settings record whose program media folder is a temporary one with a sound in it, and the
+// toolkit's own file chooser, which the test can work like a user.
+class MediaChooserTest : public ::testing::Test
+{
+protected:
+    class Locator : public NoFolderLocator
+    {
+    public:
+        explicit Locator(std::string media) : m_media(std::move(media)) {}
+        std::string ProgramMediaFolder() const override { return m_media; }
+
+    private:
+        std::string m_media;
+    };
+
+    MediaChooserTest()
+    {
+        QFile sound(media.filePath(QStringLiteral("ring.wav")));
+        sound.open(QIODevice::WriteOnly);
+        sound.write("RIFF");
+        SetOptions(&options);
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
+    }
+    ~MediaChooserTest() override
+    {
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false);
+        SetOptions(nullptr);
+    }
+
+    QTemporaryDir media;
+    Locator locator{media.path().toStdString()};
+    COptions options{locator, COptions::SkinsLookup::Skip};
+    CMsg record{9, 0};
+};
+
+TEST_F(MediaChooserTest, OpensInTheMediaStartFolderForExistingMediaFiles)
+{
+    QFileDialog chooser;
+    SetUpMediaChooser(chooser);
+    EXPECT_EQ(QDir(chooser.directory()).canonicalPath(), QDir(media.path()).canonicalPath());
+    EXPECT_EQ(chooser.fileMode(), QFileDialog::ExistingFile);
+    EXPECT_EQ(chooser.nameFilters(),
+              QStringList{QStringLiteral("Media Files [*.wav;*.mp3] (*.wav *.mp3 *.WAV *.MP3)")});
+}
+
+TEST_F(MediaChooserTest, BrowseTakesAChosenFileAndNothingOnCancel)
+{
+    record.sSoundFile = "old.wav";
+    CSoundPage page(record);
+    auto* path = Child<QLineEdit>(page, "soundFileEdit");
+    {
+        WhenModal<QFileDialog> user([](QFileDialog& chooser) { chooser.reject(); });
+        Child<QPushButton>(page, "soundBrowseButton")->click();
+        EXPECT_TRUE(user.Acted());
+    }
+    EXPECT_EQ(path->text(), QStringLiteral("old.wav"));
+    const QString ring = media.filePath(QStringLiteral("ring.wav"));
+    {
+        WhenModal<QFileDialog> user([&](QFileDialog& chooser) {
+            // The user types the path into the chooser's name box and opens it.
+            Child<QLineEdit>(chooser, "fileNameEdit")->setText(ring);
+            static_cast<QDialog&>(chooser).accept(); // what the Open button does
+        });
+        Child<QPushButton>(page, "soundBrowseButton")->click();
+        EXPECT_TRUE(user.Acted());
+    }
+    EXPECT_EQ(path->text(), ring);
+    page.Save();
+    EXPECT_EQ(record.sSoundFile, ring.toStdString());
+}
+} // namespace
