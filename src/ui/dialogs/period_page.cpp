@@ -99,8 +99,12 @@ CPeriodPage::CPeriodPage(const COleDateTime& dialogDate, CMsg& record, bool isNe
     m_weekly->Create();
     m_monthly->Create();
     auto* grid = static_cast<QGridLayout*>(layout());
-    grid->addWidget(m_weekly->Box(), 4, 1, 1, 6);
-    grid->addWidget(m_monthly->Box(), 4, 1, 1, 6);
+    for (QWidget* box : {m_weekly->Box(), m_monthly->Box()}) {
+        QSizePolicy policy = box->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        box->setSizePolicy(policy);
+        grid->addWidget(box, 4, 1, 1, 6);
+    }
 
     Load();
     EnableForEndType();
@@ -147,6 +151,15 @@ void CPeriodPage::CreateControls()
     grid->addWidget(m_events, 3, 5);
     grid->setColumnStretch(6, 1);
     grid->setRowStretch(5, 1);
+    // The page keeps one arrangement for every type: hidden controls keep their place.
+    for (QWidget* control : std::initializer_list<QWidget*>{m_startsLabel, m_start, m_note, m_everyLabel, m_every,
+                                                            m_unit, m_endsLabel, m_endList, m_onLabel, m_end,
+                                                            m_afterLabel, m_count, m_events}) {
+        QSizePolicy policy = control->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        control->setSizePolicy(policy);
+    }
+    m_summary->setMinimumWidth(m_summary->fontMetrics().horizontalAdvance(QStringLiteral("  Occurs monthly.")) + 11);
 
     connect(m_endList, &QComboBox::activated, this, &CPeriodPage::OnEndListActivated);
     connect(m_every, &QLineEdit::textEdited, this, &CPeriodPage::OnNumberEdited);

@@ -25,6 +25,8 @@ CWeekDayCtrl::CWeekDayCtrl(const QString& name, int index, QWidget* parent)
     layout->setSpacing(2);
     layout->addWidget(m_label, 0, Qt::AlignHCenter);
     layout->addWidget(m_box, 0, Qt::AlignHCenter);
+    // Columns of one width, whatever the day name.
+    setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("Wed")) + 14);
 }
 
 void CPeriodWeeklySubPage::Create()
