@@ -9,7 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
+
+// The program's resources live in a static library: pull them in by name.
+static void LoadBuiltInResources()
+{
+    Q_INIT_RESOURCE(resources);
+}
 
 namespace {
 
@@ -132,6 +139,33 @@ TEST(ToasterSkin, ElementsSitInsideTheWindowWithoutCoveringEachOther)
             EXPECT_FALSE(windows[i].rect.intersects(windows[j].rect))
                 << windows[i].name.toStdString() << " covers " << windows[j].name.toStdString();
     }
+}
+
+TEST(ToasterSkin, BuiltInPicturesAreTheToasterOnes)
+{
+    LoadBuiltInResources();
+    const struct
+    {
+        const char* builtIn;
+        const char* file;
+    } pairs[] = {{":/skin/BkBmp.png", "BkBmp.bmp"}, {":/skin/Controls.png", "Controls.bmp"}};
+    for (const auto& pair : pairs) {
+        const QImage builtIn = QImage(QString::fromLatin1(pair.builtIn)).convertToFormat(QImage::Format_ARGB32);
+        const QImage shipped = QImage(kSkin + pair.file).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(builtIn.isNull()) << pair.builtIn;
+        ASSERT_EQ(builtIn.size(), shipped.size()) << pair.file;
+        int differing = 0;
+        for (int y = 0; y < builtIn.height(); ++y)
+            for (int x = 0; x < builtIn.width(); ++x) {
+                const QRgb a = builtIn.pixel(x, y);
+                const QRgb b = shipped.pixel(x, y);
+                // straight and premultiplied storage round the faintest pixels differently
+                if (std::abs(qAlpha(a) - qAlpha(b)) > 1 || (qAlpha(a) > 32 && std::abs(qRed(a) - qRed(b)) > 8))
+                    ++differing;
+            }
+        EXPECT_EQ(differing, 0) << pair.file;
+    }
+    EXPECT_FALSE(QImage(QStringLiteral(":/icons/chimewarden-32.png")).isNull());
 }
 
 std::uint32_t Le(const QByteArray& b, int at, int bytes)
