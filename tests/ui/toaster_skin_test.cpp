@@ -44,10 +44,11 @@ std::vector<Area> SheetAreas(QSettings& ini)
         const char* section;
         int pictures;
     };
-    const Kind kinds[] = {{"HideBtn", 3}, {"OptionsBtn", 3}, {"ListBtn", 3}, {"NewBtn", 3}, {"FreeNotesBtn", 3},
-                          {"HelpBtn", 3}, {"MinimizeBtn", 3}, {"ExitBtn", 3}, {"PrevBtn", 3}, {"NextBtn", 3},
-                          {"TodayBtn", 3}, {"PmBtn", 2}, {"AmBtn", 2}, {"24Btn", 2}, {"AboutBtn", 3},
-                          {"Clock Scale", 1}, {"Timer", 1}};
+    const Kind kinds[] = {{"HideBtn", 3},      {"OptionsBtn", 3}, {"ListBtn", 3},     {"NewBtn", 3},
+                          {"FreeNotesBtn", 3}, {"HelpBtn", 3},    {"MinimizeBtn", 3}, {"ExitBtn", 3},
+                          {"PrevBtn", 3},      {"NextBtn", 3},    {"TodayBtn", 3},    {"PmBtn", 2},
+                          {"AmBtn", 2},        {"24Btn", 2},      {"AboutBtn", 3},    {"Clock Scale", 1},
+                          {"Timer", 1}};
     std::vector<Area> areas;
     for (const Kind& kind : kinds) {
         const QString section = QString::fromLatin1(kind.section);
@@ -93,13 +94,14 @@ TEST(ToasterSkin, BackgroundKeepsItsAlphaInsideAndOutsideTheOutline)
         bool opaque;
     };
     const Probe probes[] = {
-        {{300, 200}, true},  {{133, 133}, true}, {{90, 300}, true},  {{618, 200}, true}, {{605, 370}, true},
-        {{2, 133}, true},    {{0, 379}, false},  {{619, 0}, false},  {{300, 30}, false}, {{40, 300}, false},
-        {{619, 379}, false}, {{20, 20}, false},
+        {{300, 200}, true}, {{133, 133}, true}, {{90, 300}, true},   {{618, 200}, true},
+        {{605, 370}, true}, {{2, 133}, true},   {{0, 379}, false},   {{619, 0}, false},
+        {{300, 30}, false}, {{40, 300}, false}, {{619, 379}, false}, {{20, 20}, false},
     };
     for (const Probe& probe : probes)
         EXPECT_EQ(qAlpha(background.pixel(probe.at)) == 255, probe.opaque)
-            << "at " << probe.at.x() << "," << probe.at.y() << " alpha " << qAlpha(background.pixel(probe.at));
+            << "at " << probe.at.x() << "," << probe.at.y() << " alpha "
+            << qAlpha(background.pixel(probe.at));
 }
 
 TEST(ToasterSkin, ControlsSheetHoldsEveryPictureWithoutOverlap)
@@ -113,7 +115,8 @@ TEST(ToasterSkin, ControlsSheetHoldsEveryPictureWithoutOverlap)
     const std::vector<Area> areas = SheetAreas(ini);
     for (std::size_t i = 0; i < areas.size(); ++i) {
         EXPECT_TRUE(sheet.rect().contains(areas[i].rect)) << areas[i].name.toStdString();
-        EXPECT_TRUE(AnyVisiblePixel(sheet, areas[i].rect.intersected(sheet.rect()))) << areas[i].name.toStdString();
+        EXPECT_TRUE(AnyVisiblePixel(sheet, areas[i].rect.intersected(sheet.rect())))
+            << areas[i].name.toStdString();
         for (std::size_t j = i + 1; j < areas.size(); ++j)
             EXPECT_FALSE(areas[i].rect.intersects(areas[j].rect))
                 << areas[i].name.toStdString() << " overlaps " << areas[j].name.toStdString();
@@ -150,7 +153,8 @@ TEST(ToasterSkin, BuiltInPicturesAreTheToasterOnes)
         const char* file;
     } pairs[] = {{":/skin/BkBmp.png", "BkBmp.bmp"}, {":/skin/Controls.png", "Controls.bmp"}};
     for (const auto& pair : pairs) {
-        const QImage builtIn = QImage(QString::fromLatin1(pair.builtIn)).convertToFormat(QImage::Format_ARGB32);
+        const QImage builtIn =
+            QImage(QString::fromLatin1(pair.builtIn)).convertToFormat(QImage::Format_ARGB32);
         const QImage shipped = QImage(kSkin + pair.file).convertToFormat(QImage::Format_ARGB32);
         ASSERT_FALSE(builtIn.isNull()) << pair.builtIn;
         ASSERT_EQ(builtIn.size(), shipped.size()) << pair.file;
@@ -160,7 +164,8 @@ TEST(ToasterSkin, BuiltInPicturesAreTheToasterOnes)
                 const QRgb a = builtIn.pixel(x, y);
                 const QRgb b = shipped.pixel(x, y);
                 // straight and premultiplied storage round the faintest pixels differently
-                if (std::abs(qAlpha(a) - qAlpha(b)) > 1 || (qAlpha(a) > 32 && std::abs(qRed(a) - qRed(b)) > 8))
+                if (std::abs(qAlpha(a) - qAlpha(b)) > 1 ||
+                    (qAlpha(a) > 32 && std::abs(qRed(a) - qRed(b)) > 8))
                     ++differing;
             }
         EXPECT_EQ(differing, 0) << pair.file;
@@ -178,8 +183,8 @@ std::uint32_t Le(const QByteArray& b, int at, int bytes)
 
 TEST(ToasterSkin, CursorHotSpotsLieOnTheirShapes)
 {
-    const char* names[] = {"MainCursur", "MainConstructorCursor", "MoveMainCursor", "ElemConstructorCursor",
-                           "ButtonCursor", "ScaleCursor", "TimerCursor", "MoveTimerCursor"};
+    const char* names[] = {"MainCursur",   "MainConstructorCursor", "MoveMainCursor", "ElemConstructorCursor",
+                           "ButtonCursor", "ScaleCursor",           "TimerCursor",    "MoveTimerCursor"};
     QSettings ini(kSkin + "Toaster.ini", QSettings::IniFormat);
     for (const char* name : names) {
         SCOPED_TRACE(name);

@@ -17,7 +17,8 @@ constexpr QPointF kDialCentre{133, 133};
 QPainterPath RoundedBody(qreal inset)
 {
     QPainterPath body;
-    body.addRoundedRect(QRectF(89, 58, 531, 322).adjusted(inset, inset, -inset, -inset), 20 - inset, 20 - inset);
+    body.addRoundedRect(QRectF(89, 58, 531, 322).adjusted(inset, inset, -inset, -inset), 20 - inset,
+                        20 - inset);
     QPainterPath face;
     face.addEllipse(kDialCentre, 133 - inset, 133 - inset);
     return body.united(face);
@@ -162,9 +163,7 @@ void DrawTimerPlate(QPainter& p)
     DrawWell(p, plate, 7, steel);
 
     // scale: a tick every 5 minutes, longer each 10, longest each 30, centred under the pointer's tip
-    auto tipX = [](int minutes) {
-        return kTrackStart + minutes * (kTrackEnd - kTrackStart) / 120 + 7.5;
-    };
+    auto tipX = [](int minutes) { return kTrackStart + minutes * (kTrackEnd - kTrackStart) / 120 + 7.5; };
     p.setRenderHint(QPainter::Antialiasing, false);
     for (int m = 0; m <= 120; m += 5) {
         const int x = int(tipX(m) - 0.5);
