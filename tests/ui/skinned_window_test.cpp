@@ -5,6 +5,7 @@
 #include "ui/app/almanac_dlg.h"
 #include "ui/controls/color_btn.h"
 #include "ui/controls/color_radio_btn.h"
+#include "ui/controls/frame_dlg.h"
 #include "ui/controls/static_text.h"
 #include "ui/skin/skin.h"
 
@@ -276,4 +277,13 @@ TEST_F(SkinnedWindow, MissingPicturesAreNotTakenFromTheSkinBefore)
     EXPECT_EQ(Skin().Controls(), QImage(QStringLiteral(":/skin/Controls.png"))
                                      .convertToFormat(QImage::Format_ARGB32_Premultiplied));
     EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(SkinnedWindow, DialogsPaintTheSkinsDialogColour)
+{
+    Load("[Geometry]\nBkDialogsColor=12 34 56\n");
+    CFrameDlg dialog;
+    dialog.resize(20, 20);
+    EXPECT_EQ(dialog.grab().toImage().pixel(10, 10), qRgb(12, 34, 56));
+    SetDialogColor(QColor(227, 235, 253));
 }

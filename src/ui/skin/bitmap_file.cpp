@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include <cstdint>
+#include <optional>
 
 namespace {
 constexpr qsizetype kFileHeader = 14;
@@ -22,26 +23,27 @@ std::uint16_t Le16(const QByteArray& b, qsizetype at)
     return static_cast<std::uint16_t>(static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8);
 }
 
-// A BI_RGB 32-bit picture, whose fourth bytes Qt would drop; null when the file is another kind.
-QImage DecodeBgra(const QByteArray& b)
+// A BI_RGB 32-bit picture, whose fourth bytes Qt would drop: nothing when the file is another
+// kind, a null picture when it is broken.
+std::optional<QImage> DecodeBgra(const QByteArray& b)
 {
     if (b.size() < kFileHeader + 40 || b[0] != 'B' || b[1] != 'M')
-        return {};
+        return std::nullopt;
     const auto infoSize = Le32(b, kFileHeader);
     const auto bits = Le16(b, kFileHeader + 14);
     const auto compression = Le32(b, kFileHeader + 16);
     if (infoSize < 40 || bits != 32 || compression != 0)
-        return {};
+        return std::nullopt;
     const auto width = static_cast<std::int32_t>(Le32(b, kFileHeader + 4));
     const auto rawHeight = static_cast<std::int32_t>(Le32(b, kFileHeader + 8));
     const bool topDown = rawHeight < 0;
     const qsizetype height = topDown ? -static_cast<qsizetype>(rawHeight) : rawHeight;
     const qsizetype offset = Le32(b, 10);
     if (width <= 0 || width > kMaxSide || height <= 0 || height > kMaxSide)
-        return {};
+        return QImage();
     const qsizetype stride = static_cast<qsizetype>(width) * 4;
     if (offset < kFileHeader + 40 || offset > b.size() || (b.size() - offset) / stride < height)
-        return {};
+        return QImage();
 
     const char* pixels = b.constData() + offset;
     bool anyAlpha = false;
@@ -60,16 +62,15 @@ QImage DecodeBgra(const QByteArray& b)
 
 QImage DecodeSkinPicture(const QByteArray& bytes)
 {
-    QImage image = DecodeBgra(bytes);
-    if (image.isNull())
-        image = QImage::fromData(bytes);
-    return image;
+    if (auto image = DecodeBgra(bytes))
+        return *image;
+    return QImage::fromData(bytes);
 }
 
 QImage LoadSkinPicture(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {};
+        return QImage();
     return DecodeSkinPicture(file.readAll());
 }
