@@ -112,8 +112,10 @@ class MemoryAlarmStore : public IHeartbeatStore
 public:
     explicit MemoryAlarmStore(EventLog& log) : m_log(log) {}
 
-    std::vector<CMsg>& TodayAlarms() override { return today; }
-    std::vector<CMsg>& Periodicals() override { return periodicals; }
+    const std::vector<CMsg>& TodayAlarms() const override { return today; }
+    const std::vector<CMsg>& Periodicals() const override { return periodicals; }
+    CMsg& TodayAlarmAt(std::size_t index) override { return today.at(index); }
+    CMsg& PeriodicalAt(std::size_t index) override { return periodicals.at(index); }
     void NewDay() override { m_log.push_back("new day"); }
     void SelectDate(const COleDateTime& date) override { m_log.push_back("select " + date.Format().substr(0, 10)); }
     void LoadTodayAlarms() override { today = todayFile; }

@@ -17,8 +17,11 @@ class IHeartbeatStore
 public:
     virtual ~IHeartbeatStore() = default;
     // The target-date alarms of today and all periodical alarms, as the store holds them.
-    virtual std::vector<CMsg>& TodayAlarms() = 0;
-    virtual std::vector<CMsg>& Periodicals() = 0;
+    virtual const std::vector<CMsg>& TodayAlarms() const = 0;
+    virtual const std::vector<CMsg>& Periodicals() const = 0;
+    // One of them, to be marked and then saved with its array.
+    virtual CMsg& TodayAlarmAt(std::size_t index) = 0;
+    virtual CMsg& PeriodicalAt(std::size_t index) = 0;
     // The start-of-day work: reload, select today, clear the periodical done bits once a day.
     virtual void NewDay() = 0;
     virtual void SelectDate(const COleDateTime& date) = 0;
@@ -71,7 +74,8 @@ private:
     RingResult Ring(CMsg& alarm, const COleDateTime& now, bool& shutDownRequested);
     void Mark(Kind kind, std::size_t index);
     void ShutDownCountdown();
-    std::vector<CMsg>& Alarms(Kind kind);
+    const std::vector<CMsg>& Alarms(Kind kind) const;
+    CMsg& AlarmAt(Kind kind, std::size_t index);
 
     IHeartbeatStore& m_store;
     IHeartbeatHost& m_host;
