@@ -268,7 +268,7 @@ TEST_F(SkinnedWindow, SkinFileNamesCannotLeaveTheSkinFolder)
     }
 }
 
-TEST_F(SkinnedWindow, MissingPicturesAreNotTakenFromTheSkinBefore)
+TEST_F(SkinnedWindow, MissingFilesAreReplacedByBuiltInOnesNotByTheSkinBefore)
 {
     Load("");
     EXPECT_EQ(Skin().Controls(), ControlsPicture().convertToFormat(QImage::Format_ARGB32_Premultiplied));
@@ -277,6 +277,10 @@ TEST_F(SkinnedWindow, MissingPicturesAreNotTakenFromTheSkinBefore)
     EXPECT_EQ(Skin().Controls(), QImage(QStringLiteral(":/skin/Controls.png"))
                                      .convertToFormat(QImage::Format_ARGB32_Premultiplied));
     EXPECT_TRUE(warnings.empty());
+    for (int role = 0; role < kCursorRoleCount; ++role) {
+        SCOPED_TRACE(CursorKey(static_cast<CursorRole>(role)));
+        EXPECT_EQ(Skin().Cursor(static_cast<CursorRole>(role)).shape(), Qt::BitmapCursor) << "the built-in cursor";
+    }
 }
 
 TEST_F(SkinnedWindow, DialogsPaintTheSkinsDialogColour)

@@ -25,7 +25,7 @@ const QString kBuiltInControls = QStringLiteral(":/skin/Controls.png");
 
 QString BuiltInCursorPath(CursorRole role)
 {
-    return QStringLiteral(":/skin/%1.cur").arg(QLatin1String(CursorKey(role)));
+    return QStringLiteral(":/cursors/%1.cur").arg(QLatin1String(CursorKey(role)));
 }
 
 // What shows when even the built-in cursor file is missing.
