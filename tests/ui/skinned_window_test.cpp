@@ -274,8 +274,10 @@ TEST_F(SkinnedWindow, MissingFilesAreReplacedByBuiltInOnesNotByTheSkinBefore)
     EXPECT_EQ(Skin().Controls(), ControlsPicture().convertToFormat(QImage::Format_ARGB32_Premultiplied));
     folder.AddSkin("Bare", "");
     window->LoadAllGeometry();
-    EXPECT_EQ(Skin().Controls(), QImage(QStringLiteral(":/skin/Controls.png"))
-                                     .convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    const QImage builtIn(QStringLiteral(":/skin/Controls.png"));
+    ASSERT_FALSE(builtIn.isNull());
+    EXPECT_EQ(Skin().Controls(), builtIn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    EXPECT_EQ(Skin().Background(), QImage(QStringLiteral(":/skin/BkBmp.png")));
     EXPECT_TRUE(warnings.empty());
     for (int role = 0; role < kCursorRoleCount; ++role) {
         SCOPED_TRACE(CursorKey(static_cast<CursorRole>(role)));

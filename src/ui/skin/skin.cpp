@@ -72,8 +72,16 @@ QImage SkinPicture(const std::string& fileName, const QString& builtIn)
 }
 } // namespace
 
+// The built-in pictures and cursors live in a static library's resources, which the linker
+// keeps only when something refers to them.
+static void InitBuiltInResources()
+{
+    Q_INIT_RESOURCE(resources);
+}
+
 CSkin::CSkin()
 {
+    InitBuiltInResources();
     for (int i = 0; i < kCursorRoleCount; ++i)
         m_cursors[static_cast<std::size_t>(i)] = QCursor(StandardShape(static_cast<CursorRole>(i)));
 }
