@@ -17,7 +17,8 @@ constexpr QPointF kDialCentre{133, 133};
 QPainterPath RoundedBody(qreal inset)
 {
     QPainterPath body;
-    body.addRoundedRect(QRectF(89, 58, 531, 322).adjusted(inset, inset, -inset, -inset), 20 - inset, 20 - inset);
+    body.addRoundedRect(QRectF(89, 58, 531, 322).adjusted(inset, inset, -inset, -inset), 20 - inset,
+                        20 - inset);
     QPainterPath face;
     face.addEllipse(kDialCentre, 133 - inset, 133 - inset);
     return body.united(face);
@@ -46,15 +47,15 @@ void DrawTitlePlate(QPainter& p)
 
     p.save();
     Smooth(p);
-    const QFont title = Font(13, true);
+    const QFont title = Font(12, true);
     p.setFont(title);
     const QString name = QStringLiteral("Chime Warden");
     const QFontMetricsF m(title);
     const qreal baseline = plate.center().y() + (m.ascent() - m.descent()) / 2;
     p.setPen(QColor(246, 238, 222));
-    p.drawText(QPointF(277, baseline), name);
+    p.drawText(QPointF(274, baseline), name);
     p.setPen(pal::toast.lighter(115));
-    p.drawText(QPointF(277 + m.horizontalAdvance(name) + 4, baseline), QStringLiteral("Plus"));
+    p.drawText(QPointF(274 + m.horizontalAdvance(name) + 4, baseline), QStringLiteral("Plus"));
     p.restore();
 }
 
@@ -162,9 +163,7 @@ void DrawTimerPlate(QPainter& p)
     DrawWell(p, plate, 7, steel);
 
     // scale: a tick every 5 minutes, longer each 10, longest each 30, centred under the pointer's tip
-    auto tipX = [](int minutes) {
-        return kTrackStart + minutes * (kTrackEnd - kTrackStart) / 120 + 7.5;
-    };
+    auto tipX = [](int minutes) { return kTrackStart + minutes * (kTrackEnd - kTrackStart) / 120 + 7.5; };
     p.setRenderHint(QPainter::Antialiasing, false);
     for (int m = 0; m <= 120; m += 5) {
         const int x = int(tipX(m) - 0.5);
@@ -209,7 +208,7 @@ void DrawTimerPlate(QPainter& p)
     p.drawRoundedRect(plate.adjusted(0.5, 0.5, -0.5, -0.5), 6.5, 6.5);
     p.setFont(Font(8, true));
     p.setPen(QColor(112, 120, 130));
-    p.drawText(QRectF(420, 32, 44, 10), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("TIMER"));
+    p.drawText(QRectF(414, 32, 44, 10), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("TIMER"));
     p.restore();
 }
 

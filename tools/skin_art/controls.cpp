@@ -178,12 +178,18 @@ QImage MakeControls(const QImage& background)
     Smooth(p);
 
     const PushArt pushes[] = {
-        {"NewBtn", Label("New", 11)},          {"ListBtn", Label("List", 11)},
-        {"HelpBtn", Label("Help", 11)},        {"OptionsBtn", Label("Options", 11)},
-        {"FreeNotesBtn", Label("Free Notes", 11)}, {"HideBtn", Label("Hide", 11)},
-        {"PrevBtn", Triangle(false)},          {"NextBtn", Triangle(true)},
-        {"TodayBtn", Label("Today", 9)},       {"MinimizeBtn", MinimiseBar()},
-        {"ExitBtn", Cross()},                  {"AboutBtn", InfoMark()},
+        {"NewBtn", Label("New", 11)},
+        {"ListBtn", Label("List", 11)},
+        {"HelpBtn", Label("Help", 11)},
+        {"OptionsBtn", Label("Options", 11)},
+        {"FreeNotesBtn", Label("Free Notes", 11)},
+        {"HideBtn", Label("Hide", 11)},
+        {"PrevBtn", Triangle(false)},
+        {"NextBtn", Triangle(true)},
+        {"TodayBtn", Label("Today", 9)},
+        {"MinimizeBtn", MinimiseBar()},
+        {"ExitBtn", Cross()},
+        {"AboutBtn", InfoMark()},
     };
     for (const PushArt& push : pushes)
         DrawPushButton(p, ElementNamed(QString::fromLatin1(push.element)), push.glyph);

@@ -48,19 +48,27 @@ void DrawShape(QPainter& p, const QPainterPath& shape, const QBrush& fill)
 QPainterPath Arrow()
 {
     QPainterPath arrow;
-    arrow.addPolygon(QPolygonF{{1.5, 1.5}, {1.5, 21.5}, {6.3, 16.9}, {9.6, 24.6}, {13.0, 23.1}, {9.8, 15.6}, {16.2, 15.6}});
+    arrow.addPolygon(QPolygonF{
+        {1.5, 1.5}, {1.5, 21.5}, {6.3, 16.9}, {9.6, 24.6}, {13.0, 23.1}, {9.8, 15.6}, {16.2, 15.6}});
     arrow.closeSubpath();
     return arrow;
 }
 
 // Arrow shafts from the centre, one per direction in degrees, with arrow heads at the ends.
-QPainterPath Arrows(QPointF c, qreal reach, qreal shaft, qreal head, qreal headLength, std::initializer_list<int> directions)
+QPainterPath Arrows(QPointF c, qreal reach, qreal shaft, qreal head, qreal headLength,
+                    std::initializer_list<int> directions)
 {
     QPainterPath all;
     for (int degrees : directions) {
         QPainterPath arm;
-        arm.addPolygon(QPolygonF{{0, -shaft}, {reach - headLength, -shaft}, {reach - headLength, -head}, {reach, 0},
-                                 {reach - headLength, head}, {reach - headLength, shaft}, {0, shaft}, {0, -shaft}});
+        arm.addPolygon(QPolygonF{{0, -shaft},
+                                 {reach - headLength, -shaft},
+                                 {reach - headLength, -head},
+                                 {reach, 0},
+                                 {reach - headLength, head},
+                                 {reach - headLength, shaft},
+                                 {0, shaft},
+                                 {0, -shaft}});
         all = all.united(QTransform().translate(c.x(), c.y()).rotate(degrees).map(arm));
     }
     return all.simplified();
@@ -86,8 +94,10 @@ QImage EditWindowCursor()
     DrawShape(p, square, QColor(224, 115, 40));
     Smooth(p);
     p.setPen(QPen(QColor(255, 255, 255), 1.2));
-    p.drawLine(QPointF(badge.center().x(), badge.top() + 2.5), QPointF(badge.center().x(), badge.bottom() - 2.5));
-    p.drawLine(QPointF(badge.left() + 2.5, badge.center().y()), QPointF(badge.right() - 2.5, badge.center().y()));
+    p.drawLine(QPointF(badge.center().x(), badge.top() + 2.5),
+               QPointF(badge.center().x(), badge.bottom() - 2.5));
+    p.drawLine(QPointF(badge.left() + 2.5, badge.center().y()),
+               QPointF(badge.right() - 2.5, badge.center().y()));
     return image;
 }
 
@@ -95,7 +105,8 @@ QImage MoveWindowCursor()
 {
     QImage image = NewCursorImage();
     QPainter p(&image);
-    DrawShape(p, Arrows({15.5, 15.5}, 13.5, 1.6, 5.2, 5.5, {0, 90, 180, 270}), WhiteFill(QRectF(0, 0, 32, 32)));
+    DrawShape(p, Arrows({15.5, 15.5}, 13.5, 1.6, 5.2, 5.5, {0, 90, 180, 270}),
+              WhiteFill(QRectF(0, 0, 32, 32)));
     return image;
 }
 
@@ -117,7 +128,8 @@ QImage EditElementCursor()
         handle.addRect(QRectF(corner - QPointF(2, 2), QSizeF(4, 4)));
         DrawShape(p, handle, QColor(224, 115, 40));
     }
-    DrawShape(p, Arrows({15.5, 15.5}, 9.5, 1.3, 3.8, 4.0, {0, 90, 180, 270}), WhiteFill(QRectF(6, 6, 20, 20)));
+    DrawShape(p, Arrows({15.5, 15.5}, 9.5, 1.3, 3.8, 4.0, {0, 90, 180, 270}),
+              WhiteFill(QRectF(6, 6, 20, 20)));
     return image;
 }
 
@@ -131,11 +143,11 @@ QImage HandCursor()
         part.addRoundedRect(r, radius, radius);
         hand = hand.united(part);
     };
-    add(QRectF(9, 1.5, 5.5, 17), 2.75);     // pointing finger
-    add(QRectF(14.5, 9, 5, 10), 2.5);       // folded fingers
+    add(QRectF(9, 1.5, 5.5, 17), 2.75); // pointing finger
+    add(QRectF(14.5, 9, 5, 10), 2.5);   // folded fingers
     add(QRectF(19.5, 10, 5, 10), 2.5);
     add(QRectF(24.5, 11.5, 4.5, 9), 2.25);
-    add(QRectF(9, 14, 20, 13.5), 5);        // palm
+    add(QRectF(9, 14, 20, 13.5), 5); // palm
     QPainterPath thumb;
     thumb.addRoundedRect(QRectF(-8.5, -2.6, 11, 5.2), 2.6, 2.6);
     hand = hand.united(QTransform().translate(10.5, 20).rotate(38).map(thumb));

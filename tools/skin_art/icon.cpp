@@ -106,7 +106,8 @@ std::vector<Shape> Design(bool small)
     // bells, tilted away from the middle
     for (int side : {-1, 1}) {
         const QPointF at(128 + side * (small ? 72 : 66), small ? 56 : 58);
-        QTransform t = QTransform().translate(at.x(), at.y()).rotate(side * 38).scale(small ? 1.2 : 1, small ? 1.2 : 1);
+        QTransform t =
+            QTransform().translate(at.x(), at.y()).rotate(side * 38).scale(small ? 1.2 : 1, small ? 1.2 : 1);
         QPainterPath dome;
         dome.moveTo(-36, 14);
         dome.cubicTo(-36, -18, -20, -34, 0, -34);
@@ -114,10 +115,11 @@ std::vector<Shape> Design(bool small)
         dome.closeSubpath();
         dome.addRoundedRect(QRectF(-40, 8, 80, 12), 6, 6);
         dome = t.map(dome.simplified());
-        shapes.push_back({dome,
-                          Linear(t.map(QPointF(-20, -34)), t.map(QPointF(20, 20)),
-                                 {{0.0, QColor(255, 196, 128)}, {0.55, QColor(232, 122, 44)}, {1.0, QColor(168, 72, 18)}}),
-                          outline});
+        shapes.push_back(
+            {dome,
+             Linear(t.map(QPointF(-20, -34)), t.map(QPointF(20, 20)),
+                    {{0.0, QColor(255, 196, 128)}, {0.55, QColor(232, 122, 44)}, {1.0, QColor(168, 72, 18)}}),
+             outline});
         if (!small)
             shapes.push_back({t.map(Circle({0, -40}, 7)), Solid(kInk), 0});
     }
@@ -125,23 +127,28 @@ std::vector<Shape> Design(bool small)
     // the striker between the bells
     if (!small) {
         shapes.push_back({Bar({128, 46}, {128, 30}, 10), Solid(kInk), 0});
-        shapes.push_back({Circle({128, 26}, 9), Linear({120, 18}, {136, 34}, {{0, QColor(250, 251, 253)}, {1, QColor(140, 150, 162)}}), 4});
+        shapes.push_back(
+            {Circle({128, 26}, 9),
+             Linear({120, 18}, {136, 34}, {{0, QColor(250, 251, 253)}, {1, QColor(140, 150, 162)}}), 4});
     }
 
     // case and face
-    shapes.push_back({Circle(c, body),
-                      Linear(c + QPointF(-body, -body), c + QPointF(body, body),
-                             {{0.0, QColor(255, 255, 255)}, {0.45, QColor(206, 213, 221)}, {1.0, QColor(122, 134, 148)}}),
-                      outline});
-    shapes.push_back({Circle(c, face),
-                      Radial(c, face, c + QPointF(-18, -24),
-                             {{0.0, QColor(255, 254, 250)}, {0.8, QColor(250, 243, 228)}, {1.0, QColor(226, 214, 190)}}),
-                      small ? 0.0 : 3.0});
+    shapes.push_back(
+        {Circle(c, body),
+         Linear(c + QPointF(-body, -body), c + QPointF(body, body),
+                {{0.0, QColor(255, 255, 255)}, {0.45, QColor(206, 213, 221)}, {1.0, QColor(122, 134, 148)}}),
+         outline});
+    shapes.push_back(
+        {Circle(c, face),
+         Radial(c, face, c + QPointF(-18, -24),
+                {{0.0, QColor(255, 254, 250)}, {0.8, QColor(250, 243, 228)}, {1.0, QColor(226, 214, 190)}}),
+         small ? 0.0 : 3.0});
 
     if (!small) {
         for (int hour = 0; hour < 12; ++hour) {
             const bool quarter = hour % 3 == 0;
-            shapes.push_back({Bar(Polar(c, face - 16, hour * 30), Polar(c, face - (quarter ? 6 : 9), hour * 30), quarter ? 7 : 4),
+            shapes.push_back({Bar(Polar(c, face - 16, hour * 30),
+                                  Polar(c, face - (quarter ? 6 : 9), hour * 30), quarter ? 7 : 4),
                               Solid(quarter ? kInk : QColor(120, 112, 100)), 0});
         }
     }
@@ -159,7 +166,8 @@ std::vector<Shape> Design(bool small)
 QBrush BrushOf(const Paint& paint)
 {
     switch (paint.type) {
-    case Paint::Type::Solid: return paint.color;
+    case Paint::Type::Solid:
+        return paint.color;
     case Paint::Type::Linear: {
         QLinearGradient g(paint.from, paint.to);
         g.setStops(paint.stops);
@@ -181,7 +189,8 @@ QImage Render(const std::vector<Shape>& shapes, int size)
     Smooth(p);
     p.scale(size / kCanvas, size / kCanvas);
     for (const Shape& s : shapes) {
-        p.setPen(s.strokeWidth > 0 ? QPen(kInk, s.strokeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin) : QPen(Qt::NoPen));
+        p.setPen(s.strokeWidth > 0 ? QPen(kInk, s.strokeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)
+                                   : QPen(Qt::NoPen));
         p.setBrush(BrushOf(s.fill));
         p.drawPath(s.path);
     }
@@ -204,16 +213,22 @@ QString PathData(const QPainterPath& path)
     for (int i = 0; i < path.elementCount(); ++i) {
         const QPainterPath::Element e = path.elementAt(i);
         switch (e.type) {
-        case QPainterPath::MoveToElement: d << "M" + Num(e.x) + "," + Num(e.y); break;
-        case QPainterPath::LineToElement: d << "L" + Num(e.x) + "," + Num(e.y); break;
+        case QPainterPath::MoveToElement:
+            d << "M" + Num(e.x) + "," + Num(e.y);
+            break;
+        case QPainterPath::LineToElement:
+            d << "L" + Num(e.x) + "," + Num(e.y);
+            break;
         case QPainterPath::CurveToElement: {
             const QPainterPath::Element c2 = path.elementAt(i + 1);
             const QPainterPath::Element end = path.elementAt(i + 2);
-            d << "C" + Num(e.x) + "," + Num(e.y) + " " + Num(c2.x) + "," + Num(c2.y) + " " + Num(end.x) + "," + Num(end.y);
+            d << "C" + Num(e.x) + "," + Num(e.y) + " " + Num(c2.x) + "," + Num(c2.y) + " " + Num(end.x) +
+                     "," + Num(end.y);
             i += 2;
             break;
         }
-        case QPainterPath::CurveToDataElement: break;
+        case QPainterPath::CurveToDataElement:
+            break;
         }
     }
     return d.join(' ') + " Z";
@@ -232,25 +247,33 @@ QString Svg(const std::vector<Shape>& shapes)
             const QString id = QStringLiteral("g%1").arg(++gradients);
             QStringList stops;
             for (const QGradientStop& stop : s.fill.stops)
-                stops << QStringLiteral("      <stop offset=\"%1\" stop-color=\"%2\"/>").arg(Num(stop.first), Hex(stop.second));
+                stops << QStringLiteral("      <stop offset=\"%1\" stop-color=\"%2\"/>")
+                             .arg(Num(stop.first), Hex(stop.second));
             if (s.fill.type == Paint::Type::Linear)
-                defs << QStringLiteral("    <linearGradient id=\"%1\" gradientUnits=\"userSpaceOnUse\" x1=\"%2\" y1=\"%3\" x2=\"%4\" y2=\"%5\">")
-                            .arg(id, Num(s.fill.from.x()), Num(s.fill.from.y()), Num(s.fill.to.x()), Num(s.fill.to.y()))
+                defs << QStringLiteral("    <linearGradient id=\"%1\" gradientUnits=\"userSpaceOnUse\" "
+                                       "x1=\"%2\" y1=\"%3\" x2=\"%4\" y2=\"%5\">")
+                            .arg(id, Num(s.fill.from.x()), Num(s.fill.from.y()), Num(s.fill.to.x()),
+                                 Num(s.fill.to.y()))
                      << stops << QStringLiteral("    </linearGradient>");
             else
-                defs << QStringLiteral("    <radialGradient id=\"%1\" gradientUnits=\"userSpaceOnUse\" cx=\"%2\" cy=\"%3\" r=\"%4\" fx=\"%5\" fy=\"%6\">")
-                            .arg(id, Num(s.fill.from.x()), Num(s.fill.from.y()), Num(s.fill.radius), Num(s.fill.to.x()), Num(s.fill.to.y()))
+                defs << QStringLiteral("    <radialGradient id=\"%1\" gradientUnits=\"userSpaceOnUse\" "
+                                       "cx=\"%2\" cy=\"%3\" r=\"%4\" fx=\"%5\" fy=\"%6\">")
+                            .arg(id, Num(s.fill.from.x()), Num(s.fill.from.y()), Num(s.fill.radius),
+                                 Num(s.fill.to.x()), Num(s.fill.to.y()))
                      << stops << QStringLiteral("    </radialGradient>");
             fill = "url(#" + id + ")";
         }
         QString stroke = QStringLiteral(" stroke=\"none\"");
         if (s.strokeWidth > 0)
-            stroke = QStringLiteral(" stroke=\"%1\" stroke-width=\"%2\" stroke-linejoin=\"round\"").arg(Hex(kInk), Num(s.strokeWidth));
-        body << QStringLiteral("  <path fill=\"%1\" fill-rule=\"nonzero\"%2 d=\"%3\"/>").arg(fill, stroke, PathData(s.path));
+            stroke = QStringLiteral(" stroke=\"%1\" stroke-width=\"%2\" stroke-linejoin=\"round\"")
+                         .arg(Hex(kInk), Num(s.strokeWidth));
+        body << QStringLiteral("  <path fill=\"%1\" fill-rule=\"nonzero\"%2 d=\"%3\"/>")
+                    .arg(fill, stroke, PathData(s.path));
     }
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                           "<!-- Chime Warden Plus: the program icon. Drawn by tools/skin_art. -->\n"
-                          "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n"
+                          "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" "
+                          "viewBox=\"0 0 256 256\">\n"
                           "  <defs>\n%1\n  </defs>\n%2\n</svg>\n")
         .arg(defs.join('\n'), body.join('\n'));
 }
@@ -261,10 +284,12 @@ bool WriteIcons(const QString& folder)
 {
     bool ok = true;
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        ok &= Render(Design(size <= 24), size).save(QStringLiteral("%1/chimewarden-%2.png").arg(folder).arg(size));
+        ok &= Render(Design(size <= 24), size)
+                  .save(QStringLiteral("%1/chimewarden-%2.png").arg(folder).arg(size));
     QFile svg(folder + "/chimewarden.svg");
     const QByteArray text = Svg(Design(false)).toUtf8();
-    ok &= svg.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text) && svg.write(text) == text.size();
+    ok &= svg.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text) &&
+          svg.write(text) == text.size();
     return ok;
 }
 

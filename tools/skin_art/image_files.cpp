@@ -73,8 +73,8 @@ bool WriteBmp32(const QString& path, const QImage& image)
     Put32(out, 0x00ff0000); // red mask
     Put32(out, 0x0000ff00);
     Put32(out, 0x000000ff);
-    Put32(out, 0xff000000); // alpha mask
-    Put32(out, 0x73524742); // LCS_sRGB
+    Put32(out, 0xff000000);         // alpha mask
+    Put32(out, 0x73524742);         // LCS_sRGB
     for (int i = 0; i < 9 + 3; ++i) // colour-space end points and gammas, unused with sRGB
         Put32(out, 0);
     out.append(pixels);
@@ -93,7 +93,8 @@ bool WriteCursor(const QString& path, const QImage& image, QPoint hotSpot)
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
             if (qAlpha(argb.pixel(x, y)) == 0)
-                mask[(size - 1 - y) * maskStride + x / 8] = char(mask[(size - 1 - y) * maskStride + x / 8] | (0x80 >> (x % 8)));
+                mask[(size - 1 - y) * maskStride + x / 8] =
+                    char(mask[(size - 1 - y) * maskStride + x / 8] | (0x80 >> (x % 8)));
 
     constexpr std::uint32_t kDirSize = 6 + 16;
     const std::uint32_t imageSize = 40 + pixels.size() + mask.size();

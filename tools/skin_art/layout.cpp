@@ -49,14 +49,23 @@ QString RegionText(const Element& e)
     const QRect& w = e.window;
     auto region = [](const char* shape, int x, int y, int width, int height, int rx, int ry) {
         return QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
-            .arg(QLatin1String(shape)).arg(x).arg(y).arg(width).arg(height).arg(rx).arg(ry);
+            .arg(QLatin1String(shape))
+            .arg(x)
+            .arg(y)
+            .arg(width)
+            .arg(height)
+            .arg(rx)
+            .arg(ry);
     };
     switch (e.kind) {
-    case Kind::Window: return region("RoundRect", 89, 58, 531, 322, 40, 40);
-    case Kind::Dial: return region("Ellipse", w.x(), w.y(), w.width(), w.height(), 0, 0);
+    case Kind::Window:
+        return region("RoundRect", 89, 58, 531, 322, 40, 40);
+    case Kind::Dial:
+        return region("Ellipse", w.x(), w.y(), w.width(), w.height(), 0, 0);
     case Kind::Calendar:
         return region("RoundRect", w.x() - 10, w.y() + 33 - 10, w.width() + 20, w.height() + 20, 5, 5);
-    case Kind::Text: return region("Rect", w.x() - 5, w.y() - 5, w.width() + 10, w.height() + 10, 0, 0);
+    case Kind::Text:
+        return region("Rect", w.x() - 5, w.y() - 5, w.width() + 10, w.height() + 10, 0, 0);
     case Kind::Push:
     case Kind::TwoState:
     case Kind::Timer:
@@ -73,7 +82,8 @@ std::vector<SheetArea> SheetAreas()
         if (e.kind == Kind::Push || e.kind == Kind::TwoState || e.kind == Kind::Dial || e.kind == Kind::Timer)
             areas.push_back({e.name, QRect(e.from, QSize(e.window.width() * pictures, e.window.height()))});
     }
-    areas.push_back({"TimerPointer", QRect(kTimerPointer.topLeft(), QSize(kTimerPointer.width() * 2, kTimerPointer.height()))});
+    areas.push_back({"TimerPointer", QRect(kTimerPointer.topLeft(),
+                                           QSize(kTimerPointer.width() * 2, kTimerPointer.height()))});
     areas.push_back({"BigPoint", kBigDot});
     areas.push_back({"SmallPoint", kSmallDot});
     return areas;

@@ -54,7 +54,8 @@ int main(int argc, char** argv)
     ok &= Check(controls.save(builtIn + "/skin/Controls.png"), "skin/Controls.png");
 
     for (const art::CursorArt& cursor : art::MakeCursors()) {
-        ok &= Check(art::WriteCursor(skin + "/" + cursor.fileName, cursor.image, cursor.hotSpot), cursor.fileName);
+        ok &= Check(art::WriteCursor(skin + "/" + cursor.fileName, cursor.image, cursor.hotSpot),
+                    cursor.fileName);
         ok &= Check(art::WriteCursor(builtIn + "/cursors/" + cursor.fileName, cursor.image, cursor.hotSpot),
                     cursor.fileName);
     }

@@ -174,9 +174,12 @@ void DrawKey(QPainter& p, const QRectF& r, qreal radius, Look look)
 QColor LabelColor(Look look)
 {
     switch (look) {
-    case Look::Normal: return pal::charcoal;
-    case Look::Hover: return QColor(84, 36, 4);
-    case Look::Pressed: return QColor(255, 255, 255);
+    case Look::Normal:
+        return pal::charcoal;
+    case Look::Hover:
+        return QColor(84, 36, 4);
+    case Look::Pressed:
+        return QColor(255, 255, 255);
     }
     return pal::charcoal;
 }
@@ -186,8 +189,8 @@ QPointF PressShift(Look look)
     return look == Look::Pressed ? QPointF(0, 1) : QPointF(0, 0);
 }
 
-void DrawCentredText(QPainter& p, const QRectF& r, const QString& text, const QFont& font, const QColor& color,
-                     const QColor& emboss)
+void DrawCentredText(QPainter& p, const QRectF& r, const QString& text, const QFont& font,
+                     const QColor& color, const QColor& emboss)
 {
     p.save();
     Smooth(p);

@@ -55,8 +55,8 @@ QColor LabelColor(Look look);
 QPointF PressShift(Look look);
 
 // Text centred in the rectangle, with a one-pixel emboss in the given colour below it.
-void DrawCentredText(QPainter& p, const QRectF& r, const QString& text, const QFont& font, const QColor& color,
-                     const QColor& emboss);
+void DrawCentredText(QPainter& p, const QRectF& r, const QString& text, const QFont& font,
+                     const QColor& color, const QColor& emboss);
 
 // A chrome ring between two radii, lit like polished metal.
 void DrawChromeRing(QPainter& p, QPointF centre, qreal outer, qreal inner);

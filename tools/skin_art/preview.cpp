@@ -109,7 +109,8 @@ void DrawClockFace(QPainter& p, const QImage& controls, const QTime& time)
     centred(QStringLiteral("September 17, 2024"), int(c.y()) + 13 + step);
     centred(QStringLiteral("Tuesday"), int(c.y()) + 13 + 2 * step);
     p.setFont(QFont(QStringLiteral("DejaVu Sans"), 14));
-    p.drawText(QRectF(c.x() + 1 - 20, c.y() - 37, 40, 22), Qt::AlignHCenter | Qt::AlignTop, QString(QChar(0x264D)));
+    p.drawText(QRectF(c.x() + 1 - 20, c.y() - 37, 40, 22), Qt::AlignHCenter | Qt::AlignTop,
+               QString(QChar(0x264D)));
 
     p.setFont(Arial(15, QFont::Normal));
     const bool pm = time.hour() >= 12;
@@ -147,7 +148,8 @@ void DrawCalendarMock(QPainter& p)
     const char* days[] = {"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"};
     p.setPen(QColor(90, 90, 90));
     for (int i = 0; i < 7; ++i)
-        p.drawText(QRect(visible.x() + i * cellW, visible.y(), cellW, cellH), Qt::AlignCenter, QString::fromLatin1(days[i]));
+        p.drawText(QRect(visible.x() + i * cellW, visible.y(), cellW, cellH), Qt::AlignCenter,
+                   QString::fromLatin1(days[i]));
     for (int d = 1; d <= 30; ++d) {
         const int cell = d + 5;
         const QRect r(visible.x() + (cell % 7) * cellW, visible.y() + (1 + cell / 7) * cellH, cellW, cellH);
@@ -191,7 +193,8 @@ QImage MakePreview(const QImage& background, const QImage& controls)
             p.drawImage(e.window.topLeft(), controls, QRect(e.from, e.window.size()));
         if (e.kind == Kind::TwoState) {
             const bool on = QLatin1String(e.name) == QLatin1String("24Btn");
-            p.drawImage(e.window.topLeft(), controls, QRect(e.from + QPoint(on ? e.window.width() : 0, 0), e.window.size()));
+            p.drawImage(e.window.topLeft(), controls,
+                        QRect(e.from + QPoint(on ? e.window.width() : 0, 0), e.window.size()));
         }
     }
 
@@ -199,11 +202,11 @@ QImage MakePreview(const QImage& background, const QImage& controls)
     p.save();
     p.translate(timer.window.topLeft());
     p.drawImage(0, 0, controls, timer.from.x(), timer.from.y(), timer.window.width(), timer.window.height());
-    const int pointerX = kTrackStart + 45 * (kTrackEnd - kTrackStart) / 120;
+    const int pointerX = kTrackStart + 89 * (kTrackEnd - kTrackStart) / 120;
     p.drawImage(QPoint(pointerX, kPointerY), controls, kTimerPointer);
     p.setFont(Arial(14, 600));
     p.setPen(scheme::digits);
-    p.drawText(QRect(435 - 50, 12, 100, 20), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("00:45"));
+    p.drawText(QRect(435 - 50, 12, 100, 20), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("01:29:59"));
     p.restore();
 
     DrawCalendarMock(p);

@@ -38,7 +38,8 @@ QString OutlinePoints()
     const QList<QPolygonF> polygons = BodyShape().simplified().toFillPolygons();
     std::vector<QPoint> points;
     for (const QPointF& f : polygons.value(0)) {
-        const QPoint p(qBound(0, qRound(f.x()), kWindowSize.width()), qBound(0, qRound(f.y()), kWindowSize.height()));
+        const QPoint p(qBound(0, qRound(f.x()), kWindowSize.width()),
+                       qBound(0, qRound(f.y()), kWindowSize.height()));
         if (points.empty() || (QPointF(points.back() - p)).manhattanLength() >= 8)
             points.push_back(p);
     }
@@ -68,15 +69,17 @@ private:
 QString SkinIni()
 {
     IniText ini;
-    ini.Section(QStringLiteral("Geometry"), QStringLiteral("Toaster: chrome, cream and toast orange. Drawn by tools/skin_art."));
+    ini.Section(QStringLiteral("Geometry"),
+                QStringLiteral("Toaster: chrome, cream and toast orange. Drawn by tools/skin_art."));
     ini.Key("SkinVersion", "2");
     ini.Key("SkinSubVersion", "1");
     ini.Key("HasTransparency", "0");
     ini.Key("UsedAlpfa", "0");
     ini.Key("BkBmp", "BkBmp.bmp");
     ini.Key("ControlsBmp", "Controls.bmp");
-    for (const char* cursor : {"MainCursur", "MainConstructorCursor", "MoveMainCursor", "ElemConstructorCursor",
-                               "ButtonCursor", "ScaleCursor", "TimerCursor", "MoveTimerCursor"})
+    for (const char* cursor :
+         {"MainCursur", "MainConstructorCursor", "MoveMainCursor", "ElemConstructorCursor", "ButtonCursor",
+          "ScaleCursor", "TimerCursor", "MoveTimerCursor"})
         ini.Key(cursor, QString::fromLatin1(cursor) + ".cur");
     ini.Key("BkDialogsColor", Rgb(scheme::dialogs));
     ini.Key("AlphaRgnType", "Polygon");
@@ -88,10 +91,15 @@ QString SkinIni()
         ini.Key("Window", Rect(e.window));
         ini.Key("Region", RegionText(e));
         switch (e.kind) {
-        case Kind::Window: ini.Key("ShowPastWarning", "1"); break;
-        case Kind::Calendar: ini.Key("BkColor", Rgb(scheme::calendarBk)); break;
+        case Kind::Window:
+            ini.Key("ShowPastWarning", "1");
+            break;
+        case Kind::Calendar:
+            ini.Key("BkColor", Rgb(scheme::calendarBk));
+            break;
         case Kind::Text:
-            ini.Key("TextColor", Rgb(QLatin1String(e.name) == QLatin1String("PastTxt") ? scheme::pastText : scheme::monthText));
+            ini.Key("TextColor", Rgb(QLatin1String(e.name) == QLatin1String("PastTxt") ? scheme::pastText
+                                                                                       : scheme::monthText));
             break;
         case Kind::Timer:
             ini.Key("TimerPointer", Rect(kTimerPointer));
@@ -108,17 +116,21 @@ QString SkinIni()
             ini.Key("ClockNumsColor", Rgb(scheme::clockNums));
             ini.Key("DigCalendarTextColor", Rgb(scheme::calendarText));
             ini.Key("DigCalendarBkColor", Rgb(scheme::calendarTextBk));
-            for (const char* flag : {"ShowClockDigits", "ShowDigitCalendar", "ShowClockAmPm", "ShowSetAmPm", "ShowClockPoints"})
+            for (const char* flag :
+                 {"ShowClockDigits", "ShowDigitCalendar", "ShowClockAmPm", "ShowSetAmPm", "ShowClockPoints"})
                 ini.Key(flag, "1");
             ini.Key("PntCenterDeltaSmall", Point(scheme::smallDelta));
             ini.Key("PntCenterDeltaBig", Point(scheme::bigDelta));
             break;
         case Kind::Push:
-        case Kind::TwoState: break;
+        case Kind::TwoState:
+            break;
         }
     }
 
-    ini.Section(QStringLiteral("Scale Hands"), QStringLiteral("Each hand lies along the x axis, pointing right; CenterPoint sits on the dial centre."));
+    ini.Section(QStringLiteral("Scale Hands"),
+                QStringLiteral(
+                    "Each hand lies along the x axis, pointing right; CenterPoint sits on the dial centre."));
     for (const scheme::Hand& hand : scheme::Hands()) {
         const QString name = QString::fromLatin1(hand.name);
         ini.Key(name + "LightColor", Rgb(hand.light));

@@ -49,7 +49,8 @@ std::string Utf8Left(const std::string& text, size_t n)
 
 CMsg::CMsg() : CMsg(-1, -1) {}
 
-CMsg::CMsg(int hour, int minute) : tmAlarm(hour, minute), tmLastRing(hour, minute), sPresetSection("MsgPresetting")
+CMsg::CMsg(int hour, int minute)
+    : tmAlarm(hour, minute), tmLastRing(hour, minute), sPresetSection("MsgPresetting")
 {
     dtStart = COleDateTime::GetCurrentTime();
     dtEnd = dtStart + COleDateTimeSpan(1825.0);
@@ -147,8 +148,10 @@ std::string CMsg::PeriodName() const
         name = "Monthly";
     else if (nPeriodFlags & PeriodFlag::Yearly)
         name = "Yearly";
-    if (nInterval != 1)
-        name += "*" + std::to_string(nInterval);
+    if (nInterval != 1) {
+        name += '*';
+        name += std::to_string(nInterval);
+    }
     return name;
 }
 

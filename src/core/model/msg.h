@@ -43,7 +43,7 @@ public:
     int32_t nSnoozeMinutes = 0;
     CHourMinute tmAlarm;
     CHourMinute tmLastRing;
-    std::string sText;      // UTF-8; may hold line breaks
+    std::string sText; // UTF-8; may hold line breaks
     std::string sSoundFile;
     std::string sRunFile;
     std::string sMusicFile; // stored, copied and compared; used by no action

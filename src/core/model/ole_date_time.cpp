@@ -42,6 +42,12 @@ long TruncateTowardZero(double v)
     return static_cast<long>(v);
 }
 
+// Rounds to the nearest second, away from the epoch, as the day count carries the sign.
+double RoundedToSecond(double dt)
+{
+    return dt + (dt > 0.0 ? kHalfSecond : -kHalfSecond);
+}
+
 } // namespace
 
 bool IsLeapYear(int year)
@@ -94,21 +100,25 @@ bool COleDateTime::IsValid() const
     return m_status == valid && m_dt >= kMinDate && m_dt <= kMaxDate + 1.0 && std::isfinite(m_dt);
 }
 
-bool COleDateTime::Break(Parts& out) const
+bool COleDateTime::GetDayNumber(long& days) const
 {
     if (!IsValid())
         return false;
-    // Round to the nearest second, away from the epoch, as the day count carries the sign.
-    double v = m_dt + (m_dt > 0.0 ? kHalfSecond : -kHalfSecond);
-    const long days = TruncateTowardZero(v);
-    v = std::fabs(v);
+    days = TruncateTowardZero(RoundedToSecond(m_dt));
+    return days >= kMinDate && days <= kMaxDate; // the years 100 to 9999
+}
+
+bool COleDateTime::Break(Parts& out) const
+{
+    long days = 0;
+    if (!GetDayNumber(days))
+        return false;
+    const double v = std::fabs(RoundedToSecond(m_dt));
     long secs = static_cast<long>((v - std::floor(v)) * 86400.0);
     if (secs >= 86400)
         secs = 86399;
     const long absolute = days + kOleEpoch;
     CivilFromDays(absolute, out.year, out.month, out.day);
-    if (out.year < 100 || out.year > 9999)
-        return false;
     out.hour = static_cast<int>(secs / 3600);
     out.minute = static_cast<int>(secs / 60 % 60);
     out.second = static_cast<int>(secs % 60);

@@ -89,6 +89,10 @@ public:
     static double ToLinear(double dt);
     static double FromLinear(double linear);
 
+    // The calendar date as days from 30 December 1899 (time of day dropped, rounded to the second
+    // like the accessors) without a full break-down; false when the value is not a valid date.
+    bool GetDayNumber(long& days) const;
+
     // All calendar fields in one break-down (for code that needs several of them in a hot loop);
     // false when the value is not a valid date in range.
     struct Parts

@@ -4,8 +4,8 @@
 #include "model/msg.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
-#include <tuple>
 
 namespace {
 constexpr int kLastYear = 9999;
@@ -24,9 +24,12 @@ Ymd DateOf(const COleDateTime& t)
     return {p.year, p.month, p.day};
 }
 
-bool Earlier(const Ymd& a, const Ymd& b)
+// The date as a day number that orders dates; a date that is not valid (year, month and day
+// -1) comes before all valid ones.
+long DayKey(const COleDateTime& t)
 {
-    return std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day);
+    long days = 0;
+    return t.GetDayNumber(days) ? days : LONG_MIN;
 }
 
 int Months(const Ymd& a, const Ymd& b)
@@ -48,6 +51,7 @@ CCalendarDay::CCalendarDay(const COleDateTime& date)
         return;
     }
     lastDay = DaysInMonth(parts.year, parts.month);
+    date.GetDayNumber(dayNumber);
     at0001 = COleDateTime(parts.year, parts.month, parts.day, 0, 0, 1);
 }
 
@@ -59,7 +63,7 @@ long WholeDaysBetween(const COleDateTime& a, const COleDateTime& b)
 
 bool EarlierByDate(const COleDateTime& a, const COleDateTime& b)
 {
-    return Earlier(DateOf(a), DateOf(b));
+    return DayKey(a) < DayKey(b);
 }
 
 int MonthsBetween(const COleDateTime& a, const COleDateTime& b)
@@ -77,11 +81,9 @@ bool CMsg::OccursOn(const CCalendarDay& day) const
     const uint32_t kind = nPeriodFlags & PeriodFlag::KindMask;
     if (!day.valid || kind == 0)
         return false;
-    const Ymd date{day.parts.year, day.parts.month, day.parts.day};
-    const Ymd start = DateOf(dtStart);
-    if (Earlier(date, start))
+    if (day.dayNumber < DayKey(dtStart))
         return false;
-    if (nEndType != EndNever && Earlier(DateOf(dtEnd), date))
+    if (nEndType != EndNever && DayKey(dtEnd) < day.dayNumber)
         return false;
 
     const long interval = AtLeastOne(nInterval);
@@ -93,13 +95,14 @@ bool CMsg::OccursOn(const CCalendarDay& day) const
         return ((WholeDaysBetween(dtStart, day.at0001) + 1) / 7) % interval == 0;
     }
     if (kind & PeriodFlag::Monthly) {
-        if (Months(start, date) % interval != 0)
+        const int wanted =
+            (nPeriodFlags & PeriodFlag::FromMonthEnd) ? day.lastDay - nMonthDay + 1 : nMonthDay;
+        if (day.parts.day != wanted)
             return false;
-        const int wanted = (nPeriodFlags & PeriodFlag::FromMonthEnd) ? day.lastDay - nMonthDay + 1 : nMonthDay;
-        return date.day == wanted;
+        return Months(DateOf(dtStart), {day.parts.year, day.parts.month, day.parts.day}) % interval == 0;
     }
     const Ymd yearly = DateOf(dtDate);
-    return date.day == yearly.day && date.month == yearly.month;
+    return day.parts.day == yearly.day && day.parts.month == yearly.month;
 }
 
 long CountEvents(int kind, const COleDateTime& start, int interval, const COleDateTime& end)

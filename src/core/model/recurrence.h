@@ -15,6 +15,7 @@ struct CCalendarDay
     bool valid = false;
     COleDateTime::Parts parts{}; // year, month, day and day of week of the date
     int lastDay = 0;             // days of its month
+    long dayNumber = 0;          // COleDateTime::GetDayNumber of the date
     COleDateTime at0001;         // the date at 00:00:01
 };
 

@@ -9,8 +9,8 @@ struct SnoozeChoice
 };
 
 constexpr SnoozeChoice kChoices[CSnoozeCollection::kCount] = {
-    {"Disabled", 0},  {"5 minutes", 5}, {"10 minutes", 10}, {"15 minutes", 15}, {"30 minutes", 30},
-    {"1 hour", 60},   {"2 hours", 120}, {"4 hours", 240},   {"8 hours", 480},
+    {"Disabled", 0}, {"5 minutes", 5}, {"10 minutes", 10}, {"15 minutes", 15}, {"30 minutes", 30},
+    {"1 hour", 60},  {"2 hours", 120}, {"4 hours", 240},   {"8 hours", 480},
 };
 
 bool InRange(int index)

@@ -44,7 +44,8 @@ bool ReadNumber(const std::string& text, size_t& pos, size_t minDigits, size_t m
         ++pos;
         ++digits;
     }
-    return digits >= minDigits && (pos >= text.size() || !std::isdigit(static_cast<unsigned char>(text[pos])));
+    return digits >= minDigits &&
+           (pos >= text.size() || !std::isdigit(static_cast<unsigned char>(text[pos])));
 }
 
 bool ReadChar(const std::string& text, size_t& pos, char c)
@@ -139,7 +140,8 @@ bool COptions::Save() const
 
 void COptions::ReadStartingDate()
 {
-    startingDate = ParseMonthDayYear(ProfileStore().GetString(section, "StartingDate", FormatMonthDayYear(startingDate)));
+    startingDate = ParseMonthDayYear(
+        ProfileStore().GetString(section, "StartingDate", FormatMonthDayYear(startingDate)));
 }
 
 bool COptions::WriteStartingDate() const

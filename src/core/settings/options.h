@@ -42,7 +42,7 @@ public:
     // it is missing. The locator must outlive the record.
     explicit COptions(const IFolderLocator& folders, SkinsLookup skinsLookup = SkinsLookup::LookAndCreate);
 
-    int nWeekStart = 0;    // 0 Sunday, else Monday
+    int nWeekStart = 0; // 0 Sunday, else Monday
     int nFirstWeekNum = 1;
     COleDateTime startingDate;
     std::string sDefaultAlarmSound;

@@ -1,0 +1,117 @@
+// Alarm files at scale: listing and marking 10,000 day files, reading them all, and a large save.
+#include "model/date_msg_collection.h"
+#include "model/msg_store.h"
+#include "settings/options.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+// A data folder of 10,000 day files of three alarms each, made once for all benchmarks.
+class DataFolderOf10000Days
+{
+public:
+    DataFolderOf10000Days()
+    {
+        std::random_device rd;
+        m_folder = fs::temp_directory_path() / ("cw_bench_" + std::to_string(rd()));
+        fs::create_directories(m_folder);
+        m_options.dataFolder = m_folder.string() + "/";
+        SetOptions(&m_options);
+        const std::vector<CMsg> three = {Alarm(7, 30, "Wake up"), Alarm(12, 0, "Lunch with the team"),
+                                         Alarm(18, 45, "Train home")};
+        COleDateTime day(2000, 1, 1, 0, 0, 0);
+        for (int i = 0; i < kFiles; ++i, day += COleDateTimeSpan(1, 0, 0, 0))
+            CMsgStore::SaveFile(three, m_folder.string() + "/" + CMsgStore::FileName(day));
+        CMsgStore::SaveFile(three, m_folder.string() + "/Templates.alm");
+    }
+    ~DataFolderOf10000Days()
+    {
+        SetOptions(nullptr);
+        std::error_code ec;
+        fs::remove_all(m_folder, ec);
+    }
+    const fs::path& Folder() const { return m_folder; }
+
+    static constexpr int kFiles = 10000;
+
+    static CMsg Alarm(int h, int m, const char* text)
+    {
+        CMsg msg(h, m);
+        msg.sText = text;
+        return msg;
+    }
+
+private:
+    NoFolderLocator m_locator;
+    COptions m_options{m_locator, COptions::SkinsLookup::Skip};
+    fs::path m_folder;
+};
+
+DataFolderOf10000Days& Folder()
+{
+    static DataFolderOf10000Days folder;
+    return folder;
+}
+
+void BM_ScanFilesAndDayMask(benchmark::State& state)
+{
+    Folder();
+    const COleDateTime march(2007, 3, 9, 0, 0, 0);
+    for (auto _ : state) {
+        CDateMsgCollection collection;
+        collection.ScanFiles();
+        benchmark::DoNotOptimize(collection.DayMask(march));
+    }
+    state.counters["files"] = DataFolderOf10000Days::kFiles;
+}
+BENCHMARK(BM_ScanFilesAndDayMask)->Unit(benchmark::kMillisecond);
+
+void BM_DayMaskOnly(benchmark::State& state)
+{
+    Folder();
+    CDateMsgCollection collection;
+    collection.ScanFiles();
+    const COleDateTime march(2007, 3, 9, 0, 0, 0);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(collection.DayMask(march));
+}
+BENCHMARK(BM_DayMaskOnly)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadAll(benchmark::State& state)
+{
+    Folder();
+    CDateMsgCollection collection;
+    collection.ScanFiles();
+    for (auto _ : state) {
+        collection.LoadAll();
+        benchmark::DoNotOptimize(collection.Dates().data());
+    }
+    state.counters["alarms"] = static_cast<double>(collection.AllAlarms().size());
+}
+BENCHMARK(BM_LoadAll)->Unit(benchmark::kMillisecond);
+
+void BM_SaveAndLoad1000Alarms(benchmark::State& state)
+{
+    const std::string path = Folder().Folder().string() + "/BA_1999_12_31.alm";
+    std::vector<CMsg> alarms;
+    for (int i = 0; i < 1000; ++i)
+        alarms.push_back(
+            DataFolderOf10000Days::Alarm(i / 60 % 24, i % 60, "An alarm with an ordinary message"));
+    std::vector<CMsg> read;
+    for (auto _ : state) {
+        CMsgStore::SaveFile(alarms, path);
+        CMsgStore::LoadFile(read, path);
+        benchmark::DoNotOptimize(read.data());
+    }
+    state.counters["bytes"] = static_cast<double>(fs::file_size(path));
+}
+BENCHMARK(BM_SaveAndLoad1000Alarms)->Unit(benchmark::kMillisecond);
+
+} // namespace

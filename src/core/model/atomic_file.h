@@ -1,0 +1,33 @@
+// atomic_file.h - replaces a file in one step, so a failed save never leaves it half written.
+#pragma once
+
+#include "model/alarm_archive.h"
+
+#include <cstdio>
+#include <string>
+
+// The new content goes to a temporary file in the target's folder; Commit() flushes it to the
+// disk and renames it over the target. Until then, and whenever a step fails, the target stays
+// as it was; an uncommitted temporary file is removed.
+class CAtomicFile : public IByteSink
+{
+public:
+    explicit CAtomicFile(std::string path) : m_path(std::move(path)) {}
+    ~CAtomicFile() override;
+    CAtomicFile(const CAtomicFile&) = delete;
+    CAtomicFile& operator=(const CAtomicFile&) = delete;
+
+    // Creates the temporary file; false when the folder does not take it.
+    bool Open();
+    bool Write(const uint8_t* data, size_t size) override;
+    // Flushes, syncs, closes and renames; false when any step failed.
+    bool Commit();
+
+private:
+    void Discard();
+
+    std::string m_path;
+    std::string m_tempPath;
+    std::FILE* m_file = nullptr;
+    bool m_ok = true;
+};

@@ -1,0 +1,131 @@
+// msg_store.h - the alarm store: the selected date, its alarms, today's alarms, the periodical
+// alarms, their files in the data folder and the operations that add, find, edit and delete.
+#pragma once
+
+#include "model/alarm_editor.h"
+#include "model/msg.h"
+#include "model/ole_date_time.h"
+#include "model/store_view.h"
+
+#include <string>
+#include <vector>
+
+// The data folder of the settings, ending with "/".
+std::string DataFolder();
+
+// One alarm as the clock face draws it for the selected date.
+struct AlarmMark
+{
+    CMsg alarm;
+    bool periodical = false;
+    int index = -1; // into the date alarms or the periodical alarms
+    bool selected = false;
+};
+
+class CMsgStore
+{
+public:
+    static constexpr const char* kPeriodicalFileName = "Templates.alm";
+    static constexpr const char* kSaveErrorText = "Persisting File open Error!";
+    static constexpr const char* kCaption = "Chime Warden Plus";
+    static constexpr const char* kProgramName = "Chime Warden";
+    static constexpr int kNearWindow = 7;     // minutes within which an alarm is at a clicked time
+    static constexpr int kOverdueWindow = 10; // minutes late within which an alarm still rings
+
+    // "BA_%04d_%02d_%02d.alm" for the date's year, month and day (no folder).
+    static std::string FileName(const COleDateTime& date);
+    // Empties the array and fills it from the file; a missing or damaged file gives what could
+    // be read completely (possibly nothing).
+    static void LoadFile(std::vector<CMsg>& msgs, const std::string& path);
+    // Replaces the file with the array, or deletes it when the array is empty. When the folder
+    // is missing it is created (one level). False when the file could not be written; it is
+    // then as it was.
+    static bool SaveFile(const std::vector<CMsg>& msgs, const std::string& path);
+
+    // Selected date today (date only), arrays empty, no mark selected.
+    CMsgStore();
+
+    // Remembers the main window and the alarm dialog (either may be null: no view, no dialog),
+    // loads the date alarms and runs NewDay().
+    void Init(IStoreView* view, IAlarmEditor* editor);
+    // Reloads the periodical and today's alarms, selects now, and once per calendar day clears
+    // the done bit of every periodical alarm (the day is remembered in the settings).
+    void NewDay();
+
+    void SelectDate(const COleDateTime& date);
+    // One month on or back; the day is limited to the month's length, February always 28.
+    void NextMonth();
+    void PrevMonth();
+
+    void LoadDateAlarms();
+    void LoadTodayAlarms();
+    void LoadPeriodicals();
+    // The two date saves refresh the calendar marks and keep the date and today arrays equal.
+    void SaveDateAlarms();
+    void SaveTodayAlarms();
+    void SavePeriodicals();
+
+    // Append without saving; the done bit is set for a time already past.
+    void AddDateAlarm(CMsg msg);
+    void AddPeriodical(CMsg msg);
+    // Removes the first equal alarm of the record's kind and saves; nothing when none is equal.
+    void Delete(const CMsg& msg);
+    // Removes the date alarm near the time, else the periodical alarm near it, and saves.
+    void DeleteAt(int hour, int minute);
+    // The alarm dialog on the alarm near the time (unless isNew), else on a new one at the time.
+    CMsg EditAt(int hour, int minute, bool isNew);
+    // The alarm dialog on a copy of the record; an existing record that is not in the store is
+    // not edited. Returns the copy as the dialog left it.
+    CMsg Edit(const CMsg& msg, bool isNew);
+
+    // Index of the last alarm at most the near window away from the time (minutes within the
+    // day, no wrap past midnight), or -1; the periodical search
+    // looks only at alarms that occur on the selected date.
+    int FindDateAlarmNear(int hour, int minute) const;
+    int FindPeriodicalNear(int hour, int minute) const;
+
+    // The display lines of the alarms still to come today, sorted, distinct, CRLF-joined; the
+    // program name when there are none.
+    std::string UpcomingText() const;
+    // The alarms of the selected date to draw: the date alarms, then the periodical alarms that
+    // occur on it, each flagged when it is the selected mark.
+    std::vector<AlarmMark> Marks() const;
+    // The tooltip of the selected mark: "%02d:%02d <period>\n <text>"; "" when none is selected.
+    std::string SelectedMarkText() const;
+
+    const COleDateTime& SelectedDate() const { return m_selectedDate; }
+    const std::vector<CMsg>& DateAlarms() const { return m_dateAlarms; }
+    const std::vector<CMsg>& TodayAlarms() const { return m_todayAlarms; }
+    const std::vector<CMsg>& Periodicals() const { return m_periodicals; }
+    // For the heartbeat, which marks an alarm and then saves its array.
+    CMsg& TodayAlarmAt(size_t index) { return m_todayAlarms.at(index); }
+    CMsg& PeriodicalAt(size_t index) { return m_periodicals.at(index); }
+
+    int SelectedDateMark() const { return m_selectedDateMark; }
+    int SelectedPeriodicalMark() const { return m_selectedPeriodicalMark; }
+    void SetSelectedDateMark(int index) { m_selectedDateMark = index; }
+    void SetSelectedPeriodicalMark(int index) { m_selectedPeriodicalMark = index; }
+    void ClearMarkSelection() { m_selectedDateMark = m_selectedPeriodicalMark = -1; }
+
+    std::string DateFilePath(const COleDateTime& date) const;
+    std::string PeriodicalFilePath() const;
+
+private:
+    // The dialog on a record taken out of its array at index, or on a new record.
+    CMsg RunDialog(std::vector<CMsg>& from, size_t index, CMsg msg);
+    CMsg RunNewDialog(CMsg msg);
+    // Files a record the dialog confirmed, for the date it chose.
+    void File(const CMsg& msg, const COleDateTime& date);
+    void Save(const std::vector<CMsg>& msgs, const std::string& path);
+    int FindNear(const std::vector<CMsg>& msgs, int hour, int minute, bool periodical) const;
+    void MoveMonths(int delta);
+
+    COleDateTime m_selectedDate;
+    std::vector<CMsg> m_dateAlarms;
+    std::vector<CMsg> m_todayAlarms;
+    std::vector<CMsg> m_periodicals;
+    IStoreView* m_view = nullptr;
+    IAlarmEditor* m_editor = nullptr;
+    int m_selectedDateMark = -1;
+    int m_selectedPeriodicalMark = -1;
+};

@@ -1,0 +1,32 @@
+// settings_profile_store.h - the per-user settings store on QSettings (sections are groups).
+#pragma once
+
+#include "settings/profile_store.h"
+
+#include <QSettings>
+#include <QString>
+
+#include <memory>
+
+class SettingsProfileStore : public IProfileStore
+{
+public:
+    // The user's store of organisation "Quillfen", application "Chime Warden Plus".
+    SettingsProfileStore();
+    // A store in one INI file.
+    explicit SettingsProfileStore(const QString& iniFile);
+
+    int GetInt(const std::string& section, const std::string& key, int def) const override;
+    std::string GetString(const std::string& section, const std::string& key,
+                          const std::string& def) const override;
+    // Each write is flushed to disk at once; false when that failed.
+    bool WriteInt(const std::string& section, const std::string& key, int value) override;
+    bool WriteString(const std::string& section, const std::string& key, const std::string& value) override;
+
+private:
+    // A fresh QSettings per operation, so one failed write does not mark later ones as failed.
+    std::unique_ptr<QSettings> Open() const;
+    bool Write(const std::string& section, const std::string& key, const QVariant& value);
+
+    QString m_iniFile; // empty: the user's native store
+};

@@ -1,0 +1,481 @@
+// The alarm store: new day, months, searches, additions, deletions, the edit flow and its texts.
+#include "model/msg_store.h"
+#include "store_test_env.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+struct FakeView : IStoreView
+{
+    int refreshes = 0, redraws = 0, markRefreshes = 0;
+    std::vector<std::pair<std::string, std::string>> errors;
+    void RefreshDisplay() override { ++refreshes; }
+    void RedrawClockFace() override { ++redraws; }
+    void RefreshCalendarMarks() override { ++markRefreshes; }
+    void ShowErrorMessage(const std::string& text, const std::string& caption) override
+    {
+        errors.emplace_back(text, caption);
+    }
+};
+
+// The alarm dialog: records what it was given and acts as the test says.
+struct FakeEditor : IAlarmEditor
+{
+    std::function<bool(CMsg&, COleDateTime&)> act = [](CMsg&, COleDateTime&) { return true; };
+    int calls = 0;
+    COleDateTime givenDate;
+    bool givenNew = false;
+    bool EditAlarm(CMsg& record, COleDateTime& date, bool isNew) override
+    {
+        ++calls;
+        givenDate = date;
+        givenNew = isNew;
+        return act(record, date);
+    }
+};
+
+constexpr uint32_t kThursday = PeriodFlag::Sunday << 4;
+constexpr uint32_t kFriday = PeriodFlag::Sunday << 5;
+
+CMsg Alarm(int h, int m, const std::string& text = "", uint32_t period = 0)
+{
+    CMsg msg(h, m);
+    msg.sText = text;
+    msg.nPeriodFlags = period;
+    return msg;
+}
+
+COleDateTime Day(int y, int mo, int d)
+{
+    return COleDateTime(y, mo, d, 0, 0, 0);
+}
+
+class StoreTest : public ::testing::Test
+{
+protected:
+    // Wednesday 13 March 2024, 10:00.
+    StoreTestEnv env;
+    FakeView view;
+    FakeEditor editor;
+    CMsgStore store;
+
+    void Put(const std::string& name, const std::vector<CMsg>& msgs)
+    {
+        ASSERT_TRUE(CMsgStore::SaveFile(msgs, env.Path(name)));
+    }
+    std::vector<CMsg> Read(const std::string& name)
+    {
+        std::vector<CMsg> msgs;
+        CMsgStore::LoadFile(msgs, env.Path(name));
+        return msgs;
+    }
+    bool Exists(const std::string& name) { return std::filesystem::exists(env.Path(name)); }
+    void Init() { store.Init(&view, &editor); }
+    // The day was already begun, so Init keeps the periodical done bits.
+    void MarkDayBegun() { env.profile.WriteString("Options", "StartingDate", "03/13/2024"); }
+    void ExpectSelectedDay(int y, int mo, int d)
+    {
+        EXPECT_EQ(store.SelectedDate().GetYear(), y);
+        EXPECT_EQ(store.SelectedDate().GetMonth(), mo);
+        EXPECT_EQ(store.SelectedDate().GetDay(), d);
+    }
+};
+
+} // namespace
+
+TEST_F(StoreTest, FileNamesCarryTheDate)
+{
+    EXPECT_EQ(CMsgStore::FileName(COleDateTime(2007, 3, 9, 17, 45, 0)), "BA_2007_03_09.alm");
+    EXPECT_EQ(store.PeriodicalFilePath(), env.Path("Templates.alm"));
+}
+
+TEST_F(StoreTest, NewDayClearsPeriodicalDoneBitsOncePerCalendarDay)
+{
+    CMsg daily = Alarm(8, 0, "daily", PeriodFlag::Daily);
+    daily.nFlags |= MsgFlag::Done;
+    Put("Templates.alm", {daily});
+
+    Init();
+    EXPECT_FALSE(store.Periodicals().at(0).IsDone());
+    EXPECT_FALSE(Read("Templates.alm").at(0).IsDone());
+    EXPECT_EQ(env.profile.Raw("Options", "StartingDate"), "03/13/2024");
+    EXPECT_EQ(store.SelectedDate(), COleDateTime(2024, 3, 13, 10, 0, 0));
+
+    store.PeriodicalAt(0).nFlags |= MsgFlag::Done;
+    store.SavePeriodicals();
+    store.NewDay(); // same day again, as after a restart
+    EXPECT_TRUE(store.Periodicals().at(0).IsDone());
+
+    env.clock.Set(COleDateTime(2024, 3, 14, 0, 0, 5));
+    store.NewDay();
+    EXPECT_FALSE(store.Periodicals().at(0).IsDone());
+    EXPECT_FALSE(Read("Templates.alm").at(0).IsDone());
+    EXPECT_EQ(env.profile.Raw("Options", "StartingDate"), "03/14/2024");
+    ExpectSelectedDay(2024, 3, 14);
+}
+
+TEST_F(StoreTest, MonthsMoveWithAFixed28DayFebruary)
+{
+    struct Case
+    {
+        COleDateTime from;
+        int delta;
+        int y, m, d;
+    };
+    const Case cases[] = {
+        {Day(2024, 1, 31), 1, 2024, 2, 28}, // also in a leap year
+        {Day(2023, 1, 31), 1, 2023, 2, 28},
+        {Day(2024, 1, 15), -1, 2023, 12, 15},
+        {Day(2024, 12, 31), 1, 2025, 1, 31},
+        {Day(2024, 3, 31), -1, 2024, 2, 28},
+        {COleDateTime(2024, 5, 31, 13, 30, 0), 1, 2024, 6, 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from.Format());
+        store.SelectDate(c.from);
+        if (c.delta > 0)
+            store.NextMonth();
+        else
+            store.PrevMonth();
+        EXPECT_EQ(store.SelectedDate(), COleDateTime(c.y, c.m, c.d, 0, 0, 0));
+    }
+}
+
+TEST_F(StoreTest, SelectingADateLoadsItsAlarms)
+{
+    Put("BA_2024_04_01.alm", {Alarm(8, 0, "april")});
+    store.SelectDate(COleDateTime(2024, 3, 31, 0, 0, 0));
+    EXPECT_TRUE(store.DateAlarms().empty());
+    store.NextMonth(); // 30 April
+    EXPECT_TRUE(store.DateAlarms().empty());
+    store.SelectDate(Day(2024, 4, 1));
+    ASSERT_EQ(store.DateAlarms().size(), 1u);
+    EXPECT_EQ(store.DateAlarms()[0].sText, "april");
+}
+
+TEST_F(StoreTest, FindsTheLastDateAlarmWithinSevenMinutes)
+{
+    struct Case
+    {
+        std::vector<std::pair<int, int>> times;
+        int h, m;
+        int expected;
+    };
+    const Case cases[] = {
+        {{{9, 54}, {10, 6}}, 10, 0, 1},
+        {{{10, 6}, {9, 54}}, 10, 0, 1},
+        {{{10, 8}}, 10, 0, -1},
+        {{{10, 7}, {9, 52}}, 10, 0, 0}, // seven minutes is near, eight is not
+        {{{23, 58}}, 0, 2, -1}, // no wrap past midnight
+        {{}, 10, 0, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.times));
+        store.SelectDate(Day(2024, 3, 20));
+        for (auto [h, m] : c.times)
+            store.AddDateAlarm(Alarm(h, m));
+        EXPECT_EQ(store.FindDateAlarmNear(c.h, c.m), c.expected);
+    }
+}
+
+TEST_F(StoreTest, FindsOnlyPeriodicalsThatOccurOnTheSelectedDate)
+{
+    store.AddPeriodical(Alarm(10, 0, "thursdays", PeriodFlag::Weekly | kThursday));
+    store.AddPeriodical(Alarm(10, 30, "daily", PeriodFlag::Daily));
+    store.SelectDate(Day(2024, 3, 20)); // a Wednesday
+    EXPECT_EQ(store.FindPeriodicalNear(10, 0), -1);
+    EXPECT_EQ(store.FindPeriodicalNear(10, 25), 1);
+    store.SelectDate(Day(2024, 3, 21));
+    EXPECT_EQ(store.FindPeriodicalNear(10, 0), 0);
+}
+
+TEST_F(StoreTest, AdditionsMarkAlarmsThatArePastAsDone)
+{
+    struct Case
+    {
+        const char* name;
+        uint32_t period;
+        COleDateTime selected;
+        int h, m;
+        bool done;
+    };
+    const Case cases[] = {
+        {"today, earlier", 0, Day(2024, 3, 13), 9, 0, true},
+        {"today, later", 0, Day(2024, 3, 13), 11, 0, false},
+        {"yesterday", 0, Day(2024, 3, 12), 23, 0, true},
+        {"tomorrow", 0, Day(2024, 3, 14), 1, 0, false},
+        {"daily, today earlier", PeriodFlag::Daily, Day(2024, 3, 13), 9, 0, true},
+        {"daily, today later", PeriodFlag::Daily, Day(2024, 3, 13), 11, 0, false},
+        {"daily from tomorrow, already rung today", PeriodFlag::Daily, Day(2024, 3, 14), 9, 0, true},
+        {"daily from tomorrow, due this minute", PeriodFlag::Daily, Day(2024, 3, 14), 10, 0, true},
+        {"thursdays from tomorrow", PeriodFlag::Weekly | kThursday, Day(2024, 3, 14), 9, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store.SelectDate(c.selected);
+        const CMsg msg = Alarm(c.h, c.m, "", c.period);
+        if (c.period) {
+            store.AddPeriodical(msg);
+            EXPECT_EQ(store.Periodicals().back().IsDone(), c.done);
+            EXPECT_EQ(store.Periodicals().back().dtDate, c.selected);
+        } else {
+            store.AddDateAlarm(msg);
+            EXPECT_EQ(store.DateAlarms().back().IsDone(), c.done);
+        }
+    }
+}
+
+TEST_F(StoreTest, DeletionsSaveAndKeepTodayInStepWithTheSelectedDate)
+{
+    const CMsg a = Alarm(8, 0, "a"), b = Alarm(12, 0, "b");
+    const CMsg daily = Alarm(8, 5, "d", PeriodFlag::Daily);
+    Put("BA_2024_03_13.alm", {a, b});
+    Put("Templates.alm", {daily});
+    Init();
+    ASSERT_EQ(store.TodayAlarms().size(), 2u);
+
+    store.Delete(b);
+    EXPECT_EQ(Read("BA_2024_03_13.alm"), std::vector<CMsg>{a});
+    EXPECT_EQ(store.TodayAlarms(), std::vector<CMsg>{a});
+    EXPECT_GT(view.markRefreshes, 0);
+
+    store.Delete(Alarm(8, 0, "not stored"));
+    EXPECT_EQ(store.DateAlarms().size(), 1u);
+
+    store.DeleteAt(8, 3); // the date alarm comes first
+    EXPECT_FALSE(Exists("BA_2024_03_13.alm"));
+    EXPECT_TRUE(store.TodayAlarms().empty());
+    EXPECT_EQ(store.Periodicals().size(), 1u);
+    store.DeleteAt(8, 3);
+    EXPECT_FALSE(Exists("Templates.alm"));
+    store.DeleteAt(8, 3);
+    EXPECT_TRUE(view.errors.empty());
+}
+
+TEST_F(StoreTest, SavingTodaysAlarmsRefreshesTheSelectedTodayList)
+{
+    Put("BA_2024_03_13.alm", {Alarm(9, 0, "rang")});
+    Init();
+    store.TodayAlarmAt(0).nFlags |= MsgFlag::Done; // as the heartbeat marks it
+    store.SaveTodayAlarms();
+    EXPECT_TRUE(Read("BA_2024_03_13.alm").at(0).IsDone());
+    EXPECT_TRUE(store.DateAlarms().at(0).IsDone());
+}
+
+TEST_F(StoreTest, AFileThatCannotBeWrittenIsReportedAndMemoryKept)
+{
+    env.options->dataFolder = env.Path("missing/deeper/");
+    Init();
+    store.AddDateAlarm(Alarm(11, 0, "kept"));
+    store.SaveDateAlarms();
+    ASSERT_EQ(view.errors.size(), 1u);
+    EXPECT_EQ(view.errors[0].first, "Persisting File open Error!");
+    EXPECT_EQ(view.errors[0].second, "Chime Warden Plus");
+    ASSERT_EQ(store.DateAlarms().size(), 1u);
+    EXPECT_EQ(store.DateAlarms()[0].sText, "kept");
+}
+
+TEST_F(StoreTest, NewAlarmConfirmedIsFiledUnderTheSelectedDate)
+{
+    Init();
+    editor.act = [](CMsg& msg, COleDateTime&) {
+        msg.sText = "new";
+        return true;
+    };
+    const CMsg result = store.EditAt(9, 0, true);
+    EXPECT_TRUE(editor.givenNew);
+    EXPECT_EQ(editor.givenDate, store.SelectedDate());
+    EXPECT_EQ(result.sText, "new");
+    EXPECT_EQ(result.tmAlarm, CHourMinute(9, 0));
+    EXPECT_FALSE(result.IsDone()); // returned as the dialog left it, before filing
+    const auto stored = Read("BA_2024_03_13.alm");
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_TRUE(stored[0].IsDone()); // 9:00 had passed
+    EXPECT_EQ(store.TodayAlarms(), stored);
+    EXPECT_EQ(view.refreshes, 1);
+    EXPECT_EQ(view.redraws, 1);
+}
+
+TEST_F(StoreTest, CancelPutsAnExistingPeriodicalBackUntouched)
+{
+    CMsg first = Alarm(10, 0, "first", PeriodFlag::Daily);
+    first.nFlags |= MsgFlag::Done;
+    first.dtDate = Day(2024, 3, 1);
+    Put("Templates.alm", {first, Alarm(14, 0, "second", PeriodFlag::Daily)});
+    const auto before = ReadBytes(env.Path("Templates.alm"));
+    MarkDayBegun();
+    Init();
+    const COleDateTime selected = store.SelectedDate();
+
+    editor.act = [](CMsg& msg, COleDateTime& date) {
+        msg.sText = "changed";
+        date = Day(2030, 1, 1);
+        return false;
+    };
+    store.EditAt(10, 2, false);
+    EXPECT_FALSE(editor.givenNew);
+    EXPECT_EQ(editor.givenDate, Day(2024, 3, 1)); // its own date
+    ASSERT_EQ(store.Periodicals().size(), 2u);
+    EXPECT_EQ(store.Periodicals()[0].sText, "first");
+    EXPECT_TRUE(store.Periodicals()[0].IsDone());
+    EXPECT_EQ(store.Periodicals()[0].dtDate, Day(2024, 3, 1));
+    EXPECT_EQ(ReadBytes(env.Path("Templates.alm")), before);
+    EXPECT_EQ(store.SelectedDate(), selected);
+    EXPECT_EQ(view.refreshes, 0);
+}
+
+TEST_F(StoreTest, ATargetDateAlarmMadeWeeklyLeavesItsDayFile)
+{
+    Put("BA_2024_03_13.alm", {Alarm(15, 0, "a")});
+    Init();
+    editor.act = [](CMsg& msg, COleDateTime&) {
+        msg.nPeriodFlags = PeriodFlag::Weekly | kFriday;
+        return true;
+    };
+    store.EditAt(15, 0, false);
+    EXPECT_FALSE(Exists("BA_2024_03_13.alm"));
+    const auto periodicals = Read("Templates.alm");
+    ASSERT_EQ(periodicals.size(), 1u);
+    EXPECT_EQ(periodicals[0].sText, "a");
+    EXPECT_EQ(periodicals[0].dtDate, COleDateTime(2024, 3, 13, 10, 0, 0));
+    ExpectSelectedDay(2024, 3, 15); // on to the first Friday
+    EXPECT_TRUE(store.TodayAlarms().empty());
+}
+
+TEST_F(StoreTest, APeriodicalMadeATargetDateAlarmGoesToTheFileOfItsDate)
+{
+    CMsg daily = Alarm(10, 0, "p", PeriodFlag::Daily);
+    daily.dtDate = Day(2024, 3, 13);
+    Put("Templates.alm", {daily});
+    Init();
+    editor.act = [](CMsg& msg, COleDateTime&) {
+        msg.nPeriodFlags = 0;
+        return true;
+    };
+    store.EditAt(10, 0, false);
+    EXPECT_FALSE(Exists("Templates.alm"));
+    const auto stored = Read("BA_2024_03_13.alm");
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].sText, "p");
+    EXPECT_EQ(store.TodayAlarms(), stored);
+}
+
+TEST_F(StoreTest, ANewDateMovesATargetDateAlarmToAnotherFile)
+{
+    Put("BA_2024_03_13.alm", {Alarm(15, 0, "moving"), Alarm(16, 0, "staying")});
+    Init();
+    editor.act = [](CMsg&, COleDateTime& date) {
+        date = Day(2024, 3, 20);
+        return true;
+    };
+    const CMsg moved = store.EditAt(15, 0, false);
+    EXPECT_EQ(moved.sText, "moving");
+    EXPECT_EQ(Read("BA_2024_03_13.alm"), std::vector<CMsg>{Alarm(16, 0, "staying")});
+    const auto stored = Read("BA_2024_03_20.alm");
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].sText, "moving");
+    EXPECT_FALSE(stored[0].IsDone());
+    EXPECT_EQ(store.SelectedDate(), Day(2024, 3, 20));
+    EXPECT_EQ(store.TodayAlarms().size(), 1u);
+}
+
+TEST_F(StoreTest, AConfirmedWeeklyAlarmSelectsItsFirstDayFromTheSelectedDate)
+{
+    struct Case
+    {
+        const char* name;
+        uint32_t days;
+        int day;
+    };
+    const Case cases[] = {
+        {"Wednesday", PeriodFlag::Sunday << 3, 13},
+        {"Friday", kFriday, 15},
+        {"Monday and Friday", (PeriodFlag::Sunday << 1) | kFriday, 15},
+        {"Monday", PeriodFlag::Sunday << 1, 18},
+        {"no day", 0, 27},
+    };
+    Init();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store.SelectDate(Day(2024, 3, 13));
+        editor.act = [&](CMsg& msg, COleDateTime&) {
+            msg.nPeriodFlags = PeriodFlag::Weekly | c.days;
+            return true;
+        };
+        store.EditAt(9, 0, true);
+        ExpectSelectedDay(2024, 3, c.day);
+    }
+}
+
+TEST_F(StoreTest, EditFindsTheEqualStoredRecord)
+{
+    CMsg weekly = Alarm(7, 0, "gym", PeriodFlag::Weekly | (PeriodFlag::Sunday << 1));
+    weekly.dtDate = Day(2024, 3, 4);
+    Put("Templates.alm", {weekly, Alarm(20, 0, "other", PeriodFlag::Daily)});
+    Init();
+
+    const CMsg stranger = Alarm(7, 0, "not stored", PeriodFlag::Daily);
+    EXPECT_EQ(store.Edit(stranger, false).sText, "not stored");
+    EXPECT_EQ(editor.calls, 0);
+
+    editor.act = [](CMsg& msg, COleDateTime&) {
+        msg.sText = "gym at seven";
+        return true;
+    };
+    const CMsg result = store.Edit(weekly, false);
+    EXPECT_EQ(editor.givenDate, Day(2024, 3, 4));
+    EXPECT_EQ(result.sText, "gym at seven");
+    const auto stored = Read("Templates.alm");
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0].sText, "other");
+    EXPECT_EQ(stored[1].sText, "gym at seven");
+    EXPECT_EQ(store.SelectedDate(), Day(2024, 3, 4)); // its own date, a Monday
+}
+
+TEST_F(StoreTest, UpcomingTextListsWhatIsStillToComeToday)
+{
+    Init();
+    EXPECT_EQ(store.UpcomingText(), "Chime Warden");
+
+    CMsg snoozing = Alarm(9, 0, "snoozing");
+    snoozing.nFlags |= MsgFlag::Done;
+    snoozing.nSnoozeMinutes = 5;
+    CMsg done = Alarm(8, 0, "done");
+    done.nFlags |= MsgFlag::Done;
+    Put("BA_2024_03_13.alm", {Alarm(11, 0, "later"), snoozing, done, Alarm(11, 0, "later")});
+    Put("Templates.alm", {Alarm(12, 0, "noon", PeriodFlag::Daily), Alarm(9, 30, "morning", PeriodFlag::Daily),
+                          Alarm(12, 0, "thursdays", PeriodFlag::Weekly | kThursday),
+                          Alarm(10, 0, "now", PeriodFlag::Daily)});
+    MarkDayBegun();
+    store.NewDay();
+    EXPECT_EQ(store.UpcomingText(), "09:00 snoozing Z.z.z\r\n10:00 now\r\n11:00 later\r\n12:00 noon");
+}
+
+TEST_F(StoreTest, MarksAreTheDateAlarmsThenThePeriodicalsOfTheSelectedDate)
+{
+    Put("BA_2024_03_20.alm", {Alarm(8, 0, "a"), Alarm(9, 0, "")});
+    Put("Templates.alm", {Alarm(11, 0, "thursdays", PeriodFlag::Weekly | kThursday),
+                          Alarm(10, 0, "", PeriodFlag::Daily)});
+    Init();
+    store.SelectDate(Day(2024, 3, 20));
+    store.SetSelectedDateMark(1);
+    auto marks = store.Marks();
+    ASSERT_EQ(marks.size(), 3u);
+    EXPECT_EQ(marks[0].alarm.sText, "a");
+    EXPECT_FALSE(marks[0].selected);
+    EXPECT_TRUE(marks[1].selected);
+    EXPECT_TRUE(marks[2].periodical);
+    EXPECT_EQ(marks[2].index, 1);
+    EXPECT_FALSE(marks[2].selected);
+    EXPECT_EQ(store.SelectedMarkText(), "09:00 Once\n No message.");
+
+    store.ClearMarkSelection();
+    store.SetSelectedPeriodicalMark(1);
+    EXPECT_TRUE(store.Marks()[2].selected);
+    EXPECT_EQ(store.SelectedMarkText(), "10:00 Daily\n No message.");
+    store.ClearMarkSelection();
+    EXPECT_EQ(store.SelectedMarkText(), "");
+}

@@ -1,0 +1,330 @@
+// Settings record: defaults, folders, the skins folder, load and save of every key, the starting date.
+#include "model/clock.h"
+#include "settings/options.h"
+#include "settings/profile_store.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Runs a test inside a fresh temporary folder as the working directory.
+class ScopedWorkingFolder
+{
+public:
+    ScopedWorkingFolder() : m_previous(fs::current_path())
+    {
+        std::string pattern = (fs::temp_directory_path() / "cw-options-XXXXXX").string();
+        m_folder = mkdtemp(pattern.data());
+        fs::current_path(m_folder);
+    }
+    ~ScopedWorkingFolder()
+    {
+        fs::current_path(m_previous);
+        std::error_code ec;
+        fs::remove_all(m_folder, ec);
+    }
+    const fs::path& Path() const { return m_folder; }
+
+private:
+    fs::path m_previous;
+    fs::path m_folder;
+};
+
+class FakeLocator : public IFolderLocator
+{
+public:
+    std::string documents, music, media;
+    mutable std::vector<std::string> errors;
+
+    std::string DocumentsFolder() const override { return documents; }
+    std::string MusicFolder() const override { return music; }
+    std::string ProgramMediaFolder() const override { return media; }
+    void ShowError(const std::string& text) const override { errors.push_back(text); }
+};
+
+class FailingStore : public MemoryProfileStore
+{
+public:
+    bool WriteInt(const std::string&, const std::string&, int) override { return false; }
+};
+
+class OptionsTest : public ::testing::Test
+{
+protected:
+    OptionsTest() : m_clock(COleDateTime(2007, 3, 9, 10, 0, 0)), m_scopedClock(m_clock)
+    {
+        m_locator.documents = (m_cwd.Path() / "home" / "Documents").string();
+        m_locator.music = "/home/u/Music";
+        m_locator.media = "/opt/cw/Media";
+        SetProfileStore(&m_store);
+    }
+    ~OptionsTest() override
+    {
+        SetOptions(nullptr);
+        SetProfileStore(nullptr);
+    }
+
+    static std::vector<std::string> Sorted(std::vector<std::string> names)
+    {
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    ScopedWorkingFolder m_cwd;
+    FixedClock m_clock;
+    ScopedClock m_scopedClock;
+    MemoryProfileStore m_store;
+    FakeLocator m_locator;
+};
+
+// The integer keys of the "Options" section and their fields.
+struct IntKey
+{
+    const char* key;
+    int COptions::*field;
+    int def;
+};
+const IntKey kIntKeys[] = {
+    {"nWeekStart", &COptions::nWeekStart, 0},
+    {"nFirstWeekNum", &COptions::nFirstWeekNum, 1},
+    {"bSoundOn", &COptions::bSoundOn, 1},
+    {"bTimerSoundRepeat", &COptions::bTimerSoundRepeat, 1},
+    {"bBoldDatesOn", &COptions::bBoldDatesOn, 1},
+    {"bShowScaleCalendar", &COptions::bShowScaleCalendar, 1},
+    {"bAdvancedDlg", &COptions::bAdvancedDlg, 1},
+    {"bShowZodiacalSign", &COptions::bShowZodiacalSign, 1},
+    {"bShowWeeksCounter", &COptions::bShowWeeksCounter, 1},
+    {"bShowZodiacalName", &COptions::bShowZodiacalName, 1},
+    {"bShowDigitalCalendar", &COptions::bShowDigitalCalendar, 1},
+    {"StartMediaFolder", &COptions::StartMediaFolder, 1},
+};
+struct TextKey
+{
+    const char* key;
+    std::string COptions::*field;
+};
+const TextKey kTextKeys[] = {
+    {"sTimerSound", &COptions::sTimerSound},
+    {"sDefaultAlarmSound", &COptions::sDefaultAlarmSound},
+    {"sCurSking", &COptions::sCurSking},
+};
+
+TEST_F(OptionsTest, EmptyStoreGivesTheDefaults)
+{
+    COptions options(m_locator);
+    options.Load();
+    for (const auto& k : kIntKeys)
+        EXPECT_EQ(options.*k.field, k.def) << k.key;
+    EXPECT_EQ(options.sCurSking, "Toaster");
+    EXPECT_EQ(options.sDefaultAlarmSound, "/opt/cw/Media/tada.wav");
+    EXPECT_EQ(options.sTimerSound, "/opt/cw/Media/ringin.wav");
+    EXPECT_EQ(options.startingDate, COleDateTime(2007, 3, 8, 10, 0, 0));
+    EXPECT_EQ(options.SkinGeometryFile(), "Skins/Toaster/Toaster.ini");
+    EXPECT_EQ(options.dataFolder, m_locator.documents + "/ChimeWarden/");
+    EXPECT_TRUE(fs::is_directory(options.dataFolder));
+    EXPECT_EQ(options.NotesPath(), m_locator.documents + "/ChimeWarden/ChimeWardenNotes.txt");
+    EXPECT_TRUE(m_locator.errors.empty());
+}
+
+TEST_F(OptionsTest, WithoutDocumentsFolderTheDataFolderIsRelative)
+{
+    m_locator.documents.clear();
+    m_locator.media.clear();
+    const COptions options(m_locator);
+    EXPECT_EQ(options.dataFolder, "./data/");
+    EXPECT_FALSE(fs::exists(m_cwd.Path() / "data"));
+    EXPECT_EQ(options.sDefaultAlarmSound, "tada.wav"); // never "/tada.wav" at the file-system root
+    EXPECT_EQ(options.sTimerSound, "ringin.wav");
+}
+
+TEST_F(OptionsTest, SkinsFolderIsFoundListedOrCreated)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void()> prepare;
+        std::vector<std::string> skins;
+        std::vector<std::string> errors;
+    };
+    const Case cases[] = {
+        {"missing: created", [] {}, {}, {}},
+        {"present: its sub-folders are the skins",
+         [] {
+             fs::create_directories("Skins/Toaster");
+             fs::create_directories("Skins/Blue");
+             std::ofstream("Skins/readme.txt") << "not a skin";
+         },
+         {"Blue", "Toaster"},
+         {}},
+        {"another case is not the skins folder", [] { fs::create_directories("skins/Toaster"); }, {}, {}},
+        {"cannot be created",
+         [] { std::ofstream("Skins") << "a file in the way"; },
+         {},
+         {"Error of create Skin Folder."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScopedWorkingFolder cwd;
+        m_locator.errors.clear();
+        c.prepare();
+        const COptions options(m_locator);
+        EXPECT_EQ(Sorted(options.skins), c.skins);
+        EXPECT_EQ(m_locator.errors, c.errors);
+        EXPECT_EQ(fs::is_directory("Skins"), c.errors.empty());
+    }
+}
+
+TEST_F(OptionsTest, SkippingTheSkinsLookupTouchesNoFolder)
+{
+    m_locator.documents.clear();
+    const COptions options(m_locator, COptions::SkinsLookup::Skip);
+    EXPECT_TRUE(fs::is_empty(m_cwd.Path()));
+}
+
+TEST_F(OptionsTest, ListSkinsRefillsTheList)
+{
+    fs::create_directories("Skins/Toaster");
+    COptions options(m_locator);
+    fs::remove("Skins/Toaster");
+    fs::create_directories("Skins/Night");
+    options.ListSkins();
+    EXPECT_EQ(options.skins, std::vector<std::string>{"Night"});
+}
+
+TEST_F(OptionsTest, LoadReadsEveryKey)
+{
+    for (size_t i = 0; i < std::size(kIntKeys); ++i)
+        m_store.WriteInt("Options", kIntKeys[i].key, 100 + static_cast<int>(i));
+    for (const auto& k : kTextKeys)
+        m_store.WriteString("Options", k.key, std::string("stored ") + k.key);
+    m_store.WriteString("Options", "StartingDate", "01/01/2001"); // read on a new day only
+
+    COptions options(m_locator);
+    options.Load();
+    for (size_t i = 0; i < std::size(kIntKeys); ++i)
+        EXPECT_EQ(options.*kIntKeys[i].field, 100 + static_cast<int>(i)) << kIntKeys[i].key;
+    for (const auto& k : kTextKeys)
+        EXPECT_EQ(options.*k.field, std::string("stored ") + k.key);
+    EXPECT_EQ(options.startingDate, COleDateTime(2007, 3, 8, 10, 0, 0));
+}
+
+TEST_F(OptionsTest, EmptyStoredSoundsKeepTheBuiltInOnes)
+{
+    m_store.WriteString("Options", "sDefaultAlarmSound", "");
+    m_store.WriteString("Options", "sTimerSound", "");
+    m_store.WriteString("Options", "sCurSking", "");
+    COptions options(m_locator);
+    options.Load();
+    EXPECT_EQ(options.sDefaultAlarmSound, "/opt/cw/Media/tada.wav");
+    EXPECT_EQ(options.sTimerSound, "/opt/cw/Media/ringin.wav");
+    EXPECT_EQ(options.sCurSking, ""); // a skin name is taken as stored
+}
+
+TEST_F(OptionsTest, SavedOptionsAreInEffectAfterARestart)
+{
+    COptions confirmed(m_locator);
+    for (size_t i = 0; i < std::size(kIntKeys); ++i)
+        confirmed.*kIntKeys[i].field = 200 + static_cast<int>(i);
+    for (const auto& k : kTextKeys)
+        confirmed.*k.field = std::string("chosen ") + k.key;
+    EXPECT_TRUE(confirmed.Save());
+
+    for (size_t i = 0; i < std::size(kIntKeys); ++i)
+        EXPECT_EQ(m_store.Raw("Options", kIntKeys[i].key), std::to_string(200 + i)) << kIntKeys[i].key;
+    EXPECT_FALSE(m_store.Raw("Options", "StartingDate").has_value());
+
+    COptions restarted(m_locator);
+    restarted.Load();
+    for (const auto& k : kIntKeys)
+        EXPECT_EQ(restarted.*k.field, confirmed.*k.field) << k.key;
+    for (const auto& k : kTextKeys)
+        EXPECT_EQ(restarted.*k.field, confirmed.*k.field) << k.key;
+}
+
+TEST_F(OptionsTest, SaveReportsAStoreThatCannotBeWritten)
+{
+    FailingStore failing;
+    SetProfileStore(&failing);
+    const COptions options(m_locator);
+    EXPECT_FALSE(options.Save());
+    EXPECT_EQ(failing.Raw("Options", "sCurSking"), "Toaster"); // the other keys are still written
+}
+
+TEST(MonthDayYear, ParsesMonthFirstOnly)
+{
+    struct Case
+    {
+        const char* text;
+        int year, month, day; // 0: cannot be parsed
+    };
+    const Case cases[] = {
+        {"12/31/2007", 2007, 12, 31},  {"03/09/2007", 2007, 3, 9}, {"1/2/2008", 2008, 1, 2},
+        {" 02/29/2008 ", 2008, 2, 29}, {"31/12/2007", 0, 0, 0},    {"02/29/2007", 0, 0, 0},
+        {"12/31/07", 0, 0, 0},         {"12-31-2007", 0, 0, 0},    {"", 0, 0, 0},
+        {"12/31/2007x", 0, 0, 0},      {"123/1/2007", 0, 0, 0},    {"12/31/20071", 0, 0, 0},
+        {"00/10/2007", 0, 0, 0},       {"-1/-1/-001", 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const COleDateTime date = ParseMonthDayYear(c.text);
+        if (c.year == 0) {
+            EXPECT_EQ(date.GetStatus(), COleDateTime::invalid);
+            EXPECT_NE(date, date); // never equals any date, not even itself
+        } else {
+            EXPECT_EQ(date, COleDateTime(c.year, c.month, c.day, 0, 0, 0));
+        }
+    }
+    EXPECT_EQ(FormatMonthDayYear(COleDateTime(2007, 3, 9, 23, 59, 0)), "03/09/2007");
+}
+
+TEST_F(OptionsTest, StartingDateIsReadAndWrittenMonthFirst)
+{
+    COptions options(m_locator);
+    options.ReadStartingDate();
+    EXPECT_EQ(options.startingDate, COleDateTime(2007, 3, 8, 0, 0, 0)); // absent: the current value's date
+
+    EXPECT_TRUE(options.WriteStartingDate());
+    EXPECT_EQ(m_store.Raw("Options", "StartingDate"), "03/08/2007");
+
+    m_store.WriteString("Options", "StartingDate", "12/31/2007");
+    options.ReadStartingDate();
+    EXPECT_EQ(options.startingDate, COleDateTime(2007, 12, 31, 0, 0, 0));
+
+    m_store.WriteString("Options", "StartingDate", "31/12/2007");
+    options.ReadStartingDate();
+    EXPECT_FALSE(options.startingDate.IsValid());
+}
+
+TEST_F(OptionsTest, MediaStartFolderFollowsItsRule)
+{
+    const COptions options(m_locator);
+    const std::pair<int, std::string> rules[] = {
+        {0, ""}, {1, "/opt/cw/Media"}, {2, "/home/u/Music"}, {3, ""}, {-1, ""},
+    };
+    for (const auto& [rule, folder] : rules)
+        EXPECT_EQ(options.MediaStartFolder(rule), folder) << rule;
+    m_locator.music.clear();
+    EXPECT_EQ(options.MediaStartFolder(2), "");
+}
+
+TEST_F(OptionsTest, ProcessRecordBeforeInstallationTouchesNoFolder)
+{
+    SetOptions(nullptr);
+    EXPECT_EQ(Options().dataFolder, "./data/");
+    EXPECT_EQ(Options().sDefaultAlarmSound, "tada.wav");
+    EXPECT_FALSE(fs::exists(m_cwd.Path() / "Skins"));
+
+    COptions installed(m_locator);
+    SetOptions(&installed);
+    EXPECT_EQ(&Options(), &installed);
+}
+
+} // namespace

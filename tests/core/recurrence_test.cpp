@@ -1,0 +1,274 @@
+// Recurrence rules: occurrence on dates, calendar terms, event counts and end dates.
+#include "model/msg.h"
+#include "model/recurrence.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+COleDateTime Day(int year, int month, int day)
+{
+    return COleDateTime(year, month, day, 0, 0, 1);
+}
+
+constexpr uint32_t kMonday = PeriodFlag::Sunday << 1;
+constexpr uint32_t kSaturday = PeriodFlag::Sunday << 6;
+constexpr uint32_t kEveryWeekday = PeriodFlag::WeekdayMask;
+
+struct Rule
+{
+    uint32_t flags;
+    COleDateTime start;
+    int interval = 1;
+    int monthDay = 1;
+    int endType = EndNever;
+    COleDateTime end = Day(2099, 1, 1);
+    COleDateTime date = Day(2000, 1, 1);
+};
+
+CMsg Alarm(const Rule& r)
+{
+    CMsg msg(9, 0);
+    msg.nPeriodFlags = r.flags;
+    msg.dtStart = r.start;
+    msg.nInterval = r.interval;
+    msg.nMonthDay = r.monthDay;
+    msg.nEndType = r.endType;
+    msg.dtEnd = r.end;
+    msg.dtDate = r.date;
+    return msg;
+}
+
+TEST(OccursOn, FollowsTheRuleOfTheFirstKindBit)
+{
+    struct Case
+    {
+        const char* what;
+        Rule rule;
+        COleDateTime day;
+        bool occurs;
+    };
+    const Rule daily3{PeriodFlag::Daily, Day(2007, 3, 1), 3};
+    const Rule endsOn10{PeriodFlag::Daily, Day(2007, 3, 1), 1, 1, EndOnDate, Day(2007, 3, 10)};
+    const Rule endsAfterEvents{PeriodFlag::Daily,  Day(2007, 3, 1), 1, 1,
+                               EndAfterEventsType, Day(2007, 3, 10)};
+    const Rule neverEnds{PeriodFlag::Daily, Day(2007, 3, 1), 1, 1, EndNever, Day(2007, 3, 10)};
+    const Rule fortnightlySaturday{PeriodFlag::Weekly | kSaturday, Day(2007, 3, 4), 2}; // a Sunday
+    const Rule day31{PeriodFlag::Monthly, Day(2007, 1, 1), 1, 31};
+    const Rule lastDay{PeriodFlag::Monthly | PeriodFlag::FromMonthEnd, Day(2007, 1, 1), 1, 1};
+    const Rule secondToLast{PeriodFlag::Monthly | PeriodFlag::FromMonthEnd, Day(2007, 1, 1), 1, 2};
+    const Rule quarterly5{PeriodFlag::Monthly, Day(2007, 1, 5), 3, 5};
+    const Rule july14{PeriodFlag::Yearly, Day(2007, 3, 1), 5, 1, EndNever,
+                      Day(2007, 3, 10),   Day(2006, 7, 14)};
+    const Rule leapDay{PeriodFlag::Yearly, Day(2007, 1, 1), 1, 1, EndNever,
+                       Day(2099, 1, 1),    Day(2008, 2, 29)};
+    const Rule dailyAndWeekly{PeriodFlag::Daily | PeriodFlag::Weekly | kMonday, Day(2007, 3, 1)};
+    const Rule weeklyAndMonthly{PeriodFlag::Weekly | PeriodFlag::Monthly | kMonday, Day(2007, 3, 1), 1, 1};
+    const Rule noInterval{PeriodFlag::Daily, Day(2007, 3, 1), 0};
+    const Rule lateStart{PeriodFlag::Daily, COleDateTime(2007, 3, 1, 18, 0, 0), 2};
+    const Rule targetDate{0, Day(2007, 3, 1)};
+
+    const Case cases[] = {
+        {"daily/3 on its start", daily3, Day(2007, 3, 1), true},
+        {"daily/3 a day later", daily3, Day(2007, 3, 2), false},
+        {"daily/3 three days later", daily3, Day(2007, 3, 4), true},
+        {"daily/3 six days later", daily3, Day(2007, 3, 7), true},
+        {"daily/3 before its start", daily3, Day(2007, 2, 28), false},
+        {"time of day of the date is ignored", daily3, COleDateTime(2007, 3, 4, 23, 59, 59), true},
+        {"ends on date: the end day", endsOn10, Day(2007, 3, 10), true},
+        {"ends on date: the day after", endsOn10, Day(2007, 3, 11), false},
+        {"ends after events: as on date", endsAfterEvents, Day(2007, 3, 11), false},
+        {"never ends: end date ignored", neverEnds, Day(2007, 3, 11), true},
+        {"fortnightly Saturday of the first week", fortnightlySaturday, Day(2007, 3, 10), false},
+        {"fortnightly Saturday 17 March", fortnightlySaturday, Day(2007, 3, 17), true},
+        {"fortnightly Saturday 24 March", fortnightlySaturday, Day(2007, 3, 24), false},
+        {"fortnightly Saturday 31 March", fortnightlySaturday, Day(2007, 3, 31), true},
+        {"fortnightly Saturday, a Sunday", fortnightlySaturday, Day(2007, 3, 18), false},
+        {"day 31 in January", day31, Day(2007, 1, 31), true},
+        {"day 31 not moved to 30 April", day31, Day(2007, 4, 30), false},
+        {"day 31 not moved to 1 May", day31, Day(2007, 5, 1), false},
+        {"last day of April", lastDay, Day(2007, 4, 30), true},
+        {"last day of February 2007", lastDay, Day(2007, 2, 28), true},
+        {"28 February in a leap year", lastDay, Day(2008, 2, 28), false},
+        {"last day of February 2008", lastDay, Day(2008, 2, 29), true},
+        {"second to last of January", secondToLast, Day(2007, 1, 30), true},
+        {"second to last, not the last", secondToLast, Day(2007, 1, 31), false},
+        {"quarterly: April", quarterly5, Day(2007, 4, 5), true},
+        {"quarterly: July", quarterly5, Day(2007, 7, 5), true},
+        {"quarterly: October", quarterly5, Day(2007, 10, 5), true},
+        {"quarterly: next January", quarterly5, Day(2008, 1, 5), true},
+        {"quarterly: February", quarterly5, Day(2007, 2, 5), false},
+        {"quarterly: March", quarterly5, Day(2007, 3, 5), false},
+        {"quarterly: another day of April", quarterly5, Day(2007, 4, 6), false},
+        {"yearly 14 July, first year", july14, Day(2007, 7, 14), true},
+        {"yearly 14 July, interval ignored", july14, Day(2008, 7, 14), true},
+        {"yearly 14 July, end ignored when never", july14, Day(2031, 7, 14), true},
+        {"yearly 14 July before its start", july14, Day(2006, 7, 14), false},
+        {"yearly 14 July, 15 July", july14, Day(2007, 7, 15), false},
+        {"yearly 14 July, 14 June", july14, Day(2007, 6, 14), false},
+        {"29 February in a leap year", leapDay, Day(2012, 2, 29), true},
+        {"29 February: 28 February otherwise", leapDay, Day(2011, 2, 28), false},
+        {"29 February: 1 March otherwise", leapDay, Day(2011, 3, 1), false},
+        {"daily bit wins over weekly", dailyAndWeekly, Day(2007, 3, 6), true},
+        {"weekly bit wins over monthly", weeklyAndMonthly, Day(2007, 4, 1), false},
+        {"interval 0 counts as 1", noInterval, Day(2007, 3, 2), true},
+        {"start later in the day: whole days truncate", lateStart, Day(2007, 3, 3), false},
+        {"start later in the day: next even day", lateStart, Day(2007, 3, 4), true},
+        {"target-date alarm", targetDate, Day(2007, 3, 1), false},
+        {"invalid date", daily3, COleDateTime(1.0, COleDateTime::invalid), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CMsg msg = Alarm(c.rule);
+        EXPECT_EQ(msg.OccursOn(c.day), c.occurs);
+        EXPECT_EQ(msg.OccursOn(CCalendarDay(c.day)), c.occurs);
+    }
+}
+
+TEST(OccursOn, WeeklyAlarmRingsOnItsWeekdaysOnly)
+{
+    struct Case
+    {
+        uint32_t weekdays;
+        int interval;
+        int daysPerFortnight; // occurrences in each 14 days from the start
+    };
+    const Case cases[] = {{kMonday, 1, 2}, {kMonday, 2, 1}, {kEveryWeekday, 1, 14}, {0, 1, 0}};
+    for (const auto& c : cases) {
+        const CMsg msg = Alarm({PeriodFlag::Weekly | c.weekdays, Day(2007, 3, 4), c.interval});
+        for (int fortnight = 0; fortnight < 10; ++fortnight) {
+            int count = 0;
+            for (int i = 0; i < 14; ++i) {
+                const COleDateTime day = Day(2007, 3, 4) + COleDateTimeSpan(fortnight * 14.0 + i);
+                const bool occurs = msg.OccursOn(day);
+                count += occurs;
+                if (occurs) {
+                    EXPECT_TRUE(c.weekdays & (PeriodFlag::Sunday << (day.GetDayOfWeek() - 1)))
+                        << day.Format();
+                }
+            }
+            EXPECT_EQ(count, c.daysPerFortnight) << c.weekdays << " fortnight " << fortnight;
+        }
+    }
+}
+
+TEST(CalendarTerms, DaysMonthsAndDateOrder)
+{
+    EXPECT_EQ(WholeDaysBetween(Day(2007, 3, 1), Day(2007, 3, 9)), 8);
+    EXPECT_EQ(WholeDaysBetween(Day(2007, 3, 9), Day(2007, 3, 1)), -8);
+    EXPECT_EQ(WholeDaysBetween(COleDateTime(2007, 3, 1, 12, 0, 0), Day(2007, 3, 2)), 0);
+    EXPECT_EQ(WholeDaysBetween(COleDateTime(2007, 3, 1, 0, 0, 1), COleDateTime(2007, 3, 2, 0, 0, 0)), 0);
+    EXPECT_EQ(WholeDaysBetween(COleDateTime(1899, 12, 29, 6, 0, 0), COleDateTime(1899, 12, 31, 6, 0, 0)), 2);
+
+    EXPECT_EQ(MonthsBetween(Day(2007, 11, 30), Day(2008, 2, 1)), 3);
+    EXPECT_EQ(MonthsBetween(Day(2008, 2, 1), Day(2007, 11, 30)), -3);
+
+    EXPECT_TRUE(EarlierByDate(COleDateTime(2007, 3, 1, 23, 0, 0), COleDateTime(2007, 3, 2, 0, 0, 0)));
+    EXPECT_FALSE(EarlierByDate(COleDateTime(2007, 3, 1, 23, 0, 0), COleDateTime(2007, 3, 1, 1, 0, 0)));
+    EXPECT_TRUE(EarlierByDate(Day(2006, 12, 31), Day(2007, 1, 1)));
+    EXPECT_TRUE(EarlierByDate(Day(2007, 1, 31), Day(2007, 2, 1)));
+    const COleDateTime invalid(1.0, COleDateTime::invalid);
+    EXPECT_TRUE(EarlierByDate(invalid, Day(2007, 1, 1)));
+    EXPECT_FALSE(EarlierByDate(Day(2007, 1, 1), invalid));
+}
+
+TEST(EventCount, CountsAndEndDatesOfTheRecurrencePage)
+{
+    struct Case
+    {
+        int kind;
+        COleDateTime start;
+        int interval;
+        long count;
+        COleDateTime end;
+    };
+    const Case cases[] = {
+        {PeriodDaily, Day(2007, 3, 1), 2, 5, Day(2007, 3, 9)},
+        {PeriodDaily, Day(2007, 3, 1), 7, 1, Day(2007, 3, 1)},
+        {PeriodWeekly, Day(2007, 3, 4), 1, 2, Day(2007, 3, 17)},
+        {PeriodWeekly, Day(2007, 3, 4), 2, 1, Day(2007, 3, 10)},
+        {PeriodWeekly, Day(2007, 3, 4), 3, 3, Day(2007, 4, 21)},
+        {PeriodMonthly, Day(2007, 1, 1), 1, 1, Day(2007, 1, 31)},
+        {PeriodMonthly, Day(2007, 1, 1), 1, 2, Day(2007, 2, 28)},
+        {PeriodMonthly, Day(2007, 11, 1), 3, 2, Day(2008, 2, 29)},
+        {PeriodMonthly, Day(2007, 1, 1), 12, 3, Day(2009, 1, 31)},
+        {PeriodYearly, Day(2007, 1, 1), 1, 5, Day(2007, 1, 1)},
+        {PeriodOnce, Day(2007, 1, 1), 1, 5, Day(2007, 1, 1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.kind << " " << c.start.Format() << " " << c.interval << " " << c.count);
+        EXPECT_EQ(EndAfterEvents(c.kind, c.start, c.interval, c.count).Format(), c.end.Format());
+        const long counted = (c.kind == PeriodYearly || c.kind == PeriodOnce) ? 1 : c.count;
+        EXPECT_EQ(CountEvents(c.kind, c.start, c.interval, c.end), counted);
+    }
+}
+
+TEST(EventCount, CountOfTheEndAfterEventsIsTheCountAgain)
+{
+    const struct
+    {
+        int kind;
+        COleDateTime start; // a Sunday on the first of a month fits every kind
+    } kinds[] = {
+        {PeriodDaily, Day(2007, 4, 1)}, {PeriodWeekly, Day(2007, 4, 1)}, {PeriodMonthly, Day(2007, 4, 1)}};
+    for (const auto& k : kinds) {
+        for (int interval = 1; interval <= 12; ++interval) {
+            for (long count = 1; count <= 60; ++count) {
+                const COleDateTime end = EndAfterEvents(k.kind, k.start, interval, count);
+                ASSERT_EQ(CountEvents(k.kind, k.start, interval, end), count)
+                    << k.kind << " every " << interval << " end " << end.Format();
+            }
+        }
+        EXPECT_EQ(CountEvents(k.kind, k.start, 1000000, EndAfterEvents(k.kind, k.start, 1000000, 1)), 1);
+    }
+    const COleDateTime start = Day(2007, 4, 1);
+    EXPECT_EQ(CountEvents(PeriodDaily, start, 1, EndAfterEvents(PeriodDaily, start, 1, 1000000)), 1000000);
+    EXPECT_EQ(CountEvents(PeriodWeekly, start, 1, EndAfterEvents(PeriodWeekly, start, 1, 100000)), 100000);
+}
+
+TEST(EventCount, EndPastTheLastCalendarYearIsCutToTheEventsThatFit)
+{
+    const COleDateTime start = Day(2007, 4, 1);
+    const COleDateTime monthly = EndAfterEvents(PeriodMonthly, start, 1, 1000000);
+    EXPECT_EQ(monthly.Format(), Day(9999, 12, 31).Format());
+    EXPECT_EQ(CountEvents(PeriodMonthly, start, 1, monthly), (9999 - 2007) * 12 + 9);
+
+    const COleDateTime daily = EndAfterEvents(PeriodDaily, start, 1000000, 1000000);
+    ASSERT_TRUE(daily.IsValid());
+    EXPECT_EQ(daily.Format(), (start + COleDateTimeSpan(2000000.0)).Format());
+
+    const COleDateTime weekly = EndAfterEvents(PeriodWeekly, start, 1000, 1000);
+    ASSERT_TRUE(weekly.IsValid());
+    EXPECT_EQ(weekly.GetDayOfWeek(), 7);
+    EXPECT_FALSE(EarlierByDate(Day(9999, 12, 31), weekly));
+}
+
+// An alarm given the end date of N events rings on exactly N days.
+TEST(EventCount, AlarmEndingAfterEventsRingsThatManyTimes)
+{
+    struct Case
+    {
+        int kind;
+        uint32_t flags;
+    };
+    const Case kinds[] = {{PeriodDaily, PeriodFlag::Daily},
+                          {PeriodWeekly, PeriodFlag::Weekly | PeriodFlag::Sunday},
+                          {PeriodMonthly, PeriodFlag::Monthly}};
+    const COleDateTime start = Day(2007, 4, 1); // a Sunday
+    for (const auto& k : kinds) {
+        for (int interval : {1, 2, 5}) {
+            for (long count : {1L, 2L, 4L}) {
+                const COleDateTime end = EndAfterEvents(k.kind, start, interval, count);
+                const CMsg msg = Alarm({k.flags, start, interval, 1, EndAfterEventsType, end});
+                long rings = 0;
+                for (COleDateTime d = start; !EarlierByDate(end + COleDateTimeSpan(400.0), d);
+                     d += COleDateTimeSpan(1.0))
+                    rings += msg.OccursOn(d);
+                EXPECT_EQ(rings, count) << k.kind << " every " << interval;
+            }
+        }
+    }
+}
+
+} // namespace

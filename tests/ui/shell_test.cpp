@@ -1,0 +1,96 @@
+// The application shell: one copy per user, the tray icon's tooltip and menu, the exit question.
+#include "platform/single_instance.h"
+#include "ui/app/exit_dlg.h"
+#include "ui/app/tray_icon.h"
+
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+TEST(SingleInstance, ASecondCopyReachesTheFirstAndOnlyThen)
+{
+    const QString name = QStringLiteral("Chime Warden test ") + QUuid::createUuid().toString();
+    SingleInstance second(name);
+    EXPECT_FALSE(second.AskRunningInstanceToShow()); // nobody runs yet
+
+    SingleInstance first(name);
+    ASSERT_TRUE(first.Listen());
+    QSignalSpy shown(&first, &SingleInstance::showRequested);
+    // The asking copy blocks while it waits, as a second process would: ask from another
+    // thread so that this event loop can answer.
+    std::atomic<bool> done = false, answered = false;
+    std::thread asker([&] {
+        answered = SingleInstance(name).AskRunningInstanceToShow();
+        done = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
+    asker.join();
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(shown.count(), 1);
+    EXPECT_NE(SingleInstance(QStringLiteral("Another program")).ChannelName(), first.ChannelName());
+}
+
+TEST(TrayIcon, TooltipIsCutAt127CharactersAndRenewedOnceAMinute)
+{
+    CTrayIcon tray;
+    qint64 now = 0;
+    tray.SetRenewalClock([&] { return now; });
+    tray.Add(QStringLiteral("Chime Warden"));
+    tray.SetTooltip(QString(200, QLatin1Char('x')));
+    EXPECT_EQ(tray.Tooltip().size(), 127);
+    EXPECT_EQ(CTrayIcon::CutTooltip(QStringLiteral("short")), QStringLiteral("short"));
+
+    now = 60001; // past the renewal interval: the entry is taken away and added again
+    tray.SetTooltip(QStringLiteral("08:00 Wake up"));
+    EXPECT_EQ(tray.Tooltip(), QStringLiteral("08:00 Wake up"));
+}
+
+TEST(TrayIcon, MenuOffersFreeNotesAsBoldDefaultThenOpenOptionsExit)
+{
+    CTrayIcon tray;
+    const auto actions = tray.Menu()->actions();
+    ASSERT_EQ(actions.size(), 4);
+    EXPECT_EQ(actions[0]->text(), QStringLiteral("Free Notes"));
+    EXPECT_TRUE(actions[0]->font().bold());
+    EXPECT_EQ(tray.Menu()->defaultAction(), actions[0]);
+    EXPECT_EQ(actions[1]->text(), QStringLiteral("&Open"));
+    EXPECT_EQ(actions[2]->text(), QStringLiteral("O&ptions"));
+    EXPECT_EQ(actions[3]->text(), QStringLiteral("&Exit"));
+
+    QSignalSpy exit(&tray, &CTrayIcon::exitRequested);
+    QSignalSpy notes(&tray, &CTrayIcon::freeNotesRequested);
+    actions[3]->trigger();
+    actions[0]->trigger();
+    EXPECT_EQ(exit.count(), 1);
+    EXPECT_EQ(notes.count(), 1);
+}
+
+TEST(ExitDialog, EachButtonGivesItsChoiceAndClosingGivesReturn)
+{
+    const struct
+    {
+        const char* button;
+        CExitDlg::Choice choice;
+    } cases[] = {{"hideProgram", CExitDlg::HideProgram},
+                 {"exitProgram", CExitDlg::ExitProgram},
+                 {"return", CExitDlg::Return}};
+    for (const auto& c : cases) {
+        CExitDlg dlg;
+        dlg.show();
+        dlg.findChild<QPushButton*>(QString::fromLatin1(c.button))->click();
+        EXPECT_EQ(dlg.GetChoice(), c.choice) << c.button;
+    }
+    CExitDlg closed;
+    closed.show();
+    closed.reject();
+    EXPECT_EQ(closed.GetChoice(), CExitDlg::Return);
+    EXPECT_EQ(closed.windowTitle(), QStringLiteral("Chime Warden: Exit warning"));
+    EXPECT_TRUE(closed.findChild<QPushButton*>(QStringLiteral("hideProgram"))->isDefault());
+}
