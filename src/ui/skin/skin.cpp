@@ -90,8 +90,8 @@ void CSkin::LoadSkin(QWidget* messageParent)
 {
     const Warner warn = m_warner ? m_warner : [messageParent](const std::string& text) {
         BusyIfIdle busy;
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Chime Warden Plus"), QString::fromStdString(text),
-                        QMessageBox::Ok, messageParent);
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Chime Warden Plus"),
+                        QString::fromStdString(text), QMessageBox::Ok, messageParent);
         box.exec();
     };
     SkinSettings().Load(warn);
@@ -136,8 +136,8 @@ void CSkin::LoadAlphaRegion()
         break;
     case AlphaShape::Ellipse: {
         const SkinPoint a = s.alphaRgnPoints[0], b = s.alphaRgnPoints[1];
-        m_alphaRegion = EllipseRegion(QRect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
-                                            std::abs(b.y - a.y)));
+        m_alphaRegion = EllipseRegion(
+            QRect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)));
         break;
     }
     }
@@ -175,7 +175,8 @@ void CSkin::SetWindowShape(QWidget* mainWindow) const
 
 void CSkin::CaptureDesktop(const QWidget* mainWindow)
 {
-    QScreen* screen = mainWindow && mainWindow->screen() ? mainWindow->screen() : QGuiApplication::primaryScreen();
+    QScreen* screen =
+        mainWindow && mainWindow->screen() ? mainWindow->screen() : QGuiApplication::primaryScreen();
     m_desktop = QPixmap();
     if (!screen)
         return;
