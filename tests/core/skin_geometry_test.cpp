@@ -52,8 +52,8 @@ TEST(SkinGeometry, PartialValuesChangeOnlyTheFieldsTheySupply)
         {"Rectangle is no shape name", "OptionsBtn", 516, 207, 69, 19, kShapeNone, 1, 2, 3, 4},
         {"empty region has no word", "ListBtn", 516, 145, 69, 19, kShapeNone, -1, -1, -1, -1},
         {"extra numbers ignored", "NewBtn", 1, 2, 3, 4, kShapeRect, 7, 8, 9, 10},
-        {"missing section gives the built-in values", "HelpBtn", 516, 176, 69, 19, kShapeRoundRect, 511, 171, 79,
-         29},
+        {"missing section gives the built-in values", "HelpBtn", 516, 176, 69, 19, kShapeRoundRect, 511, 171,
+         79, 29},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -95,12 +95,9 @@ TEST(SkinGeometry, NewerSkinsAreRefusedAndToasterIsReadInstead)
         const char* geometry;
         bool refused;
     } cases[] = {
-        {"SkinVersion=2\nSkinSubVersion=2\n", true},
-        {"SkinVersion=3\nSkinSubVersion=0\n", true},
-        {"SkinVersion=1\nSkinSubVersion=2\n", true},
-        {"SkinVersion=2\nSkinSubVersion=1\n", false},
-        {"SkinVersion=1\nSkinSubVersion=1\n", false},
-        {"", false},
+        {"SkinVersion=2\nSkinSubVersion=2\n", true},  {"SkinVersion=3\nSkinSubVersion=0\n", true},
+        {"SkinVersion=1\nSkinSubVersion=2\n", true},  {"SkinVersion=2\nSkinSubVersion=1\n", false},
+        {"SkinVersion=1\nSkinSubVersion=1\n", false}, {"", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.geometry);
@@ -183,10 +180,9 @@ TEST(SkinGeometry, SkinFileNamesStayInsideTheSkinFolder)
         const char* name;
         bool allowed;
     } cases[] = {
-        {"BkBmp.bmp", true},      {"cursors/a.cur", true},   {"cursors\\a.cur", true},
-        {"", false},              {"/etc/passwd", false},    {"\\etc\\passwd", false},
-        {"../Other/a.bmp", false}, {"a/../../x.bmp", false}, {"..\\x.bmp", false},
-        {"C:\\x.bmp", false},     {"escape/passwd", false},  {".", false},
+        {"BkBmp.bmp", true},    {"cursors/a.cur", true},  {"cursors\\a.cur", true},  {"", false},
+        {"/etc/passwd", false}, {"\\etc\\passwd", false}, {"../Other/a.bmp", false}, {"a/../../x.bmp", false},
+        {"..\\x.bmp", false},   {"C:\\x.bmp", false},     {"escape/passwd", false},  {".", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

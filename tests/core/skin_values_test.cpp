@@ -11,12 +11,8 @@ TEST(SkinValues, NumbersFillFieldsUntilTheTextStops)
         int filled;
         int a, b, c;
     } cases[] = {
-        {"10 20 30", 3, 10, 20, 30},
-        {"  -4\t+5 6x", 3, -4, 5, 6},
-        {"10 20", 2, 10, 20, 9},
-        {"10,20 30", 1, 10, 9, 9},
-        {"x 1 2", 0, 9, 9, 9},
-        {"", 0, 9, 9, 9},
+        {"10 20 30", 3, 10, 20, 30},    {"  -4\t+5 6x", 3, -4, 5, 6}, {"10 20", 2, 10, 20, 9},
+        {"10,20 30", 1, 10, 9, 9},      {"x 1 2", 0, 9, 9, 9},        {"", 0, 9, 9, 9},
         {"4294967297 0 0", 3, 1, 0, 0}, // wraps like a 32-bit integer
     };
     for (const auto& c : cases) {
@@ -70,7 +66,8 @@ TEST(SkinValues, HandPointsReadSignedPairsAndZeroForMissingOnes)
 
 TEST(SkinValues, AlphaPointsCountOnlyDigits)
 {
-    EXPECT_EQ(ParseAlphaPoints("3, 10,10 50,10 30,40"), (std::vector<SkinPoint>{{10, 10}, {50, 10}, {30, 40}}));
+    EXPECT_EQ(ParseAlphaPoints("3, 10,10 50,10 30,40"),
+              (std::vector<SkinPoint>{{10, 10}, {50, 10}, {30, 40}}));
     EXPECT_EQ(ParseAlphaPoints("2 -5;-6 (7|8)"), (std::vector<SkinPoint>{{5, 6}, {7, 8}}));
     EXPECT_EQ(ParseAlphaPoints(""), std::vector<SkinPoint>{});
 }

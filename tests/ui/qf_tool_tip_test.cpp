@@ -16,7 +16,8 @@ TEST(QFToolTip, ShowsItsPlainTextWhenTheOwnerAsksAndGoesWithRemove)
     QApplication::sendEvent(&owner, &ask);
     EXPECT_FALSE(tip.isVisible()) << "no text, no tip";
 
-    const QString text = QStringLiteral("Wake &up: ") + QStringLiteral("the alarm at nine rings now ").repeated(4);
+    const QString text =
+        QStringLiteral("Wake &up: ") + QStringLiteral("the alarm at nine rings now ").repeated(4);
     tip.SetText(text);
     QApplication::sendEvent(&owner, &ask);
     EXPECT_TRUE(tip.isVisible());

@@ -30,9 +30,8 @@ TEST(CursorFile, PicksTheSizeNearestToThirtyTwoWithItsHotSpotAndMask)
         int x, y;
         QRgb colour;
     } pixels[] = {
-        {0, 0, qRgba(255, 255, 255, 255)},  {7, 7, qRgba(255, 255, 255, 255)},
-        {0, 8, qRgba(0, 0, 0, 255)},        {7, 15, qRgba(0, 0, 0, 255)},
-        {8, 15, qRgba(0, 0, 0, 0)},         {15, 8, qRgba(0, 0, 0, 0)},
+        {0, 0, qRgba(255, 255, 255, 255)}, {7, 7, qRgba(255, 255, 255, 255)}, {0, 8, qRgba(0, 0, 0, 255)},
+        {7, 15, qRgba(0, 0, 0, 255)},      {8, 15, qRgba(0, 0, 0, 0)},        {15, 8, qRgba(0, 0, 0, 0)},
         {8, 0, qRgba(0, 0, 0, 255)}, // masked white would invert the screen: shown black
     };
     for (const auto& p : pixels) {
@@ -53,7 +52,9 @@ TEST(CursorFile, ReadsPngPictures)
 TEST(CursorFile, RefusesFilesThatAreNotCursorsOrLieAboutSizes)
 {
     const QByteArray good = Fixture("two_sizes.cur");
-    const auto patched = [&](int at, QByteArray bytes) { return QByteArray(good).replace(at, bytes.size(), bytes); };
+    const auto patched = [&](int at, QByteArray bytes) {
+        return QByteArray(good).replace(at, bytes.size(), bytes);
+    };
     const int chosen = qFromLittleEndian<qint32>(good.constData() + 6 + 16 + 12); // the 16 x 16 picture
     struct Case
     {
@@ -116,7 +117,8 @@ TEST(SkinRegion, ShapesCoverWhatTheirCodesSay)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         CGeomParams p;
-        p.shape = c.shape, p.rgnX = 10, p.rgnY = 20, p.rgnWidth = 100, p.rgnHeight = 50, p.rgnRX = 20, p.rgnRY = 20;
+        p.shape = c.shape, p.rgnX = 10, p.rgnY = 20, p.rgnWidth = 100, p.rgnHeight = 50, p.rgnRX = 20,
+        p.rgnRY = 20;
         const auto region = ElementRegion(p);
         ASSERT_TRUE(region);
         EXPECT_TRUE(region->contains(c.inside));

@@ -53,13 +53,18 @@ protected:
 
     static void Send(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButton button = Qt::NoButton)
     {
-        const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
-        QMouseEvent event(type, QPointF(pos), QPointF(target->mapToGlobal(pos)), button, buttons, Qt::NoModifier);
+        const Qt::MouseButtons buttons =
+            type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
+        QMouseEvent event(type, QPointF(pos), QPointF(target->mapToGlobal(pos)), button, buttons,
+                          Qt::NoModifier);
         QApplication::sendEvent(target, &event);
     }
 
     static QRgb Drawn(QWidget* widget) { return widget->grab().toImage().pixel(1, 1); }
-    static QRgb ControlsAt(const CGeomParams& p, int column) { return ControlsPicture().pixel(p.fromX + column * p.width + 1, p.fromY + 1); }
+    static QRgb ControlsAt(const CGeomParams& p, int column)
+    {
+        return ControlsPicture().pixel(p.fromX + column * p.width + 1, p.fromY + 1);
+    }
 
     TempSkinFolder folder;
     std::unique_ptr<CAlmanacDlg> window;
@@ -95,9 +100,9 @@ TEST_F(SkinnedWindow, OutlineIsTheUnionOfTheElementRegions)
         {"[Main Window]\nRegion=EmptyShape\n", QPoint(0, 0), true}, // the 1 x 1 pixel at the origin
         {"[Main Window]\nRegion=EmptyShape\n", QPoint(1, 1), false},
         {"[Main Window]\nRegion=EmptyShape\n", QPoint(600, 300), false},
-        {"[Main Window]\nRegion=EmptyShape\n", QPoint(133, 133), true},  // clock face ellipse
-        {"[Main Window]\nRegion=EmptyShape\n", QPoint(512, 110), true},  // NewBtn's halo
-        {"[Main Window]\nRegion=EmptyShape\n", QPoint(396, 63), true},   // HideBtn's halo
+        {"[Main Window]\nRegion=EmptyShape\n", QPoint(133, 133), true}, // clock face ellipse
+        {"[Main Window]\nRegion=EmptyShape\n", QPoint(512, 110), true}, // NewBtn's halo
+        {"[Main Window]\nRegion=EmptyShape\n", QPoint(396, 63), true},  // HideBtn's halo
         {"[Main Window]\nRegion=EmptyShape\n[HideBtn]\nRegion=EmptyShape\n", QPoint(396, 63), false},
         {"[Main Window]\nRegion=Ellipse 0 0 620 380\n", QPoint(310, 190), true},
     };
@@ -143,9 +148,11 @@ TEST_F(SkinnedWindow, SaveAllGeometryWritesThreeKeysPerSectionAndKeepsTheRest)
     }
     EXPECT_EQ(sections, 21);
     EXPECT_EQ(keys.at("Scale Hands").size(), 1u);
-    EXPECT_NE(saved.find("[HideBtn]\nFromPoint=0 96\nWindow=409 66 151 17\nRegion=RoundRect 394 61 161 27 3 3\n"),
-              std::string::npos);
-    EXPECT_NE(saved.find("[Main Window]\nFromPoint=0 0\nWindow=0 0 620 380\nRegion=RoundRect 89 58 531 322 40 40\n"),
+    EXPECT_NE(
+        saved.find("[HideBtn]\nFromPoint=0 96\nWindow=409 66 151 17\nRegion=RoundRect 394 61 161 27 3 3\n"),
+        std::string::npos);
+    EXPECT_NE(saved.find(
+                  "[Main Window]\nFromPoint=0 0\nWindow=0 0 620 380\nRegion=RoundRect 89 58 531 322 40 40\n"),
               std::string::npos);
 }
 
@@ -163,9 +170,11 @@ TEST_F(SkinnedWindow, PushButtonShowsThePictureOfItsState)
         QPoint pos;
         int state;
     } moves[] = {
-        {{w / 2, h / 2}, CColorBtn::Hover}, {{-4, h / 2}, CColorBtn::Hover}, {{-6, h / 2}, CColorBtn::Normal},
-        {{w + 4, h / 2}, CColorBtn::Hover}, {{w + 6, h / 2}, CColorBtn::Normal}, {{w / 2, -3}, CColorBtn::Hover},
-        {{w / 2, -4}, CColorBtn::Normal},   {{w / 2, h + 2}, CColorBtn::Hover},  {{w / 2, h + 3}, CColorBtn::Normal},
+        {{w / 2, h / 2}, CColorBtn::Hover},  {{-4, h / 2}, CColorBtn::Hover},
+        {{-6, h / 2}, CColorBtn::Normal},    {{w + 4, h / 2}, CColorBtn::Hover},
+        {{w + 6, h / 2}, CColorBtn::Normal}, {{w / 2, -3}, CColorBtn::Hover},
+        {{w / 2, -4}, CColorBtn::Normal},    {{w / 2, h + 2}, CColorBtn::Hover},
+        {{w / 2, h + 3}, CColorBtn::Normal},
     };
     for (const auto& m : moves) {
         SCOPED_TRACE(testing::Message() << m.pos.x() << "," << m.pos.y());
@@ -268,15 +277,22 @@ TEST_F(SkinnedWindow, SkinFileNamesCannotLeaveTheSkinFolder)
     }
 }
 
-TEST_F(SkinnedWindow, MissingPicturesAreNotTakenFromTheSkinBefore)
+TEST_F(SkinnedWindow, MissingFilesAreReplacedByBuiltInOnesNotByTheSkinBefore)
 {
     Load("");
     EXPECT_EQ(Skin().Controls(), ControlsPicture().convertToFormat(QImage::Format_ARGB32_Premultiplied));
     folder.AddSkin("Bare", "");
     window->LoadAllGeometry();
-    EXPECT_EQ(Skin().Controls(), QImage(QStringLiteral(":/skin/Controls.png"))
-                                     .convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    const QImage builtIn(QStringLiteral(":/skin/Controls.png"));
+    ASSERT_FALSE(builtIn.isNull());
+    EXPECT_EQ(Skin().Controls(), builtIn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    EXPECT_EQ(Skin().Background(), QImage(QStringLiteral(":/skin/BkBmp.png")));
     EXPECT_TRUE(warnings.empty());
+    for (int role = 0; role < kCursorRoleCount; ++role) {
+        SCOPED_TRACE(CursorKey(static_cast<CursorRole>(role)));
+        EXPECT_EQ(Skin().Cursor(static_cast<CursorRole>(role)).shape(), Qt::BitmapCursor)
+            << "the built-in cursor";
+    }
 }
 
 TEST_F(SkinnedWindow, DialogsPaintTheSkinsDialogColour)

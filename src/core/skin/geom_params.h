@@ -14,11 +14,11 @@ int ShapeFromName(std::string_view name);
 
 struct CGeomParams
 {
-    int fromX = -1, fromY = -1;                  // picture origin in the controls picture
-    int x = 0, y = 0, width = 10, height = 10;   // window in the parent's client area
-    int shape = kShapeNone;                      // element region, in main-window coordinates
+    int fromX = -1, fromY = -1;                // picture origin in the controls picture
+    int x = 0, y = 0, width = 10, height = 10; // window in the parent's client area
+    int shape = kShapeNone;                    // element region, in main-window coordinates
     int rgnX = -1, rgnY = -1, rgnWidth = -1, rgnHeight = -1;
-    int rgnRX = -1, rgnRY = -1;                  // corner ellipse of a "RoundRect"
+    int rgnRX = -1, rgnRY = -1; // corner ellipse of a "RoundRect"
     std::string keyFromPoint = "FromPoint";
     std::string keyWindow = "Window";
     std::string keyRegion = "Region";

@@ -39,8 +39,9 @@ void CGeometry::Load()
     const CGeomParams& d = defaults;
     ScanInts(ReadSkinText(name, params.keyFromPoint, FormatInts({d.fromX, d.fromY}), kElementValueChars),
              {&params.fromX, &params.fromY});
-    ScanInts(ReadSkinText(name, params.keyWindow, FormatInts({d.x, d.y, d.width, d.height}), kElementValueChars),
-             {&params.x, &params.y, &params.width, &params.height});
+    ScanInts(
+        ReadSkinText(name, params.keyWindow, FormatInts({d.x, d.y, d.width, d.height}), kElementValueChars),
+        {&params.x, &params.y, &params.width, &params.height});
 
     const std::string regionDefault = std::string(ShapeName(d.shape)) + " " +
                                       FormatInts({d.rgnX, d.rgnY, d.rgnWidth, d.rgnHeight, d.rgnRX, d.rgnRY});
@@ -48,7 +49,8 @@ void CGeometry::Load()
     std::string_view rest = region;
     std::string word;
     ScanWord(rest, word);
-    ScanInts(rest, {&params.rgnX, &params.rgnY, &params.rgnWidth, &params.rgnHeight, &params.rgnRX, &params.rgnRY});
+    ScanInts(rest,
+             {&params.rgnX, &params.rgnY, &params.rgnWidth, &params.rgnHeight, &params.rgnRX, &params.rgnRY});
     params.shape = ShapeFromName(word);
 
     LoadExtra();

@@ -72,7 +72,8 @@ std::string CutToChars(std::string_view s, std::size_t maxChars)
 std::string OneLine(std::string_view value)
 {
     std::string out(value);
-    std::replace_if(out.begin(), out.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    std::replace_if(
+        out.begin(), out.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     return out;
 }
 } // namespace

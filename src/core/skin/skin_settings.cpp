@@ -19,8 +19,8 @@ bool SameWord(std::string_view a, std::string_view b)
 const char* CursorKey(CursorRole role)
 {
     static constexpr const char* keys[kCursorRoleCount] = {
-        "MainCursur", "MainConstructorCursor", "MoveMainCursor", "ElemConstructorCursor",
-        "ButtonCursor", "ScaleCursor", "TimerCursor", "MoveTimerCursor"};
+        "MainCursur",   "MainConstructorCursor", "MoveMainCursor", "ElemConstructorCursor",
+        "ButtonCursor", "ScaleCursor",           "TimerCursor",    "MoveTimerCursor"};
     return keys[static_cast<int>(role)];
 }
 

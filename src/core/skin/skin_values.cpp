@@ -155,7 +155,8 @@ std::vector<SkinPoint> ParseHandPoints(std::string_view text, const std::vector<
 std::vector<SkinPoint> ParseAlphaPoints(std::string_view text)
 {
     std::string digits(text);
-    std::replace_if(digits.begin(), digits.end(), [](char c) { return c < '0' || c > '9'; }, ' ');
+    std::replace_if(
+        digits.begin(), digits.end(), [](char c) { return c < '0' || c > '9'; }, ' ');
     return ParsePointList(digits, {});
 }
 

@@ -16,7 +16,7 @@
 inline constexpr std::size_t kIntChars = 31;
 inline constexpr std::size_t kElementValueChars = 1023; // "FromPoint", "Window", "Region"
 inline constexpr std::size_t kPointChars = 255;
-inline constexpr std::size_t kSpriteRectChars = 127;    // "SmallPoint", "BigPoint", "TimerPointer"
+inline constexpr std::size_t kSpriteRectChars = 127; // "SmallPoint", "BigPoint", "TimerPointer"
 inline constexpr std::size_t kColourChars = 127;
 inline constexpr std::size_t kFileNameChars = 127;
 inline constexpr std::size_t kWordChars = 31;
@@ -40,18 +40,39 @@ constexpr RgbColour MakeRgb(int r, int g, int b)
 {
     return static_cast<RgbColour>((r & 0xFF) | (g & 0xFF) << 8 | (b & 0xFF) << 16);
 }
-constexpr int RgbRed(RgbColour c) { return static_cast<int>(c & 0xFF); }
-constexpr int RgbGreen(RgbColour c) { return static_cast<int>(c >> 8 & 0xFF); }
-constexpr int RgbBlue(RgbColour c) { return static_cast<int>(c >> 16 & 0xFF); }
+constexpr int RgbRed(RgbColour c)
+{
+    return static_cast<int>(c & 0xFF);
+}
+constexpr int RgbGreen(RgbColour c)
+{
+    return static_cast<int>(c >> 8 & 0xFF);
+}
+constexpr int RgbBlue(RgbColour c)
+{
+    return static_cast<int>(c >> 16 & 0xFF);
+}
 constexpr ArgbColour MakeArgb(int a, int r, int g, int b)
 {
     return static_cast<ArgbColour>(a & 0xFF) << 24 | static_cast<ArgbColour>(r & 0xFF) << 16 |
            static_cast<ArgbColour>(g & 0xFF) << 8 | static_cast<ArgbColour>(b & 0xFF);
 }
-constexpr int ArgbAlpha(ArgbColour c) { return static_cast<int>(c >> 24 & 0xFF); }
-constexpr int ArgbRed(ArgbColour c) { return static_cast<int>(c >> 16 & 0xFF); }
-constexpr int ArgbGreen(ArgbColour c) { return static_cast<int>(c >> 8 & 0xFF); }
-constexpr int ArgbBlue(ArgbColour c) { return static_cast<int>(c & 0xFF); }
+constexpr int ArgbAlpha(ArgbColour c)
+{
+    return static_cast<int>(c >> 24 & 0xFF);
+}
+constexpr int ArgbRed(ArgbColour c)
+{
+    return static_cast<int>(c >> 16 & 0xFF);
+}
+constexpr int ArgbGreen(ArgbColour c)
+{
+    return static_cast<int>(c >> 8 & 0xFF);
+}
+constexpr int ArgbBlue(ArgbColour c)
+{
+    return static_cast<int>(c & 0xFF);
+}
 
 // Reads decimal integers into the fields in turn, as "%d %d ..." would; stops at the first
 // text that is not a number and returns how many fields it filled.

@@ -45,7 +45,8 @@ constexpr ElementSpec kElements[] = {
 };
 } // namespace
 
-CAlmanacDlg::CAlmanacDlg(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), CSkinElement("Main Window")
+CAlmanacDlg::CAlmanacDlg(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), CSkinElement("Main Window")
 {
     setObjectName(QStringLiteral("Main Window"));
     setWindowTitle(QStringLiteral("Chime Warden"));
@@ -60,13 +61,15 @@ CAlmanacDlg::CAlmanacDlg(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
         switch (spec.kind) {
         case Kind::Button: {
             auto* button = new CColorBtn(spec.section, spec.id, this);
-            connect(button, &QAbstractButton::clicked, this, [this, id = spec.id] { emit buttonClicked(id); });
+            connect(button, &QAbstractButton::clicked, this,
+                    [this, id = spec.id] { emit buttonClicked(id); });
             element = button;
             break;
         }
         case Kind::Radio: {
             auto* button = new CColorRadioBtn(spec.section, spec.id, this);
-            connect(button, &QAbstractButton::clicked, this, [this, id = spec.id] { emit buttonClicked(id); });
+            connect(button, &QAbstractButton::clicked, this,
+                    [this, id = spec.id] { emit buttonClicked(id); });
             element = button;
             break;
         }

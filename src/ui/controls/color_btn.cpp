@@ -45,8 +45,9 @@ void CColorBtn::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QRect self(0, 0, params.width, params.height);
     painter.drawImage(self, skin.Background(), QRect(params.x, params.y, params.width, params.height));
-    painter.drawImage(self, skin.Controls(),
-                      QRect(params.fromX + m_state * params.width, params.fromY, params.width, params.height));
+    painter.drawImage(
+        self, skin.Controls(),
+        QRect(params.fromX + m_state * params.width, params.fromY, params.width, params.height));
     m_drawnState = m_state;
 }
 
@@ -100,7 +101,8 @@ void CColorBtn::mousePressEvent(QMouseEvent* event)
         QWidget* under = QApplication::widgetAt(event->globalPosition().toPoint());
         if (under && under != this) {
             QMouseEvent forwarded(event->type(), under->mapFromGlobal(event->globalPosition()),
-                                  event->globalPosition(), event->button(), event->buttons(), event->modifiers());
+                                  event->globalPosition(), event->button(), event->buttons(),
+                                  event->modifiers());
             QApplication::sendEvent(under, &forwarded);
         }
         return;

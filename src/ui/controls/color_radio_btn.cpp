@@ -29,8 +29,9 @@ void CColorRadioBtn::SetHoverCursor()
 void CColorRadioBtn::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawImage(QRect(0, 0, params.width, params.height), Skin().Controls(),
-                      QRect(params.fromX + (m_on ? params.width : 0), params.fromY, params.width, params.height));
+    painter.drawImage(
+        QRect(0, 0, params.width, params.height), Skin().Controls(),
+        QRect(params.fromX + (m_on ? params.width : 0), params.fromY, params.width, params.height));
 }
 
 void CColorRadioBtn::mouseMoveEvent(QMouseEvent* event)

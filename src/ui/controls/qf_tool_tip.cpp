@@ -48,8 +48,8 @@ void CQFToolTip::RemoveText()
 void CQFToolTip::ShowAt(const QPoint& globalPos)
 {
     const int frame = 2 * (margin() + frameWidth());
-    const QRect bounds = fontMetrics().boundingRect(QRect(0, 0, kMaxWidth - frame, 10000),
-                                                    Qt::TextWordWrap, m_text);
+    const QRect bounds =
+        fontMetrics().boundingRect(QRect(0, 0, kMaxWidth - frame, 10000), Qt::TextWordWrap, m_text);
     resize(bounds.width() + frame, bounds.height() + frame);
     QPoint at = globalPos + QPoint(2, 18);
     if (const QScreen* screen = m_owner ? m_owner->screen() : nullptr) {

@@ -47,13 +47,15 @@ void CStaticText::LoadExtra()
 void CStaticText::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), Skin().Background(), QRect(params.x, params.y, params.width, params.height));
+    painter.drawImage(QPoint(0, 0), Skin().Background(),
+                      QRect(params.x, params.y, params.width, params.height));
     if (!m_showText)
         return;
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(m_font);
     painter.setPen(QColor::fromRgba(m_textColour));
-    painter.drawText(QRect(0, 2, width(), height()), Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, m_text);
+    painter.drawText(QRect(0, 2, width(), height()), Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip,
+                     m_text);
 }
 
 void CStaticText::mousePressEvent(QMouseEvent* event)

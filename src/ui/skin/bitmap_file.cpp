@@ -20,7 +20,8 @@ std::uint32_t Le32(const QByteArray& b, qsizetype at)
 
 std::uint16_t Le16(const QByteArray& b, qsizetype at)
 {
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8);
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(b[at]) |
+                                      static_cast<unsigned char>(b[at + 1]) << 8);
 }
 
 // A BI_RGB 32-bit picture, whose fourth bytes Qt would drop: nothing when the file is another
@@ -51,7 +52,8 @@ std::optional<QImage> DecodeBgra(const QByteArray& b)
         anyAlpha = pixels[i] != 0;
     QImage image(width, static_cast<int>(height), anyAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     for (qsizetype row = 0; row < height; ++row) {
-        const auto* src = reinterpret_cast<const unsigned char*>(pixels + (topDown ? row : height - 1 - row) * stride);
+        const auto* src =
+            reinterpret_cast<const unsigned char*>(pixels + (topDown ? row : height - 1 - row) * stride);
         auto* dst = reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(row)));
         for (int x = 0; x < width; ++x, src += 4)
             dst[x] = qRgba(src[2], src[1], src[0], anyAlpha ? src[3] : 255);

@@ -17,7 +17,10 @@ class Bytes
 {
 public:
     explicit Bytes(const QByteArray& b) : m_b(b) {}
-    bool Has(qsizetype at, qsizetype n) const { return at >= 0 && n >= 0 && at <= m_b.size() && n <= m_b.size() - at; }
+    bool Has(qsizetype at, qsizetype n) const
+    {
+        return at >= 0 && n >= 0 && at <= m_b.size() && n <= m_b.size() - at;
+    }
     unsigned U8(qsizetype at) const { return static_cast<unsigned char>(m_b[at]); }
     unsigned U16(qsizetype at) const { return U8(at) | U8(at + 1) << 8; }
     std::uint32_t U32(qsizetype at) const { return U16(at) | static_cast<std::uint32_t>(U16(at + 2)) << 16; }
@@ -89,7 +92,8 @@ std::optional<QImage> DecodeDib(const Bytes& b, qsizetype at, qsizetype size)
                 const qsizetype entry = palette + index * 4;
                 bl = b.U8(entry), g = b.U8(entry + 1), r = b.U8(entry + 2);
             }
-            out[x] = qRgba(static_cast<int>(r), static_cast<int>(g), static_cast<int>(bl), static_cast<int>(a));
+            out[x] =
+                qRgba(static_cast<int>(r), static_cast<int>(g), static_cast<int>(bl), static_cast<int>(a));
         }
     }
     // Without an alpha channel the AND mask says what is transparent. A masked pixel with a
@@ -146,7 +150,8 @@ std::optional<CursorImage> DecodeCursorFile(const QByteArray& bytes)
     }
     if (!image)
         return std::nullopt;
-    const QPoint hot(std::min(best->hotSpot.x(), image->width() - 1), std::min(best->hotSpot.y(), image->height() - 1));
+    const QPoint hot(std::min(best->hotSpot.x(), image->width() - 1),
+                     std::min(best->hotSpot.y(), image->height() - 1));
     return CursorImage{*image, hot};
 }
 

@@ -25,7 +25,7 @@ const QString kBuiltInControls = QStringLiteral(":/skin/Controls.png");
 
 QString BuiltInCursorPath(CursorRole role)
 {
-    return QStringLiteral(":/skin/%1.cur").arg(QLatin1String(CursorKey(role)));
+    return QStringLiteral(":/cursors/%1.cur").arg(QLatin1String(CursorKey(role)));
 }
 
 // What shows when even the built-in cursor file is missing.
@@ -72,8 +72,16 @@ QImage SkinPicture(const std::string& fileName, const QString& builtIn)
 }
 } // namespace
 
+// The built-in pictures and cursors live in a static library's resources, which the linker
+// keeps only when something refers to them.
+static void InitBuiltInResources()
+{
+    Q_INIT_RESOURCE(resources);
+}
+
 CSkin::CSkin()
 {
+    InitBuiltInResources();
     for (int i = 0; i < kCursorRoleCount; ++i)
         m_cursors[static_cast<std::size_t>(i)] = QCursor(StandardShape(static_cast<CursorRole>(i)));
 }
@@ -82,8 +90,8 @@ void CSkin::LoadSkin(QWidget* messageParent)
 {
     const Warner warn = m_warner ? m_warner : [messageParent](const std::string& text) {
         BusyIfIdle busy;
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Chime Warden Plus"), QString::fromStdString(text),
-                        QMessageBox::Ok, messageParent);
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Chime Warden Plus"),
+                        QString::fromStdString(text), QMessageBox::Ok, messageParent);
         box.exec();
     };
     SkinSettings().Load(warn);
@@ -128,8 +136,8 @@ void CSkin::LoadAlphaRegion()
         break;
     case AlphaShape::Ellipse: {
         const SkinPoint a = s.alphaRgnPoints[0], b = s.alphaRgnPoints[1];
-        m_alphaRegion = EllipseRegion(QRect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
-                                            std::abs(b.y - a.y)));
+        m_alphaRegion = EllipseRegion(
+            QRect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)));
         break;
     }
     }
@@ -167,7 +175,8 @@ void CSkin::SetWindowShape(QWidget* mainWindow) const
 
 void CSkin::CaptureDesktop(const QWidget* mainWindow)
 {
-    QScreen* screen = mainWindow && mainWindow->screen() ? mainWindow->screen() : QGuiApplication::primaryScreen();
+    QScreen* screen =
+        mainWindow && mainWindow->screen() ? mainWindow->screen() : QGuiApplication::primaryScreen();
     m_desktop = QPixmap();
     if (!screen)
         return;
