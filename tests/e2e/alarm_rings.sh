@@ -1,5 +1,5 @@
 # An alarm file for today one minute ahead makes the alarm message appear.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib.bash"
 
 # Leave the program time to start before the minute turns.
 while (( 10#$(date +%S) > 45 )); do sleep 1; done

@@ -1,5 +1,5 @@
 # One copy per user: a second start shows the first and exits; "StartUp" starts hidden.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib.bash"
 
 start_program StartUp
 FIRST=$LAST_PID
