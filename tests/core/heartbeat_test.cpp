@@ -19,6 +19,17 @@ struct CaseNamer {
 };
 constexpr CaseNamer CaseName;
 
+// Test listings show a case by its name.
+template <class Case>
+requires requires(const Case& c)
+{
+    c.name;
+}
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class HeartbeatTest : public ::testing::Test
 {
   protected:

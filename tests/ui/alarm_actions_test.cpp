@@ -115,6 +115,11 @@ struct OpenCase {
     bool error;
 };
 
+void PrintTo(const OpenCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class FileOpenerTest : public ::testing::TestWithParam<OpenCase>
 {
 };

@@ -30,11 +30,17 @@ template <class T> T* Child(QWidget& parent, const char* name)
 }
 
 struct TextCase {
+    const char* name;
     int h, m;
     std::string text;
     const char* heading;
     const char* message;
 };
+
+void PrintTo(const TextCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class MessengerTextTest : public ::testing::TestWithParam<TextCase>
 {
@@ -50,10 +56,11 @@ TEST_P(MessengerTextTest, ShowsTheTimeAndTheText)
     EXPECT_EQ(dialog.Message(), QString::fromLatin1(GetParam().message));
 }
 
-INSTANTIATE_TEST_SUITE_P(Messenger, MessengerTextTest,
-                         ::testing::Values(TextCase{7, 5, "", "ALARM MESSAGE AT 07:05", "No message."},
-                                           TextCase{23, 59, "Tea\r\nnow", "ALARM MESSAGE AT 23:59",
-                                                    "Tea\nnow"}));
+INSTANTIATE_TEST_SUITE_P(
+    Messenger, MessengerTextTest,
+    ::testing::Values(TextCase{"EmptyText", 7, 5, "", "ALARM MESSAGE AT 07:05", "No message."},
+                      TextCase{"LineBreak", 23, 59, "Tea\r\nnow", "ALARM MESSAGE AT 23:59", "Tea\nnow"}),
+    [](const ::testing::TestParamInfo<TextCase>& c) { return std::string(c.param.name); });
 
 class MessengerTest : public ::testing::Test
 {
@@ -122,6 +129,11 @@ struct ResultCase {
     std::function<void(CMessengerDlg&)> act;
     int result;
 };
+
+void PrintTo(const ResultCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class MessengerResultTest : public MessengerTest, public ::testing::WithParamInterface<ResultCase>
 {
