@@ -11,7 +11,8 @@
 #include <chrono>
 #include <thread>
 
-namespace {
+namespace
+{
 constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
 bool Has(const CMsg& alarm, uint32_t flag)
@@ -30,7 +31,8 @@ void IHeartbeatHost::Pause(int milliseconds)
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
-CHeartbeat::CHeartbeat(IHeartbeatStore& store, IHeartbeatHost& host, IFiringWindows& windows, CAlarmActions& actions)
+CHeartbeat::CHeartbeat(IHeartbeatStore& store, IHeartbeatHost& host, IFiringWindows& windows,
+                       CAlarmActions& actions)
     : m_store(store), m_host(host), m_windows(windows), m_actions(actions)
 {
 }

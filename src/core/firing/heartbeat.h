@@ -14,7 +14,7 @@ class IFiringWindows;
 // What the heartbeat uses of the alarm store.
 class IHeartbeatStore
 {
-public:
+  public:
     virtual ~IHeartbeatStore() = default;
     // The target-date alarms of today and all periodical alarms, as the store holds them.
     virtual const std::vector<CMsg>& TodayAlarms() const = 0;
@@ -40,7 +40,7 @@ public:
 // What the heartbeat asks of the main window.
 class IHeartbeatHost
 {
-public:
+  public:
     virtual ~IHeartbeatHost() = default;
     // The calendar, month text and date-in-the-past text follow the selected date.
     virtual void RefreshDisplay() = 0;
@@ -55,7 +55,7 @@ public:
 
 class CHeartbeat
 {
-public:
+  public:
     static constexpr int kShutDownSeconds = 10;
     static constexpr int kPowerOffDelayMs = 500;
 
@@ -64,7 +64,7 @@ public:
     // One tick of the one-second timer. Does nothing while the busy flag is set.
     void Tick();
 
-private:
+  private:
     enum class Kind { Today, Periodical };
     enum class RingResult { Handled, Edited };
 

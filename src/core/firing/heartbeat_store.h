@@ -6,7 +6,7 @@
 
 class CHeartbeatStore : public IHeartbeatStore
 {
-public:
+  public:
     explicit CHeartbeatStore(CMsgStore& store) : m_store(store) {}
 
     const std::vector<CMsg>& TodayAlarms() const override { return m_store.TodayAlarms(); }
@@ -23,6 +23,6 @@ public:
     std::string UpcomingText() const override { return m_store.UpcomingText(); }
     int OverdueWindow() const override { return CMsgStore::kOverdueWindow; }
 
-private:
+  private:
     CMsgStore& m_store;
 };
