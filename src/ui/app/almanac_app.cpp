@@ -2,13 +2,10 @@
 #include "ui/app/almanac_app.h"
 
 #include "firing/alarm_actions.h"
-#include "platform/exit_windows.h"
-#include "platform/file_opener.h"
+#include "platform/alarm_services.h"
 #include "platform/folder_locator.h"
-#include "platform/inside_player.h"
 #include "platform/settings_profile_store.h"
 #include "platform/single_instance.h"
-#include "platform/speech.h"
 #include "settings/options.h"
 #include "ui/app/almanac_dlg.h"
 #include "ui/app/almanac_shell.h"
@@ -37,12 +34,7 @@ int CAlmanacApp::Run(int argc, char** argv)
     QtFolderLocator folders;
     COptions options(folders);
     SetOptions(&options);
-    CInsidePlayer player;
-    CSpeech speech;
-    CFileOpener opener;
-    CExitWindows power;
-    CAlarmActions actions(player, speech, opener, power);
-    SetAlarmActions(&actions);
+    CAlarmServices services; // installs the process-wide alarm actions
 
     SingleInstance instance(QStringLiteral("Chime Warden"));
     if (instance.AskRunningInstanceToShow())
@@ -57,7 +49,7 @@ int CAlmanacApp::Run(int argc, char** argv)
     int result = 0;
     {
         CAlmanacDlg window;
-        CAlmanacShell shell(window, actions);
+        CAlmanacShell shell(window, AlarmActions());
         QObject::connect(&instance, &SingleInstance::showRequested, &shell, &CAlmanacShell::Show);
         QObject::connect(&shell, &CAlmanacShell::exitRequested, &app, &QApplication::quit);
         shell.Init(startHidden);
@@ -66,7 +58,6 @@ int CAlmanacApp::Run(int argc, char** argv)
         window.repaint();
         result = QApplication::exec();
     }
-    SetAlarmActions(nullptr);
     SetProfileStore(nullptr);
     SetOptions(nullptr);
     return result;
