@@ -46,15 +46,15 @@ void DrawTitlePlate(QPainter& p)
 
     p.save();
     Smooth(p);
-    const QFont title = Font(13, true);
+    const QFont title = Font(12, true);
     p.setFont(title);
     const QString name = QStringLiteral("Chime Warden");
     const QFontMetricsF m(title);
     const qreal baseline = plate.center().y() + (m.ascent() - m.descent()) / 2;
     p.setPen(QColor(246, 238, 222));
-    p.drawText(QPointF(277, baseline), name);
+    p.drawText(QPointF(274, baseline), name);
     p.setPen(pal::toast.lighter(115));
-    p.drawText(QPointF(277 + m.horizontalAdvance(name) + 4, baseline), QStringLiteral("Plus"));
+    p.drawText(QPointF(274 + m.horizontalAdvance(name) + 4, baseline), QStringLiteral("Plus"));
     p.restore();
 }
 
@@ -209,7 +209,7 @@ void DrawTimerPlate(QPainter& p)
     p.drawRoundedRect(plate.adjusted(0.5, 0.5, -0.5, -0.5), 6.5, 6.5);
     p.setFont(Font(8, true));
     p.setPen(QColor(112, 120, 130));
-    p.drawText(QRectF(420, 32, 44, 10), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("TIMER"));
+    p.drawText(QRectF(414, 32, 44, 10), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("TIMER"));
     p.restore();
 }
 

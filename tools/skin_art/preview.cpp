@@ -199,11 +199,11 @@ QImage MakePreview(const QImage& background, const QImage& controls)
     p.save();
     p.translate(timer.window.topLeft());
     p.drawImage(0, 0, controls, timer.from.x(), timer.from.y(), timer.window.width(), timer.window.height());
-    const int pointerX = kTrackStart + 45 * (kTrackEnd - kTrackStart) / 120;
+    const int pointerX = kTrackStart + 89 * (kTrackEnd - kTrackStart) / 120;
     p.drawImage(QPoint(pointerX, kPointerY), controls, kTimerPointer);
     p.setFont(Arial(14, 600));
     p.setPen(scheme::digits);
-    p.drawText(QRect(435 - 50, 12, 100, 20), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("00:45"));
+    p.drawText(QRect(435 - 50, 12, 100, 20), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("01:29:59"));
     p.restore();
 
     DrawCalendarMock(p);

@@ -17,9 +17,9 @@ inline const QColor digits{255, 168, 64};
 inline const QColor setNums{178, 84, 24};
 inline const QColor clockNums{52, 58, 66};
 inline const QColor activeSetAmPm{178, 84, 24};
-inline const QColor passiveSetAmPm{200, 192, 178};
+inline const QColor passiveSetAmPm{184, 174, 156};
 inline const QColor activeClockAmPm{52, 58, 66};
-inline const QColor passiveClockAmPm{200, 192, 178};
+inline const QColor passiveClockAmPm{184, 174, 156};
 inline const QColor calendarText{122, 98, 72};
 inline const QColor calendarTextBk{251, 247, 237};
 
