@@ -37,19 +37,21 @@ TEST(ClockDial, TimeAtAngleRoundsToFiveMinutesOnEachDial)
         int wantHour, wantMinute;
     };
     const Case cases[] = {
-        {DialMode::Am, 0, 0, 0, 0},    {DialMode::Am, 10, 3, 10, 0},  {DialMode::Am, 10, 4, 10, 5},
-        {DialMode::Am, 10, 2, 10, 0},  {DialMode::Am, 10, 9, 10, 10}, {DialMode::Am, 11, 57, 11, 55},
-        {DialMode::Am, 11, 59, 12, 0}, {DialMode::Am, 11, 58, 11, 55},
-        {DialMode::Pm, 0, 0, 12, 0},   {DialMode::Pm, 1, 4, 13, 5},   {DialMode::Pm, 11, 59, 0, 0},
-        {DialMode::Pm, 11, 54, 23, 55},
-        {DialMode::Hours24, 0, 0, 0, 0},    {DialMode::Hours24, 13, 30, 13, 30},
+        {DialMode::Am, 0, 0, 0, 0},          {DialMode::Am, 10, 3, 10, 0},
+        {DialMode::Am, 10, 4, 10, 5},        {DialMode::Am, 10, 2, 10, 0},
+        {DialMode::Am, 10, 9, 10, 10},       {DialMode::Am, 11, 57, 11, 55},
+        {DialMode::Am, 11, 59, 12, 0},       {DialMode::Am, 11, 58, 11, 55},
+        {DialMode::Pm, 0, 0, 12, 0},         {DialMode::Pm, 1, 4, 13, 5},
+        {DialMode::Pm, 11, 59, 0, 0},        {DialMode::Pm, 11, 54, 23, 55},
+        {DialMode::Hours24, 0, 0, 0, 0},     {DialMode::Hours24, 13, 30, 13, 30},
         {DialMode::Hours24, 23, 54, 23, 55}, {DialMode::Hours24, 23, 59, 0, 0},
     };
     for (const Case& c : cases) {
         const int dial = c.mode == DialMode::Hours24 ? 1440 : 720;
         const CHourMinute t = TimeAtAngle(PointerAngle(c.hour * 60 + c.minute, dial), c.mode);
         EXPECT_EQ(t, CHourMinute(c.wantHour, c.wantMinute))
-            << "mode " << c.mode << " at " << c.hour << ":" << c.minute << " gave " << t.nHour << ":" << t.nMinute;
+            << "mode " << c.mode << " at " << c.hour << ":" << c.minute << " gave " << t.nHour << ":"
+            << t.nMinute;
     }
 }
 
@@ -72,17 +74,28 @@ TEST(ClockDial, PlaceForTimeByDialMode)
         double degrees; // clockwise from twelve o'clock
     };
     const Case cases[] = {
-        {0, 0, DialMode::Am, true, 0},       {6, 0, DialMode::Am, true, 180},   {11, 59, DialMode::Am, true, 359.5},
-        {13, 0, DialMode::Am, false, 0},     {12, 0, DialMode::Am, false, 0},   {11, 59, DialMode::Pm, false, 0},
-        {12, 0, DialMode::Pm, true, 0},      {13, 0, DialMode::Pm, true, 30},   {23, 59, DialMode::Pm, true, 359.5},
-        {13, 0, DialMode::Hours24, true, 195}, {0, 0, DialMode::Hours24, true, 0}, {23, 59, DialMode::Hours24, true, 359.75},
-        {10, 0, 3, false, 0},                {10, 0, -1, false, 0},
+        {0, 0, DialMode::Am, true, 0},
+        {6, 0, DialMode::Am, true, 180},
+        {11, 59, DialMode::Am, true, 359.5},
+        {13, 0, DialMode::Am, false, 0},
+        {12, 0, DialMode::Am, false, 0},
+        {11, 59, DialMode::Pm, false, 0},
+        {12, 0, DialMode::Pm, true, 0},
+        {13, 0, DialMode::Pm, true, 30},
+        {23, 59, DialMode::Pm, true, 359.5},
+        {13, 0, DialMode::Hours24, true, 195},
+        {0, 0, DialMode::Hours24, true, 0},
+        {23, 59, DialMode::Hours24, true, 359.75},
+        {10, 0, 3, false, 0},
+        {10, 0, -1, false, 0},
     };
     for (const Case& c : cases) {
         double angle = -100;
-        ASSERT_EQ(PlaceForTime(c.hour, c.minute, c.mode, angle), c.belongs) << c.hour << ":" << c.minute << " mode " << c.mode;
+        ASSERT_EQ(PlaceForTime(c.hour, c.minute, c.mode, angle), c.belongs)
+            << c.hour << ":" << c.minute << " mode " << c.mode;
         if (c.belongs) {
-            EXPECT_NEAR(DegreesOff(angle, c.degrees), 0, 1e-9) << c.hour << ":" << c.minute << " mode " << c.mode;
+            EXPECT_NEAR(DegreesOff(angle, c.degrees), 0, 1e-9)
+                << c.hour << ":" << c.minute << " mode " << c.mode;
             EXPECT_GE(angle, 0);
         }
     }
@@ -96,7 +109,8 @@ TEST(ClockDial, EveryFiveMinutesComesBackFromItsPlace)
             if (!PlaceForTime(minutes / 60, minutes % 60, mode, angle))
                 continue;
             // A pointer a little past the mark, as a pixel grid gives it.
-            EXPECT_EQ(TimeAtAngle(angle + 0.001, mode), CHourMinute(minutes / 60, minutes % 60)) << mode << " " << minutes;
+            EXPECT_EQ(TimeAtAngle(angle + 0.001, mode), CHourMinute(minutes / 60, minutes % 60))
+                << mode << " " << minutes;
         }
 }
 
@@ -109,8 +123,8 @@ TEST(ClockDial, TimeLabelByMode)
 
 TEST(ClockDial, RoundsHalvesTowardZero)
 {
-    const std::pair<double, int> cases[] = {{2.5, 2},   {2.51, 3}, {-2.5, -2}, {-2.51, -3},
-                                            {0.49, 0},  {3.0, 3},  {-0.5, 0},  {117.9999, 118}};
+    const std::pair<double, int> cases[] = {{2.5, 2},  {2.51, 3}, {-2.5, -2}, {-2.51, -3},
+                                            {0.49, 0}, {3.0, 3},  {-0.5, 0},  {117.9999, 118}};
     for (auto [value, want] : cases)
         EXPECT_EQ(RoundHalfTowardZero(value), want) << value;
 }
@@ -124,7 +138,8 @@ TEST(ClockDial, DotsSitOnTheirRing)
         SkinPoint corner;
     };
     // 144 dots about (133, 133): 0 at twelve, 36 at three, 72 at six, 108 at nine; dot 6 at 15 degrees.
-    const Case cases[] = {{0, {131, 13}}, {36, {249, 131}}, {72, {131, 249}}, {108, {13, 131}}, {6, {162, 17}}};
+    const Case cases[] = {
+        {0, {131, 13}}, {36, {249, 131}}, {72, {131, 249}}, {108, {13, 131}}, {6, {162, 17}}};
     for (const Case& c : cases)
         EXPECT_EQ(DotCorner(c.i, 144, 133, 133, delta), c.corner) << c.i;
 }
@@ -176,8 +191,9 @@ TEST(ClockHands, AnglesAtTimesOfDay)
         double hour, minute, second; // degrees clockwise from twelve
     };
     const Case cases[] = {
-        {12, 0, 0, 0, 0, 0},        {0, 0, 0, 0, 0, 0},          {3, 0, 0, 90, 0, 0},
-        {13, 30, 0, 45, 180, 0},    {15, 45, 59, 112.5, 270, 354}, {0, 10, 30, 5, 60, 180},
+        {12, 0, 0, 0, 0, 0},           {0, 0, 0, 0, 0, 0},
+        {3, 0, 0, 90, 0, 0},           {13, 30, 0, 45, 180, 0},
+        {15, 45, 59, 112.5, 270, 354}, {0, 10, 30, 5, 60, 180},
         {23, 59, 59, 359.5, 354, 354},
     };
     for (const Case& c : cases) {
@@ -211,8 +227,16 @@ TEST(ClockHands, TurnAboutThePivotOntoTheCentre)
 TEST(ClockHands, UpperEdgeIsLitInEveryDirection)
 {
     const std::pair<double, bool> cases[] = {
-        {0, true},          {kPi / 2 - 1e-9, true}, {kPi / 2, false},     {kPi, false}, {3 * kPi / 2 - 1e-9, false},
-        {3 * kPi / 2, true}, {-kPi / 2, true},      {kTwoPi + 0.1, true}, {-kPi, false}, {5 * kPi / 2 + 0.1, false},
+        {0, true},
+        {kPi / 2 - 1e-9, true},
+        {kPi / 2, false},
+        {kPi, false},
+        {3 * kPi / 2 - 1e-9, false},
+        {3 * kPi / 2, true},
+        {-kPi / 2, true},
+        {kTwoPi + 0.1, true},
+        {-kPi, false},
+        {5 * kPi / 2 + 0.1, false},
     };
     const CHand second = BuiltInHands()[kSecondHand];
     for (auto [angle, topLit] : cases)
@@ -261,10 +285,10 @@ TEST(Zodiac, SignBoundaries)
         const char* name;
     };
     const Case cases[] = {
-        {3, 20, "Pisces"},      {3, 21, "Aries"},   {1, 20, "Capricorn"}, {1, 21, "Aquarius"},
-        {9, 23, "Virgo"},       {9, 24, "Libra"},   {10, 23, "Libra"},    {10, 24, "Scorpio"},
-        {12, 31, "Capricorn"},  {1, 1, "Capricorn"}, {12, 22, "Sagittarius"}, {2, 19, "Aquarius"},
-        {2, 20, "Pisces"},      {6, 22, "Cancer"},  {7, 22, "Cancer"},    {8, 22, "Virgo"},
+        {3, 20, "Pisces"},     {3, 21, "Aries"},    {1, 20, "Capricorn"},    {1, 21, "Aquarius"},
+        {9, 23, "Virgo"},      {9, 24, "Libra"},    {10, 23, "Libra"},       {10, 24, "Scorpio"},
+        {12, 31, "Capricorn"}, {1, 1, "Capricorn"}, {12, 22, "Sagittarius"}, {2, 19, "Aquarius"},
+        {2, 20, "Pisces"},     {6, 22, "Cancer"},   {7, 22, "Cancer"},       {8, 22, "Virgo"},
     };
     for (const Case& c : cases) {
         const int index = ZodiacIndex(c.month, c.day);

@@ -76,7 +76,8 @@ bool ColourNear(const QImage& image, QPoint at, QRgb colour, int tolerance = 40)
 {
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
-            if (IsColour(image.pixel(at + QPoint(dx, dy)), qRed(colour), qGreen(colour), qBlue(colour), tolerance))
+            if (IsColour(image.pixel(at + QPoint(dx, dy)), qRed(colour), qGreen(colour), qBlue(colour),
+                         tolerance))
                 return true;
     return false;
 }
@@ -89,7 +90,10 @@ bool Painted(QRgb pixel)
 class ClockFace : public ::testing::Test
 {
 protected:
-    ClockFace() { Skin().SetWarner([](const std::string&) {}); }
+    ClockFace()
+    {
+        Skin().SetWarner([](const std::string&) {});
+    }
     ~ClockFace() override
     {
         window.reset();
@@ -123,8 +127,10 @@ protected:
     void Move(QPoint pos) { Send(QEvent::MouseMove, pos, Qt::NoButton); }
     void Send(QEvent::Type type, QPoint pos, Qt::MouseButton button)
     {
-        const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
-        QMouseEvent event(type, QPointF(pos), QPointF(scale->mapToGlobal(pos)), button, buttons, Qt::NoModifier);
+        const Qt::MouseButtons buttons =
+            type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
+        QMouseEvent event(type, QPointF(pos), QPointF(scale->mapToGlobal(pos)), button, buttons,
+                          Qt::NoModifier);
         QApplication::sendEvent(scale, &event);
     }
     CMsg Alarm(int hour, int minute, const std::string& text = "")
@@ -159,8 +165,26 @@ TEST_F(ClockFace, HandsPointAtTheTime)
         std::vector<Probe> probes;
     };
     const Case cases[] = {
-        {12, 0, 0, {{0, 30, true}, {0, 60, true}, {0, 78, true}, {90, 30, false}, {180, 30, false}, {270, 30, false}, {0, 84, false}}},
-        {3, 0, 0, {{90, 30, true}, {90, 45, true}, {90, 60, false}, {0, 60, true}, {0, 78, true}, {180, 30, false}, {270, 30, false}}},
+        {12,
+         0,
+         0,
+         {{0, 30, true},
+          {0, 60, true},
+          {0, 78, true},
+          {90, 30, false},
+          {180, 30, false},
+          {270, 30, false},
+          {0, 84, false}}},
+        {3,
+         0,
+         0,
+         {{90, 30, true},
+          {90, 45, true},
+          {90, 60, false},
+          {0, 60, true},
+          {0, 78, true},
+          {180, 30, false},
+          {270, 30, false}}},
         {6, 15, 30, {{180, 45, true}, {90, 60, true}, {180, 78, true}, {0, 30, false}, {270, 30, false}}},
     };
     for (const Case& c : cases) {
@@ -171,14 +195,16 @@ TEST_F(ClockFace, HandsPointAtTheTime)
             bool painted = false;
             for (int side : {-1, 0, 1})
                 painted |= Painted(face.pixel(At(p.degrees + side * 0.8 * 180 / kPi / p.radius, p.radius)));
-            EXPECT_EQ(painted, p.painted) << c.h << ":" << c.m << ":" << c.s << " at " << p.degrees << " deg, r " << p.radius;
+            EXPECT_EQ(painted, p.painted)
+                << c.h << ":" << c.m << ":" << c.s << " at " << p.degrees << " deg, r " << p.radius;
         }
     }
 }
 
 TEST_F(ClockFace, UpperEdgeOfTheHourHandIsLit)
 {
-    Load("", "[Scale Hands]\nHourHandLightColor=0 255 0\nHourHandNormalColor=0 0 255\nHourHandShadowColor=255 0 0\n");
+    Load("", "[Scale Hands]\nHourHandLightColor=0 255 0\nHourHandNormalColor=0 0 "
+             "255\nHourHandShadowColor=255 0 0\n");
     env.options->bShowScaleCalendar = 0;
     for (int hour : {3, 9}) {
         env.clock.Set(COleDateTime(2024, 3, 13, hour, 0, 0));
@@ -193,8 +219,10 @@ TEST_F(ClockFace, UpperEdgeOfTheHourHandIsLit)
             }
         ASSERT_GE(top, 0) << hour;
         const QRgb upper = face.pixel(x, top), lower = face.pixel(x, bottom);
-        EXPECT_GT(qGreen(upper), qRed(upper)) << hour << " o'clock: upper edge " << QColor(upper).name().toStdString();
-        EXPECT_GT(qRed(lower), qGreen(lower)) << hour << " o'clock: lower edge " << QColor(lower).name().toStdString();
+        EXPECT_GT(qGreen(upper), qRed(upper))
+            << hour << " o'clock: upper edge " << QColor(upper).name().toStdString();
+        EXPECT_GT(qRed(lower), qGreen(lower))
+            << hour << " o'clock: lower edge " << QColor(lower).name().toStdString();
         EXPECT_TRUE(IsColour(face.pixel(x, (top + bottom) / 2), 0, 0, 255, 60)) << hour;
     }
 }
@@ -209,7 +237,8 @@ TEST_F(ClockFace, AlarmMarksFollowTheDialMode)
         int mode;
         bool atOne, atThirteenOf24;
     };
-    for (const Case& c : {Case{DialMode::Am, false, false}, Case{DialMode::Pm, true, false}, Case{DialMode::Hours24, false, true}}) {
+    for (const Case& c : {Case{DialMode::Am, false, false}, Case{DialMode::Pm, true, false},
+                          Case{DialMode::Hours24, false, true}}) {
         scale->SetMode(c.mode);
         const QImage face = scale->RenderFace();
         EXPECT_EQ(ColourNear(face, At(30, 100), qRgb(0, 0, 255)), c.atOne) << c.mode;
@@ -231,7 +260,8 @@ TEST_F(ClockFace, MarkColoursByKindSelectionAndDay)
         const QImage face = scale->RenderFace();
         for (const Expect& e : expects) {
             EXPECT_TRUE(ColourNear(face, At(e.degrees, 100), e.line, 30))
-                << day << " at " << e.degrees << ": " << QColor(face.pixel(At(e.degrees, 100))).name().toStdString();
+                << day << " at " << e.degrees << ": "
+                << QColor(face.pixel(At(e.degrees, 100))).name().toStdString();
             if (!e.circles)
                 continue;
             // The circles are centred on the ends of the line; the outer end is 112 pixels out.
@@ -255,7 +285,9 @@ TEST_F(ClockFace, MarkColoursByKindSelectionAndDay)
     store.AddPeriodical(daily);
     store.AddDateAlarm(Alarm(8, 0));
     store.SetSelectedDateMark(2);
-    check({{60, qRgb(0, 0, 255), false}, {120, qRgb(0, 0, 255), false}, {180, qRgb(255, 0, 255), false},
+    check({{60, qRgb(0, 0, 255), false},
+           {120, qRgb(0, 0, 255), false},
+           {180, qRgb(255, 0, 255), false},
            {240, qRgb(255, 0, 0), {}}},
           "today");
 
@@ -264,8 +296,9 @@ TEST_F(ClockFace, MarkColoursByKindSelectionAndDay)
     store.AddDateAlarm(snoozing);
     store.AddDateAlarm(Alarm(8, 0));
     store.SetSelectedDateMark(2);
-    check({{60, qRgb(150, 150, 150), false}, {120, qRgb(150, 150, 150), true}, {240, qRgb(230, 100, 100), {}}},
-          "yesterday");
+    check(
+        {{60, qRgb(150, 150, 150), false}, {120, qRgb(150, 150, 150), true}, {240, qRgb(230, 100, 100), {}}},
+        "yesterday");
 }
 
 TEST_F(ClockFace, IndicatorsByModeAndHour)
@@ -296,8 +329,10 @@ TEST_F(ClockFace, IndicatorsByModeAndHour)
         env.clock.Set(COleDateTime(2024, 3, 13, c.hour, 30, 0));
         scale->SetMode(c.mode);
         const QImage face = scale->RenderFace();
-        EXPECT_EQ(colourIn(face, 107, 192, c.clockAmLit ? clockActive : clockPassive), true) << c.mode << " " << c.hour;
-        EXPECT_EQ(colourIn(face, 140, 192, c.clockAmLit ? clockPassive : clockActive), true) << c.mode << " " << c.hour;
+        EXPECT_EQ(colourIn(face, 107, 192, c.clockAmLit ? clockActive : clockPassive), true)
+            << c.mode << " " << c.hour;
+        EXPECT_EQ(colourIn(face, 140, 192, c.clockAmLit ? clockPassive : clockActive), true)
+            << c.mode << " " << c.hour;
         EXPECT_EQ(colourIn(face, 107, 230, c.amLit ? setActive : setPassive), c.setShown) << c.mode;
         EXPECT_EQ(colourIn(face, 140, 230, c.amLit ? setPassive : setActive), c.setShown) << c.mode;
     }
@@ -311,7 +346,8 @@ TEST_F(ClockFace, OuterRingLabelAtTwelveByMode)
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(14);
     const QFontMetrics metrics(font);
-    for (auto [mode, label] : {std::pair{DialMode::Hours24, "0"}, std::pair{DialMode::Am, "12"}, std::pair{DialMode::Pm, "12"}}) {
+    for (auto [mode, label] :
+         {std::pair{DialMode::Hours24, "0"}, std::pair{DialMode::Am, "12"}, std::pair{DialMode::Pm, "12"}}) {
         scale->SetMode(mode);
         const QImage face = scale->RenderFace();
         // The width of the white label drawn about the top of the ring.
@@ -343,8 +379,8 @@ TEST_F(ClockFace, CalendarBlockFollowsTheSettings)
     {
         int block, weeks, name, digital, sign;
     };
-    const Case cases[] = {{1, 1, 1, 1, 1}, {0, 1, 1, 1, 1}, {1, 1, 0, 0, 0}, {1, 0, 1, 0, 0},
-                          {1, 0, 0, 1, 0}, {1, 0, 0, 0, 1}};
+    const Case cases[] = {{1, 1, 1, 1, 1}, {0, 1, 1, 1, 1}, {1, 1, 0, 0, 0},
+                          {1, 0, 1, 0, 0}, {1, 0, 0, 1, 0}, {1, 0, 0, 0, 1}};
     for (const Case& c : cases) {
         COptions& o = *env.options;
         o.bShowScaleCalendar = c.block, o.bShowWeeksCounter = c.weeks, o.bShowZodiacalName = c.name;
@@ -380,7 +416,8 @@ TEST_F(ClockFace, CentreFollowsTheWindowSize)
 
 TEST_F(ClockFace, SkinHandsReplaceTheBuiltInOnesAndDoNotCarryOver)
 {
-    Load("", "[Scale Hands]\nSecondHandTopPoints=2 0 0 50 0\nSecondHandCenterPoint=5 0\nSecondHandLightColor=1 2 3\n");
+    Load("", "[Scale Hands]\nSecondHandTopPoints=2 0 0 50 0\nSecondHandCenterPoint=5 "
+             "0\nSecondHandLightColor=1 2 3\n");
     const CHand& second = scale->Hands()[kSecondHand];
     EXPECT_EQ(second.top, (std::vector<SkinPoint>{{0, 0}, {50, 0}}));
     EXPECT_EQ(second.pivot, (SkinPoint{5, 0}));
@@ -397,7 +434,7 @@ TEST_F(ClockFace, RingLimits)
 {
     Load();
     const std::pair<QPoint, bool> cases[] = {
-        {{0, -4}, false}, {{0, -5}, true},  {{3, 3}, false},   {{4, 3}, true},
+        {{0, -4}, false},  {{0, -5}, true},    {{3, 3}, false},  {{4, 3}, true},
         {{0, -132}, true}, {{0, -133}, false}, {{94, 94}, true}, {{95, 94}, false},
     };
     store.AddDateAlarm(Alarm(3, 0, "Tea"));

@@ -92,7 +92,9 @@ CHourMinute TimeAtAngle(double angle, int mode)
 
 std::string TimeLabel(const CHourMinute& time, int mode)
 {
-    const char* format = mode == DialMode::Am ? " %02d:%02d am " : mode == DialMode::Pm ? " %02d:%02d pm " : " %02d:%02d ";
+    const char* format = mode == DialMode::Am   ? " %02d:%02d am "
+                         : mode == DialMode::Pm ? " %02d:%02d pm "
+                                                : " %02d:%02d ";
     char text[32];
     std::snprintf(text, sizeof text, format, time.nHour, time.nMinute);
     return text;

@@ -26,7 +26,8 @@ std::array<double, 3> HandAngles(int hour, int minute, int second)
 }
 
 namespace {
-std::vector<SkinPoint> Turn(const std::vector<SkinPoint>& points, SkinPoint pivot, double angle, int cx, int cy)
+std::vector<SkinPoint> Turn(const std::vector<SkinPoint>& points, SkinPoint pivot, double angle, int cx,
+                            int cy)
 {
     std::vector<SkinPoint> turned;
     turned.reserve(points.size());
@@ -34,7 +35,8 @@ std::vector<SkinPoint> Turn(const std::vector<SkinPoint>& points, SkinPoint pivo
         const double x = p.x - pivot.x, y = p.y - pivot.y;
         const double r = std::sqrt(x * x + y * y);
         const double theta = std::atan2(y, x) + angle;
-        turned.push_back({cx + RoundHalfTowardZero(r * std::cos(theta)), cy + RoundHalfTowardZero(r * std::sin(theta))});
+        turned.push_back(
+            {cx + RoundHalfTowardZero(r * std::cos(theta)), cy + RoundHalfTowardZero(r * std::sin(theta))});
     }
     return turned;
 }

@@ -5,8 +5,7 @@
 
 CAmPm::CAmPm()
     : m_amColour(MakeArgb(255, 0, 0, 0)), m_pmColour(m_amColour), m_active(m_amColour), m_passive(m_amColour)
-{
-}
+{}
 
 void CAmPm::Light(bool am)
 {

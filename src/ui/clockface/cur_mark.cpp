@@ -32,9 +32,9 @@ void CCurMark::DrawLabel(QPainter& painter, QPoint centre) const
     const bool past = Past();
     const QString text = QString::fromStdString(TimeLabel());
     const QFontMetrics metrics(m_labelFont);
+    const int width = metrics.horizontalAdvance(text);
     const SkinPoint top = MarkPoint(angle, 60, centre.x(), centre.y());
-    const QRect box(top.x - metrics.horizontalAdvance(text) / 2, top.y, metrics.horizontalAdvance(text),
-                    metrics.height());
+    const QRect box(top.x - width / 2, top.y, width, metrics.height());
     painter.fillRect(box, past ? QColor(150, 150, 200) : QColor(0, 0, 100));
     painter.setFont(m_labelFont);
     painter.setPen(past ? QColor(230, 230, 230) : QColor(255, 255, 255));

@@ -106,7 +106,8 @@ void CScale::BeforeLoad()
 
 void CScale::LoadExtra()
 {
-    ReadSkinInts(name, "SmallPoint", {&m_smallPoint.x, &m_smallPoint.y, &m_smallPoint.width, &m_smallPoint.height},
+    ReadSkinInts(name, "SmallPoint",
+                 {&m_smallPoint.x, &m_smallPoint.y, &m_smallPoint.width, &m_smallPoint.height},
                  kSpriteRectChars);
     ReadSkinInts(name, "BigPoint", {&m_bigPoint.x, &m_bigPoint.y, &m_bigPoint.width, &m_bigPoint.height},
                  kSpriteRectChars);
@@ -188,7 +189,8 @@ void CScale::DrawFace(QPainter& painter)
 {
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     const COleDateTime now = COleDateTime::GetCurrentTime();
-    painter.drawImage(QPoint(0, 0), Skin().Controls(), QRect(params.fromX, params.fromY, params.width, params.height));
+    painter.drawImage(QPoint(0, 0), Skin().Controls(),
+                      QRect(params.fromX, params.fromY, params.width, params.height));
     if (m_showClockPoints)
         DrawDots(painter);
     DrawOuterRing(painter);
@@ -211,7 +213,8 @@ void CScale::DrawDots(QPainter& painter) const
     for (int i = 0; i < m_pointCount; ++i) {
         const bool big = i % 6 == 0;
         const Sprite& s = big ? m_bigPoint : m_smallPoint;
-        const SkinPoint at = DotCorner(i, m_pointCount, m_centerX, m_centerY, big ? m_bigDelta : m_smallDelta);
+        const SkinPoint at =
+            DotCorner(i, m_pointCount, m_centerX, m_centerY, big ? m_bigDelta : m_smallDelta);
         painter.drawImage(QPoint(at.x, at.y), controls, QRect(s.x, s.y, s.width, s.height));
     }
 }
@@ -258,8 +261,10 @@ void CScale::DrawCalendar(QPainter& painter) const
     if (!date.Break(p))
         return;
     const QLocale locale = QLocale::system();
-    const QString dateText =
-        QStringLiteral("%1 %2, %3").arg(locale.monthName(p.month)).arg(p.day, 2, 10, QLatin1Char('0')).arg(p.year, 4, 10, QLatin1Char('0'));
+    const QString dateText = QStringLiteral("%1 %2, %3")
+                                 .arg(locale.monthName(p.month))
+                                 .arg(p.day, 2, 10, QLatin1Char('0'))
+                                 .arg(p.year, 4, 10, QLatin1Char('0'));
     // Sunday is 1 here and 7 in the locale's numbering.
     const QString weekdayText = locale.dayName(p.dayOfWeek == 1 ? 7 : p.dayOfWeek - 1);
     const int zodiac = ZodiacIndex(p.month, p.day);
@@ -271,8 +276,9 @@ void CScale::DrawCalendar(QPainter& painter) const
     if (options.bShowZodiacalName)
         DrawCentred(painter, m_centerX, top, QString::fromStdString(ZodiacText(zodiac)));
     if (options.bShowWeeksCounter)
-        DrawCentred(painter, m_centerX, top - 30,
-                    QString::fromStdString(WeekText(WeekNumber(date, options.nWeekStart, options.nFirstWeekNum))));
+        DrawCentred(
+            painter, m_centerX, top - 30,
+            QString::fromStdString(WeekText(WeekNumber(date, options.nWeekStart, options.nFirstWeekNum))));
     if (options.bShowDigitalCalendar) {
         DrawCentred(painter, m_centerX, top + step, dateText);
         DrawCentred(painter, m_centerX, top + 2 * step, weekdayText);
