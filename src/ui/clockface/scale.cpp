@@ -72,8 +72,7 @@ CScale::CScale(QWidget* parent)
     SetBuiltInDefaults(*this);
     params = defaults;
     Apply();
-    setMask(QRegion(0, 0, params.width, params.height, QRegion::Ellipse));
-    SetMode(2);
+    AfterLoad(); // the ellipse outline, and a first tick in the 24-hour mode
     show();
 }
 
