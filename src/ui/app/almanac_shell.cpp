@@ -9,6 +9,7 @@
 #include "ui/app/almanac_dlg.h"
 #include "ui/app/app_icon.h"
 #include "ui/app/exit_dlg.h"
+#include "ui/clockface/scale.h"
 #include "ui/controls/color_radio_btn.h"
 #include "ui/controls/qf_calendar.h"
 #include "ui/controls/qt_dates.h"
@@ -67,7 +68,12 @@ void CAlmanacShell::Init(bool startHidden)
     ::Options().Load();
     m_window.setWindowIcon(AppIcon());
     m_window.setWindowTitle(kProgramName);
+    // The clock face's alarm tips show also while another program is active.
+    m_window.setAttribute(Qt::WA_AlwaysShowToolTips);
 
+    m_scale = new CScale(&m_window);
+    m_scale->SetStore(&m_store);
+    m_window.AttachElement(m_scale);
     m_calendar = new CQFCalendar(&m_window);
     m_window.AttachElement(m_calendar);
     connect(m_calendar, &CQFCalendar::dateSelected, this, &CAlmanacShell::OnCalendarSelection);
@@ -172,9 +178,7 @@ void CAlmanacShell::SetDialMode(int mode)
     m_window.RadioButton("AmBtn")->SetOn(mode == 0);
     m_window.RadioButton("PmBtn")->SetOn(mode == 1);
     m_window.RadioButton("24Btn")->SetOn(mode == 2);
-    if (m_setDialMode)
-        m_setDialMode(mode);
-    RedrawClockFace();
+    m_scale->SetMode(mode);
 }
 
 void CAlmanacShell::About()
@@ -316,8 +320,8 @@ void CAlmanacShell::RefreshDisplay()
 
 void CAlmanacShell::RedrawClockFace()
 {
-    if (m_redrawClockFace)
-        m_redrawClockFace();
+    if (m_scale)
+        m_scale->Tick();
 }
 
 void CAlmanacShell::RefreshCalendarMarks()

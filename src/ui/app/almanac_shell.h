@@ -17,6 +17,7 @@
 
 class CAlmanacDlg;
 class CQFCalendar;
+class CScale;
 class IAlarmEditor;
 
 class CAlmanacShell : public QObject, public IStoreView, public IHeartbeatHost
@@ -36,6 +37,7 @@ public:
     CMsgStore& Store() { return m_store; }
     CDateMsgCollection& Files() { return m_files; }
     CQFCalendar* Calendar() const { return m_calendar; }
+    CScale* Scale() const { return m_scale; }
     CTrayIcon& Tray() { return m_tray; }
     CAlmanacDlg& Window() { return m_window; }
     // The alarm dialog the store opens for new and edited alarms.
@@ -43,9 +45,6 @@ public:
     // The windows opened by List and Options; set once those dialogs exist.
     void SetListDialog(std::function<void()> open) { m_openList = std::move(open); }
     void SetOptionsDialog(std::function<bool()> open) { m_openOptions = std::move(open); }
-    // Redraws the clock face (the clock face connects itself here).
-    void SetClockFaceRedraw(std::function<void()> redraw) { m_redrawClockFace = std::move(redraw); }
-    void SetDialModeHandler(std::function<void(int)> handler) { m_setDialMode = std::move(handler); }
 
     // Commands.
     void Command(int controlId);
@@ -103,6 +102,7 @@ private:
     CDateMsgCollection m_files;
     CTrayIcon m_tray;
     CQFCalendar* m_calendar = nullptr;
+    CScale* m_scale = nullptr;
     CHeartbeatStore m_heartbeatStore;
     CFiringWindows m_firingWindows;
     CHeartbeat m_heartbeat;
@@ -110,6 +110,4 @@ private:
     IAlarmEditor* m_editor = nullptr;
     std::function<void()> m_openList;
     std::function<bool()> m_openOptions;
-    std::function<void()> m_redrawClockFace;
-    std::function<void(int)> m_setDialMode;
 };
