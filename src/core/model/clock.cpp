@@ -16,6 +16,17 @@ COleDateTime SystemClock::Now() const
                         local->tm_sec > 59 ? 59 : local->tm_sec);
 }
 
+int SystemClock::UtcOffsetMinutes() const
+{
+    const std::time_t t = std::time(nullptr);
+    const std::tm local = *std::localtime(&t);
+    const std::tm universal = *std::gmtime(&t);
+    const auto asDate = [](const std::tm& parts) {
+        return COleDateTime(parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, 0);
+    };
+    return static_cast<int>(WholeMinutesBetween(asDate(universal), asDate(local)));
+}
+
 IClock& Clock()
 {
     static SystemClock systemClock;

@@ -9,6 +9,9 @@ public:
     virtual ~IClock() = default;
     // The current local date and time, to the second.
     virtual COleDateTime Now() const = 0;
+    // Minutes by which local time is ahead of universal time now; it changes when daylight
+    // saving begins or ends.
+    virtual int UtcOffsetMinutes() const { return 0; }
 };
 
 // The local wall clock of the machine.
@@ -16,6 +19,7 @@ class SystemClock : public IClock
 {
 public:
     COleDateTime Now() const override;
+    int UtcOffsetMinutes() const override;
 };
 
 // The process clock: the system clock unless a test has installed another.

@@ -1,0 +1,69 @@
+// file_opener.cpp - opening an alarm's file: a program is run, any other file opens in its program.
+#include "platform/file_opener.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QUrl>
+
+namespace {
+bool OpenThroughDesktop(const QString& path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+}
+
+void ShowErrorBox(const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Chime Warden Plus"), text, QMessageBox::Ok);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.exec();
+}
+} // namespace
+
+CFileOpener::CFileOpener() : CFileOpener(OpenThroughDesktop, ShowErrorBox) {}
+
+CFileOpener::CFileOpener(OpenWithAssociation open, ShowError showError)
+    : m_open(std::move(open)), m_showError(std::move(showError))
+{
+}
+
+CFileOpener::Way CFileOpener::WayFor(const QString& path)
+{
+    if (path.isEmpty())
+        return Way::Nothing;
+    const QFileInfo file(path);
+    if (!file.exists())
+        return Way::Error;
+    if (file.isFile() && file.isExecutable())
+        return Way::Run;
+    return Way::Open;
+}
+
+QString CFileOpener::ErrorText(const QString& path)
+{
+    return QStringLiteral("Error! File [%1] can not be opened (executed).\nCheck this file name, path and type, please.")
+        .arg(path);
+}
+
+void CFileOpener::OpenOrRun(const std::string& path)
+{
+    const QString file = QString::fromStdString(path);
+    bool done = false;
+    switch (WayFor(file)) {
+    case Way::Nothing:
+        return;
+    case Way::Run: {
+        const QFileInfo info(file);
+        done = QProcess::startDetached(info.absoluteFilePath(), {}, info.absolutePath());
+        break;
+    }
+    case Way::Open:
+        done = m_open(file);
+        break;
+    case Way::Error:
+        break;
+    }
+    if (!done)
+        m_showError(ErrorText(file));
+}

@@ -1,0 +1,72 @@
+// inside_player.cpp - the program's own player on Qt Multimedia: once, or again and again until stopped.
+#include "platform/inside_player.h"
+
+#include <QUrl>
+
+CInsidePlayer::CInsidePlayer(QObject* parent, int passCapMs) : QObject(parent)
+{
+    m_player.setAudioOutput(&m_output);
+    m_passCap.setSingleShot(true);
+    m_passCap.setInterval(passCapMs);
+    connect(&m_passCap, &QTimer::timeout, this, [this] { StartPass(m_repeatPath); });
+    connect(&m_player, &QMediaPlayer::mediaStatusChanged, this, &CInsidePlayer::OnStatusChanged);
+    // A file that cannot be played stays silent, and says nothing.
+    connect(&m_player, &QMediaPlayer::errorOccurred, &m_player, &QMediaPlayer::stop);
+}
+
+void CInsidePlayer::Play(const std::string& path, bool repeat)
+{
+    const QString file = QString::fromStdString(path);
+    if (!repeat) {
+        StartPass(file);
+        return;
+    }
+    if (m_repeating)
+        return;
+    m_repeating = true;
+    m_repeatPath = file;
+    StartPass(file);
+}
+
+void CInsidePlayer::Stop()
+{
+    m_repeating = false;
+    m_passCap.stop();
+    m_player.stop();
+    m_player.setSource(QUrl());
+}
+
+bool CInsidePlayer::IsPlaying() const
+{
+    return m_player.playbackState() == QMediaPlayer::PlayingState;
+}
+
+void CInsidePlayer::StartPass(const QString& path)
+{
+    m_player.stop();
+    const QUrl url = QUrl::fromLocalFile(path);
+    if (m_player.source() != url)
+        m_player.setSource(url);
+    else
+        m_player.setPosition(0);
+    if (m_repeating)
+        m_passCap.start();
+    m_player.play();
+    emit passStarted();
+}
+
+void CInsidePlayer::OnStatusChanged(QMediaPlayer::MediaStatus status)
+{
+    if (status != QMediaPlayer::EndOfMedia)
+        return;
+    emit finished();
+    // The next pass plays the repeated file, even after another file was played once meanwhile.
+    // Queued: the backend is still reporting the end when this runs.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_repeating)
+                StartPass(m_repeatPath);
+        },
+        Qt::QueuedConnection);
+}

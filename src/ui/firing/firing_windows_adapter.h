@@ -1,0 +1,12 @@
+// firing_windows_adapter.h - the heartbeat's windows, shown as the real message and countdown dialogs.
+#pragma once
+
+#include "firing/firing_windows.h"
+
+
+class CFiringWindows : public IFiringWindows
+{
+public:
+    int ShowAlarmMessage(CMsg& alarm) override;
+    bool ShutDownCountdown(int seconds) override;
+};

@@ -1,0 +1,142 @@
+// firing_fakes.h - a clock that can jump, and recording stand-ins for the heartbeat's partners.
+#pragma once
+
+#include "firing/alarm_actions.h"
+#include "firing/busy_flag.h"
+#include "firing/firing_windows.h"
+#include "firing/heartbeat.h"
+#include "model/clock.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// A local wall clock with a UTC offset, moved by the test.
+class JumpingClock : public IClock
+{
+public:
+    COleDateTime Now() const override { return m_now; }
+    int UtcOffsetMinutes() const override { return m_offset; }
+    void Set(int h, int m, int s) { m_now = m_now.AtTime(h, m, s); }
+    void SetDate(int y, int mo, int d, int h, int m, int s) { m_now = COleDateTime(y, mo, d, h, m, s); }
+    void Advance(int seconds) { m_now += COleDateTimeSpan(0, 0, 0, seconds); }
+    // The local clock moves by the change of offset while no real time passes.
+    void ChangeOffset(int minutes)
+    {
+        m_now += COleDateTimeSpan(0, 0, minutes - m_offset, 0);
+        m_offset = minutes;
+    }
+
+private:
+    COleDateTime m_now{2024, 3, 31, 0, 0, 0};
+    int m_offset = 60;
+};
+
+// Everything the fakes are asked to do, in order, as short texts ("play bell.wav", "message 08:00").
+using EventLog = std::vector<std::string>;
+
+class RecordingActions : public IMediaPlayer, public ISpeech, public IFileOpener, public IPowerOff
+{
+public:
+    explicit RecordingActions(EventLog& log) : m_log(log) {}
+    void Play(const std::string& path, bool repeat) override { m_log.push_back("play " + path + (repeat ? " repeat" : "")); }
+    void Stop() override { m_log.push_back("stop"); }
+    void Speak(const std::string& text) override { m_log.push_back("speak " + text); }
+    void OpenOrRun(const std::string& path) override { m_log.push_back("open " + path); }
+    void PowerOff() override { m_log.push_back("power off"); }
+    CAlarmActions actions{*this, *this, *this, *this};
+
+private:
+    EventLog& m_log;
+};
+
+// The user at the message window: a reply chosen for each alarm shown.
+class ScriptedWindows : public IFiringWindows
+{
+public:
+    struct Reply
+    {
+        int choice = MessageChoice::Stop;
+        int snoozeMinutes = -1; // chosen in the list; -1 leaves it
+        int secondsOpen = 0;    // the clock moves while the window is open
+    };
+
+    ScriptedWindows(EventLog& log, JumpingClock& clock) : m_log(log), m_clock(clock) {}
+
+    int ShowAlarmMessage(CMsg& alarm) override
+    {
+        char heading[32];
+        std::snprintf(heading, sizeof heading, "message %02d:%02d", alarm.tmAlarm.nHour, alarm.tmAlarm.nMinute);
+        m_log.push_back(heading);
+        busyWhileShown.push_back(BusyFlag());
+        if (reply.snoozeMinutes >= 0)
+            alarm.nSnoozeMinutes = reply.snoozeMinutes;
+        m_clock.Advance(reply.secondsOpen);
+        return reply.choice;
+    }
+    bool ShutDownCountdown(int seconds) override
+    {
+        m_log.push_back("countdown " + std::to_string(seconds));
+        busyWhileShown.push_back(BusyFlag());
+        return cancelShutDown;
+    }
+
+    Reply reply;
+    bool cancelShutDown = false;
+    std::vector<int> busyWhileShown;
+
+private:
+    EventLog& m_log;
+    JumpingClock& m_clock;
+};
+
+class RecordingHost : public IHeartbeatHost
+{
+public:
+    explicit RecordingHost(EventLog& log) : m_log(log) {}
+    void RefreshDisplay() override {}
+    void RedrawClockFace() override {}
+    void ReleaseMouseCapture() override {}
+    void ShowDueList(const std::string& text) override { dueList = text; }
+    void RepaintNow() override {}
+    void Pause(int milliseconds) override { m_log.push_back("pause " + std::to_string(milliseconds)); }
+    std::string dueList;
+
+private:
+    EventLog& m_log;
+};
+
+// An alarm store whose "files" are copies held in memory.
+class MemoryAlarmStore : public IHeartbeatStore
+{
+public:
+    explicit MemoryAlarmStore(EventLog& log) : m_log(log) {}
+
+    const std::vector<CMsg>& TodayAlarms() const override { return today; }
+    const std::vector<CMsg>& Periodicals() const override { return periodicals; }
+    CMsg& TodayAlarmAt(std::size_t index) override { return today.at(index); }
+    CMsg& PeriodicalAt(std::size_t index) override { return periodicals.at(index); }
+    void NewDay() override { m_log.push_back("new day"); }
+    void SelectDate(const COleDateTime& date) override { m_log.push_back("select " + date.Format().substr(0, 10)); }
+    void LoadTodayAlarms() override { today = todayFile; }
+    void LoadDateAlarms() override {}
+    void SaveTodayAlarms() override { todayFile = today; }
+    void SavePeriodicals() override { periodicalFile = periodicals; }
+    void Edit(const CMsg& alarm) override { m_log.push_back("edit " + alarm.DisplayLine()); }
+    std::string UpcomingText() const override
+    {
+        std::string text;
+        for (const CMsg& alarm : today)
+            if (!alarm.IsDone() || alarm.nSnoozeMinutes != 0)
+                text += alarm.DisplayLine() + "\r\n";
+        return text.empty() ? "Chime Warden" : text.substr(0, text.size() - 2);
+    }
+    // Puts alarms into today's file and memory alike.
+    void SetToday(std::vector<CMsg> alarms) { today = todayFile = std::move(alarms); }
+    void SetPeriodicals(std::vector<CMsg> alarms) { periodicals = periodicalFile = std::move(alarms); }
+
+    std::vector<CMsg> today, todayFile, periodicals, periodicalFile;
+
+private:
+    EventLog& m_log;
+};

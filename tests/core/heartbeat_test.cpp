@@ -1,0 +1,362 @@
+// heartbeat_test.cpp - the tick driven through whole stretches of a day by a clock that can jump.
+#include "core/firing_fakes.h"
+
+#include "firing/clock_shift.h"
+#include "settings/options.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+using namespace MsgFlag;
+constexpr uint32_t kRinging = PlaySound | ShowMessage;
+
+struct CaseNamer
+{
+    template <class Case>
+    std::string operator()(const ::testing::TestParamInfo<Case>& c) const
+    {
+        return c.param.name;
+    }
+};
+constexpr CaseNamer CaseName;
+
+class HeartbeatTest : public ::testing::Test
+{
+protected:
+    HeartbeatTest() { clock.SetDate(2024, 5, 14, 7, 0, 0); }
+    ~HeartbeatTest() override { Options().bSoundOn = 1; }
+
+    CMsg Alarm(int h, int m, uint32_t flags = kRinging, int snooze = 0)
+    {
+        CMsg alarm(h, m);
+        alarm.nFlags = flags;
+        alarm.nSnoozeMinutes = snooze;
+        alarm.sSoundFile = "bell.wav";
+        alarm.sText = "tea";
+        return alarm;
+    }
+    CMsg Daily(int h, int m, uint32_t flags = kRinging)
+    {
+        CMsg alarm = Alarm(h, m, flags);
+        alarm.nPeriodFlags = PeriodFlag::Daily;
+        alarm.dtStart = COleDateTime(2024, 1, 1, 0, 0, 1);
+        return alarm;
+    }
+    // Ticks once a second up to and including h:m:s of the current day.
+    void RunTo(int h, int m, int s)
+    {
+        const COleDateTime end = clock.Now().AtTime(h, m, s);
+        while (clock.Now() < end) {
+            clock.Advance(1);
+            heartbeat.Tick();
+        }
+    }
+    void TickAt(int h, int m, int s)
+    {
+        clock.Set(h, m, s);
+        heartbeat.Tick();
+    }
+    int Count(const std::string& event) const { return static_cast<int>(std::count(log.begin(), log.end(), event)); }
+
+    JumpingClock clock;
+    ScopedClock scopedClock{clock};
+    EventLog log;
+    RecordingActions actions{log};
+    ScriptedWindows windows{log, clock};
+    RecordingHost host{log};
+    MemoryAlarmStore store{log};
+    CHeartbeat heartbeat{store, host, windows, actions.actions};
+};
+
+struct OverdueCase
+{
+    const char* name;
+    int h, m, s; // when the 08:00 alarm is first looked at
+    bool playIfOverdue;
+    bool rings;
+};
+
+class OverdueWindowTest : public HeartbeatTest, public ::testing::WithParamInterface<OverdueCase>
+{};
+
+TEST_P(OverdueWindowTest, RingsWithinTenMinutesOrWhenAskedAndIsDoneEitherWay)
+{
+    const OverdueCase& c = GetParam();
+    store.SetToday({Alarm(8, 0, kRinging | (c.playIfOverdue ? PlayIfOverdue : 0))});
+    TickAt(c.h, c.m, c.s);
+    EXPECT_EQ(Count("message 08:00"), c.rings ? 1 : 0);
+    ASSERT_EQ(store.todayFile.size(), 1u);
+    EXPECT_TRUE(store.todayFile[0].IsDone());
+    EXPECT_TRUE(store.today[0].IsDone());
+    EXPECT_EQ(host.dueList, "Chime Warden");
+}
+
+INSTANTIATE_TEST_SUITE_P(Heartbeat, OverdueWindowTest,
+                         ::testing::Values(OverdueCase{"NineMinutesLate", 8, 9, 59, false, true},
+                                           OverdueCase{"TenMinutesLate", 8, 10, 0, false, false},
+                                           OverdueCase{"TenMinutesLateButAsked", 8, 10, 0, true, true},
+                                           OverdueCase{"MissedWhileOff", 13, 0, 0, false, false},
+                                           OverdueCase{"MissedWhileOffButAsked", 13, 0, 0, true, true}),
+                         CaseName);
+
+TEST_F(HeartbeatTest, AnAlarmAheadWaitsAndIsListed)
+{
+    store.SetToday({Alarm(8, 0)});
+    RunTo(7, 59, 59);
+    EXPECT_EQ(Count("message 08:00"), 0);
+    EXPECT_EQ(host.dueList, "08:00 tea");
+    RunTo(8, 0, 0);
+    EXPECT_EQ(Count("message 08:00"), 1);
+}
+
+TEST_F(HeartbeatTest, RingsTheActionsInOrderAndStopsTheSoundAfterTheMessage)
+{
+    store.SetToday({Alarm(8, 0, kRinging | Repeat | Speak | RunFile)});
+    store.today[0].sRunFile = "notes.txt";
+    store.todayFile = store.today;
+    TickAt(8, 0, 0);
+    EXPECT_EQ(log, (EventLog{"play bell.wav repeat", "speak tea", "open notes.txt", "message 08:00", "stop"}));
+    EXPECT_EQ(windows.busyWhileShown, std::vector<int>{1});
+    EXPECT_EQ(BusyFlag(), 0);
+}
+
+struct SoundCase
+{
+    const char* name;
+    uint32_t flags;
+    int soundOn;
+    EventLog events;
+};
+
+class SoundTest : public HeartbeatTest, public ::testing::WithParamInterface<SoundCase>
+{};
+
+TEST_P(SoundTest, PlaysAsTheAlarmAndTheSettingsSay)
+{
+    Options().bSoundOn = GetParam().soundOn;
+    store.SetToday({Alarm(8, 0, GetParam().flags)});
+    TickAt(8, 0, 0);
+    EXPECT_EQ(log, GetParam().events);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Heartbeat, SoundTest,
+    ::testing::Values(SoundCase{"Once", kRinging, 1, {"play bell.wav", "message 08:00", "stop"}},
+                      SoundCase{"SoundOff", kRinging | Repeat, 0, {"message 08:00", "stop"}},
+                      // Without a message nothing would stop a repetition, so the sound plays once.
+                      SoundCase{"NoMessageNoRepeat", PlaySound | Repeat, 1, {"play bell.wav"}},
+                      SoundCase{"SystemPlayer", kRinging | SystemPlayer, 1, {"open bell.wav", "message 08:00", "stop"}},
+                      SoundCase{"MessageOnly", ShowMessage, 1, {"message 08:00", "stop"}}),
+    CaseName);
+
+TEST_F(HeartbeatTest, TwoAlarmsOfOneMinuteRingOnTwoTicksInArrayOrder)
+{
+    CMsg second = Alarm(8, 0);
+    second.sText = "second";
+    store.SetToday({Alarm(8, 0), second});
+    windows.reply.secondsOpen = 5;
+    TickAt(8, 0, 0);
+    EXPECT_EQ(Count("message 08:00"), 1);
+    EXPECT_TRUE(store.today[0].IsDone());
+    EXPECT_FALSE(store.today[1].IsDone());
+    heartbeat.Tick();
+    EXPECT_EQ(Count("message 08:00"), 2);
+    EXPECT_TRUE(store.today[1].IsDone());
+}
+
+TEST_F(HeartbeatTest, TodaysAlarmAndAPeriodicalOneRingInOneTickTodaysFirst)
+{
+    store.SetToday({Alarm(8, 0)});
+    store.SetPeriodicals({Daily(8, 0, ShowMessage)});
+    store.periodicals[0].sText = "daily";
+    TickAt(8, 0, 0);
+    EXPECT_EQ(log, (EventLog{"play bell.wav", "message 08:00", "stop", "message 08:00", "stop"}));
+    EXPECT_TRUE(store.todayFile[0].IsDone());
+    EXPECT_TRUE(store.periodicalFile[0].IsDone());
+}
+
+TEST_F(HeartbeatTest, APeriodicalAlarmRingsOnlyOnItsDays)
+{
+    CMsg weekly = Daily(8, 0);
+    weekly.nPeriodFlags = PeriodFlag::Weekly | (PeriodFlag::Sunday << 3); // Wednesdays; 14 May 2024 is a Tuesday
+    store.SetPeriodicals({weekly});
+    TickAt(8, 0, 0);
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(store.periodicals[0].IsDone());
+}
+
+TEST_F(HeartbeatTest, FiveMinuteSnoozeRingsAgainMoreThanFiveWholeMinutesAfterTheRing)
+{
+    store.SetToday({Alarm(10, 0)});
+    windows.reply = {MessageChoice::Continue, 5, 40};
+    TickAt(10, 0, 0);
+    EXPECT_EQ(store.today[0].tmLastRing, CHourMinute(10, 0));
+    EXPECT_EQ(store.todayFile[0].nSnoozeMinutes, 5);
+    RunTo(10, 5, 59);
+    EXPECT_EQ(Count("message 10:00"), 1);
+    EXPECT_EQ(host.dueList, "10:00 tea Z.z.z");
+    RunTo(10, 6, 0);
+    EXPECT_EQ(Count("message 10:00"), 2);
+}
+
+TEST_F(HeartbeatTest, SnoozeLongerThanTheOverdueWindowIsMarkedAgainWithoutRinging)
+{
+    store.SetToday({Alarm(10, 0)});
+    windows.reply = {MessageChoice::Continue, 15, 0};
+    TickAt(10, 0, 0);
+    RunTo(10, 16, 0);
+    EXPECT_EQ(Count("message 10:00"), 1);
+    EXPECT_EQ(store.todayFile[0].tmLastRing, CHourMinute(10, 16));
+    RunTo(23, 59, 59);
+    EXPECT_EQ(Count("message 10:00"), 1);
+}
+
+TEST_F(HeartbeatTest, StopEndsTheSnoozeWhateverWasChosen)
+{
+    store.SetToday({Alarm(10, 0, kRinging, 10)});
+    windows.reply = {MessageChoice::Stop, 60, 0};
+    TickAt(10, 0, 0);
+    EXPECT_EQ(store.todayFile[0].nSnoozeMinutes, 0);
+    RunTo(23, 59, 59);
+    EXPECT_EQ(Count("message 10:00"), 1);
+}
+
+TEST_F(HeartbeatTest, ClosingTheWindowKeepsTheChosenSnooze)
+{
+    store.SetToday({Alarm(10, 0)});
+    windows.reply = {MessageChoice::Closed, 30, 0};
+    TickAt(10, 0, 0);
+    EXPECT_EQ(store.todayFile[0].nSnoozeMinutes, 30);
+    EXPECT_TRUE(store.todayFile[0].IsDone());
+}
+
+TEST_F(HeartbeatTest, EditOpensTheAlarmAndLeavesItUnmarked)
+{
+    store.SetToday({Alarm(10, 0)});
+    windows.reply.choice = MessageChoice::Edit;
+    TickAt(10, 0, 0);
+    EXPECT_EQ(log, (EventLog{"play bell.wav", "message 10:00", "stop", "select 2024-05-14", "edit 10:00 tea"}));
+    EXPECT_FALSE(store.todayFile[0].IsDone());
+}
+
+struct ShutDownCase
+{
+    const char* name;
+    bool cancel;
+    EventLog events;
+};
+
+class ShutDownTest : public HeartbeatTest, public ::testing::WithParamInterface<ShutDownCase>
+{};
+
+TEST_P(ShutDownTest, ShowsNoMessageAndCountsDownAfterTheScan)
+{
+    windows.cancelShutDown = GetParam().cancel;
+    store.SetToday({Alarm(22, 0, kRinging | ShutDown | Speak)});
+    TickAt(22, 0, 0);
+    EXPECT_EQ(log, GetParam().events);
+    EXPECT_EQ(windows.busyWhileShown, std::vector<int>{0});
+    EXPECT_TRUE(store.todayFile[0].IsDone());
+}
+
+INSTANTIATE_TEST_SUITE_P(Heartbeat, ShutDownTest,
+                         ::testing::Values(ShutDownCase{"Cancelled", true, {"play bell.wav", "countdown 10", "stop"}},
+                                           ShutDownCase{"PowersOff",
+                                                        false,
+                                                        {"play bell.wav", "countdown 10", "stop", "pause 500", "power off"}}),
+                         CaseName);
+
+TEST_F(HeartbeatTest, DoesNothingWhileBusy)
+{
+    store.SetToday({Alarm(8, 0)});
+    BusyFlag() = 1;
+    TickAt(8, 0, 0);
+    BusyFlag() = 0;
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(host.dueList, "");
+}
+
+TEST_F(HeartbeatTest, StartsANewDayOnTheFirstTickAfterMidnight)
+{
+    TickAt(23, 59, 58);
+    heartbeat.Tick();
+    EXPECT_EQ(Count("new day"), 0);
+    clock.Advance(2);
+    heartbeat.Tick();
+    heartbeat.Tick();
+    EXPECT_EQ(Count("new day"), 1);
+}
+
+struct ClockChangeCase
+{
+    const char* name;
+    int alarmH, alarmM;
+    int startH, startM;    // ticks run from here ...
+    int changeH, changeM;  // ... the offset changes when the clock reaches this time ...
+    int offsetChange;      // ... by these minutes ...
+    int endH, endM;        // ... and ticks run on to here
+    int rings;
+};
+
+class ClockChangeTest : public HeartbeatTest, public ::testing::WithParamInterface<ClockChangeCase>
+{};
+
+TEST_P(ClockChangeTest, CountsRealTimeAcrossTheChange)
+{
+    const ClockChangeCase& c = GetParam();
+    clock.SetDate(2024, 3, 31, c.startH, c.startM, 0);
+    store.SetToday({Alarm(c.alarmH, c.alarmM)});
+    heartbeat.Tick();
+    RunTo(c.changeH, c.changeM, 0);
+    clock.ChangeOffset(60 + c.offsetChange);
+    heartbeat.Tick();
+    RunTo(c.endH, c.endM, 0);
+    char message[32];
+    std::snprintf(message, sizeof message, "message %02d:%02d", c.alarmH, c.alarmM);
+    EXPECT_EQ(Count(message), c.rings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Heartbeat, ClockChangeTest,
+    ::testing::Values(
+        // Spring: 02:00 becomes 03:00. The skipped 02:30 rings at the change, not an hour late.
+        ClockChangeCase{"SkippedHourRingsAtTheChange", 2, 30, 1, 50, 2, 0, 60, 3, 5, 1},
+        ClockChangeCase{"TimeAfterTheGapWaits", 3, 30, 1, 50, 2, 0, 60, 3, 29, 0},
+        // Autumn: 03:00 becomes 02:00. The repeated hour rings once.
+        ClockChangeCase{"RepeatedHourRingsOnce", 2, 30, 2, 0, 3, 0, -60, 4, 0, 1}),
+    CaseName);
+
+TEST_F(HeartbeatTest, SnoozeAcrossTheAutumnChangeCountsRealMinutes)
+{
+    clock.SetDate(2024, 10, 27, 2, 50, 0);
+    store.SetToday({Alarm(2, 50, kRinging | PlayIfOverdue)});
+    windows.reply = {MessageChoice::Continue, 5, 0};
+    heartbeat.Tick();
+    windows.reply = {MessageChoice::Continue, 30, 0};
+    RunTo(2, 56, 0);
+    EXPECT_EQ(Count("message 02:50"), 2);
+    RunTo(3, 0, 0);
+    clock.ChangeOffset(0); // 03:00 becomes 02:00; the snooze ends at 03:27 real time, 02:27 now
+    heartbeat.Tick();
+    RunTo(2, 26, 59);
+    EXPECT_EQ(Count("message 02:50"), 2);
+    RunTo(2, 27, 0);
+    EXPECT_EQ(Count("message 02:50"), 3);
+}
+
+TEST(ClockShiftTest, MinutesSinceFollowsRealTime)
+{
+    CClockShift shift;
+    const COleDateTime beforeSpring(2024, 3, 31, 1, 59, 59);
+    shift.Observe(beforeSpring, 60);
+    EXPECT_EQ(shift.MinutesSince({1, 30}, beforeSpring), 29);
+    const COleDateTime afterSpring(2024, 3, 31, 3, 0, 0);
+    shift.Observe(afterSpring, 120);
+    EXPECT_EQ(shift.MinutesSince({1, 30}, afterSpring), 30);
+    EXPECT_EQ(shift.MinutesSince({2, 30}, afterSpring), 0);
+    EXPECT_EQ(shift.MinutesSince({3, 0}, afterSpring), 0);
+    EXPECT_EQ(shift.MinutesSince({4, 0}, afterSpring), -60);
+    // Forgotten on the next day.
+    EXPECT_EQ(shift.MinutesSince({1, 30}, COleDateTime(2024, 4, 1, 3, 0, 0)), 90);
+}
+} // namespace

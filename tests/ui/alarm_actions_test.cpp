@@ -1,0 +1,163 @@
+// alarm_actions_test.cpp - the inside player and speech on the real Qt backends, and open-or-run.
+#include "audio_helpers.h"
+
+#include "platform/file_opener.h"
+#include "platform/inside_player.h"
+#include "platform/speech.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+constexpr int kPatienceMs = 15000;
+
+class InsidePlayerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        EnsureAudioOutput();
+        ASSERT_TRUE(dir.isValid());
+        WriteToneWav(shortTone, 300);
+    }
+    QTemporaryDir dir;
+    const QString shortTone = dir.filePath(QStringLiteral("tone.wav"));
+};
+
+TEST_F(InsidePlayerTest, PlaysOnceToItsEndWithoutWaiting)
+{
+    CInsidePlayer player;
+    QSignalSpy passes(&player, &CInsidePlayer::passStarted);
+    QSignalSpy finished(&player, &CInsidePlayer::finished);
+    player.Play(shortTone.toStdString(), false);
+    EXPECT_TRUE(player.IsPlaying());
+    EXPECT_TRUE(finished.isEmpty());
+    ASSERT_TRUE(WaitFor([&] { return !finished.isEmpty(); }, kPatienceMs));
+    EXPECT_FALSE(player.IsPlaying());
+    WaitFor([] { return false; }, 700);
+    EXPECT_EQ(passes.count(), 1);
+}
+
+TEST_F(InsidePlayerTest, RepeatsUntilStoppedAndStopsAtOnce)
+{
+    CInsidePlayer player;
+    QSignalSpy passes(&player, &CInsidePlayer::passStarted);
+    QSignalSpy finished(&player, &CInsidePlayer::finished);
+    player.Play(shortTone.toStdString(), true);
+    player.Play(shortTone.toStdString(), true); // already repeating: goes on as it was
+    EXPECT_EQ(passes.count(), 1);
+    ASSERT_TRUE(WaitFor([&] { return passes.count() >= 3; }, kPatienceMs));
+    EXPECT_GE(finished.count(), 2);
+    player.Stop();
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_FALSE(player.IsRepeating());
+    const int passesAtStop = passes.count();
+    WaitFor([] { return false; }, 1000);
+    EXPECT_EQ(passes.count(), passesAtStop);
+    EXPECT_FALSE(player.IsPlaying());
+}
+
+TEST_F(InsidePlayerTest, RestartsALongFileWhenAPassHasLastedTooLong)
+{
+    const QString longTone = dir.filePath(QStringLiteral("long.wav"));
+    WriteToneWav(longTone, 20000);
+    CInsidePlayer player(nullptr, 400);
+    QSignalSpy passes(&player, &CInsidePlayer::passStarted);
+    QSignalSpy finished(&player, &CInsidePlayer::finished);
+    player.Play(longTone.toStdString(), true);
+    ASSERT_TRUE(WaitFor([&] { return passes.count() >= 3; }, kPatienceMs));
+    EXPECT_TRUE(finished.isEmpty());
+    EXPECT_TRUE(player.IsPlaying());
+    player.Stop();
+}
+
+TEST_F(InsidePlayerTest, AFileThatCannotBePlayedIsSilent)
+{
+    const QString notSound = dir.filePath(QStringLiteral("notes.wav"));
+    QFile file(notSound);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("this is not a sound");
+    file.close();
+    for (const QString& path : {notSound, dir.filePath(QStringLiteral("missing.wav"))}) {
+        CInsidePlayer player;
+        QSignalSpy finished(&player, &CInsidePlayer::finished);
+        player.Play(path.toStdString(), true);
+        EXPECT_TRUE(WaitFor([&] { return !player.IsPlaying(); }, kPatienceMs)) << path.toStdString();
+        EXPECT_TRUE(finished.isEmpty());
+        player.Stop();
+    }
+}
+
+TEST(SpeechTest, ReturnsOnlyAfterTheTextHasBeenSpoken)
+{
+    if (!EnsureAudioOutput())
+        GTEST_SKIP() << "no audio output and no sound server to start";
+    CSpeech speech;
+    speech.Speak("");
+    EXPECT_EQ(speech.SpokenTexts(), 0);
+    speech.Speak("Hello, the kettle has boiled.");
+    EXPECT_EQ(speech.SpokenTexts(), 1);
+    speech.Speak("And once more.");
+    EXPECT_EQ(speech.SpokenTexts(), 2);
+}
+
+struct OpenCase
+{
+    const char* name;
+    const char* file;   // made in a temporary folder; "" for an empty path
+    const char* content;
+    bool executable;
+    bool associationOpens;
+    CFileOpener::Way way;
+    bool opened;
+    bool error;
+};
+
+class FileOpenerTest : public ::testing::TestWithParam<OpenCase>
+{};
+
+TEST_P(FileOpenerTest, RunsOpensOrTellsTheUser)
+{
+    const OpenCase& c = GetParam();
+    QTemporaryDir dir;
+    QString path;
+    if (*c.file) {
+        path = dir.filePath(QString::fromUtf8(c.file));
+        if (c.content) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(c.content).replace("MARK", dir.filePath(QStringLiteral("ran")).toUtf8()));
+            file.close();
+            if (c.executable)
+                file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+        }
+    }
+    QStringList opened, errors;
+    CFileOpener opener([&](const QString& p) { opened << p; return c.associationOpens; },
+                       [&](const QString& text) { errors << text; });
+    EXPECT_EQ(CFileOpener::WayFor(path), c.way);
+    opener.OpenOrRun(path.toStdString());
+    EXPECT_EQ(opened.size(), c.opened ? 1 : 0);
+    ASSERT_EQ(errors.size(), c.error ? 1 : 0);
+    if (c.error) {
+        EXPECT_EQ(errors[0], QStringLiteral("Error! File [") + path +
+                                 QStringLiteral("] can not be opened (executed).\nCheck this file name, path and "
+                                                "type, please."));
+    }
+    if (c.way == CFileOpener::Way::Run) {
+        EXPECT_TRUE(WaitFor([&] { return QFile::exists(dir.filePath(QStringLiteral("ran"))); }, kPatienceMs));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, FileOpenerTest,
+    ::testing::Values(
+        OpenCase{"Program", "run.sh", "#!/bin/sh\ntouch 'MARK'\n", true, true, CFileOpener::Way::Run, false, false},
+        OpenCase{"Document", "notes.txt", "tea", false, true, CFileOpener::Way::Open, true, false},
+        OpenCase{"NoAssociatedProgram", "data.xyz", "?", false, false, CFileOpener::Way::Open, true, true},
+        OpenCase{"Missing", "missing.txt", nullptr, false, true, CFileOpener::Way::Error, false, true},
+        OpenCase{"EmptyPath", "", nullptr, false, true, CFileOpener::Way::Nothing, false, false}),
+    [](const ::testing::TestParamInfo<OpenCase>& c) { return std::string(c.param.name); });
+} // namespace

@@ -1,0 +1,189 @@
+// firing_dialogs_test.cpp - the alarm message and shut-down windows: their texts, controls and results.
+#include "audio_helpers.h"
+
+#include "firing/firing_windows.h"
+#include "model/msg.h"
+#include "ui/firing/messenger_dlg.h"
+#include "ui/firing/shut_down_dlg.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+CMsg Alarm(int h, int m, const std::string& text, int snooze)
+{
+    CMsg alarm(h, m);
+    alarm.sText = text;
+    alarm.nSnoozeMinutes = snooze;
+    return alarm;
+}
+
+template <class T>
+T* Child(QWidget& parent, const char* name)
+{
+    T* child = parent.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+}
+
+struct TextCase
+{
+    int h, m;
+    std::string text;
+    const char* heading;
+    const char* message;
+};
+
+class MessengerTextTest : public ::testing::TestWithParam<TextCase>
+{};
+
+TEST_P(MessengerTextTest, ShowsTheTimeAndTheText)
+{
+    CMsg alarm = Alarm(GetParam().h, GetParam().m, GetParam().text, 0);
+    CMessengerDlg dialog(alarm);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Chime Warden: Alarm Message"));
+    EXPECT_TRUE(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(dialog.Heading(), QString::fromLatin1(GetParam().heading));
+    EXPECT_EQ(dialog.Message(), QString::fromLatin1(GetParam().message));
+}
+
+INSTANTIATE_TEST_SUITE_P(Messenger, MessengerTextTest,
+                         ::testing::Values(TextCase{7, 5, "", "ALARM MESSAGE AT 07:05", "No message."},
+                                           TextCase{23, 59, "Tea\r\nnow", "ALARM MESSAGE AT 23:59", "Tea\nnow"}));
+
+class MessengerTest : public ::testing::Test
+{
+protected:
+    void Open(int snooze)
+    {
+        alarm = Alarm(10, 0, "tea", snooze);
+        dialog = std::make_unique<CMessengerDlg>(alarm);
+        dialog->show();
+        snoozeList = Child<QComboBox>(*dialog, "snoozeList");
+        stop = Child<QPushButton>(*dialog, "stopButton");
+        cont = Child<QPushButton>(*dialog, "continueButton");
+    }
+    // The user picks a choice in the list.
+    void Choose(int index)
+    {
+        snoozeList->setCurrentIndex(index);
+        emit snoozeList->activated(index);
+    }
+
+    CMsg alarm;
+    std::unique_ptr<CMessengerDlg> dialog;
+    QComboBox* snoozeList = nullptr;
+    QPushButton* stop = nullptr;
+    QPushButton* cont = nullptr;
+};
+
+TEST_F(MessengerTest, ListsTheNineSnoozeChoicesWithTheAlarmsOneSelected)
+{
+    Open(60);
+    ASSERT_EQ(snoozeList->count(), 9);
+    EXPECT_EQ(snoozeList->itemText(0), QStringLiteral("Disabled"));
+    EXPECT_EQ(snoozeList->itemText(8), QStringLiteral("8 hours"));
+    EXPECT_EQ(snoozeList->currentText(), QStringLiteral("1 hour"));
+    EXPECT_TRUE(cont->isVisible());
+}
+
+TEST_F(MessengerTest, ContinueShowsOnlyForASnoozeAndTakesTheFocus)
+{
+    Open(0);
+    EXPECT_EQ(snoozeList->currentIndex(), 0);
+    EXPECT_FALSE(cont->isVisible());
+    EXPECT_EQ(dialog->focusWidget(), stop);
+
+    Choose(2);
+    EXPECT_EQ(alarm.nSnoozeMinutes, 10);
+    EXPECT_TRUE(cont->isVisible());
+    EXPECT_EQ(dialog->focusWidget(), cont);
+
+    Choose(0);
+    EXPECT_EQ(alarm.nSnoozeMinutes, 0);
+    EXPECT_FALSE(cont->isVisible());
+    EXPECT_EQ(dialog->focusWidget(), stop);
+}
+
+TEST_F(MessengerTest, ChoosingWithTheKeyboardSetsTheSnooze)
+{
+    Open(5);
+    snoozeList->setFocus();
+    QTest::keyClick(snoozeList, Qt::Key_Down);
+    EXPECT_EQ(alarm.nSnoozeMinutes, 10);
+}
+
+struct ResultCase
+{
+    const char* name;
+    std::function<void(CMessengerDlg&)> act;
+    int result;
+};
+
+class MessengerResultTest : public MessengerTest, public ::testing::WithParamInterface<ResultCase>
+{};
+
+TEST_P(MessengerResultTest, ClosesWithTheChoiceAndKeepsTheChosenSnooze)
+{
+    Open(0);
+    Choose(5);
+    GetParam().act(*dialog);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), GetParam().result);
+    // The window itself never ends a snooze; the heartbeat does on Stop.
+    EXPECT_EQ(alarm.nSnoozeMinutes, 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messenger, MessengerResultTest,
+    ::testing::Values(
+        ResultCase{"Stop", [](CMessengerDlg& d) { Child<QPushButton>(d, "stopButton")->click(); }, MessageChoice::Stop},
+        ResultCase{"Continue", [](CMessengerDlg& d) { Child<QPushButton>(d, "continueButton")->click(); },
+                   MessageChoice::Continue},
+        ResultCase{"Edit", [](CMessengerDlg& d) { Child<QPushButton>(d, "editButton")->click(); }, MessageChoice::Edit},
+        ResultCase{"Escape", [](CMessengerDlg& d) { QTest::keyClick(&d, Qt::Key_Escape); }, MessageChoice::Closed},
+        ResultCase{"CloseBox", [](CMessengerDlg& d) { d.close(); }, MessageChoice::Closed},
+        ResultCase{"EnterInTheList",
+                   [](CMessengerDlg& d) {
+                       auto* list = Child<QComboBox>(d, "snoozeList");
+                       list->setFocus();
+                       QTest::keyClick(list, Qt::Key_Return);
+                   },
+                   MessageChoice::Stop}),
+    [](const ::testing::TestParamInfo<ResultCase>& c) { return std::string(c.param.name); });
+
+TEST(ShutDownDlgTest, CountsDownOnceATickAndClosesAtZero)
+{
+    CShutDownDlg dialog(10, nullptr, 20);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Chime Warden Shut Down "));
+    auto* box = Child<QLineEdit>(dialog, "secondsBox");
+    EXPECT_EQ(box->text(), QStringLiteral("10"));
+    dialog.show();
+    ASSERT_TRUE(WaitFor([&] { return dialog.SecondsLeft() < 10; }, 5000));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(box->text(), QString::number(dialog.SecondsLeft()));
+    ASSERT_TRUE(WaitFor([&] { return !dialog.isVisible(); }, 5000));
+    EXPECT_EQ(dialog.SecondsLeft(), 0);
+    EXPECT_EQ(box->text(), QStringLiteral("0"));
+    EXPECT_FALSE(dialog.Cancelled());
+}
+
+TEST(ShutDownDlgTest, CancelStopsTheCountdown)
+{
+    for (const bool escape : {false, true}) {
+        CShutDownDlg dialog(10, nullptr, 20);
+        dialog.show();
+        if (escape)
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        else
+            Child<QPushButton>(dialog, "cancelButton")->click();
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_TRUE(dialog.Cancelled());
+        WaitFor([] { return false; }, 200);
+        EXPECT_EQ(dialog.SecondsLeft(), 10);
+    }
+}
+} // namespace
