@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -70,7 +71,7 @@ protected:
     EventLog sounds;
     RecordingActions actions{sounds};
     std::vector<std::string> reloads; // the current skin at each reload of the main window
-    std::string chooserAnswer;
+    QString chooserAnswer;            // empty: the user cancels
     std::vector<QWidget*> chooserOwners;
     std::unique_ptr<COptionsDlg> dialog;
 
@@ -80,10 +81,13 @@ protected:
     void Open()
     {
         dialog = std::make_unique<COptionsDlg>(
-            Settings(), [this] { reloads.push_back(Settings().sCurSking); },
-            [this](QWidget* owner) {
+            Settings(), [this] { reloads.push_back(Settings().sCurSking); }, nullptr,
+            [this](QWidget* owner, QString& path) {
                 chooserOwners.push_back(owner);
-                return chooserAnswer;
+                if (chooserAnswer.isEmpty())
+                    return false;
+                path = chooserAnswer;
+                return true;
             });
         dialog->show();
     }
@@ -272,13 +276,33 @@ TEST_F(OptionsDlgTest, BrowseTakesAChosenFileAndKeepsThePathWhenCancelled)
     auto* timer = Child<QLineEdit>(*dialog, "timerSoundEdit");
     auto* alarm = Child<QLineEdit>(*dialog, "defaultSoundEdit");
     const QString alarmBefore = alarm->text();
-    chooserAnswer = "/music/bell.mp3";
+    chooserAnswer = QStringLiteral("/music/bell.mp3");
     Click("timerBrowseButton");
     EXPECT_EQ(timer->text(), QStringLiteral("/music/bell.mp3"));
-    chooserAnswer = "";
+    chooserAnswer.clear();
     Click("defaultBrowseButton");
     EXPECT_EQ(alarm->text(), alarmBefore);
     EXPECT_EQ(chooserOwners, (std::vector<QWidget*>{dialog.get(), dialog.get()}));
+}
+
+TEST_F(OptionsDlgTest, BrowseOpensTheMediaChooserByDefault)
+{
+    const std::string sound = env.Path("bell.wav");
+    WriteBytes(sound, {'R', 'I', 'F', 'F'});
+    COptionsDlg options(Settings(), [] {});
+    options.show();
+    QStringList filters;
+    ModalScript script;
+    script.Then<QFileDialog>([&](QFileDialog* chooser) {
+        filters = chooser->nameFilters();
+        chooser->selectFile(QString::fromStdString(sound));
+        static_cast<QDialog*>(chooser)->accept();
+    });
+    Child<QPushButton>(options, "defaultBrowseButton")->click();
+    EXPECT_TRUE(script.Done());
+    ASSERT_EQ(filters.size(), 1);
+    EXPECT_TRUE(filters[0].startsWith(QStringLiteral("Media Files [*.wav;*.mp3]")));
+    EXPECT_EQ(Child<QLineEdit>(options, "defaultSoundEdit")->text(), QString::fromStdString(sound));
 }
 
 TEST_F(OptionsDlgTest, WeeksOptionsReachTheSettingsAtOnce)
@@ -420,15 +444,11 @@ TEST_P(DialogHelpTest, HelpButtonAndF1OpenTheTopic)
 
 INSTANTIATE_TEST_SUITE_P(
     Dialogs, DialogHelpTest,
-    ::testing::Values(HelpCase{"Options",
-                               [](COptions& options) {
-                                   return std::make_unique<COptionsDlg>(
-                                       options, [] {}, [](QWidget*) { return std::string(); });
-                               },
-                               "OptionsDialogBox.htm"},
-                      HelpCase{"WeeksOptions",
-                               [](COptions& options) { return std::make_unique<CWeekOptionsDlg>(options); },
-                               "WeeksCounterDialogBox.htm"}),
+    ::testing::Values(
+        HelpCase{"Options", [](COptions& options) { return std::make_unique<COptionsDlg>(options, [] {}); },
+                 "OptionsDialogBox.htm"},
+        HelpCase{"WeeksOptions", [](COptions& options) { return std::make_unique<CWeekOptionsDlg>(options); },
+                 "WeeksCounterDialogBox.htm"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "ui/dialogs/export_dlg.h"
 
 #include "settings/options.h"
+#include "ui/dialogs/media_file_chooser.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -55,9 +56,7 @@ void CExportDlg::OnBrowse()
     chooser.setFileMode(QFileDialog::AnyFile);
     chooser.setOptions(QFileDialog::DontConfirmOverwrite | QFileDialog::HideNameFilterDetails);
     chooser.selectFile(QLatin1String(kDefaultFileName));
-    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
-        return;
-    const QString chosen = chooser.selectedFiles().constFirst();
-    if (!chosen.isEmpty() && chosen.size() <= kMaxPathLength)
-        m_path->setText(chosen);
+    QString path = m_path->text();
+    if (RunFileChooser(chooser, path))
+        m_path->setText(path);
 }

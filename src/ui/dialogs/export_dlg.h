@@ -10,7 +10,6 @@ class CExportDlg : public CFrameDlg
     Q_OBJECT
 public:
     static constexpr const char* kDefaultFileName = "ChimeWarden.cmd";
-    static constexpr int kMaxPathLength = 1023;
 
     // Starts with the data folder's "ChimeWarden.cmd".
     explicit CExportDlg(QWidget* parent = nullptr);

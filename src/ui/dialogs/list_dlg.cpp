@@ -4,8 +4,8 @@
 #include "lists/command_file.h"
 #include "model/msg_store.h"
 #include "platform/help_viewer.h"
+#include "ui/dialogs/dialog_controls.h"
 #include "ui/dialogs/export_dlg.h"
-#include "ui/dialogs/help_key.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -22,14 +22,6 @@
 namespace {
 constexpr int kNarrowColumnWidth = 70;
 constexpr const char* kCaption = CMsgStore::kCaption;
-
-QPushButton* Button(const QString& text, const QString& name, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
 
 QStringList ToQt(const std::vector<std::string>& texts)
 {
@@ -50,7 +42,7 @@ CListDlg::CListDlg(CMsgStore& store, CDateMsgCollection& collection, ShowDate sh
     for (int type = 0; type < kListTypeCount; ++type)
         m_type->addItem(QString::fromStdString(CAlarmListRows::TypeName(type)));
     // Opens showing the first type's name with no entry chosen, so choosing it changes nothing.
-    m_type->setPlaceholderText(QString::fromStdString(CAlarmListRows::TypeName(ThisDateAlarms)));
+    SetTextWithoutChoice(m_type, QString::fromStdString(CAlarmListRows::TypeName(ThisDateAlarms)));
     m_type->setCurrentIndex(-1);
     m_caption = new QLabel(this);
     m_caption->setObjectName(QStringLiteral("dateCaption"));
@@ -72,11 +64,11 @@ CListDlg::CListDlg(CMsgStore& store, CDateMsgCollection& collection, ShowDate sh
     m_list->viewport()->installEventFilter(this);
 
     auto* hint = new QLabel(QStringLiteral("Double mouse click to edit the item."), this);
-    auto* newButton = Button(QStringLiteral("New"), QStringLiteral("newButton"), this);
-    m_remove = Button(QStringLiteral("Remove"), QStringLiteral("removeButton"), this);
-    auto* exportButton = Button(QStringLiteral("Export"), QStringLiteral("exportButton"), this);
-    auto* help = Button(QStringLiteral("Help"), QStringLiteral("helpButton"), this);
-    auto* ok = Button(QStringLiteral("OK"), QStringLiteral("okButton"), this);
+    auto* newButton = DialogButton(QStringLiteral("New"), QStringLiteral("newButton"), this);
+    m_remove = DialogButton(QStringLiteral("Remove"), QStringLiteral("removeButton"), this);
+    auto* exportButton = DialogButton(QStringLiteral("Export"), QStringLiteral("exportButton"), this);
+    auto* help = DialogButton(QStringLiteral("Help"), QStringLiteral("helpButton"), this);
+    auto* ok = DialogButton(QStringLiteral("OK"), QStringLiteral("okButton"), this);
     ok->setDefault(true);
 
     auto* top = new QHBoxLayout;

@@ -4,7 +4,7 @@
 #include "firing/alarm_actions.h"
 #include "platform/help_viewer.h"
 #include "settings/options.h"
-#include "ui/dialogs/help_key.h"
+#include "ui/dialogs/dialog_controls.h"
 #include "ui/dialogs/week_options_dlg.h"
 
 #include <QCheckBox>
@@ -18,14 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QPushButton* Button(const QString& text, const QString& name, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
-
 QCheckBox* CheckBox(const QString& text, const QString& name, int value, QWidget* parent)
 {
     auto* box = new QCheckBox(text, parent);
@@ -52,8 +44,8 @@ QLayout* Indented(QWidget* widget, int indent)
 }
 } // namespace
 
-COptionsDlg::COptionsDlg(COptions& options, ReloadSkin reloadSkin, ChooseMediaFile chooseMediaFile,
-                         QWidget* parent)
+COptionsDlg::COptionsDlg(COptions& options, ReloadSkin reloadSkin, QWidget* parent,
+                         MediaChooser chooseMediaFile)
     : CFrameDlg(parent), m_options(options), m_reloadSkin(std::move(reloadSkin)),
       m_chooseMediaFile(std::move(chooseMediaFile))
 {
@@ -70,7 +62,7 @@ COptionsDlg::COptionsDlg(COptions& options, ReloadSkin reloadSkin, ChooseMediaFi
     m_skins->setObjectName(QStringLiteral("skinList"));
     m_skins->addItems(skins);
     // A current skin that is not among the folders is still named, with no entry chosen.
-    m_skins->setPlaceholderText(current);
+    SetTextWithoutChoice(m_skins, current);
     m_skins->setCurrentIndex(static_cast<int>(skins.indexOf(current)));
 
     m_mediaFolder = new QComboBox(this);
@@ -82,12 +74,12 @@ COptionsDlg::COptionsDlg(COptions& options, ReloadSkin reloadSkin, ChooseMediaFi
 
     m_timerSound = PathEdit(m_options.sTimerSound, QStringLiteral("timerSoundEdit"), this);
     m_defaultSound = PathEdit(m_options.sDefaultAlarmSound, QStringLiteral("defaultSoundEdit"), this);
-    auto* timerBrowse = Button(QStringLiteral("Browse"), QStringLiteral("timerBrowseButton"), this);
-    auto* timerTry = Button(QStringLiteral("Try"), QStringLiteral("timerTryButton"), this);
-    auto* timerStop = Button(QStringLiteral("Stop"), QStringLiteral("timerStopButton"), this);
-    auto* defaultBrowse = Button(QStringLiteral("Browse"), QStringLiteral("defaultBrowseButton"), this);
-    auto* defaultTry = Button(QStringLiteral("Try"), QStringLiteral("defaultTryButton"), this);
-    auto* defaultStop = Button(QStringLiteral("Stop"), QStringLiteral("defaultStopButton"), this);
+    auto* timerBrowse = DialogButton(QStringLiteral("Browse"), QStringLiteral("timerBrowseButton"), this);
+    auto* timerTry = DialogButton(QStringLiteral("Try"), QStringLiteral("timerTryButton"), this);
+    auto* timerStop = DialogButton(QStringLiteral("Stop"), QStringLiteral("timerStopButton"), this);
+    auto* defaultBrowse = DialogButton(QStringLiteral("Browse"), QStringLiteral("defaultBrowseButton"), this);
+    auto* defaultTry = DialogButton(QStringLiteral("Try"), QStringLiteral("defaultTryButton"), this);
+    auto* defaultStop = DialogButton(QStringLiteral("Stop"), QStringLiteral("defaultStopButton"), this);
 
     m_soundsOn =
         CheckBox(QStringLiteral("Sounds On"), QStringLiteral("soundsOnBox"), m_options.bSoundOn, this);
@@ -107,11 +99,11 @@ COptionsDlg::COptionsDlg(COptions& options, ReloadSkin reloadSkin, ChooseMediaFi
     m_zodiacName->hide();
     m_zodiacSign->hide();
 
-    auto* weeks = Button(QStringLiteral("Weeks Options"), QStringLiteral("weeksOptionsButton"), this);
-    auto* help = Button(QStringLiteral("Help"), QStringLiteral("helpButton"), this);
-    auto* ok = Button(QStringLiteral("OK"), QStringLiteral("okButton"), this);
+    auto* weeks = DialogButton(QStringLiteral("Weeks Options"), QStringLiteral("weeksOptionsButton"), this);
+    auto* help = DialogButton(QStringLiteral("Help"), QStringLiteral("helpButton"), this);
+    auto* ok = DialogButton(QStringLiteral("OK"), QStringLiteral("okButton"), this);
     ok->setDefault(true);
-    auto* cancel = Button(QStringLiteral("Cancel"), QStringLiteral("cancelButton"), this);
+    auto* cancel = DialogButton(QStringLiteral("Cancel"), QStringLiteral("cancelButton"), this);
 
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("Skin:"), this));
@@ -208,11 +200,9 @@ void COptionsDlg::TryDefaultSound()
 
 void COptionsDlg::Browse(QLineEdit* path)
 {
-    if (!m_chooseMediaFile)
-        return;
-    const std::string chosen = m_chooseMediaFile(this);
-    if (!chosen.empty())
-        path->setText(QString::fromStdString(chosen));
+    QString chosen = path->text();
+    if (m_chooseMediaFile && m_chooseMediaFile(this, chosen))
+        path->setText(chosen);
 }
 
 void COptionsDlg::accept()

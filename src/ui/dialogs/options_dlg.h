@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ui/controls/frame_dlg.h"
+#include "ui/dialogs/media_file_chooser.h"
 
 #include <functional>
 #include <string>
@@ -20,14 +21,15 @@ public:
 
     // The main window loads its layout and skin again for the current skin name and redraws.
     using ReloadSkin = std::function<void()>;
-    // The media-file chooser, owned by the given window: the chosen path, "" when cancelled.
-    using ChooseMediaFile = std::function<std::string(QWidget* owner)>;
+    // The media-file chooser, owned by the given window: true with the chosen path in `path`,
+    // false with `path` unchanged when cancelled.
+    using MediaChooser = std::function<bool(QWidget* owner, QString& path)>;
 
     // Lists the skins again and shows the settings; a skin chosen in the list becomes current at
     // once (reloadSkin), and the start media folder and the weeks options reach the settings at
     // once. OK takes over and saves everything; Cancel returns to the skin it opened with.
-    COptionsDlg(COptions& options, ReloadSkin reloadSkin, ChooseMediaFile chooseMediaFile,
-                QWidget* parent = nullptr);
+    COptionsDlg(COptions& options, ReloadSkin reloadSkin, QWidget* parent = nullptr,
+                MediaChooser chooseMediaFile = ChooseMediaFile);
 
     void accept() override;
     void reject() override;
@@ -44,7 +46,7 @@ private:
 
     COptions& m_options;
     ReloadSkin m_reloadSkin;
-    ChooseMediaFile m_chooseMediaFile;
+    MediaChooser m_chooseMediaFile;
     std::string m_skinAtOpen;
     std::string m_appliedSkin;
     QComboBox* m_skins;

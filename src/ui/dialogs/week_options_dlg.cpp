@@ -3,7 +3,7 @@
 
 #include "platform/help_viewer.h"
 #include "settings/options.h"
-#include "ui/dialogs/help_key.h"
+#include "ui/dialogs/dialog_controls.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -15,16 +15,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-namespace {
-QPushButton* Button(const QString& text, const QString& name, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
-} // namespace
 
 CWeekOptionsDlg::CWeekOptionsDlg(COptions& options, QWidget* parent)
     : CFrameDlg(parent), m_options(options), m_weekStart(options.nWeekStart != 0 ? 1 : 0),
@@ -48,10 +38,10 @@ CWeekOptionsDlg::CWeekOptionsDlg(COptions& options, QWidget* parent)
     m_number->setReadOnly(true);
     m_number->setAlignment(Qt::AlignCenter);
     m_number->setFixedWidth(48);
-    auto* help = Button(QStringLiteral("Help"), QStringLiteral("helpButton"), this);
-    m_ok = Button(QStringLiteral("OK"), QStringLiteral("okButton"), this);
+    auto* help = DialogButton(QStringLiteral("Help"), QStringLiteral("helpButton"), this);
+    m_ok = DialogButton(QStringLiteral("OK"), QStringLiteral("okButton"), this);
     m_ok->setDefault(true);
-    auto* cancel = Button(QStringLiteral("Cancel"), QStringLiteral("cancelButton"), this);
+    auto* cancel = DialogButton(QStringLiteral("Cancel"), QStringLiteral("cancelButton"), this);
 
     auto* choices = new QGridLayout;
     choices->addWidget(new QLabel(QStringLiteral("Week begins:"), this), 0, 0);
