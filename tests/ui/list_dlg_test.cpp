@@ -178,7 +178,7 @@ TEST_F(ListDlgTest, EachTypeHasItsColumnsAndRows)
     Open();
 
     ChooseType(AllTargetDateAlarms);
-    EXPECT_EQ(dialog->ListType(), AllTargetDateAlarms);
+    EXPECT_EQ(dialog->Type(), AllTargetDateAlarms);
     EXPECT_EQ(Headers(), (QStringList{"Date", "Time", "Message"}));
     EXPECT_EQ(Column(0), (QStringList{"03/09/07", "03/13/24"}));
     EXPECT_EQ(Column(2), (QStringList{"dentist", "today"}));
@@ -219,7 +219,7 @@ TEST_P(ListSwitchTest, NewAlarmOfTheOtherKindSwitchesTheListWithAWarning)
     Click("newButton");
 
     EXPECT_EQ(script.seen, GetParam().messages);
-    EXPECT_EQ(dialog->ListType(), GetParam().to);
+    EXPECT_EQ(dialog->Type(), GetParam().to);
     EXPECT_EQ(type->currentIndex(), GetParam().to);
     EXPECT_EQ(Headers().size(), GetParam().to == AllPeriodicalAlarms ? 4 : 3);
     ASSERT_EQ(editor.given.size(), 1u);

@@ -41,7 +41,7 @@ CListDlg::CListDlg(CMsgStore& store, CDateMsgCollection& collection, ShowDate sh
     m_type->setObjectName(QStringLiteral("listType"));
     for (int type = 0; type < kListTypeCount; ++type)
         m_type->addItem(QString::fromStdString(CAlarmListRows::TypeName(type)));
-    // Opens showing the first type's name with no entry chosen, so choosing it changes nothing.
+    // Opens on the first type, showing its name with no entry chosen.
     SetTextWithoutChoice(m_type, QString::fromStdString(CAlarmListRows::TypeName(ThisDateAlarms)));
     m_type->setCurrentIndex(-1);
     m_caption = new QLabel(this);

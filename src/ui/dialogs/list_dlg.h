@@ -39,7 +39,7 @@ public:
     // "<full month name> %02d, %04d" in the user's language; "" for a date without a month.
     static QString DateCaption(const COleDateTime& date);
 
-    int ListType() const { return m_rows.Type(); }
+    int Type() const { return m_rows.Type(); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
