@@ -1,0 +1,43 @@
+// actions_page.h - the "Actions" page: a file or program to open, and shutting the computer down.
+#pragma once
+
+#include "model/msg.h"
+#include "ui/controls/frame_dlg.h"
+#include "ui/dialogs/base_alarm_page.h"
+
+class QCheckBox;
+class QFileDialog;
+class QLineEdit;
+class QPushButton;
+
+class CActionsPage : public CFramePage, public CBaseAlarmPage
+{
+    Q_OBJECT
+public:
+    explicit CActionsPage(CMsg& record, QWidget* parent = nullptr);
+
+    void Load() override;
+    // Writes the run and shut-down bits and the path (kept even when running is switched off).
+    void Save() override;
+
+    // Sets up the chooser of Browse: any existing file.
+    static void SetUpRunFileChooser(QFileDialog& chooser);
+
+private:
+    void ReadControls();
+    void Refresh();
+    void UpdateEnabled();
+    void OnBrowse();
+    void OnTry();
+
+    CMsg& m_record;
+    bool m_runFile = false;
+    QString m_runPath;
+    bool m_shutDown = false;
+
+    QCheckBox* m_runBox = nullptr;
+    QLineEdit* m_path = nullptr;
+    QPushButton* m_browse = nullptr;
+    QPushButton* m_try = nullptr;
+    QCheckBox* m_shutDownBox = nullptr;
+};

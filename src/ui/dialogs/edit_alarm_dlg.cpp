@@ -1,0 +1,224 @@
+// edit_alarm_dlg.cpp - opening, the field changes and the OK order of the alarm dialog.
+#include "ui/dialogs/edit_alarm_dlg.h"
+
+#include "firing/alarm_actions.h"
+#include "model/snooze_collection.h"
+#include "platform/help_viewer.h"
+#include "ui/dialogs/base_alarm_page.h"
+#include "ui/dialogs/dialog_dates.h"
+#include "ui/dialogs/edit_alarm_tab_ctrl.h"
+#include "ui/dialogs/occurrence.h"
+#include "ui/dialogs/period_page.h"
+#include "ui/dialogs/sound_page.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+namespace {
+template <class T>
+T* Named(T* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QString FromRecordText(const std::string& text)
+{
+    QString value = QString::fromStdString(text);
+    value.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return value;
+}
+} // namespace
+
+CEditAlarmDlg::CEditAlarmDlg(COleDateTime& date, CMsg& record, bool isNew, QWidget* parent)
+    : CFrameDlg(parent), m_date(date), m_record(record), m_isNew(isNew)
+{
+    setObjectName(QStringLiteral("editAlarmDlg"));
+    CreateControls();
+    setWindowTitle(QString::fromLatin1(isNew ? kNewTitle : kEditTitle));
+    LoadFields();
+
+    // The fields open with the record's time on the given date (today when it has none).
+    QDate shown = ToQDate(date);
+    if (!shown.isValid())
+        shown = ToQDate(COleDateTime::GetCurrentTime());
+    const CHourMinute& at = record.tmAlarm;
+    m_time->setTime(QTime(std::max(at.nHour, 0), std::max(at.nMinute, 0), 0));
+    m_dateField->setDate(shown);
+    m_weekday->setText(FullWeekdayName(shown));
+
+    m_tabs = new CEditAlarmTabCtrl(FromQDate(shown), record, isNew, m_occurrenceIndex, this);
+    layout()->addWidget(m_tabs);
+
+    connect(m_tabs->SoundPage(), &CSoundPage::playSoundClicked, m_playSound, &QCheckBox::setChecked);
+    connect(m_dateField, &QDateEdit::dateChanged, this, &CEditAlarmDlg::OnDateChanged);
+    connect(m_occurs, &QComboBox::activated, this, &CEditAlarmDlg::OnOccurrenceActivated);
+    connect(m_snooze, &QComboBox::activated, this, &CEditAlarmDlg::OnSnoozeActivated);
+    connect(m_showMessage, &QCheckBox::clicked, m_message, &QWidget::setEnabled);
+    connect(m_playSound, &QCheckBox::clicked, m_tabs, &CEditAlarmTabCtrl::SetPlaySound);
+    connect(m_ok, &QPushButton::clicked, this, &CEditAlarmDlg::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &CEditAlarmDlg::reject);
+    connect(m_help, &QPushButton::clicked, this, [] { OpenHelp(QString::fromLatin1(kHelpTopic)); });
+    m_ok->setFocus();
+}
+
+void CEditAlarmDlg::CreateControls()
+{
+    m_time = Named(new QTimeEdit(this), "timeEdit");
+    m_time->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    m_dateField = Named(new QDateEdit(this), "dateEdit");
+    m_dateField->setCalendarPopup(true);
+    m_dateField->setDisplayFormat(ShortDateFormat());
+    m_dateField->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
+    m_weekday = Named(new QLabel(QStringLiteral("Monday"), this), "weekdayText");
+    m_weekday->setAlignment(Qt::AlignCenter);
+
+    m_showMessage = Named(new QCheckBox(QStringLiteral("Show alarm message:"), this), "showMessageCheck");
+    m_message = Named(new QPlainTextEdit(this), "messageEdit");
+    m_message->setTabChangesFocus(true);
+    m_message->setFixedHeight(m_message->fontMetrics().lineSpacing() * 3 + 12);
+    m_playSound = Named(new QCheckBox(QStringLiteral("Play sound (music)"), this), "playSoundCheck");
+    m_playIfOverdue = Named(new QCheckBox(QStringLiteral("Play alarm if overdue"), this), "playIfOverdueCheck");
+    m_snooze = Named(new QComboBox(this), "snoozeList");
+    m_occurs = Named(new QComboBox(this), "occursList");
+
+    m_ok = Named(new QPushButton(QStringLiteral("OK"), this), "okButton");
+    m_ok->setDefault(true);
+    m_cancel = Named(new QPushButton(QStringLiteral("Cancel"), this), "cancelButton");
+    m_help = Named(new QPushButton(QStringLiteral("Help"), this), "helpButton");
+    for (QPushButton* button : {m_cancel, m_help})
+        button->setAutoDefault(false);
+
+    auto* when = new QVBoxLayout;
+    when->addWidget(m_time);
+    when->addWidget(m_dateField);
+    when->addWidget(m_weekday);
+    when->addStretch();
+
+    auto* what = new QGridLayout;
+    what->addWidget(m_showMessage, 0, 0, 1, 3);
+    what->addWidget(m_message, 1, 0, 1, 3);
+    what->addWidget(m_playSound, 2, 0, 1, 3);
+    what->addWidget(m_playIfOverdue, 3, 0, 1, 3);
+    what->addWidget(Named(new QLabel(QStringLiteral("  Snooze:"), this), "snoozeLabel"), 4, 0);
+    what->addWidget(m_snooze, 4, 1);
+    what->addWidget(Named(new QLabel(QStringLiteral("  Occurs:"), this), "occursLabel"), 5, 0);
+    what->addWidget(m_occurs, 5, 1);
+    what->setColumnStretch(2, 1);
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancel);
+    buttons->addWidget(m_help);
+    buttons->addStretch();
+
+    auto* upper = new QHBoxLayout;
+    upper->addLayout(when);
+    upper->addSpacing(8);
+    upper->addLayout(what, 1);
+    upper->addSpacing(8);
+    upper->addLayout(buttons);
+
+    auto* whole = new QVBoxLayout(this);
+    whole->addLayout(upper);
+}
+
+void CEditAlarmDlg::LoadFields()
+{
+    m_message->setPlainText(FromRecordText(m_record.sText));
+    m_occurrenceIndex = OccurrenceIndexOf(m_record.nPeriodFlags);
+    m_occurs->addItems(OccurrenceTexts());
+    m_occurs->setCurrentIndex(m_occurrenceIndex);
+    m_showMessage->setChecked((m_record.nFlags & MsgFlag::ShowMessage) != 0);
+    m_playSound->setChecked((m_record.nFlags & MsgFlag::PlaySound) != 0);
+    m_playIfOverdue->setChecked((m_record.nFlags & MsgFlag::PlayIfOverdue) != 0);
+    for (int i = 0; i < CSnoozeCollection::GetCount(); ++i)
+        m_snooze->addItem(QString::fromStdString(CSnoozeCollection::Label(i)));
+    const int snoozeIndex = CSnoozeCollection::IndexOf(m_record.nSnoozeMinutes);
+    m_snoozeMinutes = snoozeIndex >= 0 ? m_record.nSnoozeMinutes : 0;
+    m_snooze->setCurrentIndex(std::max(snoozeIndex, 0));
+    m_message->setEnabled(m_showMessage->isChecked());
+}
+
+void CEditAlarmDlg::OnDateChanged(const QDate& date)
+{
+    m_weekday->setText(FullWeekdayName(date));
+    m_tabs->SetDialogDate(FromQDate(date));
+}
+
+void CEditAlarmDlg::OnOccurrenceActivated(int index)
+{
+    m_occurrenceIndex = index;
+    m_tabs->SetOccursType(index);
+    m_dateField->setEnabled(index == PeriodOnce || index == PeriodYearly);
+    m_weekday->setEnabled(false);
+    FocusOk();
+}
+
+void CEditAlarmDlg::OnSnoozeActivated(int index)
+{
+    m_snoozeMinutes = CSnoozeCollection::Minutes(index);
+    FocusOk();
+}
+
+void CEditAlarmDlg::FocusOk()
+{
+    m_ok->setFocus();
+}
+
+COleDateTime CEditAlarmDlg::ChosenDate() const
+{
+    const QDate chosen = m_dateField->date();
+    if (chosen == ToQDate(m_date))
+        return m_date;
+    COleDateTime::Parts parts{};
+    if (!m_date.Break(parts))
+        parts = {};
+    return FromQDate(chosen, parts.hour, parts.minute, parts.second);
+}
+
+void CEditAlarmDlg::accept()
+{
+    if (m_occurrenceIndex == PeriodWeekly && !m_tabs->PeriodPage()->AnyWeekdayTicked()) {
+        QMessageBox::warning(this, QStringLiteral("Chime Warden Plus"), QString::fromLatin1(kNoWeekdayText));
+        return;
+    }
+
+    const QTime time = m_time->time();
+    const COleDateTime dateValue = ChosenDate();
+    for (CBaseAlarmPage* page : m_tabs->Pages())
+        page->Save();
+
+    m_record.tmAlarm = CHourMinute(time.hour(), time.minute());
+    m_record.tmLastRing = m_record.tmAlarm;
+    m_date = dateValue;
+    m_record.sText = m_message->toPlainText().toStdString();
+    if (m_occurrenceIndex == PeriodOnce) {
+        m_record.nPeriodFlags = 0;
+    } else {
+        m_record.nPeriodFlags = (m_record.nPeriodFlags & ~PeriodFlag::KindMask) | KindBitOf(m_occurrenceIndex);
+        if (m_occurrenceIndex == PeriodYearly)
+            m_record.dtDate = dateValue;
+    }
+    SetFlag(m_record.nFlags, MsgFlag::ShowMessage, m_showMessage->isChecked());
+    SetFlag(m_record.nFlags, MsgFlag::PlayIfOverdue, m_playIfOverdue->isChecked());
+    SetFlag(m_record.nFlags, MsgFlag::PlaySound, m_playSound->isChecked());
+    // An alarm moved to a time still ahead today may ring again.
+    const COleDateTime now = COleDateTime::GetCurrentTime();
+    if (now.AtTime(time.hour(), time.minute(), time.second()) > now)
+        m_record.nFlags &= ~MsgFlag::Done;
+    m_record.nSnoozeMinutes = m_snoozeMinutes;
+
+    if (m_tabs->SoundPage()->StartedPlayback())
+        AlarmActions().StopPlayback();
+    CFrameDlg::accept();
+}

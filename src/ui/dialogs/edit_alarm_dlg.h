@@ -1,0 +1,66 @@
+// edit_alarm_dlg.h - the alarm properties dialog: time, date, message, snooze and occurrence above,
+// the Period, Sound and Actions pages below.
+#pragma once
+
+#include "model/msg.h"
+#include "model/ole_date_time.h"
+#include "ui/controls/frame_dlg.h"
+
+class QCheckBox;
+class QComboBox;
+class QDate;
+class QDateEdit;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTimeEdit;
+class CEditAlarmTabCtrl;
+
+class CEditAlarmDlg : public CFrameDlg
+{
+    Q_OBJECT
+public:
+    static constexpr const char* kNewTitle = "New Alarm Creating";
+    static constexpr const char* kEditTitle = "Alarm Editing";
+    static constexpr const char* kNoWeekdayText =
+        "At least one week date must be checked.\nChoose the days or press the Cancel button.";
+    static constexpr const char* kHelpTopic = "AlarmPropertiesDialogBox.htm";
+
+    // Works on the record and the caller's date for one modal run; both change only on OK.
+    CEditAlarmDlg(COleDateTime& date, CMsg& record, bool isNew, QWidget* parent = nullptr);
+
+    CEditAlarmTabCtrl* Tabs() const { return m_tabs; }
+
+    // OK: refuses a weekly alarm without a weekday, else writes the record and the date.
+    void accept() override;
+
+private:
+    void CreateControls();
+    void LoadFields();
+    void OnDateChanged(const QDate& date);
+    void OnOccurrenceActivated(int index);
+    void OnSnoozeActivated(int index);
+    void FocusOk();
+    // The date chosen in the date field, at the time of day the caller's date had.
+    COleDateTime ChosenDate() const;
+
+    COleDateTime& m_date;
+    CMsg& m_record;
+    bool m_isNew;
+    int m_occurrenceIndex = 0;
+    int m_snoozeMinutes = 0;
+
+    QTimeEdit* m_time = nullptr;
+    QDateEdit* m_dateField = nullptr;
+    QLabel* m_weekday = nullptr;
+    QCheckBox* m_showMessage = nullptr;
+    QPlainTextEdit* m_message = nullptr;
+    QCheckBox* m_playSound = nullptr;
+    QCheckBox* m_playIfOverdue = nullptr;
+    QComboBox* m_snooze = nullptr;
+    QComboBox* m_occurs = nullptr;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_cancel = nullptr;
+    QPushButton* m_help = nullptr;
+    CEditAlarmTabCtrl* m_tabs = nullptr;
+};

@@ -1,0 +1,37 @@
+// media_file_chooser.cpp - choosing sound files, starting where the settings say.
+#include "ui/dialogs/media_file_chooser.h"
+
+#include "settings/options.h"
+
+#include <QDir>
+#include <QFileDialog>
+
+void SetUpMediaChooser(QFileDialog& chooser)
+{
+    chooser.setAcceptMode(QFileDialog::AcceptOpen);
+    chooser.setFileMode(QFileDialog::ExistingFile);
+    chooser.setOption(QFileDialog::HideNameFilterDetails);
+    // The file system here tells case apart; a sound named LOUD.WAV is still a sound.
+    chooser.setNameFilter(QStringLiteral("Media Files [*.wav;*.mp3] (*.wav *.mp3 *.WAV *.MP3)"));
+    const QString folder = QString::fromStdString(Options().MediaStartFolder());
+    if (!folder.isEmpty() && QDir(folder).exists())
+        chooser.setDirectory(folder);
+}
+
+bool RunFileChooser(QFileDialog& chooser, QString& path)
+{
+    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
+        return false;
+    const QString chosen = QDir::toNativeSeparators(chooser.selectedFiles().constFirst());
+    if (chosen.isEmpty() || chosen.size() > kMaxChosenPathLength)
+        return false;
+    path = chosen;
+    return true;
+}
+
+bool ChooseMediaFile(QWidget* owner, QString& path)
+{
+    QFileDialog chooser(owner);
+    SetUpMediaChooser(chooser);
+    return RunFileChooser(chooser, path);
+}

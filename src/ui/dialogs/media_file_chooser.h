@@ -1,0 +1,19 @@
+// media_file_chooser.h - the open-file chooser for sound and music files.
+#pragma once
+
+#include <QString>
+
+class QFileDialog;
+class QWidget;
+
+// Paths longer than this are refused, as the chooser's buffer holds no more.
+constexpr int kMaxChosenPathLength = 1023;
+
+// Sets up a chooser for existing media files ("Media Files [*.wav;*.mp3]") that opens in the
+// media start folder of the settings; without one the system chooses where it opens.
+void SetUpMediaChooser(QFileDialog& chooser);
+// Lets the user choose a media file. True with the path in `path` when one was chosen; a
+// cancelled chooser leaves `path` as it was.
+bool ChooseMediaFile(QWidget* owner, QString& path);
+// Runs a set-up chooser; the same contract as ChooseMediaFile.
+bool RunFileChooser(QFileDialog& chooser, QString& path);

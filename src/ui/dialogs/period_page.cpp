@@ -1,0 +1,391 @@
+// period_page.cpp - the recurrence page, keeping the end date and the event count consistent.
+#include "ui/dialogs/period_page.h"
+
+#include "model/recurrence.h"
+#include "ui/dialogs/dialog_dates.h"
+#include "ui/dialogs/occurrence.h"
+#include "ui/dialogs/period_monthly_sub_page.h"
+#include "ui/dialogs/period_weekly_sub_page.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+COleDateTime Days(const COleDateTime& date, long days)
+{
+    return DayAt0001(date + COleDateTimeSpan(static_cast<double>(days)));
+}
+
+COleDateTime SundayOnOrBefore(const COleDateTime& date)
+{
+    return Days(date, -(date.GetDayOfWeek() - 1));
+}
+
+COleDateTime SaturdayOnOrAfter(const COleDateTime& date)
+{
+    return Days(date, 7 - date.GetDayOfWeek());
+}
+
+COleDateTime FirstOfMonth(const COleDateTime& date)
+{
+    return COleDateTime(date.GetYear(), date.GetMonth(), 1, 0, 0, 1);
+}
+
+COleDateTime LastOfMonth(const COleDateTime& date)
+{
+    return COleDateTime(date.GetYear(), date.GetMonth(), DaysInMonth(date.GetYear(), date.GetMonth()), 0, 0, 1);
+}
+
+QLabel* Label(const char* text, const char* name, QWidget* parent)
+{
+    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
+QDateEdit* DateField(const char* name, QWidget* parent)
+{
+    auto* field = new QDateEdit(parent);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setCalendarPopup(true);
+    field->setDisplayFormat(ShortDateFormat());
+    field->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
+    // A typed date counts once it is complete, not at every digit.
+    field->setKeyboardTracking(false);
+    return field;
+}
+
+QLineEdit* NumberBox(const char* name, QWidget* parent)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 8);
+    return box;
+}
+
+void SetDate(QDateEdit* field, const COleDateTime& date)
+{
+    const QDate value = ToQDate(date);
+    if (value.isValid() && field->date() != value) {
+        const QSignalBlocker block(field);
+        field->setDate(value);
+    }
+}
+
+void SetText(QLineEdit* box, const QString& text)
+{
+    if (box->text() != text) {
+        const QSignalBlocker block(box);
+        box->setText(text);
+    }
+}
+} // namespace
+
+CPeriodPage::CPeriodPage(const COleDateTime& dialogDate, CMsg& record, bool isNew, int occursType, QWidget* parent)
+    : CFramePage(parent), m_record(record), m_dialogDate(DayAt0001(dialogDate)), m_isNew(isNew),
+      m_occursType(occursType), m_startDate(m_dialogDate)
+{
+    setObjectName(QStringLiteral("periodPage"));
+    CreateControls();
+    m_weekly = std::make_unique<CPeriodWeeklySubPage>(this, m_dialogDate, record, isNew);
+    m_monthly = std::make_unique<CPeriodMonthlySubPage>(this, m_dialogDate, record, isNew);
+    m_weekly->Create();
+    m_monthly->Create();
+    auto* grid = static_cast<QGridLayout*>(layout());
+    grid->addWidget(m_weekly->Box(), 4, 1, 1, 6);
+    grid->addWidget(m_monthly->Box(), 4, 1, 1, 6);
+
+    Load();
+    EnableForEndType();
+    FocusDialogOk(this);
+    Refresh();
+}
+
+CPeriodPage::~CPeriodPage() = default;
+
+void CPeriodPage::CreateControls()
+{
+    m_summary = Label("  Occurs Once.", "summaryText", this);
+    m_startsLabel = Label("  Starts:", "startsLabel", this);
+    m_start = DateField("startDate", this);
+    m_note = Label("  (the first day of the starting week).", "noteText", this);
+    m_everyLabel = Label("  Every:", "everyLabel", this);
+    m_every = NumberBox("everyEdit", this);
+    m_unit = Label("  week", "unitText", this);
+    m_endsLabel = Label("  Ends:", "endsLabel", this);
+    m_endList = new QComboBox(this);
+    m_endList->setObjectName(QStringLiteral("endList"));
+    m_endList->addItems({QStringLiteral("Never"), QStringLiteral("On Date"), QStringLiteral("After Events")});
+    m_endList->setCurrentIndex(0);
+    m_onLabel = Label("  on", "onLabel", this);
+    m_end = DateField("endDate", this);
+    m_afterLabel = Label("  after", "afterLabel", this);
+    m_count = NumberBox("countEdit", this);
+    m_events = Label("  months with events", "eventsText", this);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(m_summary, 0, 0, Qt::AlignTop);
+    grid->addWidget(m_startsLabel, 0, 1);
+    grid->addWidget(m_start, 0, 2);
+    grid->addWidget(m_note, 0, 3, 1, 4);
+    grid->addWidget(m_everyLabel, 1, 1);
+    grid->addWidget(m_every, 1, 2, Qt::AlignLeft);
+    grid->addWidget(m_unit, 1, 3, 1, 2);
+    grid->addWidget(m_endsLabel, 2, 1);
+    grid->addWidget(m_endList, 2, 2);
+    grid->addWidget(m_onLabel, 2, 3);
+    grid->addWidget(m_end, 2, 4);
+    grid->addWidget(m_afterLabel, 3, 3);
+    grid->addWidget(m_count, 3, 4, Qt::AlignLeft);
+    grid->addWidget(m_events, 3, 5);
+    grid->setColumnStretch(6, 1);
+    grid->setRowStretch(5, 1);
+
+    connect(m_endList, &QComboBox::activated, this, &CPeriodPage::OnEndListActivated);
+    connect(m_every, &QLineEdit::textEdited, this, &CPeriodPage::OnNumberEdited);
+    connect(m_count, &QLineEdit::textEdited, this, &CPeriodPage::OnNumberEdited);
+    connect(m_start, &QDateEdit::dateChanged, this, &CPeriodPage::OnStartDateChanged);
+    connect(m_end, &QDateEdit::dateChanged, this, &CPeriodPage::OnEndDateChanged);
+}
+
+int CPeriodPage::ReadNumber(QString& text)
+{
+    const QByteArray bytes = text.toLatin1();
+    const char* p = bytes.constData();
+    while (std::isspace(static_cast<unsigned char>(*p)))
+        ++p;
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+')
+        ++p;
+    long long value = 0;
+    for (; std::isdigit(static_cast<unsigned char>(*p)); ++p)
+        value = std::min<long long>(value * 10 + (*p - '0'), kMaxNumber + 1LL);
+    if (negative || value <= 0)
+        return 1;
+    if (value > kMaxNumber) {
+        text = QString::number(kMaxNumber);
+        return kMaxNumber;
+    }
+    return static_cast<int>(value);
+}
+
+void CPeriodPage::Load()
+{
+    m_endType = m_record.nEndType >= EndNever && m_record.nEndType <= EndAfterEventsType ? m_record.nEndType : EndNever;
+    m_endDate = DayAt0001(m_record.dtEnd);
+    m_everyText = QString::number(m_record.nInterval);
+    m_countText = QString::number(m_record.nEventCount);
+    ApplyType();
+    if (!m_endDate.IsValid())
+        m_endDate = m_startDate;
+    RecomputeLinked();
+}
+
+void CPeriodPage::Save()
+{
+    ReadControls();
+    m_record.nEndType = m_endType;
+    m_record.dtStart = DayAt0001(m_startDate);
+    m_record.dtEnd = DayAt0001(m_endDate);
+    m_record.nInterval = ReadNumber(m_everyText);
+    m_record.nEventCount = ReadNumber(m_countText);
+    m_weekly->Save();
+    m_monthly->Save();
+}
+
+void CPeriodPage::SetOccursType(int type)
+{
+    m_occursType = type;
+    ApplyType();
+    // The end date and the count must describe the same end under the new kind.
+    RecomputeLinked();
+    Refresh();
+}
+
+void CPeriodPage::SetDialogDate(const COleDateTime& date)
+{
+    m_dialogDate = DayAt0001(date);
+    if (m_occursType == PeriodYearly) {
+        ApplyType();
+        Refresh();
+    }
+}
+
+bool CPeriodPage::AnyWeekdayTicked() const
+{
+    return m_weekly->AnyDayTicked();
+}
+
+void CPeriodPage::ApplyType()
+{
+    m_weekly->Show(false);
+    m_monthly->Show(false);
+    m_startDate = m_dialogDate;
+    // An alarm that keeps its kind keeps the start it was saved with; its date only tells
+    // where it was added.
+    const bool ownStart = !m_isNew && m_occursType >= PeriodDaily && m_occursType <= PeriodMonthly &&
+                          m_occursType == OccurrenceIndexOf(m_record.nPeriodFlags) && m_record.dtStart.IsValid();
+    if (ownStart)
+        m_startDate = DayAt0001(m_record.dtStart);
+
+    const bool recurring = m_occursType >= PeriodDaily && m_occursType <= PeriodMonthly;
+    ShowRecurrenceControls(recurring);
+    m_note->setVisible(m_occursType == PeriodWeekly || m_occursType == PeriodMonthly);
+    switch (m_occursType) {
+    case PeriodDaily:
+        m_summaryText = QStringLiteral("  Occurs daily.");
+        m_unitText = QStringLiteral("  day(s)");
+        m_eventsText = QStringLiteral("  days with events");
+        break;
+    case PeriodWeekly:
+        m_weekly->Show(true);
+        m_summaryText = QStringLiteral("  Occurs weekly.");
+        m_unitText = QStringLiteral("  week(s)");
+        m_noteText = QStringLiteral("  (the first day of the starting week)");
+        if (m_isNew) {
+            m_startDate = SundayOnOrBefore(m_startDate);
+            m_endDate = SaturdayOnOrAfter(m_startDate);
+        }
+        m_eventsText = QStringLiteral("  weeks with events");
+        break;
+    case PeriodMonthly:
+        m_monthly->Show(true);
+        m_noteText = QStringLiteral("  (the first day of the starting month)");
+        m_summaryText = QStringLiteral("  Occurs monthly.");
+        m_unitText = QStringLiteral("  month(s)");
+        m_eventsText = QStringLiteral("  months with events");
+        if (m_isNew) {
+            m_startDate = FirstOfMonth(m_startDate);
+            m_endDate = LastOfMonth(m_startDate);
+        }
+        break;
+    case PeriodYearly: {
+        const QDate start = ToQDate(m_startDate);
+        const QString day = start.isValid() ? FullMonthName(start.month()) + QLatin1Char(' ') +
+                                                  QStringLiteral("%1").arg(start.day(), 2, 10, QLatin1Char('0'))
+                                            : QString();
+        m_summaryText = QStringLiteral("  Occurs yearly on ") + day + QLatin1Char('.');
+        break;
+    }
+    default:
+        m_summaryText = QStringLiteral("  Occurs once.");
+        break;
+    }
+    AdjustEndDate();
+}
+
+void CPeriodPage::ShowRecurrenceControls(bool show)
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{m_startsLabel, m_endsLabel, m_everyLabel, m_start,
+                                                            m_endList, m_onLabel, m_end, m_afterLabel, m_count,
+                                                            m_events, m_every, m_unit})
+        control->setVisible(show);
+}
+
+void CPeriodPage::AdjustEndDate()
+{
+    if (m_endType != EndOnDate)
+        return;
+    if (m_occursType == PeriodDaily && EarlierByDate(m_endDate, m_startDate))
+        m_endDate = m_startDate;
+    else if (m_occursType == PeriodWeekly && WholeDaysBetween(m_startDate, m_endDate) <= 5)
+        m_endDate = SaturdayOnOrAfter(m_startDate);
+}
+
+void CPeriodPage::RecomputeLinked()
+{
+    const int interval = ReadNumber(m_everyText);
+    const int count = ReadNumber(m_countText);
+    if (m_endType == EndOnDate)
+        m_countText = QString::number(CountEvents(m_occursType, m_startDate, interval, m_endDate));
+    else if (m_endType == EndAfterEventsType)
+        m_endDate = DayAt0001(EndAfterEvents(m_occursType, m_startDate, interval, count));
+}
+
+void CPeriodPage::EnableForEndType()
+{
+    AdjustEndDate();
+    const bool onDate = m_endType == EndOnDate;
+    const bool afterEvents = m_endType == EndAfterEventsType;
+    m_onLabel->setEnabled(onDate);
+    m_end->setEnabled(onDate);
+    m_afterLabel->setEnabled(afterEvents);
+    m_count->setEnabled(afterEvents);
+    m_events->setEnabled(afterEvents);
+    RecomputeLinked();
+    Refresh();
+}
+
+void CPeriodPage::ReadControls()
+{
+    m_startDate = FromQDate(m_start->date(), 0, 0, 1);
+    m_endDate = FromQDate(m_end->date(), 0, 0, 1);
+    m_everyText = m_every->text();
+    m_countText = m_count->text();
+    m_endType = m_endList->currentIndex();
+}
+
+void CPeriodPage::Refresh()
+{
+    m_summary->setText(m_summaryText);
+    m_note->setText(m_noteText);
+    m_unit->setText(m_unitText);
+    m_events->setText(m_eventsText);
+    SetDate(m_start, m_startDate);
+    SetDate(m_end, m_endDate);
+    SetText(m_every, m_everyText);
+    SetText(m_count, m_countText);
+    if (m_endList->currentIndex() != m_endType) {
+        const QSignalBlocker block(m_endList);
+        m_endList->setCurrentIndex(m_endType);
+    }
+}
+
+void CPeriodPage::OnEndListActivated(int index)
+{
+    ReadControls();
+    m_endType = index;
+    EnableForEndType();
+    FocusDialogOk(this);
+}
+
+void CPeriodPage::OnNumberEdited()
+{
+    ReadControls();
+    RecomputeLinked();
+    Refresh();
+}
+
+void CPeriodPage::OnStartDateChanged(const QDate& date)
+{
+    if (date == ToQDate(m_startDate))
+        return;
+    ReadControls();
+    if (m_occursType == PeriodWeekly)
+        m_startDate = SundayOnOrBefore(m_startDate);
+    else if (m_occursType == PeriodMonthly)
+        m_startDate = FirstOfMonth(m_startDate);
+    AdjustEndDate();
+    RecomputeLinked();
+    FocusDialogOk(this);
+    Refresh();
+}
+
+void CPeriodPage::OnEndDateChanged(const QDate& date)
+{
+    if (date == ToQDate(m_endDate))
+        return;
+    ReadControls();
+    if (m_occursType == PeriodWeekly)
+        m_endDate = SaturdayOnOrAfter(m_endDate);
+    RecomputeLinked();
+    FocusDialogOk(this);
+    Refresh();
+}

@@ -1,0 +1,95 @@
+// period_page.h - the "Period" page: how an alarm recurs, from when, how often and until when.
+#pragma once
+
+#include "model/msg.h"
+#include "model/ole_date_time.h"
+#include "ui/controls/frame_dlg.h"
+#include "ui/dialogs/base_alarm_page.h"
+
+#include <QString>
+#include <memory>
+
+class QComboBox;
+class QDate;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class CPeriodWeeklySubPage;
+class CPeriodMonthlySubPage;
+
+class CPeriodPage : public CFramePage, public CBaseAlarmPage
+{
+    Q_OBJECT
+public:
+    static constexpr int kMaxNumber = 1000000;
+
+    // dialogDate: the date the dialog was opened with; occursType: the dialog's "Occurs:" choice.
+    CPeriodPage(const COleDateTime& dialogDate, CMsg& record, bool isNew, int occursType,
+                QWidget* parent = nullptr);
+    ~CPeriodPage() override;
+
+    void Load() override;
+    // Writes the end type, start and end dates, interval and count, then both sub-pages' parts
+    // of the record, whatever the type.
+    void Save() override;
+
+    // The dialog's occurrence changed: the page shows what belongs to the type.
+    void SetOccursType(int type);
+    // The dialog's date changed; a yearly summary follows it at once.
+    void SetDialogDate(const COleDateTime& date);
+    // Whether a weekday of the weekly sub-page is ticked.
+    bool AnyWeekdayTicked() const;
+
+    // The number in an interval or count text: its leading integer; 1 for anything below 1; cut
+    // to kMaxNumber, in which case the text becomes "1000000" too.
+    static int ReadNumber(QString& text);
+
+private:
+    void CreateControls();
+    // Shows the controls of the type and sets the start date (the dialog's date, or the alarm's
+    // own start while it keeps its kind).
+    void ApplyType();
+    void AdjustEndDate();
+    // The count from the end date ("On Date") or the end date from the count ("After Events").
+    void RecomputeLinked();
+    void EnableForEndType();
+    void ShowRecurrenceControls(bool show);
+    void ReadControls();
+    void Refresh();
+
+    void OnEndListActivated(int index);
+    void OnNumberEdited();
+    void OnStartDateChanged(const QDate& date);
+    void OnEndDateChanged(const QDate& date);
+
+    CMsg& m_record;
+    COleDateTime m_dialogDate;
+    bool m_isNew;
+    int m_occursType;
+    QString m_summaryText = QStringLiteral("  Occurs Once.");
+    COleDateTime m_startDate;
+    QString m_everyText = QStringLiteral("1");
+    QString m_unitText = QStringLiteral("  week");
+    int m_endType = EndNever;
+    COleDateTime m_endDate;
+    QString m_countText = QStringLiteral("1");
+    QString m_noteText;
+    QString m_eventsText = QStringLiteral("  months with events");
+
+    QLabel* m_summary = nullptr;
+    QLabel* m_startsLabel = nullptr;
+    QDateEdit* m_start = nullptr;
+    QLabel* m_note = nullptr;
+    QLabel* m_everyLabel = nullptr;
+    QLineEdit* m_every = nullptr;
+    QLabel* m_unit = nullptr;
+    QLabel* m_endsLabel = nullptr;
+    QComboBox* m_endList = nullptr;
+    QLabel* m_onLabel = nullptr;
+    QDateEdit* m_end = nullptr;
+    QLabel* m_afterLabel = nullptr;
+    QLineEdit* m_count = nullptr;
+    QLabel* m_events = nullptr;
+    std::unique_ptr<CPeriodWeeklySubPage> m_weekly;
+    std::unique_ptr<CPeriodMonthlySubPage> m_monthly;
+};

@@ -1,0 +1,82 @@
+// period_weekly_sub_page.cpp - weekday boxes and the "Business Days" button.
+#include "ui/dialogs/period_weekly_sub_page.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+uint32_t DayBit(int index)
+{
+    return PeriodFlag::Sunday << index;
+}
+} // namespace
+
+CWeekDayCtrl::CWeekDayCtrl(const QString& name, int index, QWidget* parent)
+    : QWidget(parent), m_label(new QLabel(name, this)), m_box(new QCheckBox(this))
+{
+    m_label->setObjectName(QStringLiteral("weekDayLabel%1").arg(index));
+    m_box->setObjectName(QStringLiteral("weekDay%1").arg(index));
+    m_box->setAccessibleName(name);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(m_label, 0, Qt::AlignHCenter);
+    layout->addWidget(m_box, 0, Qt::AlignHCenter);
+}
+
+void CPeriodWeeklySubPage::Create()
+{
+    auto* layout = new QHBoxLayout(m_box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < 7; ++i) {
+        m_days[static_cast<size_t>(i)] = new CWeekDayCtrl(QString::fromLatin1(kDayNames[i]), i, m_box);
+        layout->addWidget(m_days[static_cast<size_t>(i)]);
+    }
+    layout->addSpacing(12);
+    m_businessDays = new QPushButton(QStringLiteral("Business Days"), m_box);
+    m_businessDays->setObjectName(QStringLiteral("businessDaysButton"));
+    m_businessDays->setAutoDefault(false);
+    layout->addWidget(m_businessDays, 0, Qt::AlignBottom);
+    layout->addStretch();
+    QObject::connect(m_businessDays, &QPushButton::clicked, m_box, [this] {
+        TickBusinessDays();
+        FocusDialogOk(m_page);
+    });
+    Load();
+}
+
+void CPeriodWeeklySubPage::Load()
+{
+    const int openDay = m_openDate.GetDayOfWeek() - 1; // -1 for an invalid date
+    for (int i = 0; i < 7; ++i) {
+        const bool ticked = (m_record.nPeriodFlags & DayBit(i)) != 0 || (m_isNew && i == openDay);
+        m_days[static_cast<size_t>(i)]->Box()->setChecked(ticked);
+    }
+}
+
+void CPeriodWeeklySubPage::Save()
+{
+    for (int i = 0; i < 7; ++i) {
+        if (m_days[static_cast<size_t>(i)]->Box()->isChecked())
+            m_record.nPeriodFlags |= DayBit(i);
+        else
+            m_record.nPeriodFlags &= ~DayBit(i);
+    }
+}
+
+bool CPeriodWeeklySubPage::AnyDayTicked() const
+{
+    for (const CWeekDayCtrl* day : m_days)
+        if (day->Box()->isChecked())
+            return true;
+    return false;
+}
+
+void CPeriodWeeklySubPage::TickBusinessDays()
+{
+    for (size_t i = 1; i <= 5; ++i)
+        m_days[i]->Box()->setChecked(true);
+}

@@ -1,0 +1,59 @@
+// sound_page.h - the "Sound" page: the alarm's sound file, its player and whether it repeats.
+#pragma once
+
+#include "model/msg.h"
+#include "ui/controls/frame_dlg.h"
+#include "ui/dialogs/base_alarm_page.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class CSoundPage : public CFramePage, public CBaseAlarmPage
+{
+    Q_OBJECT
+public:
+    explicit CSoundPage(CMsg& record, QWidget* parent = nullptr);
+
+    void Load() override;
+    // Writes the sound file and the play, repeat, speech and system-player bits, no other bit.
+    void Save() override;
+
+    // The dialog's "Play sound (music)" box was clicked: this page's box follows and the sound
+    // controls are enabled or disabled with it; nothing else here changes.
+    void SetPlaySound(bool on);
+    // Whether Try has started the inside player, so that confirming the dialog stops it.
+    bool StartedPlayback() const { return m_startedPlayback; }
+
+signals:
+    // The user clicked this page's " Play sound (music):" box.
+    void playSoundClicked(bool on);
+
+private:
+    void ReadControls();
+    void Refresh();
+    void UpdateEnabled();
+    void OnBrowse();
+    void OnTry();
+    void OnStop();
+
+    CMsg& m_record;
+    QString m_soundFile;
+    bool m_playSound = false;
+    bool m_repeat = false;
+    bool m_systemPlayer = false;
+    bool m_speech = false;
+    bool m_startedPlayback = false;
+
+    QCheckBox* m_playBox = nullptr;
+    QLineEdit* m_path = nullptr;
+    QPushButton* m_browse = nullptr;
+    QPushButton* m_try = nullptr;
+    QPushButton* m_stop = nullptr;
+    QRadioButton* m_inside = nullptr;
+    QRadioButton* m_system = nullptr;
+    QCheckBox* m_repeatBox = nullptr;
+    QCheckBox* m_speechBox = nullptr;
+    QPushButton* m_speechTry = nullptr;
+};
