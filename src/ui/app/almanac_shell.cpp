@@ -14,6 +14,8 @@
 #include "ui/controls/qf_calendar.h"
 #include "ui/controls/qt_dates.h"
 #include "ui/controls/static_text.h"
+#include "ui/dialogs/list_dlg.h"
+#include "ui/dialogs/options_dlg.h"
 #include "ui/skin/skin.h"
 
 #include <QDesktopServices>
@@ -34,7 +36,7 @@ const QString kNotesTitle = QStringLiteral("ChimeWardenNotes.txt");
 
 CAlmanacShell::CAlmanacShell(CAlmanacDlg& window, CAlarmActions& actions, QObject* parent)
     : QObject(parent), m_window(window), m_actions(actions), m_heartbeatStore(m_store),
-      m_heartbeat(m_heartbeatStore, *this, m_firingWindows, actions)
+      m_heartbeat(m_heartbeatStore, *this, m_firingWindows, actions), m_alarmDialog(&window)
 {
     m_heartbeatTimer.setInterval(kHeartbeatMs);
     connect(&m_heartbeatTimer, &QTimer::timeout, this, [this] { m_heartbeat.Tick(); });
@@ -196,7 +198,8 @@ void CAlmanacShell::Options()
 {
     BusyScope busy;
     const std::string geometryFile = ::Options().SkinGeometryFile();
-    if (m_openOptions && m_openOptions())
+    COptionsDlg dialog(::Options(), [this] { m_window.LoadAllGeometry(); }, &m_window);
+    if (dialog.exec() == QDialog::Accepted)
         RecomputeBoldDates();
     m_actions.StopPlayback();
     if (::Options().SkinGeometryFile() != geometryFile)
@@ -207,9 +210,14 @@ void CAlmanacShell::Options()
 void CAlmanacShell::List()
 {
     BusyScope busy;
-    if (m_openList)
-        m_openList();
+    OpenList();
     m_window.update();
+}
+
+void CAlmanacShell::OpenList()
+{
+    CListDlg dialog(m_store, m_files, [this](const COleDateTime& date) { ShowDate(date); }, &m_window);
+    dialog.exec();
 }
 
 bool CAlmanacShell::AskToExit()
@@ -267,8 +275,7 @@ void CAlmanacShell::ListForDate(const QDate& date)
     m_store.SelectDate(ToOleDate(date));
     RedrawClockFace();
     RefreshDisplay();
-    if (m_openList)
-        m_openList();
+    OpenList();
     m_window.update();
 }
 

@@ -7,18 +7,17 @@
 #include "model/msg_store.h"
 #include "model/store_view.h"
 #include "ui/app/tray_icon.h"
+#include "ui/dialogs/alarm_editor.h"
 #include "ui/firing/firing_windows_adapter.h"
 
 #include <QDate>
 #include <QObject>
 #include <QTimer>
 
-#include <functional>
 
 class CAlmanacDlg;
 class CQFCalendar;
 class CScale;
-class IAlarmEditor;
 
 class CAlmanacShell : public QObject, public IStoreView, public IHeartbeatHost
 {
@@ -40,11 +39,8 @@ public:
     CScale* Scale() const { return m_scale; }
     CTrayIcon& Tray() { return m_tray; }
     CAlmanacDlg& Window() { return m_window; }
-    // The alarm dialog the store opens for new and edited alarms.
+    // Replaces the alarm dialog the store opens for new and edited alarms (tests).
     void SetAlarmEditor(IAlarmEditor* editor);
-    // The windows opened by List and Options; set once those dialogs exist.
-    void SetListDialog(std::function<void()> open) { m_openList = std::move(open); }
-    void SetOptionsDialog(std::function<bool()> open) { m_openOptions = std::move(open); }
 
     // Commands.
     void Command(int controlId);
@@ -94,6 +90,7 @@ protected:
 
 private:
     void OnCalendarSelection(const QDate& date);
+    void OpenList();
     QDate SelectedQDate() const;
 
     CAlmanacDlg& m_window;
@@ -107,7 +104,6 @@ private:
     CFiringWindows m_firingWindows;
     CHeartbeat m_heartbeat;
     QTimer m_heartbeatTimer;
-    IAlarmEditor* m_editor = nullptr;
-    std::function<void()> m_openList;
-    std::function<bool()> m_openOptions;
+    CAlarmEditor m_alarmDialog;
+    IAlarmEditor* m_editor = &m_alarmDialog;
 };
