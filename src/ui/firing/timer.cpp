@@ -15,7 +15,6 @@
 namespace {
 constexpr QRect kBuiltInPointer(270, 0, 15, 18);
 constexpr RgbColour kBuiltInDigitsColour = MakeRgb(0, 0, 100);
-const QString kWidestDigits = QStringLiteral("00:00:00");
 } // namespace
 
 CTimer::CTimer(QWidget* parent) : QWidget(parent), CSkinElement("Timer")
@@ -27,10 +26,10 @@ CTimer::CTimer(QWidget* parent) : QWidget(parent), CSkinElement("Timer")
     m_digitsFont.setPixelSize(12); // a 14-pixel cell height
     m_digitsFont.setWeight(QFont::DemiBold);
     // The digits' own rectangle, widened to the text should the font draw it wider.
-    m_digitsRect = QRect(QPoint(410, kDigitsY), QPoint(460, 32));
-    const int textWidth = QFontMetrics(m_digitsFont).horizontalAdvance(kWidestDigits) + 2;
-    m_digitsRect |=
-        QRect(kDigitsX - textWidth / 2 - 1, kDigitsY, textWidth + 2, QFontMetrics(m_digitsFont).height());
+    const QFontMetrics metrics(m_digitsFont);
+    const int textWidth = metrics.horizontalAdvance(QStringLiteral("00:00:00")) + 4;
+    m_digitsRect = QRect(QPoint(410, kDigitsY), QPoint(460, 32)) |
+                   QRect(kDigitsX - textWidth / 2, kDigitsY, textWidth, metrics.height());
 
     m_ticker.setInterval(kTickMs);
     connect(&m_ticker, &QTimer::timeout, this, &CTimer::Tick);
