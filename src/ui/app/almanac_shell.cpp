@@ -16,6 +16,7 @@
 #include "ui/controls/static_text.h"
 #include "ui/dialogs/list_dlg.h"
 #include "ui/dialogs/options_dlg.h"
+#include "ui/firing/timer.h"
 #include "ui/skin/skin.h"
 
 #include <QDesktopServices>
@@ -81,6 +82,8 @@ void CAlmanacShell::Init(bool startHidden)
     connect(m_calendar, &CQFCalendar::dateSelected, this, &CAlmanacShell::OnCalendarSelection);
     connect(m_calendar, &CQFCalendar::newAlarmOnDate, this, &CAlmanacShell::NewAlarmOnDate);
     connect(m_calendar, &CQFCalendar::listForDate, this, &CAlmanacShell::ListForDate);
+    m_timer = new CTimer(&m_window);
+    m_window.AttachElement(m_timer);
 
     m_store.Init(this, m_editor);
     m_window.Text("MonthYearTxt")->SetText(MonthYearText());

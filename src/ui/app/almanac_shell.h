@@ -18,6 +18,7 @@
 class CAlmanacDlg;
 class CQFCalendar;
 class CScale;
+class CTimer;
 
 class CAlmanacShell : public QObject, public IStoreView, public IHeartbeatHost
 {
@@ -37,6 +38,7 @@ public:
     CDateMsgCollection& Files() { return m_files; }
     CQFCalendar* Calendar() const { return m_calendar; }
     CScale* Scale() const { return m_scale; }
+    CTimer* Timer() const { return m_timer; }
     CTrayIcon& Tray() { return m_tray; }
     CAlmanacDlg& Window() { return m_window; }
     // Replaces the alarm dialog the store opens for new and edited alarms (tests).
@@ -100,6 +102,7 @@ private:
     CTrayIcon m_tray;
     CQFCalendar* m_calendar = nullptr;
     CScale* m_scale = nullptr;
+    CTimer* m_timer = nullptr;
     CHeartbeatStore m_heartbeatStore;
     CFiringWindows m_firingWindows;
     CHeartbeat m_heartbeat;
