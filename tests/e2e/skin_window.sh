@@ -16,7 +16,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" QT_QPA_PLATFORM=xcb
+# A private temporary folder holds a private single-instance channel, apart from other copies running.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" QT_QPA_PLATFORM=xcb TMPDIR="$work"
 mkdir -p "$HOME"
 
 # A green desktop, so that whatever is cut out of the window shows green.
