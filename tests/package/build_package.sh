@@ -1,5 +1,9 @@
-# Builds the .deb from this build into a fresh folder. Usage: build_package.sh CPACK CONFIG OUT-DIR
+#!/usr/bin/env bash
+# Builds the .deb from this build, as DEB-PATH. Usage: build_package.sh CPACK CONFIG DEB-PATH
 set -euo pipefail
-rm -rf "$3"
-"$1" -G DEB --config "$2" -B "$3"
-ls "$3"/*.deb
+out="$(dirname "$3")/cpack"
+rm -rf "$out" "$3"
+"$1" -G DEB --config "$2" -B "$out"
+debs=("$out"/*.deb)
+[ "${#debs[@]}" -eq 1 ] || { echo "FAIL: cpack made ${#debs[@]} packages"; exit 1; }
+mv "${debs[0]}" "$3"

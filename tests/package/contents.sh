@@ -1,10 +1,9 @@
+#!/usr/bin/env bash
 # The .deb holds exactly the program, its launcher, its data and its desktop integration; its
 # entries name files it ships; it declares the packages of every library and plug-in the program
-# loads. Usage: contents.sh PACKAGE-DIR DATA-DIR
+# loads. Usage: contents.sh DEB DATA-DIR
 set -euo pipefail
-debs=("$1"/*.deb)
-[ "${#debs[@]}" -eq 1 ] && [ -f "${debs[0]}" ] || { echo "FAIL: expected one .deb in $1"; exit 1; }
-deb="${debs[0]}"
+deb="$1"
 data="$2"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -74,5 +73,5 @@ for plugin in qt6-speech-flite-plugin gstreamer1.0-plugins-base gstreamer1.0-plu
   [ -n "${declared[$plugin]:-}" ] || fail "$plugin is not declared"
 done
 
-[ "$failed" = 0 ] && echo "PASS: $(basename "$deb")"
+[ "$failed" = 0 ] && echo "PASS"
 exit "$failed"

@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # The menu entry and the login entry pass desktop-file-validate, the metainfo appstreamcli validate,
 # with no error or warning. Usage: desktop_files.sh PACKAGING-DIR
 set -uo pipefail

@@ -1,11 +1,11 @@
+#!/usr/bin/env bash
 # The package unpacked into a temporary root: its login entry starts the program hidden, in its share
-# folder, and its menu entry then brings up the main window. Usage: starts.sh PACKAGE-DIR
+# folder, and its menu entry then brings up the main window. Usage: starts.sh DEB
 set -euo pipefail
-debs=("$1"/*.deb)
-[ "${#debs[@]}" -eq 1 ] && [ -f "${debs[0]}" ] || { echo "FAIL: expected one .deb in $1"; exit 1; }
+deb="$1"
 source "$(dirname "$0")/../e2e/lib.bash" unused unused unused
 root="$WORK/root"
-dpkg-deb -x "${debs[0]}" "$root"
+dpkg-deb -x "$deb" "$root"
 id=org.quillfen.ChimeWardenPlus
 
 # Runs an entry's Exec line with its command taken from the unpacked root, from an unrelated folder.
