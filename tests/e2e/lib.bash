@@ -8,10 +8,7 @@ MAKE_ALARM="$3"
 WORK=$(mktemp -d)
 export HOME="$WORK/home"
 export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_RUNTIME_DIR="$WORK/run"
-# The single-instance channel lives in the temporary folder: a private one keeps this run apart from
-# any other copy of the program on the machine.
-export TMPDIR="$WORK/tmp"
-mkdir -p "$HOME/Documents" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$TMPDIR"
+mkdir -p "$HOME/Documents" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 ALARMS="$HOME/Documents/ChimeWarden"

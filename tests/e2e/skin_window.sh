@@ -16,9 +16,9 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-# A private temporary folder holds a private single-instance channel, apart from other copies running.
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" QT_QPA_PLATFORM=xcb TMPDIR="$work"
-mkdir -p "$HOME"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=xcb
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
 
 # A green desktop, so that whatever is cut out of the window shows green.
 convert -size 1024x768 xc:'#00ff00' "$work/root.png"
