@@ -8,7 +8,10 @@ MAKE_ALARM="$3"
 WORK=$(mktemp -d)
 export HOME="$WORK/home"
 export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_RUNTIME_DIR="$WORK/run"
-mkdir -p "$HOME/Documents" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+# The single-instance channel lives in the temporary folder: a private one keeps a copy of the
+# program that runs elsewhere for the same user from answering in place of the one under test.
+export TMPDIR="$WORK/tmp"
+mkdir -p "$HOME/Documents" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$TMPDIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 ALARMS="$HOME/Documents/ChimeWarden"
