@@ -16,8 +16,9 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" QT_QPA_PLATFORM=xcb
-mkdir -p "$HOME"
+# A private temporary folder keeps the single-instance channel apart from other running copies.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" QT_QPA_PLATFORM=xcb TMPDIR="$work/tmp"
+mkdir -p "$HOME" "$TMPDIR"
 
 # A green desktop, so that whatever is cut out of the window shows green.
 convert -size 1024x768 xc:'#00ff00' "$work/root.png"
