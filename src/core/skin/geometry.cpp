@@ -56,15 +56,16 @@ void CGeometry::Load()
     LoadExtra();
 }
 
-void CGeometry::Save()
+bool CGeometry::Save()
 {
     const CGeomParams& p = params;
-    WriteSkinInts(name, p.keyFromPoint, {p.fromX, p.fromY});
-    WriteSkinInts(name, p.keyWindow, {p.x, p.y, p.width, p.height});
-    WriteSkinText(name, p.keyRegion,
-                  std::string(ShapeName(p.shape)) + " " +
-                      FormatInts({p.rgnX, p.rgnY, p.rgnWidth, p.rgnHeight, p.rgnRX, p.rgnRY}));
+    bool written = WriteSkinInts(name, p.keyFromPoint, {p.fromX, p.fromY});
+    written &= WriteSkinInts(name, p.keyWindow, {p.x, p.y, p.width, p.height});
+    written &= WriteSkinText(name, p.keyRegion,
+                             std::string(ShapeName(p.shape)) + " " +
+                                 FormatInts({p.rgnX, p.rgnY, p.rgnWidth, p.rgnHeight, p.rgnRX, p.rgnRY}));
     SaveExtra();
+    return written;
 }
 
 void CGeometry::RestoreDefaults()

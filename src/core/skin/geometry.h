@@ -26,9 +26,9 @@ public:
     // Reads "FromPoint", "Window" and "Region" of the element's section (defaults from
     // `defaults`, parsed into `params`), then the element's extra keys.
     void Load();
-    // Writes the three keys from `params`, then the extra keys (none so far). A failed write
-    // is not reported.
-    void Save();
+    // Writes the three keys from `params`, then the extra keys (none so far); false when a key
+    // could not be written.
+    bool Save();
     // params := defaults, then Apply.
     void RestoreDefaults();
     // Moves the element's window to its placement and rebuilds its region; nothing without a window.

@@ -126,11 +126,13 @@ void CAlmanacDlg::LoadAllGeometry()
     update();
 }
 
-void CAlmanacDlg::SaveAllGeometry()
+bool CAlmanacDlg::SaveAllGeometry()
 {
+    bool written = true;
     for (const std::string& section : SaveOrder())
         if (CSkinElement* element = Element(section))
-            element->Save();
+            written &= element->Save();
+    return written;
 }
 
 void CAlmanacDlg::RestoreAllDefaults()
@@ -189,6 +191,10 @@ void CAlmanacDlg::paintEvent(QPaintEvent*)
 
 void CAlmanacDlg::mousePressEvent(QMouseEvent* event)
 {
+    // A press that an element let pass on to its parent is still the element's: it neither drags
+    // the window nor opens the window's properties.
+    if (childAt(event->position().toPoint()))
+        return;
     if (event->button() == Qt::RightButton) {
         EditRButtonDown();
         return;

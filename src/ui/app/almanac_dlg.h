@@ -48,8 +48,9 @@ public:
 
     // Loads the skin-wide values and every element in load order, and shapes the window.
     void LoadAllGeometry();
-    // Writes the three placement keys of every element into the current skin's geometry file.
-    void SaveAllGeometry();
+    // Writes the three placement keys of every element into the current skin's geometry file;
+    // false when any of them could not be written.
+    bool SaveAllGeometry();
     // Every element, the main window included, back to its built-in placement; then a repaint.
     void RestoreAllDefaults();
 
@@ -67,6 +68,8 @@ public:
 
     void SetHoverCursor() override;
     QWidget* GetElementWindow() override { return this; }
+    // The main window's placement has no picture origin.
+    void EditProperties() override { OpenPropertiesSheet("Main Window Options", false); }
 
 signals:
     void buttonClicked(int controlId);

@@ -6,6 +6,7 @@
 #include "model/date_msg_collection.h"
 #include "model/msg_store.h"
 #include "model/store_view.h"
+#include "ui/app/geometry_edit_mode.h"
 #include "ui/app/tray_icon.h"
 #include "ui/dialogs/alarm_editor.h"
 #include "ui/firing/firing_windows_adapter.h"
@@ -109,4 +110,5 @@ private:
     QTimer m_heartbeatTimer;
     CAlarmEditor m_alarmDialog;
     IAlarmEditor* m_editor = &m_alarmDialog;
+    CGeometryEditMode m_editMode{m_window};
 };

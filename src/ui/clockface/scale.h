@@ -50,6 +50,7 @@ public:
 
     void SetHoverCursor() override;
     QWidget* GetElementWindow() override { return this; }
+    void EditProperties() override { OpenPropertiesSheet("Scale Options", true); }
     void BeforeLoad() override;
     void AfterLoad() override;
 

@@ -27,7 +27,9 @@ CQFCalendar::CQFCalendar(QWidget* parent)
 
 void CQFCalendar::SetHoverCursor()
 {
-    Skin().ShowCursor(CursorRole::Button, m_view);
+    // On the calendar itself, so that the view shows whatever cursor the calendar has, also the
+    // editing cursor.
+    Skin().ShowCursor(CursorRole::Button, this);
 }
 
 void CQFCalendar::LoadExtra()

@@ -30,6 +30,7 @@ public:
 
     void SetHoverCursor() override;
     QWidget* GetElementWindow() override { return this; }
+    void EditProperties() override {} // the calendar has no properties sheet
     void AfterLoad() override;
 
 signals:

@@ -1,6 +1,9 @@
-// skin_element.cpp - placing an element's window, its region, and dragging it in the editing mode.
+// skin_element.cpp - placing an element's window, its region, and dragging and editing it in the
+// editing mode.
 #include "ui/skin/skin_element.h"
 
+#include "firing/busy_flag.h"
+#include "ui/skin/geometry_sheet.h"
 #include "ui/skin/skin.h"
 #include "ui/skin/skin_region.h"
 
@@ -80,4 +83,19 @@ bool CSkinElement::EditRButtonDown()
     if (QWidget* window = GetElementWindow())
         window->update();
     return true;
+}
+
+void CSkinElement::OpenPropertiesSheet(const char* title, bool fromEditable)
+{
+    CGeomParams copy = params;
+    bool accepted = false;
+    {
+        BusyScope busy;
+        CGeometrySheet sheet(QString::fromLatin1(title), copy, fromEditable, GetElementWindow());
+        accepted = sheet.exec() == QDialog::Accepted;
+    }
+    if (accepted) {
+        params = copy;
+        Apply();
+    }
 }

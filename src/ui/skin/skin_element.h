@@ -21,8 +21,9 @@ public:
     virtual QWidget* GetElementWindow() = 0;
     // Moves the window to the placement and repaints it.
     virtual void MoveToPlacement(QWidget* window);
-    // Opens the element's properties (the editing mode's right click).
-    virtual void EditProperties() {}
+    // Opens the element's properties (the editing mode's right click): by default the sheet
+    // "Main Window Options" with an editable picture origin.
+    virtual void EditProperties() { OpenPropertiesSheet("Main Window Options", true); }
     // Hooks around one load of the element: state to reset first, work to do after placing.
     virtual void BeforeLoad() {}
     virtual void AfterLoad() {}
@@ -40,6 +41,11 @@ public:
     bool EditMouseMove(const QPoint& globalPos);
     bool EditLButtonUp();
     bool EditRButtonDown();
+
+protected:
+    // Runs the region properties sheet modally on a copy of `params`; OK takes the copy and
+    // applies it, Cancel changes nothing.
+    void OpenPropertiesSheet(const char* title, bool fromEditable);
 
 private:
     std::optional<QRegion> m_region;
