@@ -28,6 +28,7 @@ int CAlmanacApp::Run(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Quillfen"));
     QApplication::setApplicationName(QStringLiteral("Chime Warden Plus"));
     QApplication::setQuitOnLastWindowClosed(false); // it lives on in the tray
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quillfen.ChimeWardenPlus"));
     InitResources();
 
     // Process-wide objects, each built once.
