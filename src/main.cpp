@@ -1,14 +1,8 @@
-// main.cpp - Chime Warden Plus: starts the application.
-#include "ui/app/almanac_dlg.h"
-
-#include <QApplication>
+// main.cpp - Chime Warden Plus: a desktop alarm clock and reminder.
+#include "ui/app/almanac_app.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Quillfen"));
-    QApplication::setApplicationName(QStringLiteral("Chime Warden Plus"));
-    CAlmanacDlg window;
-    window.show();
-    return QApplication::exec();
+    CAlmanacApp app;
+    return app.Run(argc, argv);
 }

@@ -5,7 +5,7 @@
 
 class CExitWindows : public IPowerOff
 {
-public:
+  public:
     // Asks whether this user may power off without being asked for a password, and if so
     // powers off; a refusal or a missing login manager changes nothing.
     void PowerOff() override;

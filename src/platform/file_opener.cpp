@@ -7,7 +7,8 @@
 #include <QProcess>
 #include <QUrl>
 
-namespace {
+namespace
+{
 bool OpenThroughDesktop(const QString& path)
 {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
@@ -42,7 +43,8 @@ CFileOpener::Way CFileOpener::WayFor(const QString& path)
 
 QString CFileOpener::ErrorText(const QString& path)
 {
-    return QStringLiteral("Error! File [%1] can not be opened (executed).\nCheck this file name, path and type, please.")
+    return QStringLiteral(
+               "Error! File [%1] can not be opened (executed).\nCheck this file name, path and type, please.")
         .arg(path);
 }
 

@@ -8,7 +8,7 @@
 
 class CFileOpener : public IFileOpener
 {
-public:
+  public:
     // How a path is handled.
     enum class Way { Nothing, Run, Open, Error };
 
@@ -28,7 +28,7 @@ public:
     static Way WayFor(const QString& path);
     static QString ErrorText(const QString& path);
 
-private:
+  private:
     OpenWithAssociation m_open;
     ShowError m_showError;
 };

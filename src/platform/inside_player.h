@@ -11,7 +11,7 @@
 class CInsidePlayer : public QObject, public IMediaPlayer
 {
     Q_OBJECT
-public:
+  public:
     // A long file is restarted from its beginning after this time when repeating.
     static constexpr int kPassCapMs = 5 * 60 * 1000;
 
@@ -23,13 +23,13 @@ public:
     bool IsPlaying() const;
     bool IsRepeating() const { return m_repeating; }
 
-signals:
+  signals:
     // A pass over the file has begun (the first, or a repetition).
     void passStarted();
     // The file has been played to its end.
     void finished();
 
-private:
+  private:
     void StartPass(const QString& path);
     void OnStatusChanged(QMediaPlayer::MediaStatus status);
 

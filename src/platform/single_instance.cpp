@@ -2,6 +2,8 @@
 #include "platform/single_instance.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 
@@ -20,6 +22,11 @@ SingleInstance::SingleInstance(const QString& programName, QObject* parent) : QO
         QCryptographicHash::hash(programName.toUtf8() + '\0' + user, QCryptographicHash::Sha1).toHex().left(16);
     m_name = QStringLiteral("ChimeWarden-") + QString::fromLatin1(user) + QLatin1Char('-') +
              QString::fromLatin1(hash);
+    // In the user's runtime folder when there is one (private to the user); otherwise in the
+    // temporary folder.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
+        m_name = QDir(runtime).filePath(m_name);
 }
 
 SingleInstance::~SingleInstance() = default;

@@ -11,7 +11,7 @@ class SingleInstance : public QObject
     Q_OBJECT
 public:
     // The channel name is made from the program name and the user, so that each user runs
-    // one copy of their own.
+    // one copy of their own; it lives in the user's runtime folder when there is one.
     explicit SingleInstance(const QString& programName, QObject* parent = nullptr);
     ~SingleInstance() override;
 

@@ -7,7 +7,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 // Generous: a slow voice reads about six characters a second.
 int SpeakingTimeLimitMs(const QString& text)
 {

@@ -14,7 +14,7 @@
 // A local wall clock with a UTC offset, moved by the test.
 class JumpingClock : public IClock
 {
-public:
+  public:
     COleDateTime Now() const override { return m_now; }
     int UtcOffsetMinutes() const override { return m_offset; }
     void Set(int h, int m, int s) { m_now = m_now.AtTime(h, m, s); }
@@ -27,7 +27,7 @@ public:
         m_offset = minutes;
     }
 
-private:
+  private:
     COleDateTime m_now{2024, 3, 31, 0, 0, 0};
     int m_offset = 60;
 };
@@ -37,25 +37,27 @@ using EventLog = std::vector<std::string>;
 
 class RecordingActions : public IMediaPlayer, public ISpeech, public IFileOpener, public IPowerOff
 {
-public:
+  public:
     explicit RecordingActions(EventLog& log) : m_log(log) {}
-    void Play(const std::string& path, bool repeat) override { m_log.push_back("play " + path + (repeat ? " repeat" : "")); }
+    void Play(const std::string& path, bool repeat) override
+    {
+        m_log.push_back("play " + path + (repeat ? " repeat" : ""));
+    }
     void Stop() override { m_log.push_back("stop"); }
     void Speak(const std::string& text) override { m_log.push_back("speak " + text); }
     void OpenOrRun(const std::string& path) override { m_log.push_back("open " + path); }
     void PowerOff() override { m_log.push_back("power off"); }
     CAlarmActions actions{*this, *this, *this, *this};
 
-private:
+  private:
     EventLog& m_log;
 };
 
 // The user at the message window: a reply chosen for each alarm shown.
 class ScriptedWindows : public IFiringWindows
 {
-public:
-    struct Reply
-    {
+  public:
+    struct Reply {
         int choice = MessageChoice::Stop;
         int snoozeMinutes = -1; // chosen in the list; -1 leaves it
         int secondsOpen = 0;    // the clock moves while the window is open
@@ -66,7 +68,8 @@ public:
     int ShowAlarmMessage(CMsg& alarm) override
     {
         char heading[32];
-        std::snprintf(heading, sizeof heading, "message %02d:%02d", alarm.tmAlarm.nHour, alarm.tmAlarm.nMinute);
+        std::snprintf(heading, sizeof heading, "message %02d:%02d", alarm.tmAlarm.nHour,
+                      alarm.tmAlarm.nMinute);
         m_log.push_back(heading);
         busyWhileShown.push_back(BusyFlag());
         if (reply.snoozeMinutes >= 0)
@@ -85,14 +88,14 @@ public:
     bool cancelShutDown = false;
     std::vector<int> busyWhileShown;
 
-private:
+  private:
     EventLog& m_log;
     JumpingClock& m_clock;
 };
 
 class RecordingHost : public IHeartbeatHost
 {
-public:
+  public:
     explicit RecordingHost(EventLog& log) : m_log(log) {}
     void RefreshDisplay() override {}
     void RedrawClockFace() override {}
@@ -102,20 +105,25 @@ public:
     void Pause(int milliseconds) override { m_log.push_back("pause " + std::to_string(milliseconds)); }
     std::string dueList;
 
-private:
+  private:
     EventLog& m_log;
 };
 
 // An alarm store whose "files" are copies held in memory.
 class MemoryAlarmStore : public IHeartbeatStore
 {
-public:
+  public:
     explicit MemoryAlarmStore(EventLog& log) : m_log(log) {}
 
-    std::vector<CMsg>& TodayAlarms() override { return today; }
-    std::vector<CMsg>& Periodicals() override { return periodicals; }
+    const std::vector<CMsg>& TodayAlarms() const override { return today; }
+    const std::vector<CMsg>& Periodicals() const override { return periodicals; }
+    CMsg& TodayAlarmAt(std::size_t index) override { return today.at(index); }
+    CMsg& PeriodicalAt(std::size_t index) override { return periodicals.at(index); }
     void NewDay() override { m_log.push_back("new day"); }
-    void SelectDate(const COleDateTime& date) override { m_log.push_back("select " + date.Format().substr(0, 10)); }
+    void SelectDate(const COleDateTime& date) override
+    {
+        m_log.push_back("select " + date.Format().substr(0, 10));
+    }
     void LoadTodayAlarms() override { today = todayFile; }
     void LoadDateAlarms() override {}
     void SaveTodayAlarms() override { todayFile = today; }
@@ -135,6 +143,6 @@ public:
 
     std::vector<CMsg> today, todayFile, periodicals, periodicalFile;
 
-private:
+  private:
     EventLog& m_log;
 };

@@ -6,23 +6,33 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 using namespace MsgFlag;
 constexpr uint32_t kRinging = PlaySound | ShowMessage;
 
-struct CaseNamer
-{
-    template <class Case>
-    std::string operator()(const ::testing::TestParamInfo<Case>& c) const
+struct CaseNamer {
+    template <class Case> std::string operator()(const ::testing::TestParamInfo<Case>& c) const
     {
         return c.param.name;
     }
 };
 constexpr CaseNamer CaseName;
 
+// Test listings show a case by its name.
+template <class Case>
+requires requires(const Case& c)
+{
+    c.name;
+}
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class HeartbeatTest : public ::testing::Test
 {
-protected:
+  protected:
     HeartbeatTest() { clock.SetDate(2024, 5, 14, 7, 0, 0); }
     ~HeartbeatTest() override { Options().bSoundOn = 1; }
 
@@ -56,7 +66,10 @@ protected:
         clock.Set(h, m, s);
         heartbeat.Tick();
     }
-    int Count(const std::string& event) const { return static_cast<int>(std::count(log.begin(), log.end(), event)); }
+    int Count(const std::string& event) const
+    {
+        return static_cast<int>(std::count(log.begin(), log.end(), event));
+    }
 
     JumpingClock clock;
     ScopedClock scopedClock{clock};
@@ -68,8 +81,7 @@ protected:
     CHeartbeat heartbeat{store, host, windows, actions.actions};
 };
 
-struct OverdueCase
-{
+struct OverdueCase {
     const char* name;
     int h, m, s; // when the 08:00 alarm is first looked at
     bool playIfOverdue;
@@ -77,7 +89,8 @@ struct OverdueCase
 };
 
 class OverdueWindowTest : public HeartbeatTest, public ::testing::WithParamInterface<OverdueCase>
-{};
+{
+};
 
 TEST_P(OverdueWindowTest, RingsWithinTenMinutesOrWhenAskedAndIsDoneEitherWay)
 {
@@ -115,13 +128,13 @@ TEST_F(HeartbeatTest, RingsTheActionsInOrderAndStopsTheSoundAfterTheMessage)
     store.today[0].sRunFile = "notes.txt";
     store.todayFile = store.today;
     TickAt(8, 0, 0);
-    EXPECT_EQ(log, (EventLog{"play bell.wav repeat", "speak tea", "open notes.txt", "message 08:00", "stop"}));
+    EXPECT_EQ(log,
+              (EventLog{"play bell.wav repeat", "speak tea", "open notes.txt", "message 08:00", "stop"}));
     EXPECT_EQ(windows.busyWhileShown, std::vector<int>{1});
     EXPECT_EQ(BusyFlag(), 0);
 }
 
-struct SoundCase
-{
+struct SoundCase {
     const char* name;
     uint32_t flags;
     int soundOn;
@@ -129,7 +142,8 @@ struct SoundCase
 };
 
 class SoundTest : public HeartbeatTest, public ::testing::WithParamInterface<SoundCase>
-{};
+{
+};
 
 TEST_P(SoundTest, PlaysAsTheAlarmAndTheSettingsSay)
 {
@@ -141,12 +155,13 @@ TEST_P(SoundTest, PlaysAsTheAlarmAndTheSettingsSay)
 
 INSTANTIATE_TEST_SUITE_P(
     Heartbeat, SoundTest,
-    ::testing::Values(SoundCase{"Once", kRinging, 1, {"play bell.wav", "message 08:00", "stop"}},
-                      SoundCase{"SoundOff", kRinging | Repeat, 0, {"message 08:00", "stop"}},
-                      // Without a message nothing would stop a repetition, so the sound plays once.
-                      SoundCase{"NoMessageNoRepeat", PlaySound | Repeat, 1, {"play bell.wav"}},
-                      SoundCase{"SystemPlayer", kRinging | SystemPlayer, 1, {"open bell.wav", "message 08:00", "stop"}},
-                      SoundCase{"MessageOnly", ShowMessage, 1, {"message 08:00", "stop"}}),
+    ::testing::Values(
+        SoundCase{"Once", kRinging, 1, {"play bell.wav", "message 08:00", "stop"}},
+        SoundCase{"SoundOff", kRinging | Repeat, 0, {"message 08:00", "stop"}},
+        // Without a message nothing would stop a repetition, so the sound plays once.
+        SoundCase{"NoMessageNoRepeat", PlaySound | Repeat, 1, {"play bell.wav"}},
+        SoundCase{"SystemPlayer", kRinging | SystemPlayer, 1, {"open bell.wav", "message 08:00", "stop"}},
+        SoundCase{"MessageOnly", ShowMessage, 1, {"message 08:00", "stop"}}),
     CaseName);
 
 TEST_F(HeartbeatTest, TwoAlarmsOfOneMinuteRingOnTwoTicksInArrayOrder)
@@ -178,7 +193,8 @@ TEST_F(HeartbeatTest, TodaysAlarmAndAPeriodicalOneRingInOneTickTodaysFirst)
 TEST_F(HeartbeatTest, APeriodicalAlarmRingsOnlyOnItsDays)
 {
     CMsg weekly = Daily(8, 0);
-    weekly.nPeriodFlags = PeriodFlag::Weekly | (PeriodFlag::Sunday << 3); // Wednesdays; 14 May 2024 is a Tuesday
+    weekly.nPeriodFlags =
+        PeriodFlag::Weekly | (PeriodFlag::Sunday << 3); // Wednesdays; 14 May 2024 is a Tuesday
     store.SetPeriodicals({weekly});
     TickAt(8, 0, 0);
     EXPECT_TRUE(log.empty());
@@ -235,19 +251,20 @@ TEST_F(HeartbeatTest, EditOpensTheAlarmAndLeavesItUnmarked)
     store.SetToday({Alarm(10, 0)});
     windows.reply.choice = MessageChoice::Edit;
     TickAt(10, 0, 0);
-    EXPECT_EQ(log, (EventLog{"play bell.wav", "message 10:00", "stop", "select 2024-05-14", "edit 10:00 tea"}));
+    EXPECT_EQ(log,
+              (EventLog{"play bell.wav", "message 10:00", "stop", "select 2024-05-14", "edit 10:00 tea"}));
     EXPECT_FALSE(store.todayFile[0].IsDone());
 }
 
-struct ShutDownCase
-{
+struct ShutDownCase {
     const char* name;
     bool cancel;
     EventLog events;
 };
 
 class ShutDownTest : public HeartbeatTest, public ::testing::WithParamInterface<ShutDownCase>
-{};
+{
+};
 
 TEST_P(ShutDownTest, ShowsNoMessageAndCountsDownAfterTheScan)
 {
@@ -259,12 +276,13 @@ TEST_P(ShutDownTest, ShowsNoMessageAndCountsDownAfterTheScan)
     EXPECT_TRUE(store.todayFile[0].IsDone());
 }
 
-INSTANTIATE_TEST_SUITE_P(Heartbeat, ShutDownTest,
-                         ::testing::Values(ShutDownCase{"Cancelled", true, {"play bell.wav", "countdown 10", "stop"}},
-                                           ShutDownCase{"PowersOff",
-                                                        false,
-                                                        {"play bell.wav", "countdown 10", "stop", "pause 500", "power off"}}),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(
+    Heartbeat, ShutDownTest,
+    ::testing::Values(ShutDownCase{"Cancelled", true, {"play bell.wav", "countdown 10", "stop"}},
+                      ShutDownCase{"PowersOff",
+                                   false,
+                                   {"play bell.wav", "countdown 10", "stop", "pause 500", "power off"}}),
+    CaseName);
 
 TEST_F(HeartbeatTest, DoesNothingWhileBusy)
 {
@@ -287,19 +305,19 @@ TEST_F(HeartbeatTest, StartsANewDayOnTheFirstTickAfterMidnight)
     EXPECT_EQ(Count("new day"), 1);
 }
 
-struct ClockChangeCase
-{
+struct ClockChangeCase {
     const char* name;
     int alarmH, alarmM;
-    int startH, startM;    // ticks run from here ...
-    int changeH, changeM;  // ... the offset changes when the clock reaches this time ...
-    int offsetChange;      // ... by these minutes ...
-    int endH, endM;        // ... and ticks run on to here
+    int startH, startM;   // ticks run from here ...
+    int changeH, changeM; // ... the offset changes when the clock reaches this time ...
+    int offsetChange;     // ... by these minutes ...
+    int endH, endM;       // ... and ticks run on to here
     int rings;
 };
 
 class ClockChangeTest : public HeartbeatTest, public ::testing::WithParamInterface<ClockChangeCase>
-{};
+{
+};
 
 TEST_P(ClockChangeTest, CountsRealTimeAcrossTheChange)
 {

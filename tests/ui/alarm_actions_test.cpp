@@ -10,12 +10,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 constexpr int kPatienceMs = 15000;
 
 class InsidePlayerTest : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         EnsureAudioOutput();
@@ -103,10 +104,9 @@ TEST(SpeechTest, ReturnsOnlyAfterTheTextHasBeenSpoken)
     EXPECT_EQ(speech.SpokenTexts(), 2);
 }
 
-struct OpenCase
-{
+struct OpenCase {
     const char* name;
-    const char* file;   // made in a temporary folder; "" for an empty path
+    const char* file; // made in a temporary folder; "" for an empty path
     const char* content;
     bool executable;
     bool associationOpens;
@@ -115,8 +115,14 @@ struct OpenCase
     bool error;
 };
 
+void PrintTo(const OpenCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class FileOpenerTest : public ::testing::TestWithParam<OpenCase>
-{};
+{
+};
 
 TEST_P(FileOpenerTest, RunsOpensOrTellsTheUser)
 {
@@ -135,16 +141,21 @@ TEST_P(FileOpenerTest, RunsOpensOrTellsTheUser)
         }
     }
     QStringList opened, errors;
-    CFileOpener opener([&](const QString& p) { opened << p; return c.associationOpens; },
-                       [&](const QString& text) { errors << text; });
+    CFileOpener opener(
+        [&](const QString& p) {
+            opened << p;
+            return c.associationOpens;
+        },
+        [&](const QString& text) { errors << text; });
     EXPECT_EQ(CFileOpener::WayFor(path), c.way);
     opener.OpenOrRun(path.toStdString());
     EXPECT_EQ(opened.size(), c.opened ? 1 : 0);
     ASSERT_EQ(errors.size(), c.error ? 1 : 0);
     if (c.error) {
-        EXPECT_EQ(errors[0], QStringLiteral("Error! File [") + path +
-                                 QStringLiteral("] can not be opened (executed).\nCheck this file name, path and "
-                                                "type, please."));
+        EXPECT_EQ(errors[0],
+                  QStringLiteral("Error! File [") + path +
+                      QStringLiteral("] can not be opened (executed).\nCheck this file name, path and "
+                                     "type, please."));
     }
     if (c.way == CFileOpener::Way::Run) {
         EXPECT_TRUE(WaitFor([&] { return QFile::exists(dir.filePath(QStringLiteral("ran"))); }, kPatienceMs));
@@ -154,7 +165,8 @@ TEST_P(FileOpenerTest, RunsOpensOrTellsTheUser)
 INSTANTIATE_TEST_SUITE_P(
     Actions, FileOpenerTest,
     ::testing::Values(
-        OpenCase{"Program", "run.sh", "#!/bin/sh\ntouch 'MARK'\n", true, true, CFileOpener::Way::Run, false, false},
+        OpenCase{"Program", "run.sh", "#!/bin/sh\ntouch 'MARK'\n", true, true, CFileOpener::Way::Run, false,
+                 false},
         OpenCase{"Document", "notes.txt", "tea", false, true, CFileOpener::Way::Open, true, false},
         OpenCase{"NoAssociatedProgram", "data.xyz", "?", false, false, CFileOpener::Way::Open, true, true},
         OpenCase{"Missing", "missing.txt", nullptr, false, true, CFileOpener::Way::Error, false, true},

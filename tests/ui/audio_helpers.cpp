@@ -18,7 +18,8 @@
 #include <csignal>
 #include <cstdlib>
 
-namespace {
+namespace
+{
 qint64 g_serverPid = 0;
 
 void StopServer()
@@ -52,7 +53,8 @@ void StartPrivateServer()
                                 QStringLiteral("-L"),
                                 QStringLiteral("module-null-sink"),
                                 QStringLiteral("-L"),
-                                QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + socket};
+                                QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") +
+                                    socket};
     QProcess server;
     server.setProgram(program);
     server.setArguments(arguments);
@@ -93,7 +95,8 @@ void WriteToneWav(const QString& path, int milliseconds)
     out.writeRawData("RIFF", 4);
     out << qint32(36 + samples * 2);
     out.writeRawData("WAVEfmt ", 8);
-    out << qint32(16) << qint16(1) << qint16(1) << qint32(rate) << qint32(rate * 2) << qint16(2) << qint16(16);
+    out << qint32(16) << qint16(1) << qint16(1) << qint32(rate) << qint32(rate * 2) << qint16(2)
+        << qint16(16);
     out.writeRawData("data", 4);
     out << qint32(samples * 2);
     for (qint32 i = 0; i < samples; ++i)

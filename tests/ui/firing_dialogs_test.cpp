@@ -12,7 +12,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 CMsg Alarm(int h, int m, const std::string& text, int snooze)
 {
     CMsg alarm(h, m);
@@ -21,24 +22,29 @@ CMsg Alarm(int h, int m, const std::string& text, int snooze)
     return alarm;
 }
 
-template <class T>
-T* Child(QWidget& parent, const char* name)
+template <class T> T* Child(QWidget& parent, const char* name)
 {
     T* child = parent.findChild<T*>(QString::fromLatin1(name));
     EXPECT_NE(child, nullptr) << name;
     return child;
 }
 
-struct TextCase
-{
+struct TextCase {
+    const char* name;
     int h, m;
     std::string text;
     const char* heading;
     const char* message;
 };
 
+void PrintTo(const TextCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class MessengerTextTest : public ::testing::TestWithParam<TextCase>
-{};
+{
+};
 
 TEST_P(MessengerTextTest, ShowsTheTimeAndTheText)
 {
@@ -50,13 +56,15 @@ TEST_P(MessengerTextTest, ShowsTheTimeAndTheText)
     EXPECT_EQ(dialog.Message(), QString::fromLatin1(GetParam().message));
 }
 
-INSTANTIATE_TEST_SUITE_P(Messenger, MessengerTextTest,
-                         ::testing::Values(TextCase{7, 5, "", "ALARM MESSAGE AT 07:05", "No message."},
-                                           TextCase{23, 59, "Tea\r\nnow", "ALARM MESSAGE AT 23:59", "Tea\nnow"}));
+INSTANTIATE_TEST_SUITE_P(
+    Messenger, MessengerTextTest,
+    ::testing::Values(TextCase{"EmptyText", 7, 5, "", "ALARM MESSAGE AT 07:05", "No message."},
+                      TextCase{"LineBreak", 23, 59, "Tea\r\nnow", "ALARM MESSAGE AT 23:59", "Tea\nnow"}),
+    [](const ::testing::TestParamInfo<TextCase>& c) { return std::string(c.param.name); });
 
 class MessengerTest : public ::testing::Test
 {
-protected:
+  protected:
     void Open(int snooze)
     {
         alarm = Alarm(10, 0, "tea", snooze);
@@ -116,15 +124,20 @@ TEST_F(MessengerTest, ChoosingWithTheKeyboardSetsTheSnooze)
     EXPECT_EQ(alarm.nSnoozeMinutes, 10);
 }
 
-struct ResultCase
-{
+struct ResultCase {
     const char* name;
     std::function<void(CMessengerDlg&)> act;
     int result;
 };
 
+void PrintTo(const ResultCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class MessengerResultTest : public MessengerTest, public ::testing::WithParamInterface<ResultCase>
-{};
+{
+};
 
 TEST_P(MessengerResultTest, ClosesWithTheChoiceAndKeepsTheChosenSnooze)
 {
@@ -140,11 +153,14 @@ TEST_P(MessengerResultTest, ClosesWithTheChoiceAndKeepsTheChosenSnooze)
 INSTANTIATE_TEST_SUITE_P(
     Messenger, MessengerResultTest,
     ::testing::Values(
-        ResultCase{"Stop", [](CMessengerDlg& d) { Child<QPushButton>(d, "stopButton")->click(); }, MessageChoice::Stop},
+        ResultCase{"Stop", [](CMessengerDlg& d) { Child<QPushButton>(d, "stopButton")->click(); },
+                   MessageChoice::Stop},
         ResultCase{"Continue", [](CMessengerDlg& d) { Child<QPushButton>(d, "continueButton")->click(); },
                    MessageChoice::Continue},
-        ResultCase{"Edit", [](CMessengerDlg& d) { Child<QPushButton>(d, "editButton")->click(); }, MessageChoice::Edit},
-        ResultCase{"Escape", [](CMessengerDlg& d) { QTest::keyClick(&d, Qt::Key_Escape); }, MessageChoice::Closed},
+        ResultCase{"Edit", [](CMessengerDlg& d) { Child<QPushButton>(d, "editButton")->click(); },
+                   MessageChoice::Edit},
+        ResultCase{"Escape", [](CMessengerDlg& d) { QTest::keyClick(&d, Qt::Key_Escape); },
+                   MessageChoice::Closed},
         ResultCase{"CloseBox", [](CMessengerDlg& d) { d.close(); }, MessageChoice::Closed},
         ResultCase{"EnterInTheList",
                    [](CMessengerDlg& d) {

@@ -1,10 +1,11 @@
 // alarm_actions.cpp - dispatch of the alarm actions and the process-wide set of them.
 #include "firing/alarm_actions.h"
 
-namespace {
+namespace
+{
 class SilentServices : public IMediaPlayer, public ISpeech, public IFileOpener, public IPowerOff
 {
-public:
+  public:
     void Play(const std::string&, bool) override {}
     void Stop() override {}
     void Speak(const std::string&) override {}

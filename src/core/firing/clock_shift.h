@@ -10,20 +10,20 @@
 
 class CClockShift
 {
-public:
+  public:
     // Notes the UTC offset at a tick. A change of offset between two ticks is a move of the
     // local clock; it is remembered for the rest of that day.
     void Observe(const COleDateTime& now, int utcOffsetMinutes);
     // Whole minutes of real time from today at `from` (seconds 0) to now.
     long MinutesSince(const CHourMinute& from, const COleDateTime& now) const;
 
-private:
+  private:
     // Minutes to add to the local difference: negative for skipped ones, positive for repeated.
     int CorrectionMinutes(const CHourMinute& from, const COleDateTime& now) const;
 
     bool m_haveOffset = false;
     int m_offset = 0;
-    int m_shift = 0;           // minutes the local clock moved: forward > 0, back < 0
-    int m_shiftMinute = 0;     // local minute of the day at the first tick after the move
-    COleDateTime m_shiftDay;   // the day of the move (at 00:00)
+    int m_shift = 0;         // minutes the local clock moved: forward > 0, back < 0
+    int m_shiftMinute = 0;   // local minute of the day at the first tick after the move
+    COleDateTime m_shiftDay; // the day of the move (at 00:00)
 };

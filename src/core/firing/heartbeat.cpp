@@ -11,7 +11,8 @@
 #include <chrono>
 #include <thread>
 
-namespace {
+namespace
+{
 constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
 bool Has(const CMsg& alarm, uint32_t flag)
@@ -30,7 +31,8 @@ void IHeartbeatHost::Pause(int milliseconds)
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
-CHeartbeat::CHeartbeat(IHeartbeatStore& store, IHeartbeatHost& host, IFiringWindows& windows, CAlarmActions& actions)
+CHeartbeat::CHeartbeat(IHeartbeatStore& store, IHeartbeatHost& host, IFiringWindows& windows,
+                       CAlarmActions& actions)
     : m_store(store), m_host(host), m_windows(windows), m_actions(actions)
 {
 }
@@ -58,9 +60,14 @@ void CHeartbeat::Tick()
     m_host.RepaintNow();
 }
 
-std::vector<CMsg>& CHeartbeat::Alarms(Kind kind)
+const std::vector<CMsg>& CHeartbeat::Alarms(Kind kind) const
 {
     return kind == Kind::Periodical ? m_store.Periodicals() : m_store.TodayAlarms();
+}
+
+CMsg& CHeartbeat::AlarmAt(Kind kind, std::size_t index)
+{
+    return kind == Kind::Periodical ? m_store.PeriodicalAt(index) : m_store.TodayAlarmAt(index);
 }
 
 void CHeartbeat::Scan(Kind kind)
@@ -71,7 +78,7 @@ void CHeartbeat::Scan(Kind kind)
         const COleDateTime now = COleDateTime::GetCurrentTime();
         const std::size_t due = FindDue(Alarms(kind), kind, now);
         if (due != npos) {
-            CMsg& alarm = Alarms(kind)[due];
+            CMsg& alarm = AlarmAt(kind, due);
             const long late = m_shift.MinutesSince(alarm.tmAlarm, now);
             RingResult result = RingResult::Handled;
             if (late < m_store.OverdueWindow() || Has(alarm, MsgFlag::PlayIfOverdue)) {
@@ -144,7 +151,7 @@ CHeartbeat::RingResult CHeartbeat::Ring(CMsg& alarm, const COleDateTime& now, bo
 
 void CHeartbeat::Mark(Kind kind, std::size_t index)
 {
-    CMsg& alarm = Alarms(kind)[index];
+    CMsg& alarm = AlarmAt(kind, index);
     alarm.nFlags |= MsgFlag::Done;
     if (alarm.nSnoozeMinutes > 0)
         alarm.tmLastRing = TimeOfDay(COleDateTime::GetCurrentTime());

@@ -14,11 +14,14 @@ class IFiringWindows;
 // What the heartbeat uses of the alarm store.
 class IHeartbeatStore
 {
-public:
+  public:
     virtual ~IHeartbeatStore() = default;
     // The target-date alarms of today and all periodical alarms, as the store holds them.
-    virtual std::vector<CMsg>& TodayAlarms() = 0;
-    virtual std::vector<CMsg>& Periodicals() = 0;
+    virtual const std::vector<CMsg>& TodayAlarms() const = 0;
+    virtual const std::vector<CMsg>& Periodicals() const = 0;
+    // One of them, to be marked and then saved with its array.
+    virtual CMsg& TodayAlarmAt(std::size_t index) = 0;
+    virtual CMsg& PeriodicalAt(std::size_t index) = 0;
     // The start-of-day work: reload, select today, clear the periodical done bits once a day.
     virtual void NewDay() = 0;
     virtual void SelectDate(const COleDateTime& date) = 0;
@@ -37,7 +40,7 @@ public:
 // What the heartbeat asks of the main window.
 class IHeartbeatHost
 {
-public:
+  public:
     virtual ~IHeartbeatHost() = default;
     // The calendar, month text and date-in-the-past text follow the selected date.
     virtual void RefreshDisplay() = 0;
@@ -52,7 +55,7 @@ public:
 
 class CHeartbeat
 {
-public:
+  public:
     static constexpr int kShutDownSeconds = 10;
     static constexpr int kPowerOffDelayMs = 500;
 
@@ -61,7 +64,7 @@ public:
     // One tick of the one-second timer. Does nothing while the busy flag is set.
     void Tick();
 
-private:
+  private:
     enum class Kind { Today, Periodical };
     enum class RingResult { Handled, Edited };
 
@@ -71,7 +74,8 @@ private:
     RingResult Ring(CMsg& alarm, const COleDateTime& now, bool& shutDownRequested);
     void Mark(Kind kind, std::size_t index);
     void ShutDownCountdown();
-    std::vector<CMsg>& Alarms(Kind kind);
+    const std::vector<CMsg>& Alarms(Kind kind) const;
+    CMsg& AlarmAt(Kind kind, std::size_t index);
 
     IHeartbeatStore& m_store;
     IHeartbeatHost& m_host;

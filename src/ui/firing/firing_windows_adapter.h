@@ -3,10 +3,9 @@
 
 #include "firing/firing_windows.h"
 
-
 class CFiringWindows : public IFiringWindows
 {
-public:
+  public:
     int ShowAlarmMessage(CMsg& alarm) override;
     bool ShutDownCountdown(int seconds) override;
 };

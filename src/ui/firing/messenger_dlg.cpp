@@ -13,7 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 QString HeadingFor(const CMsg& record)
 {
     return QString::asprintf("ALARM MESSAGE AT %02d:%02d", record.tmAlarm.nHour, record.tmAlarm.nMinute);
@@ -35,8 +36,8 @@ QPushButton* Button(const QString& text, const QString& name, QWidget* parent)
 } // namespace
 
 CMessengerDlg::CMessengerDlg(CMsg& record, QWidget* parent)
-    : CFrameDlg(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowCloseButtonHint),
+    : CFrameDlg(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_record(record)
 {
     setWindowTitle(QStringLiteral("Chime Warden: Alarm Message"));

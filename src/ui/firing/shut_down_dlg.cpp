@@ -8,15 +8,16 @@
 #include <QVBoxLayout>
 
 CShutDownDlg::CShutDownDlg(int seconds, QWidget* parent, int tickMs)
-    : CFrameDlg(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowCloseButtonHint),
+    : CFrameDlg(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_seconds(seconds)
 {
     setWindowTitle(QStringLiteral("Chime Warden Shut Down "));
     setModal(true);
 
     auto* notice = new QLabel(
-        QStringLiteral("The Shut Down property of the Alarm is switched on. The computer will be shut down."), this);
+        QStringLiteral("The Shut Down property of the Alarm is switched on. The computer will be shut down."),
+        this);
     notice->setAlignment(Qt::AlignCenter);
     notice->setWordWrap(true);
     m_secondsBox = new QLineEdit(QString::number(seconds), this);

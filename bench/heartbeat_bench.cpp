@@ -1,0 +1,124 @@
+// heartbeat_bench.cpp - one heartbeat tick over 10,000 periodical alarms and 1,000 of today's.
+#include "firing/alarm_actions.h"
+#include "firing/firing_windows.h"
+#include "firing/heartbeat.h"
+#include "firing/heartbeat_store.h"
+#include "model/clock.h"
+#include "model/msg_store.h"
+#include "settings/options.h"
+#include "settings/profile_store.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+class QuietHost : public IHeartbeatHost
+{
+  public:
+    void RefreshDisplay() override {}
+    void RedrawClockFace() override {}
+    void ReleaseMouseCapture() override {}
+    void ShowDueList(const std::string& text) override { benchmark::DoNotOptimize(text.size()); }
+    void RepaintNow() override {}
+};
+
+class NoWindows : public IFiringWindows
+{
+  public:
+    int ShowAlarmMessage(CMsg&) override { return MessageChoice::Stop; }
+    bool ShutDownCountdown(int) override { return true; }
+};
+
+// 10,000 periodical alarms of every kind and 1,000 of today's in a temporary data folder.
+class BusyDay
+{
+  public:
+    static constexpr int kPeriodicals = 10000;
+    static constexpr int kToday = 1000;
+
+    explicit BusyDay(bool allDone)
+    {
+        std::random_device rd;
+        m_folder = fs::temp_directory_path() / ("cw_heartbeat_bench_" + std::to_string(rd()));
+        fs::create_directories(m_folder);
+        SetProfileStore(&m_profile);
+        SetClock(&m_clock);
+        m_options.dataFolder = m_folder.string() + "/";
+        SetOptions(&m_options);
+
+        const uint32_t kinds[] = {PeriodFlag::Daily, PeriodFlag::Weekly | 0x07F0, PeriodFlag::Monthly,
+                                  PeriodFlag::Yearly};
+        std::vector<CMsg> periodicals;
+        for (int i = 0; i < kPeriodicals; ++i) {
+            CMsg alarm = Later(i, "Water the plants and call the office", allDone);
+            alarm.nPeriodFlags = kinds[i % 4];
+            alarm.dtDate = m_clock.Now().AtTime(0, 0, 0);
+            alarm.dtStart = COleDateTime(2020, 1, 1, 0, 0, 1);
+            periodicals.push_back(alarm);
+        }
+        std::vector<CMsg> today;
+        for (int i = 0; i < kToday; ++i)
+            today.push_back(Later(i, "Meeting", allDone));
+        CMsgStore::SaveFile(periodicals, m_options.dataFolder + CMsgStore::kPeriodicalFileName);
+        CMsgStore::SaveFile(today, m_options.dataFolder + CMsgStore::FileName(m_clock.Now()));
+        m_profile.WriteString("Options", "StartingDate", FormatMonthDayYear(m_clock.Now()));
+        m_store.Init(nullptr, nullptr);
+    }
+    ~BusyDay()
+    {
+        SetOptions(nullptr);
+        SetClock(nullptr);
+        SetProfileStore(nullptr);
+        std::error_code ec;
+        fs::remove_all(m_folder, ec);
+    }
+    void Tick() { m_heartbeat.Tick(); }
+
+  private:
+    // An alarm later today, after 06:00, spread over the rest of the day.
+    static CMsg Later(int i, const char* text, bool done)
+    {
+        const int minute = 6 * 60 + 1 + i % (18 * 60 - 2);
+        CMsg alarm(minute / 60, minute % 60);
+        alarm.sText = text;
+        alarm.nSnoozeMinutes = 0;
+        if (done)
+            alarm.nFlags |= MsgFlag::Done;
+        return alarm;
+    }
+
+    fs::path m_folder;
+    MemoryProfileStore m_profile;
+    FixedClock m_clock{COleDateTime(2024, 3, 13, 6, 0, 0)};
+    NoFolderLocator m_locator;
+    COptions m_options{m_locator, COptions::SkinsLookup::Skip};
+    CMsgStore m_store;
+    CHeartbeatStore m_heartbeatStore{m_store};
+    QuietHost m_host;
+    NoWindows m_windows;
+    CHeartbeat m_heartbeat{m_heartbeatStore, m_host, m_windows, AlarmActions()};
+};
+
+// Nothing is due: every alarm is still ahead today, so the due list holds all of them.
+void BM_TickAllAhead(benchmark::State& state)
+{
+    BusyDay day(false);
+    for (auto _ : state)
+        day.Tick();
+}
+BENCHMARK(BM_TickAllAhead)->Unit(benchmark::kMicrosecond);
+
+// Every alarm has rung already today: the scans skip them and the due list is empty.
+void BM_TickAllDone(benchmark::State& state)
+{
+    BusyDay day(true);
+    for (auto _ : state)
+        day.Tick();
+}
+BENCHMARK(BM_TickAllDone)->Unit(benchmark::kMicrosecond);
+} // namespace

@@ -1,0 +1,69 @@
+// One full paint of the clock face with the shipped skin, as the face does every second.
+#include "model/msg_store.h"
+#include "ui/app/almanac_dlg.h"
+#include "ui/clockface/scale.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+// The main window with the face and the shipped skin loaded, and a day of twenty alarms.
+struct Face
+{
+    Face()
+    {
+        for (int i = 0; i < 20; ++i) {
+            CMsg msg(i, i * 3 % 60);
+            msg.sText = "Alarm";
+            if (i % 4 == 1)
+                msg.nPeriodFlags = PeriodFlag::Daily;
+            msg.nPeriodFlags ? store.AddPeriodical(msg) : store.AddDateAlarm(msg);
+        }
+        scale = new CScale(&window);
+        scale->SetStore(&store);
+        window.AttachElement(scale);
+        window.LoadAllGeometry();
+    }
+    CAlmanacDlg window;
+    CMsgStore store;
+    CScale* scale = nullptr;
+};
+
+// Made in main, after the application object, and gone before it.
+Face* g_face = nullptr;
+
+void FullPaint(benchmark::State& state, int mode)
+{
+    CScale& scale = *g_face->scale;
+    scale.SetMode(mode);
+    QImage canvas(scale.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        canvas.fill(Qt::transparent);
+        QPainter painter(&canvas);
+        scale.DrawFace(painter);
+        painter.end();
+        benchmark::DoNotOptimize(canvas.constBits());
+    }
+}
+BENCHMARK_CAPTURE(FullPaint, Hours24, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FullPaint, Am, 0)->Unit(benchmark::kMicrosecond);
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QDir::setCurrent(QStringLiteral(CW_DATA_DIR)); // the skins folder is relative to the working directory
+    auto face = std::make_unique<Face>();
+    g_face = face.get();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

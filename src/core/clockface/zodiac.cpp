@@ -1,0 +1,44 @@
+// zodiac.cpp - the zodiac table and the sign of a date.
+#include "clockface/zodiac.h"
+
+const std::array<CZodiacSign, 12>& ZodiacSigns()
+{
+    static constexpr std::array<CZodiacSign, 12> signs = {{
+        {"Aquarius", 1, 21, 104},
+        {"Pisces", 2, 20, 105},
+        {"Aries", 3, 21, 94},
+        {"Taurus", 4, 21, 95},
+        {"Gemini", 5, 22, 96},
+        {"Cancer", 6, 22, 97},
+        {"Leo", 7, 23, 98},
+        {"Virgo", 8, 22, 99},
+        {"Libra", 9, 24, 100},
+        {"Scorpio", 10, 24, 101},
+        {"Sagittarius", 11, 23, 102},
+        {"Capricorn", 12, 23, 103},
+    }};
+    return signs;
+}
+
+int ZodiacIndex(int month, int day)
+{
+    if (month < 1 || month > 12)
+        return 0;
+    const int i = month - 1;
+    if (day >= ZodiacSigns()[static_cast<std::size_t>(i)].startDay)
+        return i;
+    return i == 0 ? 11 : i - 1;
+}
+
+std::string ZodiacText(int index)
+{
+    return std::string("Zodiac: ") + ZodiacSigns().at(static_cast<std::size_t>(index)).name;
+}
+
+std::string ZodiacSymbol(int index)
+{
+    const int code = 0x2648 + ZodiacSigns().at(static_cast<std::size_t>(index)).symbolCode - 94;
+    // Three bytes of UTF-8 for a character between U+0800 and U+FFFF.
+    return {static_cast<char>(0xE0 | code >> 12), static_cast<char>(0x80 | (code >> 6 & 0x3F)),
+            static_cast<char>(0x80 | (code & 0x3F))};
+}

@@ -1,0 +1,25 @@
+// zodiac.h - the twelve zodiac signs, the sign of a date and the texts of the calendar block.
+#pragma once
+
+#include <array>
+#include <string>
+
+struct CZodiacSign
+{
+    const char* name;
+    int startMonth;
+    int startDay;
+    int symbolCode; // 94 Aries ... 105 Pisces, in the order of the symbol font's zodiac glyphs
+};
+
+// Aquarius (from 21 January) first, Capricorn (from 23 December) last.
+const std::array<CZodiacSign, 12>& ZodiacSigns();
+
+// The sign of a month (1-12) and day: the sign that starts in the month when the day has reached
+// its start day, otherwise the one before. Only the table's order stands for the start months.
+int ZodiacIndex(int month, int day);
+
+// "Zodiac: " followed by the sign's name.
+std::string ZodiacText(int index);
+// The sign's symbol as one Unicode character (U+2648 Aries ... U+2653 Pisces), in UTF-8.
+std::string ZodiacSymbol(int index);

@@ -1,0 +1,101 @@
+// countdown.cpp - the countdown timer's state: pointer and track arithmetic, time left, texts.
+#include "firing/countdown.h"
+
+#include "model/clock.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+constexpr int kTrackLength = CCountdown::kTrackEnd - CCountdown::kTrackStart;
+
+// Now in universal time. The offset is read on both sides of the clock, so a change of offset
+// that falls between the reads cannot pair a local time with the wrong offset.
+COleDateTime UniversalNow()
+{
+    const IClock& clock = Clock();
+    const int before = clock.UtcOffsetMinutes();
+    COleDateTime now = clock.Now();
+    const int after = clock.UtcOffsetMinutes();
+    if (after != before)
+        now = clock.Now();
+    return now - COleDateTimeSpan(0, 0, after, 0);
+}
+} // namespace
+
+int CCountdown::MinutesOf(int x)
+{
+    return (x - kTrackEnd) * kFullMinutes / kTrackLength + kFullMinutes;
+}
+
+int CCountdown::PositionOf(int minutes)
+{
+    return kTrackStart + minutes * kTrackLength / kFullMinutes;
+}
+
+void CCountdown::BeginDrag(int pressX)
+{
+    m_dragging = true;
+    m_dragStartX = m_pointerX;
+    m_running = false;
+    m_pressX = pressX;
+}
+
+void CCountdown::DragTo(int mouseX)
+{
+    if (m_dragging)
+        m_pointerX = std::clamp(m_dragStartX + (mouseX - m_pressX), kTrackStart, kTrackEnd);
+}
+
+bool CCountdown::Release()
+{
+    m_dragging = false;
+    const int minutes = MinutesOf(m_pointerX);
+    if (minutes <= 0) {
+        m_running = false;
+        return false;
+    }
+    m_running = true;
+    m_minutesSet = minutes;
+    m_endUniversal = UniversalNow() + COleDateTimeSpan(0, 0, minutes, 0);
+    m_secondsLeft = 0; // until the first tick
+    return true;
+}
+
+bool CCountdown::Tick()
+{
+    if (!m_running)
+        return false;
+    const COleDateTime now = UniversalNow();
+    m_secondsLeft = static_cast<int>(WholeSecondsBetween(now, m_endUniversal));
+    if (m_secondsLeft > 0) {
+        // A clock set back while the countdown runs must not push the pointer off its track.
+        const long minutes = std::min<long>(WholeMinutesBetween(now, m_endUniversal), kFullMinutes);
+        m_pointerX = PositionOf(static_cast<int>(minutes));
+        return false;
+    }
+    m_pointerX = kTrackStart;
+    m_running = false;
+    return true;
+}
+
+std::string CCountdown::Digits() const
+{
+    char text[32];
+    if (m_running) {
+        const int s = m_secondsLeft;
+        std::snprintf(text, sizeof text, "%02d:%02d:%02d", s / 3600, s % 3600 / 60, s % 60);
+    } else {
+        const int m = MinutesOf(m_pointerX);
+        std::snprintf(text, sizeof text, "%02d:%02d", m / 60, m % 60);
+    }
+    return text;
+}
+
+std::string CCountdown::ExpiryMessage(const COleDateTime& now) const
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%d minutes \nis passed at %02d:%02d", m_minutesSet, now.GetHour(),
+                  now.GetMinute());
+    return text;
+}

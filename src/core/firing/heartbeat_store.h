@@ -1,0 +1,28 @@
+// heartbeat_store.h - the program's alarm store as the heartbeat uses it.
+#pragma once
+
+#include "firing/heartbeat.h"
+#include "model/msg_store.h"
+
+class CHeartbeatStore : public IHeartbeatStore
+{
+  public:
+    explicit CHeartbeatStore(CMsgStore& store) : m_store(store) {}
+
+    const std::vector<CMsg>& TodayAlarms() const override { return m_store.TodayAlarms(); }
+    const std::vector<CMsg>& Periodicals() const override { return m_store.Periodicals(); }
+    CMsg& TodayAlarmAt(std::size_t index) override { return m_store.TodayAlarmAt(index); }
+    CMsg& PeriodicalAt(std::size_t index) override { return m_store.PeriodicalAt(index); }
+    void NewDay() override { m_store.NewDay(); }
+    void SelectDate(const COleDateTime& date) override { m_store.SelectDate(date); }
+    void LoadTodayAlarms() override { m_store.LoadTodayAlarms(); }
+    void LoadDateAlarms() override { m_store.LoadDateAlarms(); }
+    void SaveTodayAlarms() override { m_store.SaveTodayAlarms(); }
+    void SavePeriodicals() override { m_store.SavePeriodicals(); }
+    void Edit(const CMsg& alarm) override { m_store.Edit(alarm, false); }
+    std::string UpcomingText() const override { return m_store.UpcomingText(); }
+    int OverdueWindow() const override { return CMsgStore::kOverdueWindow; }
+
+  private:
+    CMsgStore& m_store;
+};

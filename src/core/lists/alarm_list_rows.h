@@ -1,0 +1,54 @@
+// alarm_list_rows.h - the rows of the alarm list: which alarms each list type shows, in which
+// order, and the text of every cell.
+#pragma once
+
+#include "model/date_msg_collection.h"
+#include "model/msg.h"
+
+#include <string>
+#include <vector>
+
+class CMsgStore;
+
+// The list types, in the order of the type chooser.
+enum ListType : int { ThisDateAlarms = 0, AllTargetDateAlarms = 1, AllPeriodicalAlarms = 2 };
+constexpr int kListTypeCount = 3;
+
+class CAlarmListRows
+{
+public:
+    // "This Date Alarms", "All Target Date Alarms", "All Periodical Alarms".
+    static std::string TypeName(int type);
+    // The column titles of a type, left to right.
+    static std::vector<std::string> Columns(int type);
+
+    // Another list type, with no rows until the next Fill().
+    void SetType(int type);
+    // Collects the rows of the current type and sorts them:
+    //   this date: the selected date's alarms and the periodical alarms occurring on it, by time;
+    //   all target dates: every alarm of every per-date file (the folder is listed again, so a
+    //   file written since the last listing is included), by date and then time;
+    //   all periodicals: the periodical alarms, daily first, weekly, monthly, yearly.
+    void Fill(const CMsgStore& store, CDateMsgCollection& collection);
+
+    int Type() const { return m_type; }
+    // Each row's alarm; the date is its file's date for all target dates, else the selected date.
+    const std::vector<CMsgWithDate>& Rows() const { return m_rows; }
+    void RemoveAt(size_t row);
+    // The texts of a row under Columns(Type()).
+    std::vector<std::string> Cells(size_t row) const { return Cells(m_type, m_rows.at(row)); }
+    // The texts of an alarm under Columns(type).
+    static std::vector<std::string> Cells(int type, const CMsgWithDate& row);
+
+    // "%02d:%02d" of the alarm time.
+    static std::string TimeText(const CHourMinute& time);
+    // The text on one line: every line feed and carriage return becomes a blank.
+    static std::string MessageText(const std::string& text);
+    // The "Date" cell: "%02d/%02d/%02d" (month, day, year - 2000) of the file's date for all
+    // target dates; for periodicals "mm/%02d/yy" monthly, "%02d/%02d/yy" yearly, "Daily" or "Weekly".
+    static std::string DateText(int type, const CMsgWithDate& row);
+
+private:
+    int m_type = ThisDateAlarms;
+    std::vector<CMsgWithDate> m_rows;
+};

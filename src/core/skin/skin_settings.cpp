@@ -1,0 +1,99 @@
+// skin_settings.cpp - reading section "Geometry" with the version check, and skin file paths.
+#include "skin/skin_settings.h"
+
+#include "settings/options.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+namespace {
+bool SameWord(std::string_view a, std::string_view b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+} // namespace
+
+const char* CursorKey(CursorRole role)
+{
+    static constexpr const char* keys[kCursorRoleCount] = {
+        "MainCursur",   "MainConstructorCursor", "MoveMainCursor", "ElemConstructorCursor",
+        "ButtonCursor", "ScaleCursor",           "TimerCursor",    "MoveTimerCursor"};
+    return keys[static_cast<int>(role)];
+}
+
+void CSkinSettings::Load(const std::function<void(const std::string&)>& warn)
+{
+    skinVersion = 1;
+    skinSubVersion = 1;
+    ReadSkinInt(kGeometrySection, "SkinVersion", skinVersion);
+    ReadSkinInt(kGeometrySection, "SkinSubVersion", skinSubVersion);
+    COptions& options = Options();
+    if (skinVersion > options.supportedSkinVersion || skinSubVersion > options.supportedSkinSubVersion) {
+        if (warn)
+            warn(kSkinTooNewMessage);
+        options.SetCurrentSkin(kFallbackSkin);
+    }
+
+    hasTransparency = 0;
+    usedAlpha = 0;
+    ReadSkinInt(kGeometrySection, "HasTransparency", hasTransparency);
+    ReadSkinInt(kGeometrySection, "UsedAlpfa", usedAlpha);
+
+    bkBmp = "BkBmp.bmp";
+    controlsBmp = "Controls.bmp";
+    ReadSkinFileName(kGeometrySection, "BkBmp", bkBmp);
+    ReadSkinFileName(kGeometrySection, "ControlsBmp", controlsBmp);
+    for (int i = 0; i < kCursorRoleCount; ++i) {
+        const char* key = CursorKey(static_cast<CursorRole>(i));
+        cursorFiles[static_cast<std::size_t>(i)] = std::string(key) + ".cur";
+        ReadSkinFileName(kGeometrySection, key, cursorFiles[static_cast<std::size_t>(i)]);
+    }
+
+    ReadSkinRgb(kGeometrySection, "BkDialogsColor", dialogColor);
+
+    alphaShape = AlphaShape::Unchanged;
+    if (hasTransparency == 0)
+        return;
+    alphaRgnType = ReadSkinText(kGeometrySection, "AlphaRgnType", alphaRgnType, kWordChars);
+    const bool polygon = SameWord(alphaRgnType, "Polygon");
+    if (!polygon && !SameWord(alphaRgnType, "Ellipse"))
+        return;
+    alphaRgnPoints = ReadSkinAlphaPoints(kGeometrySection, "AlphaRgnPoints");
+    const std::size_t needed = polygon ? 1 : 2;
+    if (alphaRgnPoints.size() < needed)
+        alphaShape = AlphaShape::None;
+    else
+        alphaShape = polygon ? AlphaShape::Polygon : AlphaShape::Ellipse;
+}
+
+CSkinSettings& SkinSettings()
+{
+    static CSkinSettings settings;
+    return settings;
+}
+
+std::optional<std::string> SkinFilePath(const std::string& fileName)
+{
+    namespace fs = std::filesystem;
+    std::string name = fileName;
+    std::replace(name.begin(), name.end(), '\\', '/');
+    if (name.empty() || name.front() == '/' || (name.size() >= 2 && name[1] == ':'))
+        return std::nullopt;
+    const fs::path relative(name);
+    if (std::any_of(relative.begin(), relative.end(), [](const fs::path& part) { return part == ".."; }))
+        return std::nullopt;
+    const fs::path folder(Options().SkinFolder());
+    const fs::path full = folder / relative;
+    std::error_code error;
+    const fs::path realFolder = fs::weakly_canonical(folder, error);
+    const fs::path realFull = error ? fs::path() : fs::weakly_canonical(full, error);
+    if (error)
+        return std::nullopt;
+    const fs::path inside = realFull.lexically_relative(realFolder);
+    if (inside.empty() || *inside.begin() == ".." || inside == ".")
+        return std::nullopt;
+    return full.string();
+}

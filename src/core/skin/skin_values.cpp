@@ -1,0 +1,223 @@
+// skin_values.cpp - parsing and formatting of geometry-file values, read one key at a time.
+#include "skin/skin_values.h"
+
+#include "settings/options.h"
+#include "skin/ini_file.h"
+#include "skin/skin_settings.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+void SkipSpaces(std::string_view& text)
+{
+    while (!text.empty() && IsSpace(text.front()))
+        text.remove_prefix(1);
+}
+
+// One "%d": optional sign and at least one digit. Larger values wrap like a 32-bit integer.
+bool ScanInt(std::string_view& text, int& value)
+{
+    std::string_view s = text;
+    SkipSpaces(s);
+    bool negative = false;
+    if (!s.empty() && (s.front() == '-' || s.front() == '+')) {
+        negative = s.front() == '-';
+        s.remove_prefix(1);
+    }
+    if (s.empty() || s.front() < '0' || s.front() > '9')
+        return false;
+    std::uint32_t magnitude = 0;
+    while (!s.empty() && s.front() >= '0' && s.front() <= '9') {
+        magnitude = magnitude * 10u + static_cast<std::uint32_t>(s.front() - '0');
+        s.remove_prefix(1);
+    }
+    value = static_cast<int>(negative ? 0u - magnitude : magnitude);
+    text = s;
+    return true;
+}
+
+std::vector<SkinPoint> ParsePointList(std::string_view text, const std::vector<SkinPoint>& current)
+{
+    int count = 0;
+    if (!ScanInt(text, count))
+        return current;
+    count = std::clamp(count, 0, kMaxListPoints);
+    std::vector<SkinPoint> points(static_cast<std::size_t>(count));
+    for (auto& p : points) {
+        SkinPoint read;
+        if (ScanInts(text, {&read.x, &read.y}) != 2)
+            break;
+        p = read;
+    }
+    return points;
+}
+
+bool UsedAlpha()
+{
+    return SkinSettings().usedAlpha == 1;
+}
+} // namespace
+
+int ScanInts(std::string_view& text, std::initializer_list<int*> fields)
+{
+    int filled = 0;
+    for (int* field : fields) {
+        if (!ScanInt(text, *field))
+            break;
+        ++filled;
+    }
+    return filled;
+}
+
+int ScanInts(std::string_view&& text, std::initializer_list<int*> fields)
+{
+    std::string_view rest = text;
+    return ScanInts(rest, fields);
+}
+
+bool ScanWord(std::string_view& text, std::string& word)
+{
+    SkipSpaces(text);
+    std::size_t n = 0;
+    while (n < text.size() && !IsSpace(text[n]))
+        ++n;
+    if (n == 0)
+        return false;
+    word.assign(text.substr(0, n));
+    text.remove_prefix(n);
+    return true;
+}
+
+std::string FormatInts(std::initializer_list<int> values)
+{
+    std::string out;
+    for (int v : values) {
+        if (!out.empty())
+            out += ' ';
+        out += std::to_string(v);
+    }
+    return out;
+}
+
+std::string FormatRgb(RgbColour colour, bool usedAlpha)
+{
+    const std::string rgb = FormatInts({RgbRed(colour), RgbGreen(colour), RgbBlue(colour)});
+    return usedAlpha ? "255 " + rgb : rgb;
+}
+
+RgbColour ParseRgb(std::string_view text, bool usedAlpha, RgbColour current)
+{
+    int a = 255, r = RgbRed(current), g = RgbGreen(current), b = RgbBlue(current);
+    if (usedAlpha)
+        ScanInts(text, {&a, &r, &g, &b});
+    else
+        ScanInts(text, {&r, &g, &b});
+    return MakeRgb(r, g, b);
+}
+
+std::string FormatArgb(ArgbColour colour, bool usedAlpha)
+{
+    const std::string rgb = FormatInts({ArgbRed(colour), ArgbGreen(colour), ArgbBlue(colour)});
+    return usedAlpha ? std::to_string(ArgbAlpha(colour)) + " " + rgb : rgb;
+}
+
+ArgbColour ParseArgb(std::string_view text, bool usedAlpha, ArgbColour current)
+{
+    int a = ArgbAlpha(current), r = ArgbRed(current), g = ArgbGreen(current), b = ArgbBlue(current);
+    if (usedAlpha)
+        ScanInts(text, {&a, &r, &g, &b});
+    else {
+        ScanInts(text, {&r, &g, &b});
+        a = 255;
+    }
+    return MakeArgb(a, r, g, b);
+}
+
+std::string FormatPointList(const std::vector<SkinPoint>& points)
+{
+    std::string out = std::to_string(points.size()) + " ";
+    for (const auto& p : points)
+        out += std::to_string(p.x) + " " + std::to_string(p.y) + " ";
+    return out;
+}
+
+std::vector<SkinPoint> ParseHandPoints(std::string_view text, const std::vector<SkinPoint>& current)
+{
+    return ParsePointList(text, current);
+}
+
+std::vector<SkinPoint> ParseAlphaPoints(std::string_view text)
+{
+    std::string digits(text);
+    std::replace_if(
+        digits.begin(), digits.end(), [](char c) { return c < '0' || c > '9'; }, ' ');
+    return ParsePointList(digits, {});
+}
+
+std::string SkinGeometryPath()
+{
+    return Options().SkinGeometryFile();
+}
+
+std::string ReadSkinText(std::string_view section, std::string_view key, std::string_view def,
+                         std::size_t maxChars)
+{
+    return GetPrivateProfileText(SkinGeometryPath(), section, key, def, maxChars);
+}
+
+bool WriteSkinText(std::string_view section, std::string_view key, std::string_view value)
+{
+    return WritePrivateProfileText(SkinGeometryPath(), section, key, value);
+}
+
+void ReadSkinInt(std::string_view section, std::string_view key, int& value)
+{
+    ReadSkinInts(section, key, {&value}, kIntChars);
+}
+
+void ReadSkinInts(std::string_view section, std::string_view key, std::initializer_list<int*> fields,
+                  std::size_t maxChars)
+{
+    std::string def;
+    for (const int* field : fields)
+        def += (def.empty() ? "" : " ") + std::to_string(*field);
+    ScanInts(ReadSkinText(section, key, def, maxChars), fields);
+}
+
+bool WriteSkinInts(std::string_view section, std::string_view key, std::initializer_list<int> values)
+{
+    return WriteSkinText(section, key, FormatInts(values));
+}
+
+void ReadSkinRgb(std::string_view section, std::string_view key, RgbColour& colour)
+{
+    const bool alpha = UsedAlpha();
+    colour = ParseRgb(ReadSkinText(section, key, FormatRgb(colour, alpha), kColourChars), alpha, colour);
+}
+
+void ReadSkinArgb(std::string_view section, std::string_view key, ArgbColour& colour)
+{
+    const bool alpha = UsedAlpha();
+    colour = ParseArgb(ReadSkinText(section, key, FormatArgb(colour, alpha), kColourChars), alpha, colour);
+}
+
+void ReadSkinFileName(std::string_view section, std::string_view key, std::string& name)
+{
+    name = ReadSkinText(section, key, name, kFileNameChars);
+}
+
+void ReadSkinHandPoints(std::string_view section, std::string_view key, std::vector<SkinPoint>& points)
+{
+    points = ParseHandPoints(ReadSkinText(section, key, FormatPointList(points), kPointListChars), points);
+}
+
+std::vector<SkinPoint> ReadSkinAlphaPoints(std::string_view section, std::string_view key)
+{
+    return ParseAlphaPoints(ReadSkinText(section, key, "", kPointListChars));
+}

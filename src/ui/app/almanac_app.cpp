@@ -1,0 +1,65 @@
+// almanac_app.cpp - builds the process-wide objects, then the main window, then runs.
+#include "ui/app/almanac_app.h"
+
+#include "firing/alarm_actions.h"
+#include "platform/alarm_services.h"
+#include "platform/folder_locator.h"
+#include "platform/settings_profile_store.h"
+#include "platform/single_instance.h"
+#include "settings/options.h"
+#include "ui/app/almanac_dlg.h"
+#include "ui/app/almanac_shell.h"
+
+#include <QApplication>
+
+static void InitResources()
+{
+    Q_INIT_RESOURCE(resources);
+}
+
+bool CAlmanacApp::StartsHidden(const QStringList& arguments)
+{
+    return arguments.join(QLatin1Char(' ')).endsWith(QStringLiteral("StartUp"), Qt::CaseSensitive);
+}
+
+int CAlmanacApp::Run(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Quillfen"));
+    QApplication::setApplicationName(QStringLiteral("Chime Warden Plus"));
+    QApplication::setQuitOnLastWindowClosed(false); // it lives on in the tray
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quillfen.ChimeWardenPlus"));
+    InitResources();
+
+    // Process-wide objects, each built once.
+    QtFolderLocator folders;
+    COptions options(folders);
+    SetOptions(&options);
+    CAlarmServices services; // installs the process-wide alarm actions
+
+    SingleInstance instance(QStringLiteral("Chime Warden"));
+    if (instance.AskRunningInstanceToShow())
+        return 0;
+    instance.Listen();
+
+    SettingsProfileStore settings;
+    SetProfileStore(&settings);
+    options.Load();
+
+    const bool startHidden = StartsHidden(QCoreApplication::arguments());
+    int result = 0;
+    {
+        CAlmanacDlg window;
+        CAlmanacShell shell(window, AlarmActions());
+        QObject::connect(&instance, &SingleInstance::showRequested, &shell, &CAlmanacShell::Show);
+        QObject::connect(&shell, &CAlmanacShell::exitRequested, &app, &QApplication::quit);
+        shell.Init(startHidden);
+        if (!startHidden)
+            window.show();
+        window.repaint();
+        result = QApplication::exec();
+    }
+    SetProfileStore(nullptr);
+    SetOptions(nullptr);
+    return result;
+}

@@ -1,0 +1,92 @@
+// geometry_edit_mode.cpp - entering and leaving the layout editing mode, its keys, saving the layout.
+#include "ui/app/geometry_edit_mode.h"
+
+#include "firing/busy_flag.h"
+#include "skin/geometry.h"
+#include "skin/skin_values.h"
+#include "ui/app/almanac_dlg.h"
+#include "ui/skin/skin.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMessageBox>
+
+namespace {
+const QString kCaption = QStringLiteral("Chime Warden Plus");
+} // namespace
+
+CGeometryEditMode::CGeometryEditMode(CAlmanacDlg& window, QObject* parent) : QObject(parent), m_window(window)
+{
+    qApp->installEventFilter(this);
+}
+
+CGeometryEditMode::~CGeometryEditMode()
+{
+    GeometryEditing() = false;
+}
+
+void CGeometryEditMode::Enter()
+{
+    Skin().ShowCursor(CursorRole::MainConstructor, &m_window);
+    GeometryEditing() = true;
+    // A button's hover capture would otherwise take every later click for a drag of that button.
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+    // No mask at all: the whole window, whatever size the editing gives it.
+    m_window.clearMask();
+    m_window.update();
+}
+
+void CGeometryEditMode::Leave()
+{
+    Skin().ShowCursor(CursorRole::Main, &m_window);
+    GeometryEditing() = false;
+    Skin().SetWindowShape(&m_window);
+    QMessageBox::StandardButton answer = QMessageBox::No;
+    {
+        BusyScope busy;
+        answer = QMessageBox::question(&m_window, kCaption, QLatin1String(kSaveQuestion),
+                                       QMessageBox::Yes | QMessageBox::No);
+    }
+    if (answer == QMessageBox::Yes)
+        Save();
+    m_window.update();
+}
+
+void CGeometryEditMode::Save()
+{
+    if (m_window.SaveAllGeometry())
+        return;
+    // The new layout stays in use until the next skin load; only the file is behind.
+    BusyScope busy;
+    const QString path = QFileInfo(QString::fromStdString(SkinGeometryPath())).absoluteFilePath();
+    QMessageBox::warning(&m_window, kCaption,
+                         QStringLiteral("The new geometry could not be written to\n%1.").arg(path));
+}
+
+bool CGeometryEditMode::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != &m_window)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool control = key->modifiers() & Qt::ControlModifier;
+    if (control && key->key() == Qt::Key_F2) {
+        Enter();
+        return true;
+    }
+    if (!GeometryEditing())
+        return false;
+    if (control && key->key() == Qt::Key_F3) {
+        m_window.RestoreAllDefaults();
+        return true;
+    }
+    if (key->key() == Qt::Key_Escape) {
+        Leave();
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,126 @@
+// scale.h - the clock face: dial, dots, number rings, calendar block, am/pm, hands, alarm marks,
+// and the ring on which the pointer sets alarm times.
+#pragma once
+
+#include "clockface/hand.h"
+#include "ui/clockface/am_pm.h"
+#include "ui/clockface/cur_mark.h"
+#include "ui/controls/qf_tool_tip.h"
+#include "ui/skin/skin_element.h"
+
+#include <QFont>
+#include <QImage>
+#include <QWidget>
+
+#include <array>
+
+class CMsgStore;
+
+class CScale : public QWidget, public CSkinElement
+{
+    Q_OBJECT
+public:
+    // Commands of the ring's popup menu "PopUpScale".
+    enum Command { kEditCommand = 32781, kDeleteCommand = 32782 };
+
+    // A child window at the built-in placement, in the 24-hour dial mode, shown.
+    explicit CScale(QWidget* parent = nullptr);
+    ~CScale() override;
+
+    // The alarm store of the main window: the selected date and the alarms shown, searched,
+    // edited and deleted here. Without one the face shows today and the pointer edits nothing.
+    void SetStore(CMsgStore* store) { m_store = store; }
+    CMsgStore* Store() const { return m_store; }
+
+    // 0 AM, 1 PM, 2 24-hour: the outer ring of numbers and the times the pointer sets. Ticks.
+    void SetMode(int mode);
+    int Mode() const { return m_mode; }
+    // Once a second: the marks and indicators follow the mode and the hour, then a full repaint.
+    void Tick();
+
+    // The whole face as a paint draws it, in an image of the window's size.
+    QImage RenderFace();
+    // Every paint step, in order, onto a canvas the size of the window.
+    void DrawFace(QPainter& painter);
+
+    QPoint Centre() const { return {m_centerX, m_centerY}; }
+    const CCurMark& CursorMark() const { return m_cursorMark; }
+    const std::array<CHand, 3>& Hands() const { return m_hands; }
+    const CQFToolTip& ToolTip() const { return m_tooltip; }
+
+    void SetHoverCursor() override;
+    QWidget* GetElementWindow() override { return this; }
+    void EditProperties() override { OpenPropertiesSheet("Scale Options", true); }
+    void BeforeLoad() override;
+    void AfterLoad() override;
+
+    static constexpr int kInnerRadius = 5;   // the ring for the pointer starts here...
+    static constexpr int kOuterRadius = 133; // ...and ends before here
+
+protected:
+    void LoadExtra() override;
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    struct Sprite
+    {
+        int x, y, width, height;
+    };
+
+    bool InsideRing(QPoint point) const;
+    // The pointer is off the ring: no cursor mark, no highlight, no tooltip.
+    void LeaveRing();
+    void Hover(QPoint point);
+    void Click(QPoint point);
+    void RightClick(QPoint globalPos);
+    void RunCommand(int command);
+    void SetIndicatorLayout();
+
+    void DrawDots(QPainter& painter) const;
+    void DrawOuterRing(QPainter& painter) const;
+    void DrawInnerRing(QPainter& painter) const;
+    void DrawCalendar(QPainter& painter) const;
+    void DrawHands(QPainter& painter, const COleDateTime& now) const;
+    void DrawMarks(QPainter& painter) const;
+    COleDateTime SelectedDate() const;
+
+    CMsgStore* m_store = nullptr;
+    int m_mode = 2;
+    int m_pointCount = 144;
+    int m_centerX = 133;
+    int m_centerY = 133;
+    QFont m_numbersFont;
+    QFont m_digitsFont;
+    QFont m_calendarFont;
+    QFont m_symbolFont;
+    CAmPm m_setIndicator;
+    CAmPm m_clockIndicator;
+    CCurMark m_cursorMark;
+    Sprite m_bigPoint{267, 244, 5, 5};
+    Sprite m_smallPoint{272, 244, 3, 3};
+    SkinPoint m_smallDelta{2, 2};
+    SkinPoint m_bigDelta{3, 3};
+
+    ArgbColour m_activeSetAmPmColor = MakeArgb(0, 0, 0, 230);
+    ArgbColour m_passiveSetAmPmColor = MakeArgb(0, 200, 200, 230);
+    ArgbColour m_activeClockAmPmColor = MakeArgb(0, 240, 240, 0);
+    ArgbColour m_passiveClockAmPmColor = MakeArgb(0, 0, 140, 170);
+    ArgbColour m_setNumsColor = MakeArgb(255, 0, 0, 255);
+    ArgbColour m_clockNumsColor = MakeArgb(255, 230, 230, 80);
+    ArgbColour m_digCalendarTextColor = MakeArgb(200, 0, 0, 100);
+    ArgbColour m_digCalendarBkColor = MakeArgb(50, 0, 0, 255); // read, not drawn
+
+    std::array<CHand, 3> m_hands;
+    int m_showClockDigits = 1;
+    int m_showDigitCalendar = 1; // read, not used: the settings decide the calendar block
+    int m_showClockAmPm = 1;
+    int m_showSetAmPm = 1;
+    int m_showClockPoints = 1;
+
+    CQFToolTip m_tooltip;
+    QImage m_canvas;
+};

@@ -1,0 +1,175 @@
+// month_view.cpp - a compact month grid drawn with the widget's font and the skin's colour.
+#include "ui/controls/month_view.h"
+
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+
+CMonthView::CMonthView(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    m_today = QDate::currentDate();
+    m_selected = m_today;
+}
+
+void CMonthView::SetSelectedDate(const QDate& date)
+{
+    if (!date.isValid() || date == m_selected)
+        return;
+    m_selected = date;
+    update();
+}
+
+void CMonthView::SetToday(const QDate& today)
+{
+    if (today == m_today)
+        return;
+    m_today = today;
+    update();
+}
+
+void CMonthView::SetBoldDays(uint32_t mask)
+{
+    if (mask == m_bold)
+        return;
+    m_bold = mask;
+    update();
+}
+
+void CMonthView::SetBackground(const QColor& color)
+{
+    m_background = color;
+    update();
+}
+
+QDate CMonthView::FirstShownDate() const
+{
+    const QDate first(m_selected.year(), m_selected.month(), 1);
+    const int weekStart = QLocale::system().firstDayOfWeek();
+    int lead = (first.dayOfWeek() - weekStart + 7) % 7;
+    if (lead == 0)
+        lead = 7; // always show a few days of the month before
+    return first.addDays(-lead);
+}
+
+int CMonthView::HeaderHeight() const
+{
+    return height() / (kRows + 1);
+}
+
+QRect CMonthView::CellAt(int row, int column) const
+{
+    const int header = HeaderHeight();
+    const int top = header + (height() - header) * row / kRows;
+    const int bottom = header + (height() - header) * (row + 1) / kRows;
+    const int left = width() * column / kColumns;
+    const int right = width() * (column + 1) / kColumns;
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+QDate CMonthView::DateAt(const QPoint& pos) const
+{
+    if (!rect().contains(pos) || pos.y() < HeaderHeight())
+        return {};
+    for (int row = 0; row < kRows; ++row)
+        for (int column = 0; column < kColumns; ++column)
+            if (CellAt(row, column).contains(pos))
+                return FirstShownDate().addDays(row * kColumns + column);
+    return {};
+}
+
+QRect CMonthView::CellRect(const QDate& date) const
+{
+    const qint64 index = FirstShownDate().daysTo(date);
+    if (index < 0 || index >= kRows * kColumns)
+        return {};
+    return CellAt(static_cast<int>(index / kColumns), static_cast<int>(index % kColumns));
+}
+
+void CMonthView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(rect(), m_background);
+    const QColor ink = palette().color(QPalette::WindowText);
+    const QColor dim(150, 150, 150);
+    const QColor accent(60, 110, 200);
+
+    // Weekday header and the line under it.
+    const QLocale locale = QLocale::system();
+    const int weekStart = locale.firstDayOfWeek();
+    const int header = HeaderHeight();
+    painter.setPen(accent);
+    for (int column = 0; column < kColumns; ++column) {
+        const int day = (weekStart - 1 + column) % 7 + 1;
+        const QRect cell(width() * column / kColumns, 0, width() / kColumns, header);
+        painter.drawText(cell, Qt::AlignCenter, locale.dayName(day, QLocale::ShortFormat).left(2));
+    }
+    painter.drawLine(2, header - 1, width() - 3, header - 1);
+
+    QFont normal = font();
+    QFont bold = font();
+    bold.setBold(true);
+    QDate date = FirstShownDate();
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column, date = date.addDays(1)) {
+            const QRect cell = CellAt(row, column);
+            const bool inMonth = date.month() == m_selected.month();
+            const bool isBold = inMonth && (m_bold >> (date.day() - 1) & 1u);
+            if (date == m_selected) {
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(accent);
+                painter.drawRoundedRect(cell.adjusted(1, 1, -1, -1), 3, 3);
+            }
+            if (date == m_today) {
+                painter.setPen(QPen(QColor(200, 40, 40), 1.2));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawRoundedRect(cell.adjusted(1, 1, -1, -1), 3, 3);
+            }
+            painter.setFont(isBold ? bold : normal);
+            painter.setPen(date == m_selected ? QColor(Qt::white) : inMonth ? ink : dim);
+            painter.drawText(cell, Qt::AlignCenter, QString::number(date.day()));
+        }
+    }
+}
+
+void CMonthView::Pick(const QDate& date)
+{
+    if (!date.isValid())
+        return;
+    m_selected = date;
+    update();
+    emit selectionChanged(date);
+}
+
+void CMonthView::mousePressEvent(QMouseEvent* event)
+{
+    const QDate date = DateAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton)
+        Pick(date);
+    else if (event->button() == Qt::RightButton && date.isValid())
+        emit dayRightClicked(date, event->globalPosition().toPoint());
+    QWidget::mousePressEvent(event);
+}
+
+void CMonthView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const QDate date = DateAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && date.isValid())
+        emit dayDoubleClicked(date);
+}
+
+void CMonthView::keyPressEvent(QKeyEvent* event)
+{
+    const int step = event->key() == Qt::Key_Left    ? -1
+                     : event->key() == Qt::Key_Right ? 1
+                     : event->key() == Qt::Key_Up    ? -7
+                     : event->key() == Qt::Key_Down  ? 7
+                                                     : 0;
+    if (step == 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    Pick(m_selected.addDays(step));
+}

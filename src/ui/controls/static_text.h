@@ -1,0 +1,44 @@
+// static_text.h - a skinned text over the background, which also drags the whole main window.
+#pragma once
+
+#include "ui/skin/skin_element.h"
+#include "ui/skin/window_drag.h"
+
+#include <QFont>
+#include <QString>
+#include <QWidget>
+
+class CStaticText : public QWidget, public CSkinElement
+{
+    Q_OBJECT
+public:
+    CStaticText(const std::string& section, int id, QWidget* parent);
+
+    int Id() const { return m_id; }
+    const QString& Text() const { return m_text; }
+    // Stores the text and redraws.
+    void SetText(const QString& text);
+    // Whether the text is drawn (the piece of background always is).
+    void SetShowText(bool show);
+    bool ShowText() const { return m_showText; }
+    ArgbColour TextColour() const { return m_textColour; }
+    void SetTextColour(ArgbColour colour);
+
+    void SetHoverCursor() override;
+    QWidget* GetElementWindow() override { return this; }
+
+protected:
+    void LoadExtra() override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    const int m_id;
+    QString m_text;
+    QFont m_font;
+    ArgbColour m_textColour = MakeArgb(255, 255, 0, 0);
+    bool m_showText = true;
+    CWindowDrag m_drag;
+};

@@ -1,0 +1,32 @@
+// dialog_controls.cpp - named buttons, a drop-down's text without a choice, the help key.
+#include "ui/dialogs/dialog_controls.h"
+
+#include "platform/help_viewer.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QPushButton>
+
+QPushButton* DialogButton(const QString& text, const QString& name, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+void SetTextWithoutChoice(QComboBox* box, const QString& text)
+{
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::PlaceholderText, palette.color(QPalette::Text));
+    box->setPalette(palette);
+    box->setPlaceholderText(text);
+}
+
+bool HandleHelpKey(const QKeyEvent* event, const char* topic)
+{
+    if (event->key() != Qt::Key_F1)
+        return false;
+    OpenHelp(QLatin1String(topic));
+    return true;
+}

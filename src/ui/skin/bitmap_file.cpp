@@ -1,0 +1,78 @@
+// bitmap_file.cpp - 32-bit BMP decoding with alpha; everything else goes to Qt's readers.
+#include "ui/skin/bitmap_file.h"
+
+#include <QFile>
+
+#include <cstdint>
+#include <optional>
+
+namespace {
+constexpr qsizetype kFileHeader = 14;
+constexpr qsizetype kMaxSide = 16384;
+
+std::uint32_t Le32(const QByteArray& b, qsizetype at)
+{
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i)
+        v = v << 8 | static_cast<unsigned char>(b[at + i]);
+    return v;
+}
+
+std::uint16_t Le16(const QByteArray& b, qsizetype at)
+{
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(b[at]) |
+                                      static_cast<unsigned char>(b[at + 1]) << 8);
+}
+
+// A BI_RGB 32-bit picture, whose fourth bytes Qt would drop: nothing when the file is another
+// kind, a null picture when it is broken.
+std::optional<QImage> DecodeBgra(const QByteArray& b)
+{
+    if (b.size() < kFileHeader + 40 || b[0] != 'B' || b[1] != 'M')
+        return std::nullopt;
+    const auto infoSize = Le32(b, kFileHeader);
+    const auto bits = Le16(b, kFileHeader + 14);
+    const auto compression = Le32(b, kFileHeader + 16);
+    if (infoSize < 40 || bits != 32 || compression != 0)
+        return std::nullopt;
+    const auto width = static_cast<std::int32_t>(Le32(b, kFileHeader + 4));
+    const auto rawHeight = static_cast<std::int32_t>(Le32(b, kFileHeader + 8));
+    const bool topDown = rawHeight < 0;
+    const qsizetype height = topDown ? -static_cast<qsizetype>(rawHeight) : rawHeight;
+    const qsizetype offset = Le32(b, 10);
+    if (width <= 0 || width > kMaxSide || height <= 0 || height > kMaxSide)
+        return QImage();
+    const qsizetype stride = static_cast<qsizetype>(width) * 4;
+    if (offset < kFileHeader + 40 || offset > b.size() || (b.size() - offset) / stride < height)
+        return QImage();
+
+    const char* pixels = b.constData() + offset;
+    bool anyAlpha = false;
+    for (qsizetype i = 3; i < stride * height && !anyAlpha; i += 4)
+        anyAlpha = pixels[i] != 0;
+    QImage image(width, static_cast<int>(height), anyAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    for (qsizetype row = 0; row < height; ++row) {
+        const auto* src =
+            reinterpret_cast<const unsigned char*>(pixels + (topDown ? row : height - 1 - row) * stride);
+        auto* dst = reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(row)));
+        for (int x = 0; x < width; ++x, src += 4)
+            dst[x] = qRgba(src[2], src[1], src[0], anyAlpha ? src[3] : 255);
+    }
+    return image;
+}
+} // namespace
+
+QImage DecodeSkinPicture(const QByteArray& bytes)
+{
+    if (auto image = DecodeBgra(bytes))
+        return *image;
+    return QImage::fromData(bytes);
+}
+
+QImage LoadSkinPicture(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    return DecodeSkinPicture(file.readAll());
+}

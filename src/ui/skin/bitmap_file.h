@@ -1,0 +1,12 @@
+// bitmap_file.h - skin pictures from BMP files, keeping the alpha channel of 32-bit pictures.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+// Decodes a picture. A 32-bit BMP without bit masks carries its alpha in the fourth byte of
+// each pixel (all zero means opaque); other pictures decode as Qt reads them. Null on failure.
+QImage DecodeSkinPicture(const QByteArray& bytes);
+// Reads and decodes a picture file; null when it cannot be read or decoded.
+QImage LoadSkinPicture(const QString& path);

@@ -1,0 +1,252 @@
+// skin.cpp - loading the skin's pictures and cursors, the outline, the desktop behind the window.
+#include "ui/skin/skin.h"
+
+#include "firing/busy_flag.h"
+#include "skin/geometry.h"
+#include "ui/controls/frame_dlg.h"
+#include "ui/skin/bitmap_file.h"
+#include "ui/skin/cursor_file.h"
+#include "ui/skin/skin_element.h"
+#include "ui/skin/skin_region.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+#include <QThread>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+const QString kBuiltInBackground = QStringLiteral(":/skin/BkBmp.png");
+const QString kBuiltInControls = QStringLiteral(":/skin/Controls.png");
+
+QString BuiltInCursorPath(CursorRole role)
+{
+    return QStringLiteral(":/cursors/%1.cur").arg(QLatin1String(CursorKey(role)));
+}
+
+// What shows when even the built-in cursor file is missing.
+Qt::CursorShape StandardShape(CursorRole role)
+{
+    switch (role) {
+    case CursorRole::MainConstructor:
+    case CursorRole::Scale:
+        return Qt::CrossCursor;
+    case CursorRole::MoveMain:
+    case CursorRole::ElemConstructor:
+        return Qt::SizeAllCursor;
+    case CursorRole::Button:
+        return Qt::PointingHandCursor;
+    case CursorRole::MoveTimer:
+        return Qt::ClosedHandCursor;
+    default:
+        return Qt::ArrowCursor;
+    }
+}
+
+// The busy flag for an operation that may already run inside another busy one.
+class BusyIfIdle
+{
+public:
+    BusyIfIdle()
+    {
+        if (BusyFlag() == 0)
+            m_scope.emplace();
+    }
+
+private:
+    std::optional<BusyScope> m_scope;
+};
+
+QImage SkinPicture(const std::string& fileName, const QString& builtIn)
+{
+    if (const auto path = SkinFilePath(fileName)) {
+        QImage picture = LoadSkinPicture(QString::fromStdString(*path));
+        if (!picture.isNull())
+            return picture;
+    }
+    return QImage(builtIn);
+}
+} // namespace
+
+// The built-in pictures and cursors live in a static library's resources, which the linker
+// keeps only when something refers to them.
+static void InitBuiltInResources()
+{
+    Q_INIT_RESOURCE(resources);
+}
+
+CSkin::CSkin()
+{
+    InitBuiltInResources();
+    for (int i = 0; i < kCursorRoleCount; ++i)
+        m_cursors[static_cast<std::size_t>(i)] = QCursor(StandardShape(static_cast<CursorRole>(i)));
+}
+
+void CSkin::LoadSkin(QWidget* messageParent)
+{
+    const Warner warn = m_warner ? m_warner : [messageParent](const std::string& text) {
+        BusyIfIdle busy;
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Chime Warden Plus"),
+                        QString::fromStdString(text), QMessageBox::Ok, messageParent);
+        box.exec();
+    };
+    SkinSettings().Load(warn);
+    LoadPictures();
+    LoadCursors();
+    const RgbColour dialog = SkinSettings().dialogColor;
+    SetDialogColor(QColor(RgbRed(dialog), RgbGreen(dialog), RgbBlue(dialog)));
+    LoadAlphaRegion();
+}
+
+void CSkin::LoadPictures()
+{
+    m_background = SkinPicture(SkinSettings().bkBmp, kBuiltInBackground);
+    m_controls = SkinPicture(SkinSettings().controlsBmp, kBuiltInControls)
+                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+void CSkin::LoadCursors()
+{
+    for (int i = 0; i < kCursorRoleCount; ++i) {
+        const auto role = static_cast<CursorRole>(i);
+        std::optional<QCursor> cursor;
+        if (const auto path = SkinFilePath(SkinSettings().cursorFiles[static_cast<std::size_t>(i)]))
+            cursor = LoadCursorFile(QString::fromStdString(*path));
+        if (!cursor)
+            cursor = LoadCursorFile(BuiltInCursorPath(role));
+        m_cursors[static_cast<std::size_t>(i)] = cursor.value_or(QCursor(StandardShape(role)));
+    }
+}
+
+void CSkin::LoadAlphaRegion()
+{
+    const CSkinSettings& s = SkinSettings();
+    switch (s.alphaShape) {
+    case AlphaShape::Unchanged:
+        break;
+    case AlphaShape::None:
+        m_alphaRegion.reset();
+        break;
+    case AlphaShape::Polygon:
+        m_alphaRegion = PolygonRegion(s.alphaRgnPoints);
+        break;
+    case AlphaShape::Ellipse: {
+        const SkinPoint a = s.alphaRgnPoints[0], b = s.alphaRgnPoints[1];
+        m_alphaRegion = EllipseRegion(
+            QRect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)));
+        break;
+    }
+    }
+}
+
+void CSkin::ShowCursor(CursorRole role, QWidget* widget) const
+{
+    if (widget)
+        widget->setCursor(Cursor(role));
+}
+
+void CSkin::AddToRegionList(const CSkinElement* element)
+{
+    if (std::find(m_regionList.begin(), m_regionList.end(), element) == m_regionList.end())
+        m_regionList.push_back(element);
+}
+
+QRegion CSkin::BuildWindowRegion() const
+{
+    QRegion outline(0, 0, 1, 1);
+    for (std::size_t i = 0; i < m_regionList.size(); ++i) {
+        const auto& region = m_regionList[i]->Region();
+        if (!region)
+            continue;
+        outline = i == 0 ? *region : outline.united(*region);
+    }
+    return outline;
+}
+
+void CSkin::SetWindowShape(QWidget* mainWindow) const
+{
+    mainWindow->setMask(BuildWindowRegion());
+    mainWindow->update();
+}
+
+void CSkin::CaptureDesktop(const QWidget* mainWindow)
+{
+    QScreen* screen =
+        mainWindow && mainWindow->screen() ? mainWindow->screen() : QGuiApplication::primaryScreen();
+    m_desktop = QPixmap();
+    if (!screen)
+        return;
+    m_desktop = screen->grabWindow(0);
+    m_desktopOrigin = screen->geometry().topLeft();
+}
+
+void CSkin::RefreshDesktopSnapshot(QWidget* mainWindow)
+{
+    if (HasTransparency() == 0)
+        return;
+    if (!mainWindow->isVisible()) {
+        CaptureDesktop(mainWindow);
+        return;
+    }
+    BusyIfIdle busy;
+    const QRect placed = mainWindow->geometry();
+    mainWindow->hide();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QThread::msleep(50); // the windows behind repaint themselves
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    CaptureDesktop(mainWindow);
+    mainWindow->setGeometry(placed);
+    mainWindow->show();
+    mainWindow->repaint();
+}
+
+void CSkin::PaintMainWindow(QPainter& painter, const QWidget* mainWindow, int width, int height) const
+{
+    const QRect client = mainWindow->rect();
+    painter.fillRect(client, Qt::black);
+    if (HasTransparency() == 1 && !m_desktop.isNull()) {
+        const qreal ratio = m_desktop.devicePixelRatio();
+        const QPoint at = mainWindow->mapToGlobal(QPoint(0, 0)) - m_desktopOrigin;
+        painter.drawPixmap(QRectF(0, 0, width, height), m_desktop,
+                           QRectF(at.x() * ratio, at.y() * ratio, width * ratio, height * ratio));
+    }
+    painter.drawImage(QPoint(0, 0), m_background, QRect(0, 0, width, height));
+    if (GeometryEditing()) {
+        painter.setPen(QPen(QColor(200, 200, 200), 1));
+        for (int x = 0; x < client.width(); x += 10)
+            painter.drawLine(x, 0, x, client.height());
+        for (int y = 0; y < client.height(); y += 10)
+            painter.drawLine(0, y, client.width(), y);
+    }
+}
+
+void CSkin::InvalidateAlphaRegion(QWidget* mainWindow) const
+{
+    if (m_alphaRegion)
+        mainWindow->repaint(*m_alphaRegion);
+}
+
+void CSkin::Release()
+{
+    m_background = QImage();
+    m_controls = QImage();
+    m_cursors.fill(QCursor());
+    m_desktop = QPixmap();
+    m_regionList.clear();
+}
+
+CSkin& Skin()
+{
+    static CSkin skin;
+    static const bool released = [] {
+        // Pictures and cursors must go while the application still exists.
+        qAddPostRoutine([] { Skin().Release(); });
+        return true;
+    }();
+    (void)released;
+    return skin;
+}

@@ -1,0 +1,80 @@
+// skin.h - the skin on screen: pictures, cursors, the window outline and the pseudo-transparency.
+#pragma once
+
+#include "skin/skin_settings.h"
+
+#include <QCursor>
+#include <QImage>
+#include <QPixmap>
+#include <QPoint>
+#include <QRegion>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class CSkinElement;
+class QPainter;
+class QWidget;
+
+class CSkin
+{
+public:
+    using Warner = std::function<void(const std::string&)>;
+
+    CSkin();
+
+    // Reads section "Geometry" of the current skin (with the version check), the pictures,
+    // the cursors, the dialog colour and, with transparency, the alpha region.
+    void LoadSkin(QWidget* messageParent);
+    // How a refused skin is told to the user; a message box unless replaced (tests).
+    void SetWarner(Warner warner) { m_warner = std::move(warner); }
+
+    // A file the skin cannot give is replaced by the built-in picture, without a message.
+    void LoadPictures();
+    void LoadCursors();
+    void LoadAlphaRegion();
+
+    // The background keeps its own pixel format; the controls picture is premultiplied ARGB.
+    const QImage& Background() const { return m_background; }
+    const QImage& Controls() const { return m_controls; }
+    const QCursor& Cursor(CursorRole role) const { return m_cursors[static_cast<std::size_t>(role)]; }
+    // Shows the role's cursor over the widget (nothing without a widget).
+    void ShowCursor(CursorRole role, QWidget* widget) const;
+
+    // The outline: the union of the listed element regions, the main window's first.
+    void ClearRegionList() { m_regionList.clear(); }
+    void AddToRegionList(const CSkinElement* element);
+    QRegion BuildWindowRegion() const;
+    void SetWindowShape(QWidget* mainWindow) const;
+
+    int HasTransparency() const { return SkinSettings().hasTransparency; }
+    const std::optional<QRegion>& AlphaRegion() const { return m_alphaRegion; }
+    // The whole desktop as last captured, and the screen position of its top-left pixel.
+    const QPixmap& DesktopSnapshot() const { return m_desktop; }
+    void CaptureDesktop(const QWidget* mainWindow);
+    // With transparency: takes the main window off the screen, captures what lies behind, puts it back.
+    void RefreshDesktopSnapshot(QWidget* mainWindow);
+    // The main window's own picture: the desktop behind it (transparency 1 only), then the
+    // background picture, then the editing grid while the editing mode is on.
+    void PaintMainWindow(QPainter& painter, const QWidget* mainWindow, int width, int height) const;
+    // After the main window moved: repaints the part that shows the desktop.
+    void InvalidateAlphaRegion(QWidget* mainWindow) const;
+    // Lets go of pictures and cursors (at application end).
+    void Release();
+
+private:
+    QImage m_background;
+    QImage m_controls;
+    std::array<QCursor, kCursorRoleCount> m_cursors;
+    std::optional<QRegion> m_alphaRegion;
+    std::vector<const CSkinElement*> m_regionList;
+    QPixmap m_desktop;
+    QPoint m_desktopOrigin;
+    Warner m_warner;
+};
+
+// The skin of the process.
+CSkin& Skin();

@@ -1,0 +1,62 @@
+// skin_element.h - a skin element with a window: cursor, placement, region and the editing drag.
+#pragma once
+
+#include "skin/geometry.h"
+
+#include <QPoint>
+#include <QRegion>
+
+#include <optional>
+
+class QWidget;
+
+class CSkinElement : public CGeometry
+{
+public:
+    explicit CSkinElement(std::string elementName) : CGeometry(std::move(elementName)) {}
+
+    // Shows the cursor of this element kind over its window.
+    virtual void SetHoverCursor() = 0;
+    // The element's window, or nullptr while it has none.
+    virtual QWidget* GetElementWindow() = 0;
+    // Moves the window to the placement and repaints it.
+    virtual void MoveToPlacement(QWidget* window);
+    // Opens the element's properties (the editing mode's right click): by default the sheet
+    // "Main Window Options" with an editable picture origin.
+    virtual void EditProperties() { OpenPropertiesSheet("Main Window Options", true); }
+    // Hooks around one load of the element: state to reset first, work to do after placing.
+    virtual void BeforeLoad() {}
+    virtual void AfterLoad() {}
+
+    void Apply() override;
+    // Rebuilds the region and adds this element to the skin's list of outline regions.
+    void AddRegion();
+    void RebuildRegion();
+    // In main-window coordinates; nothing when the shape is none.
+    const std::optional<QRegion>& Region() const { return m_region; }
+
+    // The editing mode's mouse handling: each answers whether it took the event, which it does
+    // exactly while the editing mode is on.
+    bool EditLButtonDown(const QPoint& globalPos);
+    bool EditMouseMove(const QPoint& globalPos);
+    bool EditLButtonUp();
+    bool EditRButtonDown();
+
+protected:
+    // Runs the region properties sheet modally on a copy of `params`; OK takes the copy and
+    // applies it, Cancel changes nothing.
+    void OpenPropertiesSheet(const char* title, bool fromEditable);
+
+private:
+    std::optional<QRegion> m_region;
+};
+
+// An element whose window is built elsewhere and later: it still loads and saves its placement
+// and region and adds to the window outline.
+class CWindowlessElement : public CSkinElement
+{
+public:
+    using CSkinElement::CSkinElement;
+    void SetHoverCursor() override {}
+    QWidget* GetElementWindow() override { return nullptr; }
+};

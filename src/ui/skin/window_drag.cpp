@@ -1,0 +1,30 @@
+// window_drag.cpp - the window follows the pointer by the distance it moved since the press.
+#include "ui/skin/window_drag.h"
+
+#include "ui/skin/skin.h"
+
+void CWindowDrag::Begin(QWidget* window, const QPoint& globalPos)
+{
+    m_window = window;
+    m_origin = globalPos;
+    m_start = window->frameGeometry();
+    if (!m_busy)
+        m_busy.emplace();
+}
+
+void CWindowDrag::Move(const QPoint& globalPos)
+{
+    if (Active() && m_window)
+        m_window->move(m_start.topLeft() + (globalPos - m_origin));
+}
+
+bool CWindowDrag::End()
+{
+    if (!Active())
+        return false;
+    const bool moved = m_window && m_window->frameGeometry() != m_start;
+    m_busy.reset();
+    if (moved && Skin().HasTransparency() != 0)
+        Skin().InvalidateAlphaRegion(m_window);
+    return moved;
+}

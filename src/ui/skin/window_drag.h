@@ -1,0 +1,28 @@
+// window_drag.h - moving the main window with the pointer, from a press on it or on a skinned text.
+#pragma once
+
+#include "firing/busy_flag.h"
+
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+
+#include <optional>
+
+// The busy flag is held from the press to the release, so no alarm is scanned meanwhile.
+class CWindowDrag
+{
+public:
+    void Begin(QWidget* window, const QPoint& globalPos);
+    void Move(const QPoint& globalPos);
+    // Ends the drag; true when the window stands elsewhere than when it began.
+    bool End();
+    bool Active() const { return m_busy.has_value(); }
+
+private:
+    QPointer<QWidget> m_window;
+    QPoint m_origin;
+    QRect m_start;
+    std::optional<BusyScope> m_busy;
+};

@@ -1,0 +1,311 @@
+// The clock face's arithmetic: times and angles on the three dials, rounding, ring positions,
+// hands, mark colours, week numbers and zodiac signs.
+#include "clockface/dial.h"
+#include "clockface/hand.h"
+#include "clockface/week_counter.h"
+#include "clockface/zodiac.h"
+#include "model/msg.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace {
+// The angle of the middle of a minute of a dial of dialMinutes minutes, as atan2 gives it.
+double PointerAngle(double minute, int dialMinutes)
+{
+    double a = (minute + 0.5) * kTwoPi / dialMinutes - kPi / 2;
+    return a < 0 ? a + kTwoPi : a;
+}
+
+// How far the angle lies from a place given in degrees clockwise from twelve o'clock.
+double DegreesOff(double angle, double degrees)
+{
+    const double gap = std::fmod(std::fabs((angle + kPi / 2) * 180 / kPi - degrees), 360.0);
+    return std::min(gap, 360 - gap);
+}
+} // namespace
+
+TEST(ClockDial, TimeAtAngleRoundsToFiveMinutesOnEachDial)
+{
+    struct Case
+    {
+        int mode;
+        int hour, minute; // the minute pointed at
+        int wantHour, wantMinute;
+    };
+    const Case cases[] = {
+        {DialMode::Am, 0, 0, 0, 0},          {DialMode::Am, 10, 3, 10, 0},
+        {DialMode::Am, 10, 4, 10, 5},        {DialMode::Am, 10, 2, 10, 0},
+        {DialMode::Am, 10, 9, 10, 10},       {DialMode::Am, 11, 57, 11, 55},
+        {DialMode::Am, 11, 59, 12, 0},       {DialMode::Am, 11, 58, 11, 55},
+        {DialMode::Pm, 0, 0, 12, 0},         {DialMode::Pm, 1, 4, 13, 5},
+        {DialMode::Pm, 11, 59, 0, 0},        {DialMode::Pm, 11, 54, 23, 55},
+        {DialMode::Hours24, 0, 0, 0, 0},     {DialMode::Hours24, 13, 30, 13, 30},
+        {DialMode::Hours24, 23, 54, 23, 55}, {DialMode::Hours24, 23, 59, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const int dial = c.mode == DialMode::Hours24 ? 1440 : 720;
+        const CHourMinute t = TimeAtAngle(PointerAngle(c.hour * 60 + c.minute, dial), c.mode);
+        EXPECT_EQ(t, CHourMinute(c.wantHour, c.wantMinute))
+            << "mode " << c.mode << " at " << c.hour << ":" << c.minute << " gave " << t.nHour << ":"
+            << t.nMinute;
+    }
+}
+
+TEST(ClockDial, TimeAtAngleJustEitherSideOfTwelveOClock)
+{
+    EXPECT_EQ(TimeAtAngle(3 * kPi / 2 + 0.001, DialMode::Am), CHourMinute(0, 0));
+    EXPECT_EQ(TimeAtAngle(3 * kPi / 2 - 0.001, DialMode::Am), CHourMinute(12, 0));
+    EXPECT_EQ(TimeAtAngle(3 * kPi / 2 - 0.001, DialMode::Pm), CHourMinute(0, 0));
+    // An angle not brought into [0, 2pi) still names the place it points at.
+    EXPECT_EQ(TimeAtAngle(-kPi / 2 - 0.1, DialMode::Hours24), CHourMinute(23, 35));
+    EXPECT_EQ(TimeAtAngle(3 * kPi / 2 - 0.1, DialMode::Hours24), CHourMinute(23, 35));
+}
+
+TEST(ClockDial, PlaceForTimeByDialMode)
+{
+    struct Case
+    {
+        int hour, minute, mode;
+        bool belongs;
+        double degrees; // clockwise from twelve o'clock
+    };
+    const Case cases[] = {
+        {0, 0, DialMode::Am, true, 0},
+        {6, 0, DialMode::Am, true, 180},
+        {11, 59, DialMode::Am, true, 359.5},
+        {13, 0, DialMode::Am, false, 0},
+        {12, 0, DialMode::Am, false, 0},
+        {11, 59, DialMode::Pm, false, 0},
+        {12, 0, DialMode::Pm, true, 0},
+        {13, 0, DialMode::Pm, true, 30},
+        {23, 59, DialMode::Pm, true, 359.5},
+        {13, 0, DialMode::Hours24, true, 195},
+        {0, 0, DialMode::Hours24, true, 0},
+        {23, 59, DialMode::Hours24, true, 359.75},
+        {10, 0, 3, false, 0},
+        {10, 0, -1, false, 0},
+    };
+    for (const Case& c : cases) {
+        double angle = -100;
+        ASSERT_EQ(PlaceForTime(c.hour, c.minute, c.mode, angle), c.belongs)
+            << c.hour << ":" << c.minute << " mode " << c.mode;
+        if (c.belongs) {
+            EXPECT_NEAR(DegreesOff(angle, c.degrees), 0, 1e-9)
+                << c.hour << ":" << c.minute << " mode " << c.mode;
+            EXPECT_GE(angle, 0);
+        }
+    }
+}
+
+TEST(ClockDial, EveryFiveMinutesComesBackFromItsPlace)
+{
+    for (int mode : {DialMode::Am, DialMode::Pm, DialMode::Hours24})
+        for (int minutes = 0; minutes < 1440; minutes += 5) {
+            double angle = 0;
+            if (!PlaceForTime(minutes / 60, minutes % 60, mode, angle))
+                continue;
+            // A pointer a little past the mark, as a pixel grid gives it.
+            EXPECT_EQ(TimeAtAngle(angle + 0.001, mode), CHourMinute(minutes / 60, minutes % 60))
+                << mode << " " << minutes;
+        }
+}
+
+TEST(ClockDial, TimeLabelByMode)
+{
+    EXPECT_EQ(TimeLabel({0, 0}, DialMode::Am), " 00:00 am ");
+    EXPECT_EQ(TimeLabel({12, 5}, DialMode::Pm), " 12:05 pm ");
+    EXPECT_EQ(TimeLabel({9, 30}, DialMode::Hours24), " 09:30 ");
+}
+
+TEST(ClockDial, RoundsHalvesTowardZero)
+{
+    const std::pair<double, int> cases[] = {{2.5, 2},  {2.51, 3}, {-2.5, -2}, {-2.51, -3},
+                                            {0.49, 0}, {3.0, 3},  {-0.5, 0},  {117.9999, 118}};
+    for (auto [value, want] : cases)
+        EXPECT_EQ(RoundHalfTowardZero(value), want) << value;
+}
+
+TEST(ClockDial, DotsSitOnTheirRing)
+{
+    const SkinPoint delta{2, 2};
+    struct Case
+    {
+        int i;
+        SkinPoint corner;
+    };
+    // 144 dots about (133, 133): 0 at twelve, 36 at three, 72 at six, 108 at nine; dot 6 at 15 degrees.
+    const Case cases[] = {
+        {0, {131, 13}}, {36, {249, 131}}, {72, {131, 249}}, {108, {13, 131}}, {6, {162, 17}}};
+    for (const Case& c : cases)
+        EXPECT_EQ(DotCorner(c.i, 144, 133, 133, delta), c.corner) << c.i;
+}
+
+TEST(ClockDial, RingAndMarkPointsTruncateDifferently)
+{
+    // 10:00 on the AM dial: cos is negative, so truncating before or after adding the centre differs.
+    double angle = 0;
+    ASSERT_TRUE(PlaceForTime(10, 0, DialMode::Am, angle));
+    const SkinPoint ring = RingPoint(angle, 103, 133, 133);
+    const SkinPoint mark = MarkPoint(angle, 103, 133, 133);
+    EXPECT_EQ(ring, (SkinPoint{133 - 89, 133 - 51}));
+    EXPECT_EQ(mark, (SkinPoint{133 - 90, 133 - 52}));
+}
+
+TEST(ClockDial, MarkColoursByKindAndPastDays)
+{
+    const std::pair<uint32_t, RgbColour> kinds[] = {
+        {0, MakeRgb(0, 0, 255)},
+        {PeriodFlag::Daily, MakeRgb(255, 0, 255)},
+        {PeriodFlag::Weekly | PeriodFlag::Sunday, MakeRgb(0, 200, 200)},
+        {PeriodFlag::Monthly | PeriodFlag::FromMonthEnd, MakeRgb(200, 0, 100)},
+        {PeriodFlag::Yearly, MakeRgb(100, 200, 100)},
+        {PeriodFlag::Daily | PeriodFlag::Weekly, MakeRgb(255, 0, 255)},
+    };
+    for (auto [flags, colour] : kinds)
+        EXPECT_EQ(MarkColour(flags), colour) << flags;
+    EXPECT_EQ(PastColour(kSelectedMarkColour), MakeRgb(230, 100, 100));
+    EXPECT_EQ(PastColour(MakeRgb(0, 0, 255)), MakeRgb(150, 150, 150));
+    EXPECT_EQ(PastColour(kCursorMarkColour), MakeRgb(150, 150, 150));
+}
+
+TEST(ClockDial, PastDaysRoundUpToMidnight)
+{
+    const COleDateTime now(2024, 3, 13, 10, 0, 0);
+    EXPECT_TRUE(IsPastDay(COleDateTime(2024, 3, 12, 23, 59, 0), now));
+    EXPECT_FALSE(IsPastDay(COleDateTime(2024, 3, 13, 9, 0, 0), now));
+    EXPECT_FALSE(IsPastDay(COleDateTime(2024, 3, 14, 0, 0, 0), now));
+    // Midnight closes the day before: a mark at 0:00 today lies before now rounded up.
+    EXPECT_TRUE(IsPastDay(COleDateTime(2024, 3, 13, 0, 0, 0), now));
+    EXPECT_FALSE(IsPastDay(COleDateTime(2024, 3, 13, 0, 0, 0), COleDateTime(2024, 3, 13, 0, 0, 0)));
+}
+
+TEST(ClockHands, AnglesAtTimesOfDay)
+{
+    struct Case
+    {
+        int h, m, s;
+        double hour, minute, second; // degrees clockwise from twelve
+    };
+    const Case cases[] = {
+        {12, 0, 0, 0, 0, 0},           {0, 0, 0, 0, 0, 0},
+        {3, 0, 0, 90, 0, 0},           {13, 30, 0, 45, 180, 0},
+        {15, 45, 59, 112.5, 270, 354}, {0, 10, 30, 5, 60, 180},
+        {23, 59, 59, 359.5, 354, 354},
+    };
+    for (const Case& c : cases) {
+        const auto a = HandAngles(c.h, c.m, c.s);
+        EXPECT_NEAR(DegreesOff(a[kHourHand], c.hour), 0, 1e-9) << c.h << ":" << c.m << ":" << c.s;
+        EXPECT_NEAR(DegreesOff(a[kMinuteHand], c.minute), 0, 1e-9) << c.h << ":" << c.m << ":" << c.s;
+        EXPECT_NEAR(DegreesOff(a[kSecondHand], c.second), 0, 1e-9) << c.h << ":" << c.m << ":" << c.s;
+    }
+}
+
+TEST(ClockHands, TurnAboutThePivotOntoTheCentre)
+{
+    const CHand hour = BuiltInHands()[kHourHand];
+    const TurnedHand right = TurnHand(hour, 0, 133, 133);
+    EXPECT_EQ(right.top, (std::vector<SkinPoint>{{127, 133}, {133, 127}, {183, 133}}));
+    EXPECT_EQ(right.bottom, (std::vector<SkinPoint>{{183, 133}, {133, 139}, {127, 133}}));
+    ASSERT_EQ(right.outline.size(), 6u);
+    EXPECT_EQ(right.outline[2], (SkinPoint{183, 133}));
+    EXPECT_EQ(right.outline[4], (SkinPoint{133, 139}));
+
+    const TurnedHand up = TurnHand(hour, -kPi / 2, 133, 133);
+    EXPECT_EQ(up.top, (std::vector<SkinPoint>{{133, 139}, {127, 133}, {133, 83}}));
+
+    CHand empty = hour;
+    empty.top.clear();
+    const TurnedHand half = TurnHand(empty, 0, 133, 133);
+    EXPECT_TRUE(half.top.empty());
+    EXPECT_EQ(half.outline, half.bottom);
+}
+
+TEST(ClockHands, UpperEdgeIsLitInEveryDirection)
+{
+    const std::pair<double, bool> cases[] = {
+        {0, true},
+        {kPi / 2 - 1e-9, true},
+        {kPi / 2, false},
+        {kPi, false},
+        {3 * kPi / 2 - 1e-9, false},
+        {3 * kPi / 2, true},
+        {-kPi / 2, true},
+        {kTwoPi + 0.1, true},
+        {-kPi, false},
+        {5 * kPi / 2 + 0.1, false},
+    };
+    const CHand second = BuiltInHands()[kSecondHand];
+    for (auto [angle, topLit] : cases)
+        EXPECT_EQ(TurnHand(second, angle, 0, 0).topLit, topLit) << angle;
+}
+
+TEST(WeekCounter, WeeksFromTheChosenWeekStart)
+{
+    struct Case
+    {
+        COleDateTime date;
+        int weekStart, firstWeekNum, week;
+    };
+    const Case cases[] = {
+        // Mondays: the list of 2024 begins with Monday 25 December 2023.
+        {COleDateTime(2024, 1, 3, 10, 0, 0), 1, 1, 2},
+        {COleDateTime(2024, 1, 3, 10, 0, 0), 1, 2, 1},
+        {COleDateTime(2024, 1, 1, 0, 0, 0), 1, 2, 0},
+        {COleDateTime(2024, 1, 1, 0, 0, 1), 1, 2, 1},
+        {COleDateTime(2023, 12, 31, 12, 0, 0), 1, 2, 52},
+        // Sundays: the list of 2024 begins with Sunday 31 December 2023.
+        {COleDateTime(2024, 1, 1, 10, 0, 0), 0, 1, 1},
+        {COleDateTime(2024, 1, 6, 23, 59, 0), 0, 1, 1},
+        {COleDateTime(2024, 1, 7, 0, 0, 0), 0, 1, 1},
+        {COleDateTime(2024, 1, 7, 10, 0, 0), 0, 1, 2},
+        // 25 December 2022 is itself a Sunday and begins the list of 2023.
+        {COleDateTime(2022, 12, 25, 0, 0, 0), 0, 1, 52},
+        {COleDateTime(2023, 1, 1, 10, 0, 0), 0, 1, 2},
+        {COleDateTime(2023, 1, 1, 10, 0, 0), 0, 5, -2},
+        {COleDateTime(2024, 12, 31, 12, 0, 0), 1, 1, 54},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WeekNumber(c.date, c.weekStart, c.firstWeekNum), c.week)
+            << c.date.Format() << " start " << c.weekStart << " first " << c.firstWeekNum;
+    COleDateTime invalid(0.0);
+    invalid.SetStatus(COleDateTime::invalid);
+    EXPECT_EQ(WeekNumber(invalid, 1, 1), 0);
+    EXPECT_EQ(WeekText(-3), "Week: -3");
+}
+
+TEST(Zodiac, SignBoundaries)
+{
+    struct Case
+    {
+        int month, day;
+        const char* name;
+    };
+    const Case cases[] = {
+        {3, 20, "Pisces"},     {3, 21, "Aries"},    {1, 20, "Capricorn"},    {1, 21, "Aquarius"},
+        {9, 23, "Virgo"},      {9, 24, "Libra"},    {10, 23, "Libra"},       {10, 24, "Scorpio"},
+        {12, 31, "Capricorn"}, {1, 1, "Capricorn"}, {12, 22, "Sagittarius"}, {2, 19, "Aquarius"},
+        {2, 20, "Pisces"},     {6, 22, "Cancer"},   {7, 22, "Cancer"},       {8, 22, "Virgo"},
+    };
+    for (const Case& c : cases) {
+        const int index = ZodiacIndex(c.month, c.day);
+        ASSERT_GE(index, 0);
+        ASSERT_LT(index, 12);
+        EXPECT_STREQ(ZodiacSigns()[static_cast<size_t>(index)].name, c.name) << c.month << "/" << c.day;
+    }
+    EXPECT_EQ(ZodiacText(ZodiacIndex(3, 21)), "Zodiac: Aries");
+}
+
+TEST(Zodiac, EachSignHasItsOwnSymbol)
+{
+    EXPECT_EQ(ZodiacSymbol(2), "\u2648");  // Aries
+    EXPECT_EQ(ZodiacSymbol(1), "\u2653");  // Pisces
+    EXPECT_EQ(ZodiacSymbol(11), "\u2651"); // Capricorn
+    std::set<std::string> symbols;
+    for (int i = 0; i < 12; ++i)
+        symbols.insert(ZodiacSymbol(i));
+    EXPECT_EQ(symbols.size(), 12u);
+}

@@ -1,0 +1,102 @@
+// heartbeat_store_test.cpp - the heartbeat on the real alarm store and its files in a temporary folder.
+#include "core/firing_fakes.h"
+#include "core/store_test_env.h"
+
+#include "firing/heartbeat_store.h"
+#include "model/msg_store.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class HeartbeatOnStoreTest : public ::testing::Test
+{
+  protected:
+    HeartbeatOnStoreTest()
+    {
+        clock.SetDate(2024, 3, 13, 23, 50, 0);
+        store.Init(nullptr, nullptr);
+    }
+
+    CMsg Alarm(int h, int m, uint32_t periodFlags)
+    {
+        CMsg alarm(h, m);
+        alarm.nFlags = MsgFlag::ShowMessage;
+        alarm.nPeriodFlags = periodFlags;
+        alarm.dtStart = COleDateTime(2024, 1, 1, 0, 0, 1);
+        return alarm;
+    }
+    std::vector<CMsg> FileOf(const std::string& name) const
+    {
+        std::vector<CMsg> alarms;
+        CMsgStore::LoadFile(alarms, env.Path(name));
+        return alarms;
+    }
+    void RunTo(int y, int mo, int d, int h, int m, int s)
+    {
+        const COleDateTime end(y, mo, d, h, m, s);
+        while (clock.Now() < end) {
+            clock.Advance(1);
+            heartbeat.Tick();
+        }
+    }
+
+    StoreTestEnv env;
+    JumpingClock clock;
+    ScopedClock scopedClock{clock};
+    EventLog log;
+    RecordingActions actions{log};
+    ScriptedWindows windows{log, clock};
+    RecordingHost host{log};
+    CMsgStore store;
+    CHeartbeatStore heartbeatStore{store};
+    CHeartbeat heartbeat{heartbeatStore, host, windows, actions.actions};
+};
+
+TEST_F(HeartbeatOnStoreTest, MidnightClearsThePeriodicalDoneBitsOnceAndARestartKeepsThem)
+{
+    store.AddPeriodical(Alarm(8, 0, PeriodFlag::Daily)); // already past today: done
+    store.SavePeriodicals();
+    ASSERT_TRUE(FileOf("Templates.alm").at(0).IsDone());
+    RunTo(2024, 3, 13, 23, 59, 59);
+    EXPECT_TRUE(FileOf("Templates.alm").at(0).IsDone());
+
+    RunTo(2024, 3, 14, 0, 0, 1);
+    EXPECT_FALSE(FileOf("Templates.alm").at(0).IsDone());
+    EXPECT_EQ(env.profile.Raw("Options", "StartingDate"), "03/14/2024");
+    EXPECT_EQ(store.SelectedDate().GetDay(), 14);
+
+    RunTo(2024, 3, 14, 8, 0, 0);
+    EXPECT_EQ(log, (EventLog{"message 08:00", "stop"}));
+    EXPECT_TRUE(FileOf("Templates.alm").at(0).IsDone());
+
+    CMsgStore restarted;
+    restarted.Init(nullptr, nullptr);
+    EXPECT_TRUE(restarted.Periodicals().at(0).IsDone());
+    EXPECT_TRUE(FileOf("Templates.alm").at(0).IsDone());
+}
+
+TEST_F(HeartbeatOnStoreTest, TodaysAlarmRingsWhileAnotherDateIsSelected)
+{
+    clock.SetDate(2024, 3, 14, 10, 0, 0);
+    store.NewDay();
+    const COleDateTime otherDay(2024, 3, 20, 0, 0, 0);
+    const std::string todayFile = CMsgStore::FileName(clock.Now());
+    const std::string otherFile = CMsgStore::FileName(otherDay);
+    CMsgStore::SaveFile({Alarm(10, 5, 0), Alarm(11, 0, 0)}, env.Path(todayFile));
+    CMsgStore::SaveFile({Alarm(10, 5, 0)}, env.Path(otherFile));
+    const auto otherBytes = ReadBytes(env.Path(otherFile));
+    store.LoadTodayAlarms();
+    store.SelectDate(otherDay);
+
+    RunTo(2024, 3, 14, 10, 5, 0);
+    EXPECT_EQ(log, (EventLog{"message 10:05", "stop"}));
+    const std::vector<CMsg> today = FileOf(todayFile);
+    ASSERT_EQ(today.size(), 2u);
+    EXPECT_TRUE(today[0].IsDone());
+    EXPECT_FALSE(today[1].IsDone());
+    EXPECT_EQ(ReadBytes(env.Path(otherFile)), otherBytes);
+    EXPECT_EQ(store.SelectedDate().GetDay(), 20);
+    EXPECT_EQ(host.dueList, "11:00 No text");
+}
+} // namespace

@@ -1,0 +1,58 @@
+// temp_skin_folder.h - a working directory with Skins/<name>/ for one test, left and removed at the end.
+#pragma once
+
+#include "settings/options.h"
+#include "skin/skin_settings.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+class TempSkinFolder
+{
+public:
+    TempSkinFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "cwskin-XXXXXX").string();
+        m_root = ::mkdtemp(pattern.data());
+        m_previous = std::filesystem::current_path();
+        std::filesystem::current_path(m_root);
+        std::filesystem::create_directory("Skins");
+        SkinSettings() = CSkinSettings();
+    }
+    ~TempSkinFolder()
+    {
+        Options().SetCurrentSkin("Toaster");
+        SkinSettings() = CSkinSettings();
+        std::filesystem::current_path(m_previous);
+        std::error_code ignored;
+        std::filesystem::remove_all(m_root, ignored);
+    }
+    TempSkinFolder(const TempSkinFolder&) = delete;
+    TempSkinFolder& operator=(const TempSkinFolder&) = delete;
+
+    // Writes Skins/<skin>/<skin>.ini and makes <skin> the current skin.
+    void AddSkin(const std::string& skin, const std::string& ini, bool makeCurrent = true)
+    {
+        std::filesystem::create_directories(Folder(skin));
+        WriteFile(skin, skin + ".ini", ini);
+        if (makeCurrent)
+            Options().SetCurrentSkin(skin);
+    }
+    void WriteFile(const std::string& skin, const std::string& name, const std::string& bytes) const
+    {
+        std::ofstream(Folder(skin) / name, std::ios::binary) << bytes;
+    }
+    std::string ReadIni(const std::string& skin) const
+    {
+        std::ifstream in(Folder(skin) / (skin + ".ini"), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::filesystem::path Folder(const std::string& skin) const { return m_root / "Skins" / skin; }
+    const std::filesystem::path& Root() const { return m_root; }
+
+private:
+    std::filesystem::path m_root;
+    std::filesystem::path m_previous;
+};

@@ -1,0 +1,617 @@
+// The clock face on screen: hands, marks, indicators, calendar block and dots at chosen pixels;
+// the skin keys; the pointer ring, its highlight, tooltip, click and popup menu.
+#include "core/store_test_env.h"
+#include "firing/busy_flag.h"
+#include "model/alarm_editor.h"
+#include "model/msg_store.h"
+#include "support/bmp_bytes.h"
+#include "support/temp_skin_folder.h"
+#include "ui/app/almanac_dlg.h"
+#include "ui/clockface/scale.h"
+#include "ui/skin/skin.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+
+// Dial, dot sprites and everything else black, so that whatever the face draws shows.
+QImage ControlsPicture()
+{
+    QImage image(480, 432, QImage::Format_ARGB32);
+    image.fill(qRgb(0, 0, 0));
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 5; ++x)
+            image.setPixel(267 + x, 244 + y, qRgb(200, 100, 50));
+    return image;
+}
+
+const char* const kGeometry = "[Geometry]\nSkinVersion=2\nSkinSubVersion=1\n";
+// Colours that tell the parts apart; the inner ring is off so that it hides nothing.
+const char* const kClockScale = "[Clock Scale]\n"
+                                "ShowClockDigits=0\n"
+                                "SetNumsColor=255 255 255\n"
+                                "ActiveSetAmPmColor=255 0 255\n"
+                                "PassiveSetAmPmColor=128 64 0\n"
+                                "ActiveClockAmPmColor=255 128 0\n"
+                                "PassiveClockAmPmColor=0 128 255\n"
+                                "DigCalendarTextColor=0 255 255\n";
+
+class RecordingEditor : public IAlarmEditor
+{
+public:
+    struct Call
+    {
+        CHourMinute time;
+        std::string text;
+        bool isNew;
+        int busy;
+    };
+    bool EditAlarm(CMsg& record, COleDateTime&, bool isNew) override
+    {
+        calls.push_back({record.tmAlarm, record.sText, isNew, BusyFlag()});
+        return false;
+    }
+    std::vector<Call> calls;
+};
+
+bool IsColour(QRgb pixel, int r, int g, int b, int tolerance = 40)
+{
+    return std::abs(qRed(pixel) - r) <= tolerance && std::abs(qGreen(pixel) - g) <= tolerance &&
+           std::abs(qBlue(pixel) - b) <= tolerance;
+}
+
+// Whether the point or one of its eight neighbours has the colour: a thin line drawn at a
+// truncated position may sit a pixel off the exact place.
+bool ColourNear(const QImage& image, QPoint at, QRgb colour, int tolerance = 40)
+{
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (IsColour(image.pixel(at + QPoint(dx, dy)), qRed(colour), qGreen(colour), qBlue(colour),
+                         tolerance))
+                return true;
+    return false;
+}
+
+bool Painted(QRgb pixel)
+{
+    return qRed(pixel) + qGreen(pixel) + qBlue(pixel) > 40;
+}
+
+class ClockFace : public ::testing::Test
+{
+protected:
+    ClockFace()
+    {
+        Skin().SetWarner([](const std::string&) {});
+    }
+    ~ClockFace() override
+    {
+        window.reset();
+        Skin().SetWarner(nullptr);
+        BusyFlag() = 0;
+    }
+
+    // Writes the test skin, with more keys for "Clock Scale" and more sections, and loads it into
+    // a main window with the face.
+    void Load(const std::string& clockScaleKeys = "", const std::string& sections = "")
+    {
+        folder.AddSkin("Test", std::string(kGeometry) + kClockScale + clockScaleKeys + sections);
+        folder.WriteFile("Test", "Controls.bmp", Bmp32(ControlsPicture()).toStdString());
+        folder.WriteFile("Test", "BkBmp.bmp", Bmp32(QImage(620, 380, QImage::Format_ARGB32)).toStdString());
+        store.Init(nullptr, &editor);
+        window = std::make_unique<CAlmanacDlg>();
+        scale = new CScale(window.get());
+        scale->SetStore(&store);
+        window->AttachElement(scale);
+        window->LoadAllGeometry();
+    }
+
+    // The point at a place given in degrees clockwise from twelve o'clock, at a distance from the centre.
+    QPoint At(double degrees, double radius) const
+    {
+        const double a = degrees * kPi / 180 - kPi / 2;
+        return scale->Centre() + QPoint(static_cast<int>(std::lround(std::cos(a) * radius)),
+                                        static_cast<int>(std::lround(std::sin(a) * radius)));
+    }
+
+    void Move(QPoint pos) { Send(QEvent::MouseMove, pos, Qt::NoButton); }
+    void Send(QEvent::Type type, QPoint pos, Qt::MouseButton button)
+    {
+        const Qt::MouseButtons buttons =
+            type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
+        QMouseEvent event(type, QPointF(pos), QPointF(scale->mapToGlobal(pos)), button, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(scale, &event);
+    }
+    CMsg Alarm(int hour, int minute, const std::string& text = "")
+    {
+        CMsg msg(hour, minute);
+        msg.sText = text;
+        return msg;
+    }
+
+    StoreTestEnv env;
+    TempSkinFolder folder;
+    RecordingEditor editor;
+    CMsgStore store;
+    std::unique_ptr<CAlmanacDlg> window;
+    CScale* scale = nullptr;
+};
+
+TEST_F(ClockFace, HandsPointAtTheTime)
+{
+    Load();
+    env.options->bShowScaleCalendar = 0;
+    // Built-in hands reach 50 (hour), 64 (minute) and 80 (second) pixels from the centre.
+    struct Probe
+    {
+        double degrees;
+        int radius;
+        bool painted;
+    };
+    struct Case
+    {
+        int h, m, s;
+        std::vector<Probe> probes;
+    };
+    const Case cases[] = {
+        {12,
+         0,
+         0,
+         {{0, 30, true},
+          {0, 60, true},
+          {0, 78, true},
+          {90, 30, false},
+          {180, 30, false},
+          {270, 30, false},
+          {0, 84, false}}},
+        {3,
+         0,
+         0,
+         {{90, 30, true},
+          {90, 45, true},
+          {90, 60, false},
+          {0, 60, true},
+          {0, 78, true},
+          {180, 30, false},
+          {270, 30, false}}},
+        {6, 15, 30, {{180, 45, true}, {90, 60, true}, {180, 78, true}, {0, 30, false}, {270, 30, false}}},
+    };
+    for (const Case& c : cases) {
+        env.clock.Set(COleDateTime(2024, 3, 13, c.h, c.m, c.s));
+        const QImage face = scale->RenderFace();
+        for (const Probe& p : c.probes) {
+            // Look at the point and its neighbours across the hand, so a thin hand is not missed.
+            bool painted = false;
+            for (int side : {-1, 0, 1})
+                painted |= Painted(face.pixel(At(p.degrees + side * 0.8 * 180 / kPi / p.radius, p.radius)));
+            EXPECT_EQ(painted, p.painted)
+                << c.h << ":" << c.m << ":" << c.s << " at " << p.degrees << " deg, r " << p.radius;
+        }
+    }
+}
+
+TEST_F(ClockFace, UpperEdgeOfTheHourHandIsLit)
+{
+    Load("", "[Scale Hands]\nHourHandLightColor=0 255 0\nHourHandNormalColor=0 0 "
+             "255\nHourHandShadowColor=255 0 0\n");
+    env.options->bShowScaleCalendar = 0;
+    for (int hour : {3, 9}) {
+        env.clock.Set(COleDateTime(2024, 3, 13, hour, 0, 0));
+        const QImage face = scale->RenderFace();
+        const int x = scale->Centre().x() + (hour == 3 ? 25 : -25);
+        int top = -1, bottom = -1;
+        for (int y = scale->Centre().y() - 15; y <= scale->Centre().y() + 15; ++y)
+            if (Painted(face.pixel(x, y))) {
+                if (top < 0)
+                    top = y;
+                bottom = y;
+            }
+        ASSERT_GE(top, 0) << hour;
+        const QRgb upper = face.pixel(x, top), lower = face.pixel(x, bottom);
+        EXPECT_GT(qGreen(upper), qRed(upper))
+            << hour << " o'clock: upper edge " << QColor(upper).name().toStdString();
+        EXPECT_GT(qRed(lower), qGreen(lower))
+            << hour << " o'clock: lower edge " << QColor(lower).name().toStdString();
+        EXPECT_TRUE(IsColour(face.pixel(x, (top + bottom) / 2), 0, 0, 255, 60)) << hour;
+    }
+}
+
+TEST_F(ClockFace, AlarmMarksFollowTheDialMode)
+{
+    Load();
+    store.AddDateAlarm(Alarm(13, 0));
+    // 13:00 stands at one o'clock on the PM dial and at 13 of 24 on the 24-hour dial.
+    struct Case
+    {
+        int mode;
+        bool atOne, atThirteenOf24;
+    };
+    for (const Case& c : {Case{DialMode::Am, false, false}, Case{DialMode::Pm, true, false},
+                          Case{DialMode::Hours24, false, true}}) {
+        scale->SetMode(c.mode);
+        const QImage face = scale->RenderFace();
+        EXPECT_EQ(ColourNear(face, At(30, 100), qRgb(0, 0, 255)), c.atOne) << c.mode;
+        EXPECT_EQ(ColourNear(face, At(195, 100), qRgb(0, 0, 255)), c.atThirteenOf24) << c.mode;
+    }
+}
+
+TEST_F(ClockFace, MarkColoursByKindSelectionAndDay)
+{
+    Load();
+    scale->SetMode(DialMode::Am);
+    struct Expect
+    {
+        double degrees;
+        QRgb line;
+        std::optional<bool> circles; // looked for only beside lines that are not red themselves
+    };
+    const auto check = [&](const std::vector<Expect>& expects, const char* day) {
+        const QImage face = scale->RenderFace();
+        for (const Expect& e : expects) {
+            EXPECT_TRUE(ColourNear(face, At(e.degrees, 100), e.line, 30))
+                << day << " at " << e.degrees << ": "
+                << QColor(face.pixel(At(e.degrees, 100))).name().toStdString();
+            if (!e.circles)
+                continue;
+            // The circles are centred on the ends of the line; the outer end is 112 pixels out.
+            bool red = false;
+            const QPoint end = At(e.degrees, 112);
+            for (int dy = -3; dy <= 3; ++dy)
+                for (int dx = -3; dx <= 3; ++dx) {
+                    const QRgb p = face.pixel(end + QPoint(dx, dy));
+                    red |= qRed(p) > 150 && qGreen(p) < 80 && qBlue(p) < 80;
+                }
+            EXPECT_EQ(red, *e.circles) << day << " at " << e.degrees;
+        }
+    };
+
+    CMsg snoozing = Alarm(4, 0);
+    snoozing.nSnoozeMinutes = 5;
+    CMsg daily = Alarm(6, 0);
+    daily.nPeriodFlags = PeriodFlag::Daily;
+    store.AddDateAlarm(Alarm(2, 0));
+    store.AddDateAlarm(snoozing);
+    store.AddPeriodical(daily);
+    store.AddDateAlarm(Alarm(8, 0));
+    store.SetSelectedDateMark(2);
+    check({{60, qRgb(0, 0, 255), false},
+           {120, qRgb(0, 0, 255), false},
+           {180, qRgb(255, 0, 255), false},
+           {240, qRgb(255, 0, 0), {}}},
+          "today");
+
+    store.SelectDate(COleDateTime(2024, 3, 12, 0, 0, 0));
+    store.AddDateAlarm(Alarm(2, 0));
+    store.AddDateAlarm(snoozing);
+    store.AddDateAlarm(Alarm(8, 0));
+    store.SetSelectedDateMark(2);
+    check(
+        {{60, qRgb(150, 150, 150), false}, {120, qRgb(150, 150, 150), true}, {240, qRgb(230, 100, 100), {}}},
+        "yesterday");
+}
+
+TEST_F(ClockFace, IndicatorsByModeAndHour)
+{
+    Load();
+    env.options->bShowScaleCalendar = 0;
+    // "am" and "pm" start at x 107 and 140; the clock's labels at y 192, the dial mode's at y 230.
+    const auto colourIn = [](const QImage& face, int x, int y, QRgb colour) {
+        for (int dy = 0; dy < 16; ++dy)
+            for (int dx = 0; dx < 18; ++dx)
+                if (IsColour(face.pixel(x + dx, y + dy), qRed(colour), qGreen(colour), qBlue(colour), 10))
+                    return true;
+        return false;
+    };
+    const QRgb setActive = qRgb(255, 0, 255), setPassive = qRgb(128, 64, 0);
+    const QRgb clockActive = qRgb(255, 128, 0), clockPassive = qRgb(0, 128, 255);
+    struct Case
+    {
+        int mode, hour;
+        bool setShown, amLit, clockAmLit;
+    };
+    const Case cases[] = {
+        {DialMode::Hours24, 10, false, false, true},
+        {DialMode::Am, 13, true, true, false},
+        {DialMode::Pm, 9, true, false, true},
+    };
+    for (const Case& c : cases) {
+        env.clock.Set(COleDateTime(2024, 3, 13, c.hour, 30, 0));
+        scale->SetMode(c.mode);
+        const QImage face = scale->RenderFace();
+        EXPECT_EQ(colourIn(face, 107, 192, c.clockAmLit ? clockActive : clockPassive), true)
+            << c.mode << " " << c.hour;
+        EXPECT_EQ(colourIn(face, 140, 192, c.clockAmLit ? clockPassive : clockActive), true)
+            << c.mode << " " << c.hour;
+        EXPECT_EQ(colourIn(face, 107, 230, c.amLit ? setActive : setPassive), c.setShown) << c.mode;
+        EXPECT_EQ(colourIn(face, 140, 230, c.amLit ? setPassive : setActive), c.setShown) << c.mode;
+    }
+}
+
+TEST_F(ClockFace, OuterRingLabelAtTwelveByMode)
+{
+    Load();
+    env.options->bShowScaleCalendar = 0;
+    env.clock.Set(COleDateTime(2024, 3, 13, 6, 30, 30)); // hands away from the top
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(14);
+    const QFontMetrics metrics(font);
+    for (auto [mode, label] :
+         {std::pair{DialMode::Hours24, "0"}, std::pair{DialMode::Am, "12"}, std::pair{DialMode::Pm, "12"}}) {
+        scale->SetMode(mode);
+        const QImage face = scale->RenderFace();
+        // The width of the white label drawn about the top of the ring.
+        const QPoint top = At(0, 103);
+        int left = 1000, right = -1;
+        for (int y = top.y() - 8; y <= top.y() + 8; ++y)
+            for (int x = top.x() - 15; x <= top.x() + 15; ++x)
+                if (IsColour(face.pixel(x, y), 255, 255, 255, 100))
+                    left = std::min(left, x), right = std::max(right, x);
+        ASSERT_GE(right, 0) << mode;
+        EXPECT_NEAR(right - left + 1, metrics.boundingRect(QString::fromLatin1(label)).width(), 2) << mode;
+        EXPECT_NEAR((left + right) / 2.0, top.x(), 2) << mode;
+    }
+}
+
+TEST_F(ClockFace, CalendarBlockFollowsTheSettings)
+{
+    Load();
+    env.clock.Set(COleDateTime(2024, 3, 13, 6, 0, 0));
+    const int cx = scale->Centre().x(), cy = scale->Centre().y();
+    const auto textIn = [&](const QImage& face, int y0, int y1) {
+        for (int y = y0; y < y1; ++y)
+            for (int x = cx - 60; x <= cx + 60; ++x)
+                if (IsColour(face.pixel(x, y), 0, 255, 255, 60))
+                    return true;
+        return false;
+    };
+    struct Case
+    {
+        int block, weeks, name, digital, sign;
+    };
+    const Case cases[] = {{1, 1, 1, 1, 1}, {0, 1, 1, 1, 1}, {1, 1, 0, 0, 0},
+                          {1, 0, 1, 0, 0}, {1, 0, 0, 1, 0}, {1, 0, 0, 0, 1}};
+    for (const Case& c : cases) {
+        COptions& o = *env.options;
+        o.bShowScaleCalendar = c.block, o.bShowWeeksCounter = c.weeks, o.bShowZodiacalName = c.name;
+        o.bShowDigitalCalendar = c.digital, o.bShowZodiacalSign = c.sign;
+        const QImage face = scale->RenderFace();
+        const std::string row = std::to_string(c.block) + std::to_string(c.weeks) + std::to_string(c.name) +
+                                std::to_string(c.digital) + std::to_string(c.sign);
+        EXPECT_EQ(textIn(face, cy - 15, cy - 5), c.block && c.weeks) << row;
+        EXPECT_EQ(textIn(face, cy + 15, cy + 25), c.block && c.name) << row;
+        EXPECT_EQ(textIn(face, cy + 33, cy + 55), c.block && c.digital) << row;
+        EXPECT_EQ(textIn(face, cy - 34, cy - 20), c.block && c.sign) << row;
+    }
+}
+
+TEST_F(ClockFace, DotsFromTheirSprites)
+{
+    for (const char* show : {"1", "0"}) {
+        Load(std::string("ShowClockPoints=") + show + "\n");
+        env.options->bShowScaleCalendar = 0;
+        const QImage face = scale->RenderFace();
+        // The big dot at twelve: its 5-pixel sprite centred 118 pixels above the centre.
+        const QPoint dot = scale->Centre() + QPoint(0, -118);
+        EXPECT_EQ(IsColour(face.pixel(dot), 200, 100, 50, 10), show[0] == '1') << show;
+    }
+}
+
+TEST_F(ClockFace, CentreFollowsTheWindowSize)
+{
+    Load("Window=0 0 300 200\n");
+    EXPECT_EQ(scale->Centre(), QPoint(150, 100));
+    EXPECT_EQ(scale->size(), QSize(300, 200));
+}
+
+TEST_F(ClockFace, SkinHandsReplaceTheBuiltInOnesAndDoNotCarryOver)
+{
+    Load("", "[Scale Hands]\nSecondHandTopPoints=2 0 0 50 0\nSecondHandCenterPoint=5 "
+             "0\nSecondHandLightColor=1 2 3\n");
+    const CHand& second = scale->Hands()[kSecondHand];
+    EXPECT_EQ(second.top, (std::vector<SkinPoint>{{0, 0}, {50, 0}}));
+    EXPECT_EQ(second.pivot, (SkinPoint{5, 0}));
+    EXPECT_EQ(second.light, MakeArgb(255, 1, 2, 3));
+    EXPECT_EQ(second.bottom, (std::vector<SkinPoint>{{90, 0}, {0, 0}}));
+
+    folder.AddSkin("Plain", kGeometry);
+    window->LoadAllGeometry();
+    EXPECT_EQ(scale->Hands()[kSecondHand].top, BuiltInHands()[kSecondHand].top);
+    EXPECT_EQ(scale->Hands()[kSecondHand].pivot, (SkinPoint{10, 1}));
+}
+
+TEST_F(ClockFace, RingLimits)
+{
+    Load();
+    const std::pair<QPoint, bool> cases[] = {
+        {{0, -4}, false},  {{0, -5}, true},    {{3, 3}, false},  {{4, 3}, true},
+        {{0, -132}, true}, {{0, -133}, false}, {{94, 94}, true}, {{95, 94}, false},
+    };
+    store.AddDateAlarm(Alarm(3, 0, "Tea"));
+    scale->SetMode(DialMode::Am);
+    for (auto [offset, inside] : cases) {
+        Move(At(90, 100)); // on the alarm: highlighted
+        ASSERT_EQ(store.SelectedDateMark(), 0);
+        Move(At(200, 100)); // on the free ring: the cursor mark shows
+        ASSERT_EQ(scale->CursorMark().visible, 1);
+        Move(scale->Centre() + offset);
+        EXPECT_EQ(scale->CursorMark().visible, inside ? 1 : 0) << offset.x() << "," << offset.y();
+
+        Move(At(90, 100));
+        Move(scale->Centre() + offset);
+        if (!inside) {
+            EXPECT_EQ(store.SelectedDateMark(), -1) << offset.x() << "," << offset.y();
+            EXPECT_TRUE(scale->ToolTip().TipText().isEmpty());
+        }
+
+        editor.calls.clear();
+        Send(QEvent::MouseButtonPress, scale->Centre() + offset, Qt::LeftButton);
+        EXPECT_EQ(editor.calls.size(), inside ? 1u : 0u) << offset.x() << "," << offset.y();
+    }
+}
+
+TEST_F(ClockFace, PointerLabelAtTwelveByMode)
+{
+    Load();
+    for (auto [mode, label] : {std::pair{DialMode::Am, " 00:00 am "}, std::pair{DialMode::Pm, " 12:00 pm "},
+                               std::pair{DialMode::Hours24, " 00:00 "}}) {
+        scale->SetMode(mode);
+        Move(scale->Centre() + QPoint(1, -100));
+        EXPECT_EQ(scale->CursorMark().visible, 1);
+        EXPECT_EQ(scale->CursorMark().TimeLabel(), label);
+    }
+    // The cursor mark is drawn in green while it shows; at 0:00 today it already counts as past,
+    // as midnight closes the day before.
+    const QImage atMidnight = scale->RenderFace();
+    EXPECT_TRUE(ColourNear(atMidnight, scale->Centre() + QPoint(1, -100), qRgb(150, 150, 150), 10));
+    Move(At(200, 100));
+    const QImage later = scale->RenderFace();
+    EXPECT_TRUE(ColourNear(later, At(200, 100), qRgb(0, 230, 0), 30));
+    EXPECT_FALSE(ColourNear(atMidnight, At(200, 100), qRgb(0, 230, 0), 30));
+}
+
+TEST_F(ClockFace, NearAlarmIsHighlightedWithItsTooltip)
+{
+    Load();
+    scale->SetMode(DialMode::Am);
+    store.AddDateAlarm(Alarm(9, 54, "Early"));
+    store.AddDateAlarm(Alarm(10, 6, "Late"));
+    CMsg daily = Alarm(4, 0);
+    daily.nPeriodFlags = PeriodFlag::Daily;
+    daily.nInterval = 2;
+    store.AddPeriodical(daily);
+
+    Move(At(300, 100)); // 10:00
+    EXPECT_EQ(store.SelectedDateMark(), 1);
+    EXPECT_EQ(store.SelectedPeriodicalMark(), -1);
+    EXPECT_EQ(scale->CursorMark().visible, 0);
+    EXPECT_EQ(scale->ToolTip().TipText().toStdString(), "10:06 Once\n Late");
+
+    Move(At(120, 100)); // 4:00
+    EXPECT_EQ(store.SelectedDateMark(), -1);
+    EXPECT_EQ(store.SelectedPeriodicalMark(), 0);
+    EXPECT_EQ(scale->ToolTip().TipText().toStdString(), "04:00 Daily*2\n No message.");
+
+    Move(At(200, 100)); // 6:40: nothing near
+    EXPECT_EQ(store.SelectedPeriodicalMark(), -1);
+    EXPECT_EQ(scale->CursorMark().visible, 1);
+    EXPECT_TRUE(scale->ToolTip().TipText().isEmpty());
+
+    Move(At(300, 100));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(scale, &leave);
+    EXPECT_EQ(store.SelectedDateMark(), -1);
+    EXPECT_EQ(scale->CursorMark().visible, 0);
+    EXPECT_TRUE(scale->ToolTip().TipText().isEmpty());
+
+    BusyFlag() = 1;
+    Move(At(300, 100));
+    EXPECT_EQ(store.SelectedDateMark(), -1) << "a busy program ignores the pointer";
+}
+
+TEST_F(ClockFace, ClickEditsTheAlarmNearTheTimeOrANewOne)
+{
+    Load();
+    store.AddDateAlarm(Alarm(3, 4, "Tea"));
+    struct Case
+    {
+        int mode;
+        double degrees;
+        CHourMinute time;
+        std::string text;
+        bool isNew;
+    };
+    const Case cases[] = {
+        {DialMode::Am, 90, {3, 4}, "Tea", false},
+        {DialMode::Pm, 90, {15, 0}, "", true},
+        {DialMode::Am, 180, {6, 0}, "", true},
+        {DialMode::Hours24, 180, {12, 0}, "", true},
+    };
+    for (const Case& c : cases) {
+        editor.calls.clear();
+        scale->SetMode(c.mode);
+        Move(At(c.degrees, 100));
+        Send(QEvent::MouseButtonPress, At(c.degrees, 100), Qt::LeftButton);
+        ASSERT_EQ(editor.calls.size(), 1u) << c.mode << " " << c.degrees;
+        const RecordingEditor::Call& call = editor.calls[0];
+        EXPECT_EQ(call.text, c.text);
+        EXPECT_EQ(call.isNew, c.isNew);
+        EXPECT_EQ(call.time, c.time) << c.mode << " " << c.degrees;
+        EXPECT_EQ(call.busy, 1) << "the heartbeat waits while the dialog is open";
+        EXPECT_EQ(BusyFlag(), 0);
+        EXPECT_EQ(store.SelectedDateMark(), -1);
+    }
+}
+
+// Right-clicks at the point and, when the popup menu opens, notes its items and picks one.
+class MenuPicker
+{
+public:
+    explicit MenuPicker(const QString& pick)
+    {
+        QTimer::singleShot(0, [this, pick] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            busy = BusyFlag();
+            name = menu->objectName();
+            for (QAction* action : menu->actions()) {
+                items << action->text();
+                if (action->text() == pick)
+                    menu->setActiveAction(action);
+            }
+            QTest::keyClick(menu, pick.isEmpty() ? Qt::Key_Escape : Qt::Key_Return);
+        });
+    }
+    QStringList items;
+    QString name;
+    int busy = -1;
+};
+
+TEST_F(ClockFace, RightClickMenuOnlyOnAHighlightedAlarm)
+{
+    Load();
+    scale->SetMode(DialMode::Am);
+    store.AddDateAlarm(Alarm(3, 0, "Tea"));
+    store.AddDateAlarm(Alarm(9, 0, "Walk"));
+
+    {
+        MenuPicker picker(QStringLiteral("Delete"));
+        Move(At(200, 100));
+        Send(QEvent::MouseButtonPress, At(200, 100), Qt::RightButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(picker.items.isEmpty()) << "no menu on the free ring";
+        EXPECT_EQ(store.DateAlarms().size(), 2u);
+    }
+    {
+        MenuPicker picker(QStringLiteral("Edit"));
+        Move(At(270, 100));
+        Send(QEvent::MouseButtonPress, At(270, 100), Qt::RightButton);
+        EXPECT_EQ(picker.name, QStringLiteral("PopUpScale"));
+        EXPECT_EQ(picker.items, (QStringList{QStringLiteral("Edit"), QStringLiteral("Delete")}));
+        EXPECT_EQ(picker.busy, 1);
+        ASSERT_EQ(editor.calls.size(), 1u);
+        EXPECT_EQ(editor.calls[0].text, "Walk");
+        EXPECT_EQ(editor.calls[0].busy, 1);
+        EXPECT_EQ(BusyFlag(), 0);
+    }
+    {
+        MenuPicker picker(QStringLiteral("Delete"));
+        Move(At(90, 100));
+        Send(QEvent::MouseButtonPress, At(90, 100), Qt::RightButton);
+        ASSERT_EQ(store.DateAlarms().size(), 1u);
+        EXPECT_EQ(store.DateAlarms()[0].sText, "Walk");
+        EXPECT_EQ(store.SelectedDateMark(), -1);
+    }
+}
+} // namespace

@@ -1,0 +1,33 @@
+// The clock face's tooltip: plain text for the owner's whole area, at most 300 pixels wide.
+#include "ui/controls/qf_tool_tip.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <gtest/gtest.h>
+
+TEST(QFToolTip, ShowsItsPlainTextWhenTheOwnerAsksAndGoesWithRemove)
+{
+    QWidget owner;
+    owner.resize(200, 200);
+    CQFToolTip tip;
+    tip.Create(&owner);
+    QHelpEvent ask(QEvent::ToolTip, QPoint(50, 50), QPoint(50, 50));
+
+    QApplication::sendEvent(&owner, &ask);
+    EXPECT_FALSE(tip.isVisible()) << "no text, no tip";
+
+    const QString text =
+        QStringLiteral("Wake &up: ") + QStringLiteral("the alarm at nine rings now ").repeated(4);
+    tip.SetText(text);
+    QApplication::sendEvent(&owner, &ask);
+    EXPECT_TRUE(tip.isVisible());
+    EXPECT_EQ(tip.text(), text);
+    EXPECT_EQ(tip.textFormat(), Qt::PlainText);
+    EXPECT_LE(tip.width(), CQFToolTip::kMaxWidth);
+    EXPECT_GT(tip.height(), 2 * tip.fontMetrics().height()) << "long texts wrap";
+
+    tip.RemoveText();
+    EXPECT_FALSE(tip.isVisible());
+    QApplication::sendEvent(&owner, &ask);
+    EXPECT_FALSE(tip.isVisible());
+}

@@ -1,0 +1,137 @@
+// Skin pictures, cursor files and outline regions.
+#include "support/bmp_bytes.h"
+#include "ui/skin/bitmap_file.h"
+#include "ui/skin/cursor_file.h"
+#include "ui/skin/skin_region.h"
+
+#include <QFile>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+namespace {
+QByteArray Fixture(const char* name)
+{
+    QFile file(QStringLiteral(CW_FIXTURES_DIR "/cursors/") + QLatin1String(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return file.readAll();
+}
+} // namespace
+
+TEST(CursorFile, PicksTheSizeNearestToThirtyTwoWithItsHotSpotAndMask)
+{
+    // two_sizes.cur: an 8 x 8 32-bit picture (hot spot 1, 2) and a 16 x 16 1-bit picture
+    // (hot spot 3, 5), white above row 8 and black below, its right half masked out.
+    const auto cursor = DecodeCursorFile(Fixture("two_sizes.cur"));
+    ASSERT_TRUE(cursor);
+    ASSERT_EQ(cursor->image.size(), QSize(16, 16));
+    EXPECT_EQ(cursor->hotSpot, QPoint(3, 5));
+    struct Pixel
+    {
+        int x, y;
+        QRgb colour;
+    } pixels[] = {
+        {0, 0, qRgba(255, 255, 255, 255)}, {7, 7, qRgba(255, 255, 255, 255)}, {0, 8, qRgba(0, 0, 0, 255)},
+        {7, 15, qRgba(0, 0, 0, 255)},      {8, 15, qRgba(0, 0, 0, 0)},        {15, 8, qRgba(0, 0, 0, 0)},
+        {8, 0, qRgba(0, 0, 0, 255)}, // masked white would invert the screen: shown black
+    };
+    for (const auto& p : pixels) {
+        SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
+        EXPECT_EQ(cursor->image.pixel(p.x, p.y), p.colour);
+    }
+}
+
+TEST(CursorFile, ReadsPngPictures)
+{
+    const auto cursor = DecodeCursorFile(Fixture("png.cur"));
+    ASSERT_TRUE(cursor);
+    EXPECT_EQ(cursor->image.size(), QSize(4, 4));
+    EXPECT_EQ(cursor->hotSpot, QPoint(2, 1));
+    EXPECT_EQ(cursor->image.pixel(3, 3), qRgba(0, 0, 255, 255));
+}
+
+TEST(CursorFile, RefusesFilesThatAreNotCursorsOrLieAboutSizes)
+{
+    const QByteArray good = Fixture("two_sizes.cur");
+    const auto patched = [&](int at, QByteArray bytes) {
+        return QByteArray(good).replace(at, bytes.size(), bytes);
+    };
+    const int chosen = qFromLittleEndian<qint32>(good.constData() + 6 + 16 + 12); // the 16 x 16 picture
+    struct Case
+    {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"empty", QByteArray()},
+        {"an icon, not a cursor", patched(2, QByteArray("\x01\x00", 2))},
+        {"no pictures", patched(4, QByteArray("\x00\x00", 2))},
+        {"more entries than bytes", patched(4, QByteArray("\xff\x00", 2))},
+        {"picture beyond the end", patched(6 + 16 + 12, QByteArray("\xff\xff\x00\x00", 4))},
+        {"truncated picture", good.left(good.size() - 80)},
+        {"huge width", patched(chosen + 4, QByteArray("\x00\x10\x00\x00", 4))},
+        {"compressed", patched(chosen + 16, QByteArray("\x01\x00\x00\x00", 4))},
+        {"palette index beyond the palette", patched(chosen + 32, QByteArray("\x01\x00\x00\x00", 4))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(DecodeCursorFile(c.bytes));
+    }
+}
+
+TEST(SkinPicture, KeepsTheAlphaOfThirtyTwoBitPictures)
+{
+    QImage source(3, 2, QImage::Format_ARGB32);
+    source.fill(qRgba(10, 20, 30, 255));
+    source.setPixel(0, 0, qRgba(200, 100, 50, 0));
+    source.setPixel(2, 1, qRgba(1, 2, 3, 128));
+    for (bool topDown : {false, true}) {
+        SCOPED_TRACE(topDown ? "top-down" : "bottom-up");
+        const QImage read = DecodeSkinPicture(Bmp32(source, topDown));
+        ASSERT_EQ(read.size(), source.size());
+        EXPECT_TRUE(read.hasAlphaChannel());
+        EXPECT_EQ(read.pixel(0, 0), qRgba(200, 100, 50, 0));
+        EXPECT_EQ(read.pixel(2, 1), qRgba(1, 2, 3, 128));
+        EXPECT_EQ(read.pixel(1, 0), qRgba(10, 20, 30, 255));
+    }
+    QImage noAlpha = source;
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            noAlpha.setPixel(x, y, noAlpha.pixel(x, y) & 0x00FFFFFFu);
+    const QImage opaque = DecodeSkinPicture(Bmp32(noAlpha));
+    EXPECT_FALSE(opaque.hasAlphaChannel()) << "all-zero fourth bytes mean an opaque picture";
+    EXPECT_EQ(opaque.pixel(0, 0), qRgb(200, 100, 50));
+    EXPECT_TRUE(DecodeSkinPicture(Bmp32(source).left(60)).isNull());
+}
+
+TEST(SkinRegion, ShapesCoverWhatTheirCodesSay)
+{
+    struct Case
+    {
+        const char* what;
+        int shape;
+        QPoint inside, outside;
+    } cases[] = {
+        {"rectangle", kShapeRect, QPoint(10, 20), QPoint(110, 20)},
+        {"rounded corners cut", kShapeRoundRect, QPoint(14, 24), QPoint(10, 20)},
+        {"ellipse", kShapeEllipse, QPoint(60, 45), QPoint(15, 25)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CGeomParams p;
+        p.shape = c.shape, p.rgnX = 10, p.rgnY = 20, p.rgnWidth = 100, p.rgnHeight = 50, p.rgnRX = 20,
+        p.rgnRY = 20;
+        const auto region = ElementRegion(p);
+        ASSERT_TRUE(region);
+        EXPECT_TRUE(region->contains(c.inside));
+        EXPECT_FALSE(region->contains(c.outside));
+        EXPECT_EQ(region->boundingRect(), QRect(10, 20, 100, 50));
+    }
+    CGeomParams none;
+    none.shape = 5;
+    EXPECT_FALSE(ElementRegion(none));
+    const QRegion circle = EllipseRegion(QRect(0, 0, 266, 266));
+    EXPECT_EQ(circle.boundingRect(), QRect(0, 0, 266, 266));
+    EXPECT_TRUE(circle.contains(QPoint(133, 0)));
+    EXPECT_FALSE(circle.contains(QPoint(20, 20)));
+    EXPECT_TRUE(PolygonRegion({{10, 10}, {50, 10}, {30, 40}}).contains(QPoint(30, 20)));
+    EXPECT_FALSE(PolygonRegion({{10, 10}, {50, 10}, {30, 40}}).contains(QPoint(12, 35)));
+}

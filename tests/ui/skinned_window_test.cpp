@@ -1,0 +1,305 @@
+// The skinned main window: outline, saving the layout, pictures of buttons by state, texts, drags.
+#include "firing/busy_flag.h"
+#include "support/bmp_bytes.h"
+#include "support/temp_skin_folder.h"
+#include "ui/app/almanac_dlg.h"
+#include "ui/controls/color_btn.h"
+#include "ui/controls/color_radio_btn.h"
+#include "ui/controls/frame_dlg.h"
+#include "ui/controls/static_text.h"
+#include "ui/skin/skin.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace {
+const QImage& BackgroundPicture()
+{
+    static const QImage picture = PositionPicture(620, 380, 1);
+    return picture;
+}
+
+const QImage& ControlsPicture()
+{
+    static const QImage picture = PositionPicture(480, 430, 2);
+    return picture;
+}
+
+class SkinnedWindow : public ::testing::Test
+{
+protected:
+    SkinnedWindow()
+    {
+        Skin().SetWarner([this](const std::string& text) { warnings.push_back(text); });
+    }
+    ~SkinnedWindow() override { Skin().SetWarner(nullptr); }
+
+    // Writes the skin with both pictures and loads it into a new main window.
+    void Load(const std::string& ini, const std::string& skin = "Test")
+    {
+        folder.AddSkin(skin, ini);
+        folder.WriteFile(skin, "BkBmp.bmp", Bmp32(BackgroundPicture()).toStdString());
+        folder.WriteFile(skin, "Controls.bmp", Bmp32(ControlsPicture()).toStdString());
+        if (!window)
+            window = std::make_unique<CAlmanacDlg>();
+        window->LoadAllGeometry();
+    }
+
+    static void Send(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButton button = Qt::NoButton)
+    {
+        const Qt::MouseButtons buttons =
+            type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
+        QMouseEvent event(type, QPointF(pos), QPointF(target->mapToGlobal(pos)), button, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    }
+
+    static QRgb Drawn(QWidget* widget) { return widget->grab().toImage().pixel(1, 1); }
+    static QRgb ControlsAt(const CGeomParams& p, int column)
+    {
+        return ControlsPicture().pixel(p.fromX + column * p.width + 1, p.fromY + 1);
+    }
+
+    TempSkinFolder folder;
+    std::unique_ptr<CAlmanacDlg> window;
+    std::vector<std::string> warnings;
+};
+
+// section -> keys, in file order, of an INI text
+std::map<std::string, std::vector<std::string>> KeysBySection(const std::string& text)
+{
+    std::map<std::string, std::vector<std::string>> keys;
+    std::istringstream in(text);
+    std::string line, section;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line[0] == '[')
+            section = line.substr(1, line.find(']') - 1);
+        else if (line.find('=') != std::string::npos && line[0] != ';')
+            keys[section].push_back(line.substr(0, line.find('=')));
+    }
+    return keys;
+}
+} // namespace
+
+TEST_F(SkinnedWindow, OutlineIsTheUnionOfTheElementRegions)
+{
+    struct Case
+    {
+        const char* ini;
+        QPoint point;
+        bool inside;
+    } cases[] = {
+        {"", QPoint(600, 300), true},
+        {"", QPoint(0, 0), false},
+        {"[Main Window]\nRegion=EmptyShape\n", QPoint(0, 0), true}, // the 1 x 1 pixel at the origin
+        {"[Main Window]\nRegion=EmptyShape\n", QPoint(1, 1), false},
+        {"[Main Window]\nRegion=EmptyShape\n", QPoint(600, 300), false},
+        {"[Main Window]\nRegion=EmptyShape\n", QPoint(133, 133), true}, // clock face ellipse
+        {"[Main Window]\nRegion=EmptyShape\n", QPoint(512, 110), true}, // NewBtn's halo
+        {"[Main Window]\nRegion=EmptyShape\n", QPoint(396, 63), true},  // HideBtn's halo
+        {"[Main Window]\nRegion=EmptyShape\n[HideBtn]\nRegion=EmptyShape\n", QPoint(396, 63), false},
+        {"[Main Window]\nRegion=Ellipse 0 0 620 380\n", QPoint(310, 190), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ini << " at " << c.point.x() << "," << c.point.y());
+        Load(c.ini);
+        EXPECT_EQ(window->mask().contains(c.point), c.inside);
+    }
+}
+
+TEST_F(SkinnedWindow, SaveAllGeometryWritesThreeKeysPerSectionAndKeepsTheRest)
+{
+    const std::string original = "; our test skin\n"
+                                 "[Geometry]\nSkinVersion=2\nHasTransparency=0\n\n"
+                                 "[Timer]\nDigitsColor=1 2 3\nWindow=1 2 3 4\n\n"
+                                 "[Scale Hands]\nHourPoints=3 0 0 1 1 2 2 \n\n"
+                                 "[MonthYearTxt]\n; a comment\nTextColor=0 0 255\n";
+    Load(original);
+    window->Button("HideBtn")->params.x += 10;
+    window->SaveAllGeometry();
+    const std::string saved = folder.ReadIni("Test");
+
+    std::istringstream before(original), after(saved);
+    std::string kept, line;
+    while (std::getline(before, kept)) {
+        if (kept.rfind("Window=", 0) == 0)
+            continue; // the one placement key the file had is rewritten
+        do {
+            ASSERT_TRUE(std::getline(after, line)) << "lost: " << kept;
+        } while (line != kept);
+    }
+    const auto keys = KeysBySection(saved);
+    const std::set<std::string> placement = {"FromPoint", "Window", "Region"};
+    int sections = 0;
+    for (const auto& [section, names] : keys) {
+        if (section == "Geometry" || section == "Scale Hands")
+            continue;
+        ++sections;
+        std::multiset<std::string> written(names.begin(), names.end());
+        for (const auto& key : placement)
+            EXPECT_EQ(written.count(key), 1u) << section << " " << key;
+        EXPECT_EQ(names.size(), section == "Timer" || section == "MonthYearTxt" ? 4u : 3u) << section;
+    }
+    EXPECT_EQ(sections, 21);
+    EXPECT_EQ(keys.at("Scale Hands").size(), 1u);
+    EXPECT_NE(
+        saved.find("[HideBtn]\nFromPoint=0 96\nWindow=409 66 151 17\nRegion=RoundRect 394 61 161 27 3 3\n"),
+        std::string::npos);
+    EXPECT_NE(saved.find(
+                  "[Main Window]\nFromPoint=0 0\nWindow=0 0 620 380\nRegion=RoundRect 89 58 531 322 40 40\n"),
+              std::string::npos);
+}
+
+TEST_F(SkinnedWindow, PushButtonShowsThePictureOfItsState)
+{
+    Load("");
+    CColorBtn* button = window->Button("HelpBtn");
+    button->moveInterval = 0;
+    const CGeomParams& p = button->params;
+    EXPECT_EQ(Drawn(button), ControlsAt(p, 0));
+
+    const int w = p.width, h = p.height;
+    struct Move
+    {
+        QPoint pos;
+        int state;
+    } moves[] = {
+        {{w / 2, h / 2}, CColorBtn::Hover},  {{-4, h / 2}, CColorBtn::Hover},
+        {{-6, h / 2}, CColorBtn::Normal},    {{w + 4, h / 2}, CColorBtn::Hover},
+        {{w + 6, h / 2}, CColorBtn::Normal}, {{w / 2, -3}, CColorBtn::Hover},
+        {{w / 2, -4}, CColorBtn::Normal},    {{w / 2, h + 2}, CColorBtn::Hover},
+        {{w / 2, h + 3}, CColorBtn::Normal},
+    };
+    for (const auto& m : moves) {
+        SCOPED_TRACE(testing::Message() << m.pos.x() << "," << m.pos.y());
+        Send(button, QEvent::MouseMove, {w * 3, h * 3}); // far away: back to normal
+        Send(button, QEvent::MouseMove, m.pos);
+        EXPECT_EQ(button->State(), m.state);
+        EXPECT_EQ(Drawn(button), ControlsAt(p, m.state));
+    }
+
+    QSignalSpy clicks(window.get(), &CAlmanacDlg::buttonClicked);
+    Send(button, QEvent::MouseButtonPress, {w / 2, h / 2}, Qt::LeftButton);
+    EXPECT_EQ(button->State(), CColorBtn::Pressed);
+    EXPECT_EQ(Drawn(button), ControlsAt(p, 2));
+    Send(button, QEvent::MouseButtonRelease, {w / 2, h / 2}, Qt::LeftButton);
+    EXPECT_EQ(button->State(), CColorBtn::Normal);
+    ASSERT_EQ(clicks.count(), 1);
+    EXPECT_EQ(clicks.at(0).at(0).toInt(), CAlmanacDlg::kHelpBtn);
+    button->releaseMouse();
+}
+
+TEST_F(SkinnedWindow, PointerMovesCloserThanTheIntervalAreIgnored)
+{
+    Load("");
+    CColorBtn* button = window->Button("NewBtn");
+    button->moveInterval = 60 * 60 * 1000; // the load has just noted the time
+    Send(button, QEvent::MouseMove, {5, 5});
+    EXPECT_EQ(button->State(), CColorBtn::Normal);
+    button->releaseMouse();
+}
+
+TEST_F(SkinnedWindow, RadioButtonShowsItsOnPictureOneWidthToTheRight)
+{
+    Load("[AmBtn]\nFromPoint=300 300\n");
+    CColorRadioBtn* am = window->RadioButton("AmBtn");
+    const CGeomParams& p = am->params;
+    EXPECT_EQ(p.fromX, 300);
+    am->SetOn(true);
+    EXPECT_EQ(Drawn(am), ControlsAt(p, 1));
+    am->SetOn(false);
+    EXPECT_EQ(Drawn(am), ControlsAt(p, 0));
+    EXPECT_TRUE(window->RadioButton("24Btn")->IsOn());
+}
+
+TEST_F(SkinnedWindow, TextColourComesFromTheSkinAndCarriesOver)
+{
+    window = std::make_unique<CAlmanacDlg>();
+    CStaticText* text = window->Text("MonthYearTxt");
+    EXPECT_EQ(text->TextColour(), MakeArgb(255, 255, 0, 0)) << "opaque red until a skin gives one";
+    Load("[MonthYearTxt]\nTextColor=0 0 255\n", "Blue");
+    EXPECT_EQ(text->TextColour(), MakeArgb(255, 0, 0, 255));
+    Load("", "Plain");
+    EXPECT_EQ(text->TextColour(), MakeArgb(255, 0, 0, 255)) << "a skin without the key keeps the colour";
+
+    text->SetText(QStringLiteral("MMMM"));
+    const QImage drawn = text->grab().toImage();
+    bool blue = false;
+    for (int y = 0; y < drawn.height() && !blue; ++y)
+        for (int x = 0; x < drawn.width() && !blue; ++x)
+            blue = drawn.pixel(x, y) == qRgb(0, 0, 255);
+    EXPECT_TRUE(blue);
+    EXPECT_EQ(drawn.pixel(0, 0), BackgroundPicture().pixel(text->params.x, text->params.y));
+}
+
+TEST_F(SkinnedWindow, DraggingATextMovesTheWholeWindowByThePointerDistance)
+{
+    Load("");
+    window->move(100, 100);
+    window->show();
+    CStaticText* text = window->Text("PastTxt");
+    Send(text, QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton);
+    EXPECT_EQ(BusyFlag(), 1);
+    Send(text, QEvent::MouseMove, {40, 30});
+    Send(text, QEvent::MouseButtonRelease, {40, 30}, Qt::LeftButton);
+    EXPECT_EQ(BusyFlag(), 0);
+    EXPECT_EQ(window->pos(), QPoint(130, 120));
+}
+
+TEST_F(SkinnedWindow, SkinFileNamesCannotLeaveTheSkinFolder)
+{
+    const QImage other = PositionPicture(620, 380, 3);
+    folder.AddSkin("Other", "");
+    folder.WriteFile("Other", "Back.bmp", Bmp32(other).toStdString());
+    std::filesystem::create_directory(folder.Root() / "Skins" / "Test");
+    folder.WriteFile("Test", "Back.bmp", Bmp32(other).toStdString());
+    const std::string absolute = (folder.Folder("Other") / "Back.bmp").string();
+    struct Case
+    {
+        std::string name;
+        bool loaded;
+    } cases[] = {
+        {"Back.bmp", true},
+        {"../Other/Back.bmp", false},
+        {"..\\Other\\Back.bmp", false},
+        {absolute, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load("[Geometry]\nBkBmp=" + c.name + "\n");
+        EXPECT_EQ(Skin().Background() == other, c.loaded);
+    }
+}
+
+TEST_F(SkinnedWindow, MissingFilesAreReplacedByBuiltInOnesNotByTheSkinBefore)
+{
+    Load("");
+    EXPECT_EQ(Skin().Controls(), ControlsPicture().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    folder.AddSkin("Bare", "");
+    window->LoadAllGeometry();
+    const QImage builtIn(QStringLiteral(":/skin/Controls.png"));
+    ASSERT_FALSE(builtIn.isNull());
+    EXPECT_EQ(Skin().Controls(), builtIn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    EXPECT_EQ(Skin().Background(), QImage(QStringLiteral(":/skin/BkBmp.png")));
+    EXPECT_TRUE(warnings.empty());
+    for (int role = 0; role < kCursorRoleCount; ++role) {
+        SCOPED_TRACE(CursorKey(static_cast<CursorRole>(role)));
+        EXPECT_EQ(Skin().Cursor(static_cast<CursorRole>(role)).shape(), Qt::BitmapCursor)
+            << "the built-in cursor";
+    }
+}
+
+TEST_F(SkinnedWindow, DialogsPaintTheSkinsDialogColour)
+{
+    Load("[Geometry]\nBkDialogsColor=12 34 56\n");
+    CFrameDlg dialog;
+    dialog.resize(20, 20);
+    EXPECT_EQ(dialog.grab().toImage().pixel(10, 10), qRgb(12, 34, 56));
+    SetDialogColor(QColor(227, 235, 253));
+}

@@ -1,0 +1,260 @@
+// timer_test.cpp - the countdown timer on screen: its pictures and keys from the skin, the pointer
+// dragged with the mouse, the one-second tick, and the sound and message at the end.
+#include "audio_helpers.h"
+#include "core/firing_fakes.h"
+#include "core/store_test_env.h"
+#include "modal_script.h"
+#include "support/bmp_bytes.h"
+#include "support/temp_skin_folder.h"
+
+#include "skin/geometry.h"
+#include "ui/app/almanac_dlg.h"
+#include "ui/app/almanac_shell.h"
+#include "ui/firing/timer.h"
+#include "ui/firing/timer_dlg.h"
+#include "ui/skin/skin.h"
+
+#include <QPainter>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+const QRgb kTrack = qRgb(200, 200, 200);
+const QRgb kPointer = qRgb(255, 0, 0);
+const QRgb kPressed = qRgb(0, 255, 0);
+const QRgb kOtherPointer = qRgb(255, 255, 255);
+
+// The timer's picture in light grey, the built-in pointer red (green pressed), and another
+// pointer at (300, 20) for skins that name their own.
+QImage ControlsPicture()
+{
+    QImage image(480, 432, QImage::Format_ARGB32);
+    image.fill(qRgb(0, 0, 0));
+    QPainter painter(&image);
+    painter.fillRect(0, 113, 467, 47, kTrack);
+    painter.fillRect(270, 0, 15, 18, kPointer);
+    painter.fillRect(285, 0, 15, 18, kPressed);
+    painter.fillRect(300, 20, 10, 10, kOtherPointer);
+    return image;
+}
+
+bool IsColour(QRgb pixel, QRgb colour, int tolerance = 40)
+{
+    return std::abs(qRed(pixel) - qRed(colour)) <= tolerance &&
+           std::abs(qGreen(pixel) - qGreen(colour)) <= tolerance &&
+           std::abs(qBlue(pixel) - qBlue(colour)) <= tolerance;
+}
+
+int CountColour(const QImage& image, const QRect& area, QRgb colour)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += IsColour(image.pixel(x, y), colour) ? 1 : 0;
+    return count;
+}
+
+const std::string kGeometry = "[Geometry]\nSkinVersion=2\nSkinSubVersion=1\n";
+const QRect kDigitsArea(390, 10, 90, 24);
+
+class TimerTest : public ::testing::Test
+{
+protected:
+    TimerTest()
+    {
+        Skin().SetWarner([](const std::string&) {});
+        SetAlarmActions(&actions.actions);
+    }
+    ~TimerTest() override
+    {
+        window.reset();
+        SetAlarmActions(nullptr);
+        Skin().SetWarner(nullptr);
+        BusyFlag() = 0;
+        GeometryEditing() = false;
+    }
+
+    // Writes the test skin with the timer's keys and loads it into a main window with the timer.
+    void Load(const std::string& timerKeys)
+    {
+        folder.AddSkin("Test", kGeometry + "[Timer]\n" + timerKeys);
+        folder.WriteFile("Test", "Controls.bmp", Bmp32(ControlsPicture()).toStdString());
+        folder.WriteFile("Test", "BkBmp.bmp", Bmp32(QImage(620, 380, QImage::Format_ARGB32)).toStdString());
+        if (!window) {
+            window = std::make_unique<CAlmanacDlg>();
+            timer = new CTimer(window.get());
+            window->AttachElement(timer);
+            window->show();
+        }
+        window->LoadAllGeometry();
+    }
+    QImage Shot() const { return timer->grab().toImage(); }
+    QPoint PointerCentre() const { return timer->PointerRect().center(); }
+    // A release with the pointer dragged by dx (no drag when the press misses the pointer).
+    void Drag(QPoint from, int dx)
+    {
+        QTest::mousePress(timer, Qt::LeftButton, {}, from);
+        QTest::mouseMove(timer, from + QPoint(dx, 0));
+        QTest::mouseRelease(timer, Qt::LeftButton, {}, from + QPoint(dx, 0));
+    }
+
+    StoreTestEnv env{COleDateTime(2024, 5, 14, 14, 2, 0)};
+    TempSkinFolder folder;
+    EventLog log;
+    RecordingActions actions{log};
+    std::unique_ptr<CAlmanacDlg> window;
+    CTimer* timer = nullptr;
+};
+
+TEST_F(TimerTest, PicturesAndDigitsColourFromTheSkin)
+{
+    Load("DigitsColor=255 255 0\n");
+    QImage shot = Shot();
+    EXPECT_TRUE(IsColour(shot.pixel(200, 40), kTrack, 0));
+    EXPECT_EQ(timer->PointerRect(), QRect(CCountdown::kTrackStart, CTimer::kPointerY, 15, 18));
+    EXPECT_TRUE(IsColour(shot.pixel(PointerCentre()), kPointer, 0));
+    EXPECT_GT(CountColour(shot, kDigitsArea, qRgb(255, 255, 0)), 10);
+
+    QTest::mousePress(timer, Qt::LeftButton, {}, PointerCentre());
+    EXPECT_TRUE(IsColour(Shot().pixel(PointerCentre()), kPressed, 0));
+    QTest::mouseRelease(timer, Qt::LeftButton, {}, PointerCentre());
+
+    Load("TimerPointer=300 20 10 10\n");
+    shot = Shot();
+    EXPECT_EQ(timer->PointerRect().size(), QSize(10, 10));
+    EXPECT_TRUE(IsColour(shot.pixel(PointerCentre()), kOtherPointer, 0));
+    EXPECT_EQ(CountColour(shot, kDigitsArea, qRgb(255, 255, 0)), 0);
+    EXPECT_GT(CountColour(shot, kDigitsArea, qRgb(0, 0, 100)), 10);
+
+    // A skin without the keys has the built-in pointer, not the last skin's.
+    Load("");
+    EXPECT_EQ(timer->PointerPicture(), QRect(270, 0, 15, 18));
+    EXPECT_TRUE(IsColour(Shot().pixel(PointerCentre()), kPointer, 0));
+}
+
+TEST_F(TimerTest, DragToTheTrackEndStartsTwoHoursThatTheTimerCountsDown)
+{
+    Load("");
+    QTest::mousePress(timer, Qt::LeftButton, {}, PointerCentre());
+    QTest::mouseMove(timer, PointerCentre() + QPoint(600, 0));
+    EXPECT_EQ(timer->PointerRect().x(), CCountdown::kTrackEnd);
+    EXPECT_EQ(timer->Countdown().Digits(), "02:00");
+    EXPECT_FALSE(timer->Ticking());
+    QTest::mouseRelease(timer, Qt::LeftButton, {}, PointerCentre() + QPoint(600, 0));
+
+    EXPECT_EQ(timer->Countdown().MinutesSet(), 120);
+    EXPECT_TRUE(timer->Ticking());
+    EXPECT_EQ(timer->Countdown().Digits(), "00:00:00");
+    env.clock.Advance(1);
+    // The timer's own one-second tick moves the pointer and the digits.
+    EXPECT_TRUE(WaitFor([this] { return timer->Countdown().Digits() == "01:59:59"; }, 3000));
+    EXPECT_EQ(timer->PointerRect().x(), CCountdown::PositionOf(119));
+    EXPECT_TRUE(IsColour(Shot().pixel(PointerCentre()), kPointer, 0));
+}
+
+TEST_F(TimerTest, PressOffThePointerDoesNotDragButTheReleaseRestarts)
+{
+    Load("");
+    Drag(PointerCentre(), 100); // 32 minutes
+    ASSERT_EQ(timer->Countdown().MinutesSet(), 32);
+    env.clock.Advance(600);
+    timer->Tick();
+    const int pointerX = timer->PointerRect().x();
+    ASSERT_EQ(pointerX, CCountdown::PositionOf(22));
+
+    Drag(QPoint(300, 8), -200);
+    EXPECT_EQ(timer->PointerRect().x(), pointerX);
+    EXPECT_TRUE(timer->Countdown().Running());
+    EXPECT_EQ(timer->Countdown().MinutesSet(), 22);
+
+    // Released at zero minutes: nothing runs.
+    Drag(PointerCentre(), -500);
+    EXPECT_FALSE(timer->Countdown().Running());
+    EXPECT_FALSE(timer->Ticking());
+    EXPECT_EQ(timer->Countdown().Digits(), "00:00");
+}
+
+TEST_F(TimerTest, EditingModeTakesTheMouse)
+{
+    Load("");
+    GeometryEditing() = true;
+    Drag(PointerCentre(), 100);
+    EXPECT_FALSE(timer->Countdown().Running());
+    EXPECT_EQ(timer->PointerRect().x(), CCountdown::kTrackStart);
+}
+
+struct ExpiryCase
+{
+    const char* name;
+    int soundOn, repeat, busy;
+    EventLog whileOpen, afterwards;
+};
+
+void PrintTo(const ExpiryCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class TimerExpiryTest : public TimerTest, public ::testing::WithParamInterface<ExpiryCase>
+{
+};
+
+TEST_P(TimerExpiryTest, SoundUntilTheMessageIsClosed)
+{
+    const ExpiryCase& c = GetParam();
+    Options().bSoundOn = c.soundOn;
+    Options().bTimerSoundRepeat = c.repeat;
+    Options().sTimerSound = "/sounds/ring.wav";
+    Load("");
+    Drag(PointerCentre(), CCountdown::PositionOf(5) - CCountdown::kTrackStart);
+    ASSERT_EQ(timer->Countdown().MinutesSet(), 5);
+
+    QString message;
+    EventLog whileOpen;
+    int busyWhileOpen = -1;
+    ModalScript user;
+    user.Then<CTimerDlg>([&](CTimerDlg* dialog) {
+        message = dialog->Message();
+        EXPECT_TRUE(dialog->windowFlags() & Qt::WindowStaysOnTopHint);
+        EXPECT_TRUE(dialog->isModal());
+        whileOpen = log;
+        busyWhileOpen = BusyFlag();
+        QTest::keyClick(dialog, Qt::Key_Return); // OK is the default
+    });
+    BusyFlag() = c.busy; // the heartbeat's flag does not hold the timer
+    env.clock.Advance(300);
+    timer->Tick();
+
+    EXPECT_TRUE(user.Done());
+    EXPECT_EQ(user.seen, QStringList{QStringLiteral("Chime Warden: Timer Message")});
+    EXPECT_EQ(message, QStringLiteral("5 minutes \nis passed at 14:07"));
+    EXPECT_EQ(whileOpen, c.whileOpen);
+    EXPECT_EQ(log, c.afterwards);
+    EXPECT_EQ(busyWhileOpen, c.busy);
+    EXPECT_EQ(timer->PointerRect().x(), CCountdown::kTrackStart);
+    EXPECT_FALSE(timer->Ticking());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Timer, TimerExpiryTest,
+    ::testing::Values(
+        ExpiryCase{
+            "Repeating", 1, 1, 0, {"play /sounds/ring.wav repeat"}, {"play /sounds/ring.wav repeat", "stop"}},
+        ExpiryCase{"OnceWhileBusy", 1, 0, 1, {"play /sounds/ring.wav"}, {"play /sounds/ring.wav", "stop"}},
+        ExpiryCase{"SoundOff", 0, 1, 0, {}, {"stop"}}),
+    [](const ::testing::TestParamInfo<ExpiryCase>& c) { return std::string(c.param.name); });
+
+TEST_F(TimerTest, MainWindowPlacesItsTimerFromTheSkin)
+{
+    folder.AddSkin("Test", kGeometry + "[Timer]\nWindow=100 300 467 47\n");
+    CAlmanacDlg main;
+    CAlmanacShell shell(main, AlarmActions());
+    shell.Init(true);
+    ASSERT_NE(shell.Timer(), nullptr);
+    EXPECT_EQ(main.Element("Timer"), shell.Timer());
+    EXPECT_EQ(shell.Timer()->windowTitle(), QStringLiteral("QFTimer"));
+    EXPECT_EQ(shell.Timer()->geometry(), QRect(100, 300, 467, 47));
+    EXPECT_TRUE(shell.Timer()->isVisibleTo(&main));
+}
+} // namespace

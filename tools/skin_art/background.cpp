@@ -1,0 +1,247 @@
+// background.cpp - the window's background picture, the clock face and the timer plate.
+#include "layout.h"
+#include "painting.h"
+#include "skin_art.h"
+
+#include <QLinearGradient>
+#include <QRadialGradient>
+
+#include <cmath>
+#include <numbers>
+
+namespace art {
+namespace {
+
+constexpr QPointF kDialCentre{133, 133};
+
+QPainterPath RoundedBody(qreal inset)
+{
+    QPainterPath body;
+    body.addRoundedRect(QRectF(89, 58, 531, 322).adjusted(inset, inset, -inset, -inset), 20 - inset,
+                        20 - inset);
+    QPainterPath face;
+    face.addEllipse(kDialCentre, 133 - inset, 133 - inset);
+    return body.united(face);
+}
+
+QBrush SteelWell(const QRectF& r)
+{
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0.0, QColor(186, 194, 203));
+    g.setColorAt(1.0, QColor(211, 217, 223));
+    return g;
+}
+
+QBrush DarkGlass(const QRectF& r)
+{
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0.0, QColor(30, 34, 40));
+    g.setColorAt(1.0, QColor(52, 58, 66));
+    return g;
+}
+
+void DrawTitlePlate(QPainter& p)
+{
+    const QRectF plate(262, 62, 336, 24);
+    DrawWell(p, plate, 12, DarkGlass(plate));
+
+    p.save();
+    Smooth(p);
+    const QFont title = Font(12, true);
+    p.setFont(title);
+    const QString name = QStringLiteral("Chime Warden");
+    const QFontMetricsF m(title);
+    const qreal baseline = plate.center().y() + (m.ascent() - m.descent()) / 2;
+    p.setPen(QColor(246, 238, 222));
+    p.drawText(QPointF(274, baseline), name);
+    p.setPen(pal::toast.lighter(115));
+    p.drawText(QPointF(274 + m.horizontalAdvance(name) + 4, baseline), QStringLiteral("Plus"));
+    p.restore();
+}
+
+void DrawCalendarPanel(QPainter& p)
+{
+    const QRectF panel(277, 104, 226, 162);
+    DrawWell(p, panel, 8, QColor(pal::cream));
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QColor(224, 212, 188));
+    p.drawLine(QPointF(287, 233), QPointF(492, 233));
+    p.setPen(QColor(255, 255, 255));
+    p.drawLine(QPointF(287, 234), QPointF(492, 234));
+    p.restore();
+}
+
+// An engraved bell: the program's mark on the right of the body.
+void DrawEmblem(QPainter& p, QPointF c)
+{
+    QPainterPath bell;
+    bell.moveTo(c + QPointF(-9, 6));
+    bell.cubicTo(c + QPointF(-7, 4), c + QPointF(-7, -1), c + QPointF(-6, -4));
+    bell.cubicTo(c + QPointF(-5, -9), c + QPointF(5, -9), c + QPointF(6, -4));
+    bell.cubicTo(c + QPointF(7, -1), c + QPointF(7, 4), c + QPointF(9, 6));
+    bell.closeSubpath();
+    bell.addEllipse(c + QPointF(0, 8.5), 2.3, 2.3);
+    bell.addEllipse(c + QPointF(0, -10), 1.6, 1.6);
+    p.save();
+    Smooth(p);
+    p.fillPath(bell.translated(0, 1), QColor(255, 255, 255, 200));
+    p.fillPath(bell, QColor(140, 148, 158));
+    p.restore();
+}
+
+} // namespace
+
+QPainterPath BodyShape()
+{
+    return RoundedBody(0);
+}
+
+QImage MakeDial()
+{
+    QImage art = Blank(QSize(266, 266));
+    QPainter p(&art);
+    Smooth(p);
+    const QPointF c = kDialCentre;
+
+    DrawChromeRing(p, c, 133, 123);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(pal::rim, 1.6));
+    p.drawEllipse(c, 132.2, 132.2);
+
+    // the band that carries the ring of dots and the dial-mode numbers
+    QRadialGradient band(c, 123.5);
+    band.setColorAt(0.70, QColor(244, 240, 231));
+    band.setColorAt(0.93, QColor(233, 227, 214));
+    band.setColorAt(1.00, QColor(206, 198, 182));
+    p.setPen(Qt::NoPen);
+    p.setBrush(band);
+    p.drawEllipse(c, 123.5, 123.5);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(96, 104, 114), 1.0));
+    p.drawEllipse(c, 123.3, 123.3);
+    p.setPen(QPen(QColor(214, 205, 188), 1.0));
+    p.drawEllipse(c, 118, 118);
+
+    // the clock's own face, a step lower than the band
+    p.setPen(QPen(QColor(255, 255, 255, 190), 1.2));
+    p.drawEllipse(c, 91.6, 91.6);
+    p.setPen(QPen(QColor(176, 164, 142), 1.2));
+    p.drawEllipse(c, 90.6, 90.6);
+    QRadialGradient face(c - QPointF(0, 20), 110);
+    face.setColorAt(0.0, QColor(255, 254, 250));
+    face.setColorAt(0.75, QColor(250, 245, 234));
+    face.setColorAt(1.0, QColor(240, 232, 214));
+    p.setPen(Qt::NoPen);
+    p.setBrush(face);
+    p.drawEllipse(c, 90, 90);
+
+    // minute marks between the hour ticks the program draws
+    p.setPen(QPen(QColor(196, 184, 162), 1.0));
+    for (int i = 0; i < 60; ++i) {
+        if (i % 5 == 0)
+            continue;
+        const double a = i * 2 * std::numbers::pi / 60 - std::numbers::pi / 2;
+        const QPointF dir(std::cos(a), std::sin(a));
+        p.drawLine(c + dir * 84.5, c + dir * 87.5);
+    }
+    p.end();
+
+    QPainterPath circle;
+    circle.addEllipse(QRectF(0, 0, 266, 266));
+    return OpaqueWithin(art, circle, pal::rim);
+}
+
+void DrawTimerPlate(QPainter& p)
+{
+    p.save();
+    Smooth(p);
+    const QRectF plate(1, 1, 465, 45);
+    QLinearGradient steel(plate.topLeft(), plate.bottomLeft());
+    steel.setColorAt(0.0, QColor(205, 211, 218));
+    steel.setColorAt(1.0, QColor(226, 230, 235));
+    DrawWell(p, plate, 7, steel);
+
+    // scale: a tick every 5 minutes, longer each 10, longest each 30, centred under the pointer's tip
+    auto tipX = [](int minutes) { return kTrackStart + minutes * (kTrackEnd - kTrackStart) / 120 + 7.5; };
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (int m = 0; m <= 120; m += 5) {
+        const int x = int(tipX(m) - 0.5);
+        const int top = m % 30 == 0 ? 16 : m % 10 == 0 ? 19 : 21;
+        p.setPen(m % 30 == 0 ? QColor(58, 64, 72) : QColor(112, 120, 130));
+        p.drawLine(x, top, x, 23);
+        p.setPen(QColor(255, 255, 255, 170));
+        p.drawLine(x + 1, top, x + 1, 23);
+    }
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QFont labels = Font(9, true);
+    const char* texts[] = {"0", "30 min", "1 h", "1 h 30", "2 h"};
+    for (int i = 0; i <= 4; ++i) {
+        QRectF box(tipX(i * 30) - 30, 3, 60, 12);
+        if (i == 4) // kept clear of the digits' window
+            box.moveRight(tipX(120) - 4);
+        const Qt::Alignment align = i == 4 ? (Qt::AlignRight | Qt::AlignVCenter) : Qt::AlignCenter;
+        p.setFont(labels);
+        p.setPen(QColor(255, 255, 255, 200));
+        p.drawText(box.translated(0, 1), align, QString::fromLatin1(texts[i]));
+        p.setPen(QColor(74, 82, 92));
+        p.drawText(box, align, QString::fromLatin1(texts[i]));
+    }
+
+    // the slot the pointer rides in
+    const QRectF slot(tipX(0) - 4, 32, 402 - (tipX(0) - 4), 5);
+    QLinearGradient groove(slot.topLeft(), slot.bottomLeft());
+    groove.setColorAt(0.0, QColor(34, 38, 44));
+    groove.setColorAt(1.0, QColor(78, 86, 96));
+    p.setPen(QPen(QColor(255, 255, 255, 220), 1.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(slot.adjusted(-0.5, 0, 0.5, 1.0), 3.5, 3.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(groove);
+    p.drawRoundedRect(slot, 3, 3);
+
+    // the digits' window: the program writes the time in it, centred on x 435 from y 12
+    const QRectF digits(403.5, 4.5, 62, 24.5);
+    DrawWell(p, digits, 5, DarkGlass(digits));
+    p.setPen(QPen(QColor(110, 120, 132), 1.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(plate.adjusted(0.5, 0.5, -0.5, -0.5), 6.5, 6.5);
+    p.setFont(Font(8, true));
+    p.setPen(QColor(112, 120, 130));
+    p.drawText(QRectF(414, 32, 44, 10), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("TIMER"));
+    p.restore();
+}
+
+QImage MakeBackground()
+{
+    QImage art = Blank(kWindowSize);
+    QPainter p(&art);
+    Smooth(p);
+
+    const QPainterPath body = BodyShape();
+    FillChrome(p, body, QRectF(0, 40, 620, 340));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(pal::rim, 3.0));
+    p.drawPath(RoundedBody(1.5));
+    p.setPen(QPen(QColor(255, 255, 255, 170), 1.0));
+    p.drawPath(RoundedBody(3.5));
+
+    p.drawImage(0, 0, MakeDial());
+    DrawTitlePlate(p);
+    DrawCalendarPanel(p);
+    const QRectF slot(508, 106, 85, 128);
+    DrawWell(p, slot, 10, SteelWell(slot));
+    const QRectF tray(102, 269, 182, 36);
+    DrawWell(p, tray, 9, SteelWell(tray));
+    DrawEmblem(p, QPointF(550.5, 251.5));
+
+    p.save();
+    p.translate(ElementNamed("Timer").window.topLeft());
+    DrawTimerPlate(p);
+    p.restore();
+    p.end();
+
+    return OpaqueWithin(art, body, pal::rim);
+}
+
+} // namespace art

@@ -1,0 +1,42 @@
+// skin_art.h - the pictures of the Toaster skin and the files they are written to.
+#pragma once
+
+#include <QImage>
+#include <QPainterPath>
+#include <QPoint>
+#include <QString>
+
+#include <vector>
+
+namespace art {
+
+// The window outline: the rounded main body united with the clock face's circle.
+QPainterPath BodyShape();
+
+// The 266 x 266 clock face picture, opaque inside its circle.
+QImage MakeDial();
+// The 620 x 380 background, transparent outside the window outline.
+QImage MakeBackground();
+// The controls sheet: every button look, the dial, the timer and its pointer, the dot sprites.
+QImage MakeControls(const QImage& background);
+// The timer's picture (467 x 47) without its pointer, drawn with its top-left at the origin.
+void DrawTimerPlate(class QPainter& p);
+
+struct CursorArt
+{
+    QString fileName;
+    QImage image; // 32 x 32
+    QPoint hotSpot;
+};
+std::vector<CursorArt> MakeCursors();
+
+// Writes the program icon: the SVG and a PNG for each size.
+bool WriteIcons(const QString& folder);
+
+// The geometry file of the skin.
+QString SkinIni();
+
+// A mock of the running window: background, elements at their places, drawn like the program.
+QImage MakePreview(const QImage& background, const QImage& controls);
+
+} // namespace art
