@@ -1,5 +1,6 @@
 // alarm_editor_test.cpp - the alarm store's edit flow through the real dialog, down to the files.
 #include "dialog_test_helpers.h"
+#include "modal_script.h"
 
 #include "core/store_test_env.h"
 #include "model/msg_store.h"
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QTimeEdit>
 #include <filesystem>
+#include <functional>
 
 namespace {
 std::vector<CMsg> Saved(const std::string& path)
@@ -24,9 +26,11 @@ std::vector<CMsg> Saved(const std::string& path)
 template <class Operation>
 void WithUser(const std::function<void(CEditAlarmDlg&)>& user, Operation operation)
 {
-    WhenModal<CEditAlarmDlg> answer(user);
+    ModalScript script;
+    script.Then<CEditAlarmDlg>([&](CEditAlarmDlg* dialog) { user(*dialog); });
     operation();
-    EXPECT_TRUE(answer.Acted());
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(script.seen.size(), 1);
 }
 
 void Press(CEditAlarmDlg& dialog, const char* button)

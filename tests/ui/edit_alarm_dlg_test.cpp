@@ -1,5 +1,7 @@
 // edit_alarm_dlg_test.cpp - the alarm dialog's upper fields, its OK order and Cancel.
 #include "dialog_test_helpers.h"
+#include "help_capture.h"
+#include "modal_script.h"
 
 #include "model/clock.h"
 #include "model/msg.h"
@@ -60,16 +62,13 @@ TEST_F(EditAlarmDlgTest, WeeklyAlarmWithoutWeekdayStaysOpenUntilOneIsTicked)
     Open();
     const std::vector<uint8_t> before = RecordBytes(record);
     Choose(Get<QComboBox>("occursList"), 2);
-    QString shown;
     {
-        WhenModal<QMessageBox> user([&](QMessageBox& box) {
-            shown = box.text();
-            box.accept();
-        });
+        ModalScript user;
+        user.Answer(QMessageBox::Ok);
         ClickOk();
-        EXPECT_TRUE(user.Acted());
+        EXPECT_TRUE(user.Done());
+        EXPECT_EQ(user.seen, QStringList{QString::fromLatin1(CEditAlarmDlg::kNoWeekdayText)});
     }
-    EXPECT_EQ(shown, QString::fromLatin1(CEditAlarmDlg::kNoWeekdayText));
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(RecordBytes(record), before);
 
@@ -208,6 +207,15 @@ TEST_F(EditAlarmDlgTest, YearlyAlarmTakesTheChosenDate)
     ClickOk();
     EXPECT_EQ(date, COleDateTime(2024, 7, 14, 0, 0, 0));
     EXPECT_EQ(record.dtDate, COleDateTime(2024, 7, 14, 0, 0, 0));
+}
+
+TEST_F(EditAlarmDlgTest, HelpOpensTheDialogsPage)
+{
+    HelpCapture help;
+    Open();
+    Get<QPushButton>("helpButton")->click();
+    EXPECT_EQ(help.opened, QStringList{QStringLiteral("AlarmPropertiesDialogBox.htm")});
+    EXPECT_TRUE(dialog->isVisible());
 }
 
 TEST_F(EditAlarmDlgTest, CancelLeavesRecordAndDateAsTheyWere)

@@ -1,6 +1,7 @@
 // sound_actions_pages_test.cpp - the Sound and Actions pages: saved bits, enabled states, Try and
 // Stop, and the media-file chooser.
 #include "dialog_test_helpers.h"
+#include "modal_script.h"
 
 #include "core/firing_fakes.h"
 #include "model/clock.h"
@@ -172,22 +173,18 @@ TEST_F(MediaChooserTest, BrowseTakesAChosenFileAndNothingOnCancel)
     record.sSoundFile = "old.wav";
     CSoundPage page(record);
     auto* path = Child<QLineEdit>(page, "soundFileEdit");
-    {
-        WhenModal<QFileDialog> user([](QFileDialog& chooser) { chooser.reject(); });
-        Child<QPushButton>(page, "soundBrowseButton")->click();
-        EXPECT_TRUE(user.Acted());
-    }
-    EXPECT_EQ(path->text(), QStringLiteral("old.wav"));
     const QString ring = media.filePath(QStringLiteral("ring.wav"));
-    {
-        WhenModal<QFileDialog> user([&](QFileDialog& chooser) {
+    ModalScript user;
+    user.Then<QFileDialog>([](QFileDialog* chooser) { chooser->reject(); })
+        .Then<QFileDialog>([&](QFileDialog* chooser) {
             // The user types the path into the chooser's name box and opens it.
-            Child<QLineEdit>(chooser, "fileNameEdit")->setText(ring);
-            static_cast<QDialog&>(chooser).accept(); // what the Open button does
+            Child<QLineEdit>(*chooser, "fileNameEdit")->setText(ring);
+            static_cast<QDialog*>(chooser)->accept(); // what the Open button does
         });
-        Child<QPushButton>(page, "soundBrowseButton")->click();
-        EXPECT_TRUE(user.Acted());
-    }
+    Child<QPushButton>(page, "soundBrowseButton")->click();
+    EXPECT_EQ(path->text(), QStringLiteral("old.wav"));
+    Child<QPushButton>(page, "soundBrowseButton")->click();
+    EXPECT_TRUE(user.Done());
     EXPECT_EQ(path->text(), ring);
     page.Save();
     EXPECT_EQ(record.sSoundFile, ring.toStdString());
