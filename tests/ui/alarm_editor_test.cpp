@@ -23,8 +23,7 @@ std::vector<CMsg> Saved(const std::string& path)
 }
 
 // Runs the store operation while the user works the dialog that it opens.
-template <class Operation>
-void WithUser(const std::function<void(CEditAlarmDlg&)>& user, Operation operation)
+template <class Operation> void WithUser(const std::function<void(CEditAlarmDlg&)>& user, Operation operation)
 {
     ModalScript script;
     script.Then<CEditAlarmDlg>([&](CEditAlarmDlg* dialog) { user(*dialog); });

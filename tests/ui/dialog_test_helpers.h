@@ -9,8 +9,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-template <class T>
-T* Child(const QWidget& parent, const char* name)
+template <class T> T* Child(const QWidget& parent, const char* name)
 {
     T* child = parent.findChild<T*>(QString::fromLatin1(name));
     EXPECT_NE(child, nullptr) << name;

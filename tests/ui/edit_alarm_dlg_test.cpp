@@ -19,8 +19,9 @@
 #include <memory>
 
 namespace {
-const QStringList kSoundControls = {"soundFileEdit", "soundBrowseButton", "soundTryButton", "soundStopButton",
-                                    "insidePlayerRadio", "systemPlayerRadio", "repeatCheck"};
+const QStringList kSoundControls = {"soundFileEdit",   "soundBrowseButton", "soundTryButton",
+                                    "soundStopButton", "insidePlayerRadio", "systemPlayerRadio",
+                                    "repeatCheck"};
 
 class EditAlarmDlgTest : public ::testing::Test
 {
@@ -30,11 +31,7 @@ protected:
         dialog = std::make_unique<CEditAlarmDlg>(date, record, isNew);
         dialog->show();
     }
-    template <class T>
-    T* Get(const char* name)
-    {
-        return Child<T>(*dialog, name);
-    }
+    template <class T> T* Get(const char* name) { return Child<T>(*dialog, name); }
     void ClickOk() { Get<QPushButton>("okButton")->click(); }
     void ExpectSoundControlsEnabled(bool enabled)
     {
@@ -51,7 +48,8 @@ protected:
 
 TEST_F(EditAlarmDlgTest, TitleTellsNewFromExisting)
 {
-    for (const auto& [isNew, title] : {std::pair{true, "New Alarm Creating"}, std::pair{false, "Alarm Editing"}}) {
+    for (const auto& [isNew, title] :
+         {std::pair{true, "New Alarm Creating"}, std::pair{false, "Alarm Editing"}}) {
         Open(isNew);
         EXPECT_EQ(dialog->windowTitle(), QString::fromLatin1(title));
     }
@@ -87,7 +85,8 @@ struct KindCase
 };
 
 class OccurrenceSaveTest : public EditAlarmDlgTest, public ::testing::WithParamInterface<KindCase>
-{};
+{
+};
 
 TEST_P(OccurrenceSaveTest, KindBitsFollowTheChoice)
 {
@@ -99,15 +98,15 @@ TEST_P(OccurrenceSaveTest, KindBitsFollowTheChoice)
 }
 
 constexpr uint32_t kMonFri = PeriodFlag::Sunday << 1 | PeriodFlag::Sunday << 5;
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, OccurrenceSaveTest,
-    ::testing::Values(
-        // "Once" clears the weekday and month-end bits with the kind.
-        KindCase{PeriodFlag::Weekly | kMonFri | PeriodFlag::FromMonthEnd, 0, 0},
-        KindCase{PeriodFlag::Monthly | PeriodFlag::FromMonthEnd, 0, 0},
-        // Another kind replaces only the kind bits.
-        KindCase{PeriodFlag::Weekly | kMonFri, 1, PeriodFlag::Daily | kMonFri},
-        KindCase{PeriodFlag::Daily | PeriodFlag::FromMonthEnd, 3, PeriodFlag::Monthly | PeriodFlag::FromMonthEnd}));
+INSTANTIATE_TEST_SUITE_P(Kinds, OccurrenceSaveTest,
+                         ::testing::Values(
+                             // "Once" clears the weekday and month-end bits with the kind.
+                             KindCase{PeriodFlag::Weekly | kMonFri | PeriodFlag::FromMonthEnd, 0, 0},
+                             KindCase{PeriodFlag::Monthly | PeriodFlag::FromMonthEnd, 0, 0},
+                             // Another kind replaces only the kind bits.
+                             KindCase{PeriodFlag::Weekly | kMonFri, 1, PeriodFlag::Daily | kMonFri},
+                             KindCase{PeriodFlag::Daily | PeriodFlag::FromMonthEnd, 3,
+                                      PeriodFlag::Monthly | PeriodFlag::FromMonthEnd}));
 
 struct DoneCase
 {
@@ -117,7 +116,8 @@ struct DoneCase
 };
 
 class DoneBitTest : public EditAlarmDlgTest, public ::testing::WithParamInterface<DoneCase>
-{};
+{
+};
 
 TEST_P(DoneBitTest, ClearedOnlyForATimeStillAheadToday)
 {
@@ -202,8 +202,9 @@ TEST_F(EditAlarmDlgTest, YearlyAlarmTakesTheChosenDate)
     Get<QDateEdit>("dateEdit")->setDate(QDate(2024, 7, 14));
     const QLocale locale = QLocale::system();
     EXPECT_EQ(Get<QLabel>("weekdayText")->text(), locale.dayName(7, QLocale::LongFormat)); // a Sunday
-    EXPECT_EQ(Get<QLabel>("summaryText")->text(),
-              QStringLiteral("  Occurs yearly on ") + locale.monthName(7, QLocale::LongFormat) + QStringLiteral(" 14."));
+    EXPECT_EQ(Get<QLabel>("summaryText")->text(), QStringLiteral("  Occurs yearly on ") +
+                                                      locale.monthName(7, QLocale::LongFormat) +
+                                                      QStringLiteral(" 14."));
     ClickOk();
     EXPECT_EQ(date, COleDateTime(2024, 7, 14, 0, 0, 0));
     EXPECT_EQ(record.dtDate, COleDateTime(2024, 7, 14, 0, 0, 0));

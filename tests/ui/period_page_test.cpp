@@ -32,11 +32,7 @@ protected:
         page = std::make_unique<CPeriodPage>(date, record, isNew, type);
         page->show();
     }
-    template <class T>
-    T* Get(const char* name)
-    {
-        return Child<T>(*page, name);
-    }
+    template <class T> T* Get(const char* name) { return Child<T>(*page, name); }
     // The user replaces the text of a box by typing.
     void Type(const char* box, const char* text)
     {
@@ -60,7 +56,8 @@ struct CountCase
 };
 
 class DailyCountTest : public PeriodPageTest, public ::testing::WithParamInterface<CountCase>
-{};
+{
+};
 
 TEST_P(DailyCountTest, CountsTheEventsUpToTheEndDate)
 {
@@ -76,7 +73,8 @@ TEST_P(DailyCountTest, CountsTheEventsUpToTheEndDate)
     EXPECT_EQ(record.nEventCount, atoi(GetParam().count));
 }
 
-INSTANTIATE_TEST_SUITE_P(Intervals, DailyCountTest, ::testing::Values(CountCase{"1", "10"}, CountCase{"2", "5"}));
+INSTANTIATE_TEST_SUITE_P(Intervals, DailyCountTest,
+                         ::testing::Values(CountCase{"1", "10"}, CountCase{"2", "5"}));
 
 TEST_F(PeriodPageTest, NewWeeklyAlarmCoversTheWeekOfItsDate)
 {
@@ -84,7 +82,8 @@ TEST_F(PeriodPageTest, NewWeeklyAlarmCoversTheWeekOfItsDate)
     EXPECT_EQ(Shown("startDate"), QDate(2024, 3, 10));
     EXPECT_EQ(Shown("endDate"), QDate(2024, 3, 16));
     for (int day = 0; day < 7; ++day)
-        EXPECT_EQ(Get<QCheckBox>(QStringLiteral("weekDay%1").arg(day).toLatin1().constData())->isChecked(), day == 3);
+        EXPECT_EQ(Get<QCheckBox>(QStringLiteral("weekDay%1").arg(day).toLatin1().constData())->isChecked(),
+                  day == 3);
 
     Choose(Get<QComboBox>("endList"), EndAfterEventsType);
     Type("countEdit", "3");
@@ -127,7 +126,8 @@ struct NumberCase
 };
 
 class ReadNumberTest : public ::testing::TestWithParam<NumberCase>
-{};
+{
+};
 
 TEST_P(ReadNumberTest, ReadsLeadingDigitsWithinOneToAMillion)
 {
@@ -137,9 +137,10 @@ TEST_P(ReadNumberTest, ReadsLeadingDigitsWithinOneToAMillion)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ReadNumberTest,
-                         ::testing::Values(NumberCase{"", 1, ""}, NumberCase{"0", 1, "0"}, NumberCase{"-5", 1, "-5"},
-                                           NumberCase{"abc", 1, "abc"}, NumberCase{"12abc", 12, "12abc"},
-                                           NumberCase{" 7", 7, " 7"}, NumberCase{"1000000", 1000000, "1000000"},
+                         ::testing::Values(NumberCase{"", 1, ""}, NumberCase{"0", 1, "0"},
+                                           NumberCase{"-5", 1, "-5"}, NumberCase{"abc", 1, "abc"},
+                                           NumberCase{"12abc", 12, "12abc"}, NumberCase{" 7", 7, " 7"},
+                                           NumberCase{"1000000", 1000000, "1000000"},
                                            NumberCase{"1000001", 1000000, "1000000"},
                                            NumberCase{"99999999999999999999", 1000000, "1000000"}));
 
@@ -152,7 +153,8 @@ struct MonthDayCase
 };
 
 class MonthlyDayTest : public PeriodPageTest, public ::testing::WithParamInterface<MonthDayCase>
-{};
+{
+};
 
 TEST_P(MonthlyDayTest, DayIsCutToTheMonthTheDialogOpenedIn)
 {
@@ -180,13 +182,15 @@ TEST_F(PeriodPageTest, BusinessDaysKeepsSundayAndAddsMondayToFriday)
     Open(Day(2024, 3, 13), PeriodWeekly, false);
     Get<QPushButton>("businessDaysButton")->click();
     page->Save();
-    EXPECT_EQ(record.nPeriodFlags, PeriodFlag::Weekly | (PeriodFlag::WeekdayMask & ~(PeriodFlag::Sunday << 6)));
+    EXPECT_EQ(record.nPeriodFlags,
+              PeriodFlag::Weekly | (PeriodFlag::WeekdayMask & ~(PeriodFlag::Sunday << 6)));
 }
 
 TEST_F(PeriodPageTest, SummaryAndControlsFollowTheType)
 {
-    const char* controls[] = {"startsLabel", "startDate", "everyLabel", "everyEdit", "unitText", "endsLabel",
-                              "endList", "onLabel", "endDate", "afterLabel", "countEdit", "eventsText"};
+    const char* controls[] = {"startsLabel", "startDate",  "everyLabel", "everyEdit",
+                              "unitText",    "endsLabel",  "endList",    "onLabel",
+                              "endDate",     "afterLabel", "countEdit",  "eventsText"};
     const QString yearly = QStringLiteral("  Occurs yearly on ") +
                            QLocale::system().monthName(3, QLocale::LongFormat) + QStringLiteral(" 05.");
     struct Case

@@ -37,7 +37,8 @@ protected:
 };
 
 class SpeechBitTest : public ::testing::TestWithParam<bool>
-{};
+{
+};
 
 TEST_P(SpeechBitTest, SurvivesEditingUntouched)
 {
@@ -55,9 +56,11 @@ INSTANTIATE_TEST_SUITE_P(Speech, SpeechBitTest, ::testing::Bool());
 
 TEST(SoundPageTest, PlayerChoiceSetsTheSystemPlayerBit)
 {
-    for (const auto& [radio, systemBit] : {std::pair{"systemPlayerRadio", true}, std::pair{"insidePlayerRadio", false}}) {
+    for (const auto& [radio, systemBit] :
+         {std::pair{"systemPlayerRadio", true}, std::pair{"insidePlayerRadio", false}}) {
         CMsg record(9, 0);
-        record.nFlags = systemBit ? record.nFlags & ~MsgFlag::SystemPlayer : record.nFlags | MsgFlag::SystemPlayer;
+        record.nFlags =
+            systemBit ? record.nFlags & ~MsgFlag::SystemPlayer : record.nFlags | MsgFlag::SystemPlayer;
         CSoundPage page(record);
         Child<QRadioButton>(page, radio)->click();
         page.Save();

@@ -25,7 +25,7 @@ public:
 
 protected:
     QWidget* m_page;
-    QWidget* m_box; // a child of the page
+    QWidget* m_box;          // a child of the page
     COleDateTime m_openDate; // the date the dialog was opened with
     CMsg& m_record;
     bool m_isNew;

@@ -14,7 +14,8 @@ QDate ToQDate(const COleDateTime& date)
 COleDateTime FromQDate(const QDate& date, int hour, int minute, int second)
 {
     COleDateTime value;
-    if (!date.isValid() || value.SetDateTime(date.year(), date.month(), date.day(), hour, minute, second) != 0)
+    if (!date.isValid() ||
+        value.SetDateTime(date.year(), date.month(), date.day(), hour, minute, second) != 0)
         value.SetStatus(COleDateTime::invalid);
     return value;
 }

@@ -2,6 +2,7 @@
 #include "ui/dialogs/edit_alarm_dlg.h"
 
 #include "firing/alarm_actions.h"
+#include "model/msg_store.h"
 #include "model/snooze_collection.h"
 #include "platform/help_viewer.h"
 #include "ui/dialogs/base_alarm_page.h"
@@ -24,8 +25,7 @@
 #include <QVBoxLayout>
 
 namespace {
-template <class T>
-T* Named(T* widget, const char* name)
+template <class T> T* Named(T* widget, const char* name)
 {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
@@ -87,7 +87,8 @@ void CEditAlarmDlg::CreateControls()
     m_message->setTabChangesFocus(true);
     m_message->setFixedHeight(m_message->fontMetrics().lineSpacing() * 3 + 12);
     m_playSound = Named(new QCheckBox(QStringLiteral("Play sound (music)"), this), "playSoundCheck");
-    m_playIfOverdue = Named(new QCheckBox(QStringLiteral("Play alarm if overdue"), this), "playIfOverdueCheck");
+    m_playIfOverdue =
+        Named(new QCheckBox(QStringLiteral("Play alarm if overdue"), this), "playIfOverdueCheck");
     m_snooze = Named(new QComboBox(this), "snoozeList");
     m_occurs = Named(new QComboBox(this), "occursList");
 
@@ -189,7 +190,8 @@ COleDateTime CEditAlarmDlg::ChosenDate() const
 void CEditAlarmDlg::accept()
 {
     if (m_occurrenceIndex == PeriodWeekly && !m_tabs->PeriodPage()->AnyWeekdayTicked()) {
-        QMessageBox::warning(this, QStringLiteral("Chime Warden Plus"), QString::fromLatin1(kNoWeekdayText));
+        QMessageBox::warning(this, QString::fromLatin1(CMsgStore::kCaption),
+                             QString::fromLatin1(kNoWeekdayText));
         return;
     }
 
@@ -205,7 +207,8 @@ void CEditAlarmDlg::accept()
     if (m_occurrenceIndex == PeriodOnce) {
         m_record.nPeriodFlags = 0;
     } else {
-        m_record.nPeriodFlags = (m_record.nPeriodFlags & ~PeriodFlag::KindMask) | KindBitOf(m_occurrenceIndex);
+        m_record.nPeriodFlags =
+            (m_record.nPeriodFlags & ~PeriodFlag::KindMask) | KindBitOf(m_occurrenceIndex);
         if (m_occurrenceIndex == PeriodYearly)
             m_record.dtDate = dateValue;
     }

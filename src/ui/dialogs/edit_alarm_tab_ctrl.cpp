@@ -9,7 +9,8 @@ namespace {
 void FocusFirstControl(QWidget* page)
 {
     for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain())
-        if (page->isAncestorOf(w) && w->isEnabled() && w->isVisibleTo(page) && (w->focusPolicy() & Qt::TabFocus)) {
+        if (page->isAncestorOf(w) && w->isEnabled() && w->isVisibleTo(page) &&
+            (w->focusPolicy() & Qt::TabFocus)) {
             w->setFocus(Qt::MouseFocusReason);
             return;
         }

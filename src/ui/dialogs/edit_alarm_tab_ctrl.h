@@ -18,7 +18,8 @@ class CEditAlarmTabCtrl : public QTabWidget
 public:
     // Creates the pages "Period", "Sound" and "Actions" on the record; the Period page starts
     // with the dialog's date and occurrence choice.
-    CEditAlarmTabCtrl(const COleDateTime& date, CMsg& record, bool isNew, int occursType, QWidget* parent = nullptr);
+    CEditAlarmTabCtrl(const COleDateTime& date, CMsg& record, bool isNew, int occursType,
+                      QWidget* parent = nullptr);
 
     CPeriodPage* PeriodPage() const { return m_period; }
     CSoundPage* SoundPage() const { return m_sound; }

@@ -5,8 +5,8 @@
 
 QStringList OccurrenceTexts()
 {
-    return {QStringLiteral("Once"), QStringLiteral("Daily"), QStringLiteral("Weekly"), QStringLiteral("Monthly"),
-            QStringLiteral("Yearly")};
+    return {QStringLiteral("Once"), QStringLiteral("Daily"), QStringLiteral("Weekly"),
+            QStringLiteral("Monthly"), QStringLiteral("Yearly")};
 }
 
 int OccurrenceIndexOf(uint32_t periodFlags)
@@ -19,5 +19,6 @@ int OccurrenceIndexOf(uint32_t periodFlags)
 
 uint32_t KindBitOf(int occurrenceIndex)
 {
-    return occurrenceIndex >= PeriodDaily && occurrenceIndex <= PeriodYearly ? 1u << (occurrenceIndex - 1) : 0u;
+    return occurrenceIndex >= PeriodDaily && occurrenceIndex <= PeriodYearly ? 1u << (occurrenceIndex - 1)
+                                                                             : 0u;
 }

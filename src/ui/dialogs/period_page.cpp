@@ -40,7 +40,8 @@ COleDateTime FirstOfMonth(const COleDateTime& date)
 
 COleDateTime LastOfMonth(const COleDateTime& date)
 {
-    return COleDateTime(date.GetYear(), date.GetMonth(), DaysInMonth(date.GetYear(), date.GetMonth()), 0, 0, 1);
+    return COleDateTime(date.GetYear(), date.GetMonth(), DaysInMonth(date.GetYear(), date.GetMonth()), 0, 0,
+                        1);
 }
 
 QLabel* Label(const char* text, const char* name, QWidget* parent)
@@ -88,7 +89,8 @@ void SetText(QLineEdit* box, const QString& text)
 }
 } // namespace
 
-CPeriodPage::CPeriodPage(const COleDateTime& dialogDate, CMsg& record, bool isNew, int occursType, QWidget* parent)
+CPeriodPage::CPeriodPage(const COleDateTime& dialogDate, CMsg& record, bool isNew, int occursType,
+                         QWidget* parent)
     : CFramePage(parent), m_record(record), m_dialogDate(DayAt0001(dialogDate)), m_isNew(isNew),
       m_occursType(occursType), m_startDate(m_dialogDate)
 {
@@ -152,14 +154,15 @@ void CPeriodPage::CreateControls()
     grid->setColumnStretch(6, 1);
     grid->setRowStretch(5, 1);
     // The page keeps one arrangement for every type: hidden controls keep their place.
-    for (QWidget* control : std::initializer_list<QWidget*>{m_startsLabel, m_start, m_note, m_everyLabel, m_every,
-                                                            m_unit, m_endsLabel, m_endList, m_onLabel, m_end,
-                                                            m_afterLabel, m_count, m_events}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             m_startsLabel, m_start, m_note, m_everyLabel, m_every, m_unit, m_endsLabel, m_endList, m_onLabel,
+             m_end, m_afterLabel, m_count, m_events}) {
         QSizePolicy policy = control->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         control->setSizePolicy(policy);
     }
-    m_summary->setMinimumWidth(m_summary->fontMetrics().horizontalAdvance(QStringLiteral("  Occurs monthly.")) + 11);
+    m_summary->setMinimumWidth(
+        m_summary->fontMetrics().horizontalAdvance(QStringLiteral("  Occurs monthly.")) + 11);
 
     connect(m_endList, &QComboBox::activated, this, &CPeriodPage::OnEndListActivated);
     connect(m_every, &QLineEdit::textEdited, this, &CPeriodPage::OnNumberEdited);
@@ -191,7 +194,8 @@ int CPeriodPage::ReadNumber(QString& text)
 
 void CPeriodPage::Load()
 {
-    m_endType = m_record.nEndType >= EndNever && m_record.nEndType <= EndAfterEventsType ? m_record.nEndType : EndNever;
+    m_endType = m_record.nEndType >= EndNever && m_record.nEndType <= EndAfterEventsType ? m_record.nEndType
+                                                                                         : EndNever;
     m_endDate = DayAt0001(m_record.dtEnd);
     m_everyText = QString::number(m_record.nInterval);
     m_countText = QString::number(m_record.nEventCount);
@@ -244,7 +248,8 @@ void CPeriodPage::ApplyType()
     // An alarm that keeps its kind keeps the start it was saved with; its date only tells
     // where it was added.
     const bool ownStart = !m_isNew && m_occursType >= PeriodDaily && m_occursType <= PeriodMonthly &&
-                          m_occursType == OccurrenceIndexOf(m_record.nPeriodFlags) && m_record.dtStart.IsValid();
+                          m_occursType == OccurrenceIndexOf(m_record.nPeriodFlags) &&
+                          m_record.dtStart.IsValid();
     if (ownStart)
         m_startDate = DayAt0001(m_record.dtStart);
 
@@ -281,9 +286,10 @@ void CPeriodPage::ApplyType()
         break;
     case PeriodYearly: {
         const QDate start = ToQDate(m_startDate);
-        const QString day = start.isValid() ? FullMonthName(start.month()) + QLatin1Char(' ') +
-                                                  QStringLiteral("%1").arg(start.day(), 2, 10, QLatin1Char('0'))
-                                            : QString();
+        const QString day = start.isValid()
+                                ? FullMonthName(start.month()) + QLatin1Char(' ') +
+                                      QStringLiteral("%1").arg(start.day(), 2, 10, QLatin1Char('0'))
+                                : QString();
         m_summaryText = QStringLiteral("  Occurs yearly on ") + day + QLatin1Char('.');
         break;
     }
@@ -296,9 +302,9 @@ void CPeriodPage::ApplyType()
 
 void CPeriodPage::ShowRecurrenceControls(bool show)
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{m_startsLabel, m_endsLabel, m_everyLabel, m_start,
-                                                            m_endList, m_onLabel, m_end, m_afterLabel, m_count,
-                                                            m_events, m_every, m_unit})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_startsLabel, m_endsLabel, m_everyLabel, m_start, m_endList,
+                                         m_onLabel, m_end, m_afterLabel, m_count, m_events, m_every, m_unit})
         control->setVisible(show);
 }
 

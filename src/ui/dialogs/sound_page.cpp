@@ -14,8 +14,7 @@
 #include <type_traits>
 
 namespace {
-template <class T>
-T* Control(const char* text, const char* name, QWidget* parent)
+template <class T> T* Control(const char* text, const char* name, QWidget* parent)
 {
     auto* control = new T(QString::fromLatin1(text), parent);
     control->setObjectName(QString::fromLatin1(name));
@@ -124,8 +123,8 @@ void CSoundPage::Refresh()
 
 void CSoundPage::UpdateEnabled()
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{m_path, m_browse, m_try, m_stop, m_inside, m_system,
-                                                            m_repeatBox})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_path, m_browse, m_try, m_stop, m_inside, m_system, m_repeatBox})
         control->setEnabled(m_playSound);
 }
 
