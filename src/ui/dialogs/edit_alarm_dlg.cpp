@@ -40,7 +40,7 @@ QString FromRecordText(const std::string& text)
 } // namespace
 
 CEditAlarmDlg::CEditAlarmDlg(COleDateTime& date, CMsg& record, bool isNew, QWidget* parent)
-    : CFrameDlg(parent), m_date(date), m_record(record), m_isNew(isNew)
+    : CFrameDlg(parent), m_date(date), m_record(record)
 {
     setObjectName(QStringLiteral("editAlarmDlg"));
     CreateControls();

@@ -46,7 +46,6 @@ private:
 
     COleDateTime& m_date;
     CMsg& m_record;
-    bool m_isNew;
     int m_occurrenceIndex = 0;
     int m_snoozeMinutes = 0;
 
