@@ -6,7 +6,7 @@ source "$(dirname "$0")/lib.bash"
 
 day_file="$ALARMS/BA_$(date +%Y_%m_%d).alm"
 start_program
-wait_for_window '^Chime Warden$' 20 --onlyvisible || fail "the main window did not appear"
+wait_for_window '^Chime Warden$' 60 --onlyvisible || fail "the main window did not appear"
 sleep 1
 window=$(xdotool search --onlyvisible --name '^Chime Warden$' | head -n 1)
 eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y

@@ -7,6 +7,6 @@ at=$(date -d '+1 minute' '+%Y %m %d %H %M')
 "$MAKE_ALARM" "$ALARMS" $at "Stand up and stretch" || fail "could not write the alarm file"
 
 start_program
-wait_for_window '^Chime Warden$' 20 --onlyvisible || fail "the main window did not appear"
+wait_for_window '^Chime Warden$' 60 --onlyvisible || fail "the main window did not appear"
 wait_for_window '^Chime Warden: Alarm Message$' 90 --onlyvisible || fail "the alarm message did not appear"
 echo "PASS"

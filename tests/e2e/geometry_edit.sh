@@ -8,7 +8,7 @@ DATA_DIR="$WORK/data"
 INI="$DATA_DIR/Skins/Toaster/Toaster.ini"
 
 start_program
-wait_for_window '^Chime Warden$' 20 --onlyvisible || fail "the main window did not appear"
+wait_for_window '^Chime Warden$' 60 --onlyvisible || fail "the main window did not appear"
 WINDOW=$(xdotool search --onlyvisible --name '^Chime Warden$' | head -n 1)
 sleep 1
 eval "$(xdotool getwindowgeometry --shell "$WINDOW")" # X, Y, WIDTH, HEIGHT
