@@ -1,6 +1,9 @@
 // alarm_file_fuzz.cpp - any bytes as an alarm file: the reader never fails, what it reads is
-// written back and read again unchanged, and every reader of a record copes with it.
+// written back and read again unchanged, and every reader of a record copes with it, the
+// heartbeat included.
 #include "fuzz_check.h"
+
+#include "core/firing_fakes.h"
 
 #include "lists/alarm_list_rows.h"
 #include "model/alarm_archive.h"
@@ -44,6 +47,28 @@ void UseRecord(const CMsg& msg)
     (void)CountEvents(kind, msg.dtStart, msg.nInterval, msg.dtEnd);
     (void)EndAfterEvents(kind, msg.dtStart, msg.nInterval, msg.nEventCount);
 }
+
+// The records as today's alarms and as periodical ones, through a few ticks at noon.
+void Tick(const std::vector<CMsg>& msgs)
+{
+    static JumpingClock clock;
+    SetClock(&clock);
+    clock.SetDate(2024, 2, 29, 12, 0, 0);
+    EventLog log;
+    MemoryAlarmStore store(log);
+    store.SetToday(msgs);
+    store.SetPeriodicals(msgs);
+    RecordingHost host(log);
+    ScriptedWindows windows(log, clock);
+    windows.reply = {MessageChoice::Continue, 5, 30};
+    RecordingActions actions(log);
+    CHeartbeat heartbeat(store, host, windows, actions.actions);
+    for (int i = 0; i < 3; ++i) {
+        heartbeat.Tick();
+        clock.Advance(400);
+    }
+    FUZZ_CHECK(BusyFlag() == 0);
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -54,6 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::vector<CMsg> msgs = ReadAlarmFile(std::span<const uint8_t>(data, size));
     for (const CMsg& msg : msgs)
         UseRecord(msg);
+    Tick(msgs);
+    SetClock(&clock);
 
     MemorySink sink;
     FUZZ_CHECK(WriteAlarmFile(sink, msgs, 5, 0));

@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string key = input.ConsumeRandomLengthString(24);
     const std::string value = input.ConsumeRandomLengthString(48);
     const size_t maxChars = input.ConsumeIntegralInRange<size_t>(0, 2048);
-    const std::string text = input.ConsumeRemainingAsString();
+    const std::string text = input.ConsumeRemainingBytesAsString();
 
     CIniFile file(text);
     FUZZ_CHECK(file.Text() == text);

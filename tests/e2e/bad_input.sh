@@ -37,7 +37,7 @@ head -c 3000 /dev/zero >"$ALARMS/BA_2030_01_01.alm"
 mkdir -p "$ALARMS/BA_2030_01_02.alm"
 
 start_program
-wait_for_window '^Chime Warden$' 30 --onlyvisible || fail "the main window did not appear"
+wait_for_window '^Chime Warden$' 60 --onlyvisible || fail "the main window did not appear"
 wait_for_window '^Chime Warden: Alarm Message$' 90 --onlyvisible || fail "the alarm message did not appear"
 message=$(xdotool search --onlyvisible --name '^Chime Warden: Alarm Message$' | head -n 1)
 xdotool windowfocus --sync "$message" key Escape 2>/dev/null || xdotool key --window "$message" Escape

@@ -128,6 +128,7 @@ void CAlmanacDlg::LoadAllGeometry()
 
 void CAlmanacDlg::SaveAllGeometry()
 {
+    CSkinWriteBatch batch; // the whole layout replaces the old one in one step
     for (const std::string& section : SaveOrder())
         if (CSkinElement* element = Element(section))
             element->Save();
