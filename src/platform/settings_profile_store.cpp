@@ -22,18 +22,29 @@ std::unique_ptr<QSettings> SettingsProfileStore::Open() const
                                        QStringLiteral("Quillfen"), QStringLiteral("Chime Warden Plus"));
 }
 
+QSettings& SettingsProfileStore::Current(std::unique_ptr<QSettings>& fresh) const
+{
+    if (m_batch)
+        return *m_batch;
+    fresh = Open();
+    return *fresh;
+}
+
 int SettingsProfileStore::GetInt(const std::string& section, const std::string& key, int def) const
 {
-    const QVariant value = Open()->value(KeyPath(section, key));
+    std::unique_ptr<QSettings> fresh;
+    const QVariant value = Current(fresh).value(KeyPath(section, key));
+    // As text, so that a number beyond an int is no number rather than one cut to 32 bits.
     bool ok = false;
-    const int number = value.toInt(&ok);
+    const int number = value.canConvert<QString>() ? value.toString().trimmed().toInt(&ok) : 0;
     return value.isValid() && ok ? number : def;
 }
 
 std::string SettingsProfileStore::GetString(const std::string& section, const std::string& key,
                                             const std::string& def) const
 {
-    const QVariant value = Open()->value(KeyPath(section, key));
+    std::unique_ptr<QSettings> fresh;
+    const QVariant value = Current(fresh).value(KeyPath(section, key));
     if (!value.isValid())
         return def;
     // A hand-edited value with unquoted commas reads back as a list.
@@ -55,10 +66,27 @@ bool SettingsProfileStore::WriteString(const std::string& section, const std::st
 
 bool SettingsProfileStore::Write(const std::string& section, const std::string& key, const QVariant& value)
 {
-    const auto settings = Open();
-    if (!settings->isWritable())
+    std::unique_ptr<QSettings> fresh;
+    QSettings& settings = Current(fresh);
+    if (!settings.isWritable())
         return false;
-    settings->setValue(KeyPath(section, key), value);
-    settings->sync();
-    return settings->status() == QSettings::NoError;
+    settings.setValue(KeyPath(section, key), value);
+    if (m_batch)
+        return true; // EndWrites() tells whether it reached the disk
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+void SettingsProfileStore::BeginWrites()
+{
+    m_batch = Open();
+}
+
+bool SettingsProfileStore::EndWrites()
+{
+    if (!m_batch)
+        return true;
+    const std::unique_ptr<QSettings> batch = std::move(m_batch);
+    batch->sync();
+    return batch->status() == QSettings::NoError;
 }

@@ -22,11 +22,17 @@ public:
     // Each write is flushed to disk at once; false when that failed.
     bool WriteInt(const std::string& section, const std::string& key, int value) override;
     bool WriteString(const std::string& section, const std::string& key, const std::string& value) override;
+    // The writes in between go to the disk in one replacement of the file.
+    void BeginWrites() override;
+    bool EndWrites() override;
 
 private:
-    // A fresh QSettings per operation, so one failed write does not mark later ones as failed.
+    // A fresh QSettings per operation, so one failed write does not mark later ones as failed;
+    // between BeginWrites() and EndWrites() the one that collects the writes.
     std::unique_ptr<QSettings> Open() const;
+    QSettings& Current(std::unique_ptr<QSettings>& fresh) const;
     bool Write(const std::string& section, const std::string& key, const QVariant& value);
 
     QString m_iniFile; // empty: the user's native store
+    std::unique_ptr<QSettings> m_batch;
 };

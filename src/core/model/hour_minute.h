@@ -17,5 +17,12 @@ struct CHourMinute
     {
         return nHour > other.nHour || (nHour == other.nHour && nMinute >= other.nMinute);
     }
-    int MinutesOfDay() const { return nHour * 60 + nMinute; }
+    // hour * 60 + minute. A time read from a damaged file may lie far outside any day: it
+    // counts as at most a million minutes away, so that differences of such values stay ints.
+    int MinutesOfDay() const
+    {
+        constexpr int64_t kFar = 1'000'000;
+        const int64_t minutes = int64_t{nHour} * 60 + nMinute;
+        return static_cast<int>(minutes < -kFar ? -kFar : minutes > kFar ? kFar : minutes);
+    }
 };

@@ -56,6 +56,12 @@ bool ReadChar(const std::string& text, size_t& pos, char c)
     return true;
 }
 
+// A skin is a sub-folder of the skins folder: a name that would lead elsewhere is none.
+bool IsFolderName(const std::string& name)
+{
+    return name != "." && name != ".." && name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+}
+
 void SkipBlanks(const std::string& text, size_t& pos)
 {
     while (pos < text.size() && std::isspace(static_cast<unsigned char>(text[pos])))
@@ -104,7 +110,8 @@ void COptions::Load()
         sDefaultAlarmSound = text;
     bSoundOn = store.GetInt(section, "bSoundOn", 1);
     bTimerSoundRepeat = store.GetInt(section, "bTimerSoundRepeat", 1);
-    sCurSking = store.GetString(section, "sCurSking", sCurSking);
+    if (std::string skin = store.GetString(section, "sCurSking", sCurSking); IsFolderName(skin))
+        sCurSking = skin;
     bBoldDatesOn = store.GetInt(section, "bBoldDatesOn", 1);
     bShowScaleCalendar = store.GetInt(section, "bShowScaleCalendar", 1);
     bAdvancedDlg = store.GetInt(section, "bAdvancedDlg", 1);
@@ -120,6 +127,7 @@ void COptions::Load()
 bool COptions::Save() const
 {
     IProfileStore& store = ProfileStore();
+    store.BeginWrites(); // the options confirmed together are stored together
     bool ok = store.WriteString(section, "sTimerSound", sTimerSound);
     ok &= store.WriteString(section, "sDefaultAlarmSound", sDefaultAlarmSound);
     ok &= store.WriteInt(section, "bSoundOn", bSoundOn);
@@ -135,6 +143,7 @@ bool COptions::Save() const
     ok &= store.WriteInt(section, "StartMediaFolder", StartMediaFolder);
     ok &= store.WriteInt(section, "nWeekStart", nWeekStart);
     ok &= store.WriteInt(section, "nFirstWeekNum", nFirstWeekNum);
+    ok &= store.EndWrites();
     return ok;
 }
 

@@ -16,6 +16,11 @@ public:
     // False when the value could not be written.
     virtual bool WriteInt(const std::string& section, const std::string& key, int value) = 0;
     virtual bool WriteString(const std::string& section, const std::string& key, const std::string& value) = 0;
+    // Writes between BeginWrites() and EndWrites() may be held back and stored together at the
+    // end, so that an interruption keeps all of them or none. EndWrites() is false when storing
+    // failed. A store whose every write is whole by itself needs neither.
+    virtual void BeginWrites() {}
+    virtual bool EndWrites() { return true; }
 };
 
 // A store held in memory: the process default until the real store is installed, and the

@@ -1,6 +1,7 @@
 // geometry.cpp - loading, saving and restoring one element's placement and region.
 #include "skin/geometry.h"
 
+#include <algorithm>
 #include <array>
 
 bool& GeometryEditing()
@@ -34,6 +35,21 @@ void CGeometry::SetDefaults(int fromX, int fromY, int width, int height, int x, 
     defaults.rgnRX = rgnRX, defaults.rgnRY = rgnRY;
 }
 
+namespace {
+// Places and region sizes beyond any screen are cut to this, so that sums of them stay within
+// an int; a window is at most this many pixels wide and high, so that its pictures stay small.
+constexpr int kMaxSkinCoordinate = 1 << 16;
+constexpr int kMaxWindowSide = 4096;
+
+void KeepWithinReach(CGeomParams& p)
+{
+    for (int* v : {&p.fromX, &p.fromY, &p.x, &p.y, &p.rgnX, &p.rgnY, &p.rgnWidth, &p.rgnHeight, &p.rgnRX, &p.rgnRY})
+        *v = std::clamp(*v, -kMaxSkinCoordinate, kMaxSkinCoordinate);
+    p.width = std::clamp(p.width, 0, kMaxWindowSide);
+    p.height = std::clamp(p.height, 0, kMaxWindowSide);
+}
+} // namespace
+
 void CGeometry::Load()
 {
     const CGeomParams& d = defaults;
@@ -52,6 +68,7 @@ void CGeometry::Load()
     ScanInts(rest,
              {&params.rgnX, &params.rgnY, &params.rgnWidth, &params.rgnHeight, &params.rgnRX, &params.rgnRY});
     params.shape = ShapeFromName(word);
+    KeepWithinReach(params);
 
     LoadExtra();
 }

@@ -1,10 +1,10 @@
 // ini_file.cpp - private-profile (INI) parsing and in-place writing.
 #include "skin/ini_file.h"
 
+#include "model/atomic_file.h"
+
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 namespace {
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
@@ -95,36 +95,28 @@ CIniFile::CIniFile(std::string_view text)
 
 bool CIniFile::Read(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        *this = CIniFile();
+    // C streams, so that a path that names a folder or fails while reading is only unreadable.
+    *this = CIniFile();
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
         return false;
-    }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    *this = CIniFile(text);
-    return true;
+    std::string text;
+    char chunk[8192];
+    size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+        text.append(chunk, n);
+    const bool ok = !std::ferror(file);
+    std::fclose(file);
+    if (ok)
+        *this = CIniFile(text);
+    return ok;
 }
 
 bool CIniFile::Write(const std::string& path) const
 {
-    const std::string temp = path + ".new~";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return false;
-        out << Text();
-        out.flush();
-        if (!out) {
-            out.close();
-            std::remove(temp.c_str());
-            return false;
-        }
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::remove(temp.c_str());
-        return false;
-    }
-    return true;
+    const std::string text = Text();
+    CAtomicFile file(path);
+    return file.Open() && file.Write(reinterpret_cast<const uint8_t*>(text.data()), text.size()) && file.Commit();
 }
 
 std::pair<std::size_t, std::size_t> CIniFile::FindSection(std::string_view section) const

@@ -17,7 +17,8 @@ public:
 
     // False when the file cannot be read; the object is then empty.
     bool Read(const std::string& path);
-    // Writes beside the file and renames over it, so a failed write leaves the old file whole.
+    // Writes beside the file, puts it on the disk and renames it over the old one, so that a
+    // failed or interrupted write leaves the old file whole.
     bool Write(const std::string& path) const;
 
     // The trimmed value (one pair of matching quotes removed), cut to maxChars characters;

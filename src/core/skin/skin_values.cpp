@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace {
 bool IsSpace(char c)
@@ -42,6 +43,15 @@ bool ScanInt(std::string_view& text, int& value)
     return true;
 }
 
+// No place, size or offset of a skin lies this far out; keeping numbers within it keeps every
+// sum of a few of them within an int.
+constexpr int kMaxSkinNumber = 1 << 16;
+
+int SkinNumber(int value)
+{
+    return std::clamp(value, -kMaxSkinNumber, kMaxSkinNumber);
+}
+
 std::vector<SkinPoint> ParsePointList(std::string_view text, const std::vector<SkinPoint>& current)
 {
     int count = 0;
@@ -53,7 +63,7 @@ std::vector<SkinPoint> ParsePointList(std::string_view text, const std::vector<S
         SkinPoint read;
         if (ScanInts(text, {&read.x, &read.y}) != 2)
             break;
-        p = read;
+        p = {SkinNumber(read.x), SkinNumber(read.y)};
     }
     return points;
 }
@@ -171,9 +181,52 @@ std::string ReadSkinText(std::string_view section, std::string_view key, std::st
     return GetPrivateProfileText(SkinGeometryPath(), section, key, def, maxChars);
 }
 
+namespace {
+// The open batch: the file's path and its text with the values written so far.
+struct PendingWrites
+{
+    std::string path;
+    CIniFile file;
+    bool changed = false;
+};
+std::optional<PendingWrites>& Pending()
+{
+    static std::optional<PendingWrites> pending;
+    return pending;
+}
+} // namespace
+
 bool WriteSkinText(std::string_view section, std::string_view key, std::string_view value)
 {
-    return WritePrivateProfileText(SkinGeometryPath(), section, key, value);
+    std::optional<PendingWrites>& pending = Pending();
+    const std::string path = SkinGeometryPath();
+    if (!pending || pending->path != path)
+        return WritePrivateProfileText(path, section, key, value);
+    pending->file.Set(section, key, value);
+    pending->changed = true;
+    return true;
+}
+
+CSkinWriteBatch::CSkinWriteBatch()
+{
+    PendingWrites batch{SkinGeometryPath(), {}, false};
+    batch.file.Read(batch.path);
+    Pending() = std::move(batch);
+}
+
+CSkinWriteBatch::~CSkinWriteBatch()
+{
+    Commit();
+    Pending().reset();
+}
+
+bool CSkinWriteBatch::Commit()
+{
+    std::optional<PendingWrites>& pending = Pending();
+    if (!pending || !pending->changed)
+        return true;
+    pending->changed = false;
+    return pending->file.Write(pending->path);
 }
 
 void ReadSkinInt(std::string_view section, std::string_view key, int& value)
@@ -188,6 +241,8 @@ void ReadSkinInts(std::string_view section, std::string_view key, std::initializ
     for (const int* field : fields)
         def += (def.empty() ? "" : " ") + std::to_string(*field);
     ScanInts(ReadSkinText(section, key, def, maxChars), fields);
+    for (int* field : fields)
+        *field = SkinNumber(*field);
 }
 
 bool WriteSkinInts(std::string_view section, std::string_view key, std::initializer_list<int> values)

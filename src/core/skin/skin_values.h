@@ -101,7 +101,23 @@ std::vector<SkinPoint> ParseAlphaPoints(std::string_view text);
 std::string SkinGeometryPath();
 std::string ReadSkinText(std::string_view section, std::string_view key, std::string_view def,
                          std::size_t maxChars);
+// Writes one value into the geometry file at once, or into the batch that is open.
 bool WriteSkinText(std::string_view section, std::string_view key, std::string_view value);
+
+// While one lives, the values written into the current skin's geometry file are collected, and
+// they go to the file together in one replacement when it ends: an interrupted save leaves the
+// old file or the new one, never a layout half of each. Values read meanwhile come from the file.
+class CSkinWriteBatch
+{
+public:
+    CSkinWriteBatch();
+    ~CSkinWriteBatch();
+    CSkinWriteBatch(const CSkinWriteBatch&) = delete;
+    CSkinWriteBatch& operator=(const CSkinWriteBatch&) = delete;
+
+    // Writes the collected values now; false when the file could not be written.
+    bool Commit();
+};
 
 void ReadSkinInt(std::string_view section, std::string_view key, int& value);
 // A point, rectangle or any run of integers, with the fields' current values as the default.

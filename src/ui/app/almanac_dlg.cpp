@@ -128,11 +128,12 @@ void CAlmanacDlg::LoadAllGeometry()
 
 bool CAlmanacDlg::SaveAllGeometry()
 {
+    CSkinWriteBatch batch; // the whole layout replaces the old one in one step
     bool written = true;
     for (const std::string& section : SaveOrder())
         if (CSkinElement* element = Element(section))
             written &= element->Save();
-    return written;
+    return batch.Commit() && written;
 }
 
 void CAlmanacDlg::RestoreAllDefaults()

@@ -52,8 +52,8 @@ std::optional<QImage> DecodeDib(const Bytes& b, qsizetype at, qsizetype size)
     const std::uint32_t coloursUsed = b.U32(at + 32);
     if (headerSize < 40 || headerSize > static_cast<std::uint32_t>(size) || compression != 0)
         return std::nullopt;
-    if (width <= 0 || width > kMaxSide || doubledHeight <= 0 || doubledHeight > 2 * kMaxSide)
-        return std::nullopt;
+    if (width <= 0 || width > kMaxSide || doubledHeight < 2 || doubledHeight > 2 * kMaxSide)
+        return std::nullopt; // the height counts the colour rows and the mask rows: 2 at least
     if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32)
         return std::nullopt;
     const int height = doubledHeight / 2;

@@ -132,14 +132,9 @@ void CSkin::LoadAlphaRegion()
         m_alphaRegion.reset();
         break;
     case AlphaShape::Polygon:
-        m_alphaRegion = PolygonRegion(s.alphaRgnPoints);
+    case AlphaShape::Ellipse:
+        m_alphaRegion = AlphaShapeRegion(s.alphaShape, s.alphaRgnPoints);
         break;
-    case AlphaShape::Ellipse: {
-        const SkinPoint a = s.alphaRgnPoints[0], b = s.alphaRgnPoints[1];
-        m_alphaRegion = EllipseRegion(
-            QRect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)));
-        break;
-    }
     }
 }
 

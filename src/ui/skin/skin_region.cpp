@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -81,4 +82,14 @@ QRegion PolygonRegion(const std::vector<SkinPoint>& points)
     for (const auto& p : points)
         polygon << QPoint(p.x, p.y);
     return QRegion(polygon, Qt::OddEvenFill);
+}
+
+QRegion AlphaShapeRegion(AlphaShape shape, const std::vector<SkinPoint>& points)
+{
+    if (shape == AlphaShape::Polygon && !points.empty())
+        return PolygonRegion(points);
+    if (shape != AlphaShape::Ellipse || points.size() < 2)
+        return {};
+    const SkinPoint a = points[0], b = points[1];
+    return EllipseRegion(QRect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)));
 }

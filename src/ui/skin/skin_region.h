@@ -2,6 +2,7 @@
 #pragma once
 
 #include "skin/geom_params.h"
+#include "skin/skin_settings.h"
 #include "skin/skin_values.h"
 
 #include <QRect>
@@ -18,3 +19,6 @@ QRegion RoundRectRegion(const QRect& rect, int cornerWidth, int cornerHeight);
 std::optional<QRegion> ElementRegion(const CGeomParams& params);
 // The polygon through the points, filled in alternate (odd-even) mode.
 QRegion PolygonRegion(const std::vector<SkinPoint>& points);
+// The alpha region a skin asks for: the polygon through its points, or the ellipse inscribed in
+// the rectangle between its first two points. Shape Polygon needs one point, Ellipse two.
+QRegion AlphaShapeRegion(AlphaShape shape, const std::vector<SkinPoint>& points);

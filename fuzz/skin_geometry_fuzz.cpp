@@ -1,0 +1,72 @@
+// skin_geometry_fuzz.cpp - any text as a skin's geometry file: the skin-wide values, every
+// element's placement and region, the alpha region and the clock hands load without fault.
+#include "fuzz_check.h"
+
+#include "clockface/hand.h"
+#include "settings/options.h"
+#include "skin/element_table.h"
+#include "skin/geometry.h"
+#include "skin/skin_settings.h"
+#include "ui/skin/skin_region.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr const char* kSkin = "Fuzz";
+
+void UseRegion(const QRegion& region)
+{
+    (void)region.boundingRect();
+    (void)region.rectCount();
+}
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    std::string folder = (fs::temp_directory_path() / "cw-skin-fuzz-XXXXXX").string();
+    if (!::mkdtemp(folder.data()))
+        std::abort();
+    fs::current_path(folder);
+    fs::create_directories(fs::path("Skins") / kSkin);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    Options().SetCurrentSkin(kSkin);
+    std::ofstream(Options().SkinGeometryFile(), std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+
+    CSkinSettings& skin = SkinSettings();
+    skin = CSkinSettings();
+    skin.Load([](const std::string&) {});
+    if (skin.alphaShape == AlphaShape::Polygon || skin.alphaShape == AlphaShape::Ellipse)
+        UseRegion(AlphaShapeRegion(skin.alphaShape, skin.alphaRgnPoints));
+    for (const std::string& file : skin.cursorFiles)
+        (void)SkinFilePath(file);
+    (void)SkinFilePath(skin.bkBmp);
+
+    int centreX = 0, centreY = 0;
+    for (const ElementPlacement& placement : BuiltInElements()) {
+        CGeometry element(placement.name);
+        SetBuiltInDefaults(element);
+        element.Load();
+        if (const auto region = ElementRegion(element.params))
+            UseRegion(*region);
+        if (placement.name == "Clock Scale")
+            centreX = element.params.width / 2, centreY = element.params.height / 2;
+    }
+
+    for (CHand& hand : BuiltInHands()) {
+        ReadSkinHandPoints("Scale Hands", hand.name + "TopPoints", hand.top);
+        ReadSkinHandPoints("Scale Hands", hand.name + "BottomPoints", hand.bottom);
+        ReadSkinInts("Scale Hands", hand.name + "CenterPoint", {&hand.pivot.x, &hand.pivot.y}, kPointChars);
+        for (const double angle : HandAngles(10, 10, 30))
+            (void)TurnHand(hand, angle, centreX, centreY);
+    }
+    return 0;
+}

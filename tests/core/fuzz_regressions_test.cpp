@@ -1,0 +1,62 @@
+// The alarm files kept from faults the fuzzer found, through the real store and heartbeat: read,
+// searched, listed, rung and saved without fault (the sanitizer build checks the arithmetic).
+#include "firing_fakes.h"
+#include "store_test_env.h"
+
+#include "firing/heartbeat_store.h"
+#include "model/alarm_archive.h"
+#include "model/msg_store.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+
+namespace {
+namespace fs = std::filesystem;
+
+const fs::path kKept = fs::path(CW_FIXTURES_DIR) / ".." / ".." / "fuzz" / "regressions" / "alarm_file";
+
+TEST(FuzzRegressions, KeptAlarmFilesGoThroughTheStoreAndTheHeartbeat)
+{
+    ASSERT_TRUE(fs::is_directory(kKept));
+    for (const auto& entry : fs::directory_iterator(kKept)) {
+        StoreTestEnv env(COleDateTime(2024, 3, 13, 12, 0, 0));
+        JumpingClock clock;
+        clock.SetDate(2024, 3, 13, 12, 0, 0);
+        SetClock(&clock);
+        const std::vector<uint8_t> bytes = ReadBytes(entry.path().string());
+        WriteBytes(env.Path("BA_2024_03_13.alm"), bytes);
+        WriteBytes(env.Path(CMsgStore::kPeriodicalFileName), bytes);
+
+        CMsgStore store;
+        store.Init(nullptr, nullptr);
+        EXPECT_EQ(store.TodayAlarms().size(), ReadAlarmFile(bytes).size()) << entry.path();
+        store.FindDateAlarmNear(12, 0);
+        store.FindPeriodicalNear(12, 0);
+        store.UpcomingText();
+        store.Marks();
+        EventLog log;
+        CHeartbeatStore heartbeatStore(store);
+        RecordingHost host(log);
+        ScriptedWindows windows(log, clock);
+        RecordingActions actions(log);
+        CHeartbeat heartbeat(heartbeatStore, host, windows, actions.actions);
+        for (int i = 0; i < 3; ++i, clock.Advance(300))
+            heartbeat.Tick();
+        EXPECT_EQ(BusyFlag(), 0);
+    }
+}
+
+TEST(FuzzRegressions, TimesFarOutsideTheDayStayComparable)
+{
+    const CHourMinute cases[] = {{INT_MAX, INT_MAX}, {INT_MIN, INT_MIN}, {1970435119, 5}, {-1, -1}, {23, 59}};
+    for (const CHourMinute& t : cases) {
+        EXPECT_LE(std::abs(t.MinutesOfDay()), 1'000'000) << t.nHour;
+        EXPECT_EQ(t.AtOrAfter(t), true);
+    }
+    EXPECT_EQ((CHourMinute{23, 59}).MinutesOfDay(), 1439);
+    EXPECT_EQ((CHourMinute{-1, -1}).MinutesOfDay(), -61);
+}
+
+} // namespace

@@ -1,0 +1,455 @@
+// simulated_month_test.cpp - the real store and heartbeat over a month of ticks: a data folder
+// with a few hundred alarms of every kind, a machine that sleeps, a program that is closed over
+// night and restarted within a day. Every occurrence rings exactly once (twice when snoozed), or
+// is passed over as overdue, and the files end with exactly the expected done bits.
+#include "firing_fakes.h"
+#include "store_test_env.h"
+
+#include "firing/heartbeat_store.h"
+#include "model/msg_store.h"
+#include "model/recurrence.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <random>
+#include <optional>
+#include <set>
+
+namespace {
+
+// Calendar dates as day numbers, worked out here without the program's date type.
+long DaysFromCivil(int y, int m, int d)
+{
+    y -= m <= 2;
+    const long era = (y >= 0 ? y : y - 399) / 400;
+    const long yoe = y - era * 400;
+    const long doy = (153L * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+struct Ymd
+{
+    int y, m, d;
+};
+
+Ymd CivilFromDays(long z)
+{
+    z += 719468;
+    const long era = (z >= 0 ? z : z - 146096) / 146097;
+    const long doe = z - era * 146097;
+    const long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const long mp = (5 * doy + 2) / 153;
+    const int d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    const int m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    return {static_cast<int>(yoe + era * 400 + (m <= 2)), m, d};
+}
+
+int LastDay(int y, int m)
+{
+    return static_cast<int>(DaysFromCivil(m == 12 ? y + 1 : y, m == 12 ? 1 : m + 1, 1) - DaysFromCivil(y, m, 1));
+}
+
+int Weekday(long day) // 1 Sunday .. 7 Saturday
+{
+    return static_cast<int>(((day + 4) % 7 + 7) % 7) + 1;
+}
+
+COleDateTime At(long day, int h = 0, int mi = 0, int s = 0)
+{
+    const Ymd c = CivilFromDays(day);
+    return COleDateTime(c.y, c.m, c.d, h, mi, s);
+}
+
+long DayOf(const COleDateTime& t)
+{
+    return DaysFromCivil(t.GetYear(), t.GetMonth(), t.GetDay());
+}
+
+// Seconds since the first simulated day began.
+long SecondsOf(const COleDateTime& t, long firstDay)
+{
+    return (DayOf(t) - firstDay) * 86400L + t.GetHour() * 3600L + t.GetMinute() * 60L +
+           t.GetSecond();
+}
+
+enum class Kind { Once, Daily, Weekly, MonthlyFromBegin, MonthlyFromEnd, Yearly };
+
+// One alarm as the test means it; the record is made from it, and the oracle reads it.
+struct Spec
+{
+    int id = 0;
+    Kind kind = Kind::Once;
+    long date = 0; // the target date, or the date the periodical was filed on
+    long start = 0;
+    int interval = 1;
+    uint32_t weekdays = 0; // PeriodFlag::Sunday << (weekday - 1)
+    int monthDay = 1;
+    int endType = EndNever;
+    long end = 0;
+    int hour = -1, minute = 0; // hour -1: a random free time
+    bool playIfOverdue = false;
+    bool message = true;
+    int snooze = 0; // minutes the user snoozes for at the first ring of a day
+
+    // A snoozed alarm is due again snooze + 1 minutes after its time; it rings then when that is
+    // within the overdue window or it rings when overdue, and the user stops it.
+    bool RingsAfterSnooze() const { return snooze > 0 && (snooze + 1 < CMsgStore::kOverdueWindow - 2 || playIfOverdue); }
+    int SnoozeLeft() const { return RingsAfterSnooze() ? 0 : snooze; }
+
+    std::string Text() const { return "A" + std::to_string(id); }
+
+    // The rules of recurrence, stated over plain day numbers.
+    bool Occurs(long day) const
+    {
+        const Ymd c = CivilFromDays(day);
+        if (kind == Kind::Once)
+            return day == date;
+        if (day < start || (endType != EndNever && day > end))
+            return false;
+        const Ymd s = CivilFromDays(start);
+        const int months = 12 * (c.y - s.y) + (c.m - s.m);
+        switch (kind) {
+        case Kind::Daily:
+            return (day - start) % interval == 0;
+        case Kind::Weekly:
+            return (weekdays & (PeriodFlag::Sunday << (Weekday(day) - 1))) && ((day - start + 1) / 7) % interval == 0;
+        case Kind::MonthlyFromBegin:
+            return c.d == monthDay && months % interval == 0;
+        case Kind::MonthlyFromEnd:
+            return c.d == LastDay(c.y, c.m) - monthDay + 1 && months % interval == 0;
+        case Kind::Yearly: {
+            const Ymd on = CivilFromDays(date);
+            return c.d == on.d && c.m == on.m;
+        }
+        default:
+            return false;
+        }
+    }
+
+    CMsg Record() const
+    {
+        CMsg msg(hour, minute);
+        msg.sText = Text();
+        msg.nFlags = MsgFlag::Speak | (message ? MsgFlag::ShowMessage : 0) | (playIfOverdue ? MsgFlag::PlayIfOverdue : 0);
+        msg.dtDate = At(date);
+        msg.dtStart = At(start);
+        msg.dtEnd = At(end);
+        msg.nEndType = endType;
+        msg.nInterval = interval;
+        msg.nMonthDay = monthDay;
+        static const std::map<Kind, uint32_t> kinds = {
+            {Kind::Once, 0},
+            {Kind::Daily, PeriodFlag::Daily},
+            {Kind::Weekly, PeriodFlag::Weekly},
+            {Kind::MonthlyFromBegin, PeriodFlag::Monthly},
+            {Kind::MonthlyFromEnd, PeriodFlag::Monthly | PeriodFlag::FromMonthEnd},
+            {Kind::Yearly, PeriodFlag::Yearly}};
+        msg.nPeriodFlags = kinds.at(kind) | weekdays;
+        return msg;
+    }
+};
+
+// When the program runs: from a start to a stop, possibly with the machine asleep in between.
+struct Span
+{
+    long from, to; // seconds since the first day began; `to` is excluded
+    bool newProcess;
+};
+
+// The user at the alarm message window: snoozes a snoozing alarm at its first ring of the day,
+// stops everything else, and takes a few seconds over each.
+class User : public IFiringWindows
+{
+  public:
+    User(JumpingClock& clock, std::map<std::string, int>& specSnooze) : m_clock(clock), m_snooze(specSnooze) {}
+
+    int ShowAlarmMessage(CMsg& alarm) override
+    {
+        const std::string key = alarm.sText + "@" + m_clock.Now().Format().substr(0, 10);
+        const int seen = m_seen[key]++;
+        m_clock.Advance(15);
+        const int snooze = m_snooze[alarm.sText];
+        if (snooze > 0 && seen == 0) {
+            alarm.nSnoozeMinutes = snooze;
+            return MessageChoice::Continue;
+        }
+        return MessageChoice::Stop;
+    }
+    bool ShutDownCountdown(int) override { return true; }
+
+  private:
+    JumpingClock& m_clock;
+    std::map<std::string, int>& m_snooze;
+    std::map<std::string, int> m_seen;
+};
+
+// Whatever speaks notes the alarm and the moment it rang.
+class RingLog : public IMediaPlayer, public ISpeech, public IFileOpener, public IPowerOff
+{
+  public:
+    RingLog(const JumpingClock& clock, long firstDay) : m_clock(clock), m_firstDay(firstDay) {}
+    void Play(const std::string&, bool) override {}
+    void Stop() override {}
+    void Speak(const std::string& text) override { rings[text].push_back(SecondsOf(m_clock.Now(), m_firstDay)); }
+    void OpenOrRun(const std::string&) override {}
+    void PowerOff() override { ADD_FAILURE() << "power off"; }
+
+    std::map<std::string, std::vector<long>> rings;
+    CAlarmActions actions{*this, *this, *this, *this};
+
+  private:
+    const JumpingClock& m_clock;
+    long m_firstDay;
+};
+
+class NullHost : public IHeartbeatHost
+{
+  public:
+    void RefreshDisplay() override {}
+    void RedrawClockFace() override {}
+    void ReleaseMouseCapture() override {}
+    void ShowDueList(const std::string&) override {}
+    void RepaintNow() override {}
+    void Pause(int) override {}
+};
+
+// The program as a process: its store and heartbeat, built at start like the main window's.
+struct Program
+{
+    Program(IFiringWindows& windows, CAlarmActions& actions) : heartbeatStore(store)
+    {
+        store.Init(nullptr, nullptr);
+        heartbeat = std::make_unique<CHeartbeat>(heartbeatStore, host, windows, actions);
+    }
+    CMsgStore store;
+    CHeartbeatStore heartbeatStore;
+    NullHost host;
+    std::unique_ptr<CHeartbeat> heartbeat;
+};
+
+class SimulatedMonth : public ::testing::Test
+{
+  protected:
+    static constexpr int kDays = 31;
+    static constexpr int kTickSeconds = 20;
+    const long first = DaysFromCivil(2024, 2, 10);
+    const long last = first + kDays - 1; // 11 March 2024
+
+    // 02-10 from 06:00; asleep on 02-20 from 07:00:10 to 09:32; closed from 02-25 22:00 to 02-26
+    // 08:00; closed on 03-05 from 12:00 to 12:32; runs to the end of 03-11.
+    std::vector<Span> Spans() const
+    {
+        const auto s = [&](long day, int h, int m, int sec = 0) { return (day - first) * 86400L + h * 3600L + m * 60L + sec; };
+        const long d20 = DaysFromCivil(2024, 2, 20), d25 = DaysFromCivil(2024, 2, 25), d05 = DaysFromCivil(2024, 3, 5);
+        return {{s(first, 6, 0), s(d20, 7, 0, 10), true},
+                {s(d20, 9, 32), s(d25, 22, 0), false},
+                {s(d25 + 1, 8, 0), s(d05, 12, 0), true},
+                {s(d05, 12, 32), s(last + 1, 0, 0), true}};
+    }
+
+    std::vector<Spec> MakeAlarms() const
+    {
+        std::mt19937 random(20240210);
+        const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+        std::vector<Spec> specs;
+        // Times of day that no random alarm takes: 14:00 to 14:30 for the snoozing ones; the 15
+        // minutes before a start, where what rings depends on how long the backlog of overdue
+        // alarms takes; the minute before a stop, which the last tick may or may not see.
+        std::vector<std::pair<int, int>> kept = {{14 * 60, 14 * 60 + 30}};
+        for (const Span& span : Spans()) {
+            const int start = static_cast<int>(span.from % 86400 / 60), stop = static_cast<int>(span.to % 86400 / 60);
+            kept.push_back({start - 15, start - 1});
+            kept.push_back({stop - 1, stop});
+        }
+        const auto free = [&](int minute) {
+            return std::none_of(kept.begin(), kept.end(), [&](auto k) { return minute >= k.first && minute <= k.second; });
+        };
+        const auto add = [&](Spec spec) {
+            spec.id = static_cast<int>(specs.size());
+            if (spec.hour < 0) {
+                int minute;
+                do
+                    minute = pick(0, 24 * 60 - 1);
+                while (!free(minute));
+                spec.hour = minute / 60, spec.minute = minute % 60;
+                spec.playIfOverdue = pick(0, 3) == 0;
+                spec.message = pick(0, 4) != 0;
+            }
+            specs.push_back(spec);
+        };
+        // Overdue by three minutes when the machine wakes up, and first in its file: it rings.
+        add({.kind = Kind::Once, .date = DaysFromCivil(2024, 2, 20), .hour = 9, .minute = 29});
+        const auto anyDay = [&] { return first - 3 + pick(0, kDays + 5); };
+        for (int i = 0; i < 180; ++i)
+            add({.kind = Kind::Once, .date = anyDay()});
+        for (int i = 0; i < 30; ++i) {
+            Spec spec{.kind = Kind::Daily, .start = anyDay(), .interval = pick(1, 5)};
+            if (i % 3 == 1)
+                spec.endType = EndOnDate, spec.end = spec.start + pick(0, 20);
+            if (i % 3 == 2) {
+                spec.endType = EndAfterEventsType;
+                spec.end = DayOf(EndAfterEvents(PeriodDaily, At(spec.start), spec.interval, pick(1, 6)));
+            }
+            spec.date = spec.start;
+            add(spec);
+        }
+        for (int i = 0; i < 30; ++i) {
+            Spec spec{.kind = Kind::Weekly, .start = anyDay() - 10, .interval = pick(1, 3)};
+            spec.weekdays = static_cast<uint32_t>(pick(1, 127)) << 4;
+            if (i % 4 == 3)
+                spec.endType = EndOnDate, spec.end = spec.start + pick(7, 30);
+            spec.date = spec.start;
+            add(spec);
+        }
+        for (int i = 0; i < 30; ++i) {
+            const bool fromEnd = i % 2 == 1;
+            Spec spec{.kind = fromEnd ? Kind::MonthlyFromEnd : Kind::MonthlyFromBegin, .start = first - 40 + pick(0, 40),
+                      .interval = pick(1, 2), .monthDay = fromEnd ? pick(1, 4) : pick(1, 31)};
+            spec.date = spec.start;
+            add(spec);
+        }
+        for (int i = 0; i < 6; ++i)
+            add({.kind = Kind::Yearly, .date = DaysFromCivil(2020, 2, 29), .start = DaysFromCivil(2020, 2, 29)});
+        // Snoozing ones, on days and at times that the machine is awake for.
+        // A snooze of 15 minutes makes the alarm due again 16 minutes after its time: too late
+        // to ring again, unless it rings when overdue.
+        for (int i = 0; i < 12; ++i) {
+            add({.kind = Kind::Once, .date = first + 1 + pick(0, kDays - 2), .hour = 14, .minute = 5 * pick(0, 2),
+                 .playIfOverdue = i % 3 == 2, .snooze = i % 3 == 0 ? 5 : 15});
+        }
+        add({.kind = Kind::Daily, .date = first - 5, .start = first - 5, .hour = 14, .snooze = 5});
+        // Every day at midnight: it rings on the first tick of the day, after the new-day work.
+        add({.kind = Kind::Daily, .date = first - 5, .start = first - 5, .hour = 0, .message = false});
+        return specs;
+    }
+
+    // The span that runs at the moment, if any.
+    const Span* SpanAt(const std::vector<Span>& spans, long second) const
+    {
+        for (const Span& span : spans)
+            if (second >= span.from && second < span.to)
+                return &span;
+        return nullptr;
+    }
+
+    // When the program first looks at an occurrence at `second`: then, when it runs; at the next
+    // start or wake-up of the same day; never when the day is over before.
+    std::optional<long> FirstLook(const std::vector<Span>& spans, long second) const
+    {
+        if (SpanAt(spans, second))
+            return second;
+        for (const Span& span : spans)
+            if (span.from > second)
+                return span.from / 86400 == second / 86400 ? std::optional<long>(span.from) : std::nullopt;
+        return std::nullopt;
+    }
+};
+
+TEST_F(SimulatedMonth, EveryOccurrenceRingsOnceOrIsOverdueAndTheFilesHoldTheDoneBits)
+{
+    StoreTestEnv env(At(first, 6, 0));
+    JumpingClock clock;
+    SetClock(&clock);
+    env.profile.WriteString("Options", "StartingDate", "02/09/2024");
+
+    const std::vector<Spec> specs = MakeAlarms();
+    std::map<long, std::vector<CMsg>> dayFiles;
+    std::vector<CMsg> periodicals;
+    std::map<std::string, int> snoozeOf;
+    for (const Spec& spec : specs) {
+        (spec.kind == Kind::Once ? dayFiles[spec.date] : periodicals).push_back(spec.Record());
+        snoozeOf[spec.Text()] = spec.snooze;
+    }
+    for (const auto& [day, msgs] : dayFiles)
+        ASSERT_TRUE(CMsgStore::SaveFile(msgs, env.Path(CMsgStore::FileName(At(day)))));
+    ASSERT_TRUE(CMsgStore::SaveFile(periodicals, env.Path(CMsgStore::kPeriodicalFileName)));
+
+    RingLog log(clock, first);
+    User user(clock, snoozeOf);
+    const std::vector<Span> spans = Spans();
+    std::unique_ptr<Program> program;
+    for (const Span& span : spans) {
+        const COleDateTime from = At(first + span.from / 86400);
+        clock.SetDate(from.GetYear(), from.GetMonth(), from.GetDay(), 0, 0, 0);
+        clock.Advance(static_cast<int>(span.from % 86400));
+        if (span.newProcess) {
+            program.reset(); // the old process ends before the new one reads the files
+            program = std::make_unique<Program>(user, log.actions);
+        }
+        // The real timer ticks every second; between alarms a tick every 20 seconds sees the
+        // same, except just after a start, where a backlog is handled one alarm per tick.
+        while (SecondsOf(clock.Now(), first) < span.to) {
+            program->heartbeat->Tick();
+            clock.Advance(SecondsOf(clock.Now(), first) - span.from < 900 ? 1 : kTickSeconds);
+        }
+    }
+    program.reset();
+    ASSERT_EQ(BusyFlag(), 0);
+
+    // What should have rung, and when.
+    std::map<std::string, std::vector<long>> expected;
+    std::set<std::pair<int, long>> handled; // (alarm, day) that the program looked at
+    for (const Spec& spec : specs) {
+        for (long day = first; day <= last; ++day) {
+            if (!spec.Occurs(day))
+                continue;
+            const long due = (day - first) * 86400L + spec.hour * 3600L + spec.minute * 60L;
+            const auto look = FirstLook(spans, due);
+            if (!look)
+                continue;
+            handled.insert({spec.id, day});
+            const long late = (*look - due) / 60;
+            if (late >= CMsgStore::kOverdueWindow && !spec.playIfOverdue)
+                continue;
+            expected[spec.Text()].push_back(*look);
+            if (spec.RingsAfterSnooze())
+                expected[spec.Text()].push_back(due + (spec.snooze + 1) * 60L);
+        }
+    }
+
+    for (const Spec& spec : specs) {
+        const std::vector<long>& want = expected[spec.Text()];
+        const std::vector<long>& got = log.rings[spec.Text()];
+        ASSERT_EQ(got.size(), want.size()) << spec.Text() << " rang " << got.size() << " times, not " << want.size()
+                                           << " (first " << (got.empty() ? -1 : got[0]) << ", due " << spec.hour
+                                           << ":" << spec.minute << " on day " << spec.date - first << ")";
+        for (size_t i = 0; i < want.size(); ++i) {
+            // Alarms of one minute ring one per tick; after a start the overdue ones wait in a
+            // backlog that takes a few minutes.
+            EXPECT_GE(got[i], want[i]) << spec.Text() << " rang early";
+            const bool afterStart = std::any_of(spans.begin(), spans.end(), [&](const Span& s) { return s.from == want[i]; });
+            EXPECT_LT(got[i], want[i] + (afterStart ? 600 : 90)) << spec.Text() << " rang late";
+        }
+    }
+
+    // The files: a target-date alarm is done when the program looked at its day's occurrence;
+    // a periodical one when it occurred on the last day. A snooze that rang again was stopped;
+    // one that came too late stays in the record, passed over.
+    for (const auto& [day, msgs] : dayFiles) {
+        std::vector<CMsg> stored;
+        CMsgStore::LoadFile(stored, env.Path(CMsgStore::FileName(At(day))));
+        ASSERT_EQ(stored.size(), msgs.size());
+        for (const CMsg& msg : stored) {
+            const int id = std::stoi(msg.sText.substr(1));
+            const bool looked = handled.count({id, day}) == 1;
+            EXPECT_EQ(msg.IsDone(), looked) << msg.sText << " on day " << day - first;
+            EXPECT_EQ(msg.nSnoozeMinutes, looked ? specs.at(static_cast<size_t>(id)).SnoozeLeft() : 0) << msg.sText;
+        }
+    }
+    std::vector<CMsg> stored;
+    CMsgStore::LoadFile(stored, env.Path(CMsgStore::kPeriodicalFileName));
+    ASSERT_EQ(stored.size(), periodicals.size());
+    for (const CMsg& msg : stored) {
+        const Spec& spec = specs.at(static_cast<size_t>(std::stoi(msg.sText.substr(1))));
+        EXPECT_EQ(msg.IsDone(), spec.Occurs(last)) << msg.sText;
+        EXPECT_EQ(msg.nSnoozeMinutes, 0) << msg.sText;
+    }
+    EXPECT_EQ(env.profile.GetString("Options", "StartingDate", ""), "03/11/2024");
+}
+
+} // namespace

@@ -1,0 +1,58 @@
+// save_loop - saves one kind of file again and again, each time as the next generation, and
+// prints the number of every generation that has been saved completely:
+//   save_loop alarms|settings|skin FOLDER FIRST [LAST]
+// The crash-safety test kills it at random moments and looks at what is left in FOLDER.
+#include "crash/generations.h"
+
+#include "platform/settings_profile_store.h"
+#include "settings/options.h"
+#include "settings/profile_store.h"
+#include "ui/app/almanac_dlg.h"
+
+#include <QApplication>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+int main(int argc, char** argv)
+{
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: save_loop alarms|settings|skin FOLDER FIRST [LAST]\n");
+        return 2;
+    }
+    const std::string kind = argv[1];
+    const int first = std::atoi(argv[3]);
+    const int last = argc == 5 ? std::atoi(argv[4]) : INT_MAX;
+    std::filesystem::current_path(argv[2]);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv); // the skin is saved by the main window
+    SettingsProfileStore settings(QString::fromStdString(kSettingsFile));
+    SetProfileStore(&settings);
+    NoFolderLocator folders;
+    COptions options(folders, COptions::SkinsLookup::Skip);
+    options.dataFolder = "./";
+    SetOptions(&options);
+
+    std::unique_ptr<CAlmanacDlg> window;
+    if (kind == "skin")
+        window = std::make_unique<CAlmanacDlg>();
+    for (int generation = first; generation <= last; ++generation) {
+        bool saved = false;
+        if (kind == "alarms")
+            saved = SaveAlarmGeneration(generation);
+        else if (kind == "settings")
+            saved = SaveSettingsGeneration(generation);
+        else if (kind == "skin")
+            saved = SaveSkinGeneration(*window, generation);
+        if (!saved) {
+            std::fprintf(stderr, "save_loop: generation %d of %s was not saved\n", generation, kind.c_str());
+            return 1;
+        }
+        std::printf("%d\n", generation);
+        std::fflush(stdout);
+    }
+    return 0;
+}

@@ -1,0 +1,188 @@
+// The real main window started over bad input: a data folder with damaged alarm files, a skin
+// with absurd values and missing pictures, settings with values of the wrong type. It starts,
+// shows what it can and keeps every alarm that can be read.
+#include "firing/alarm_actions.h"
+#include "firing/busy_flag.h"
+#include "model/alarm_archive.h"
+#include "model/clock.h"
+#include "model/msg_store.h"
+#include "platform/settings_profile_store.h"
+#include "settings/options.h"
+#include "support/temp_skin_folder.h"
+#include "ui/app/almanac_dlg.h"
+#include "ui/app/almanac_shell.h"
+#include "ui/clockface/scale.h"
+#include "ui/skin/skin.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+namespace fs = std::filesystem;
+
+std::string Bytes(const std::vector<CMsg>& msgs)
+{
+    MemorySink sink;
+    WriteAlarmFile(sink, msgs, 5, 0);
+    return std::string(sink.Bytes().begin(), sink.Bytes().end());
+}
+
+CMsg Alarm(int hour, int minute, const std::string& text, uint32_t periodFlags = 0)
+{
+    CMsg msg(hour, minute);
+    msg.sText = text;
+    msg.nPeriodFlags = periodFlags;
+    return msg;
+}
+
+// The count of a written file sits behind the header text.
+void SetCount(std::string& bytes, uint32_t count)
+{
+    const size_t at = 1 + static_cast<uint8_t>(bytes[0]);
+    for (int i = 0; i < 4; ++i)
+        bytes[at + static_cast<size_t>(i)] = static_cast<char>(count >> (8 * i));
+}
+
+class BadInput : public ::testing::Test
+{
+protected:
+    BadInput() : settings(QString::fromStdString((folder.Root() / "settings.ini").string()))
+    {
+        Skin().SetWarner([](const std::string&) {});
+        Options().dataFolder = (folder.Root() / "data").string() + "/";
+        fs::create_directories(folder.Root() / "data");
+    }
+    ~BadInput() override
+    {
+        shell.reset();
+        window.reset();
+        SetProfileStore(nullptr);
+        Options().Load(); // the settings of the other tests again
+        Skin().SetWarner(nullptr);
+        BusyFlag() = 0;
+    }
+
+    void WriteData(const std::string& name, const std::string& bytes)
+    {
+        std::ofstream(folder.Root() / "data" / name, std::ios::binary) << bytes;
+    }
+    std::string ReadData(const std::string& name)
+    {
+        std::ifstream in(folder.Root() / "data" / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    void Start()
+    {
+        SetProfileStore(&settings);
+        Options().Load();
+        window = std::make_unique<CAlmanacDlg>();
+        shell = std::make_unique<CAlmanacShell>(*window, AlarmActions());
+        shell->Init(false);
+        window->show();
+    }
+
+    TempSkinFolder folder;
+    FixedClock clock{COleDateTime(2024, 3, 13, 9, 0, 0)};
+    ScopedClock scopedClock{clock};
+    SettingsProfileStore settings;
+    std::unique_ptr<CAlmanacDlg> window;
+    std::unique_ptr<CAlmanacShell> shell;
+};
+
+TEST_F(BadInput, DamagedAlarmFilesGiveEveryAlarmThatCanBeRead)
+{
+    // Today's file says it holds five alarms; two are whole, the third breaks off.
+    std::string today = Bytes({Alarm(10, 30, "first readable"), Alarm(11, 0, "second readable"),
+                               Alarm(12, 0, "broken off")});
+    today.resize(today.size() - 20);
+    SetCount(today, 5);
+    WriteData("BA_2024_03_13.alm", today);
+    // The periodical file claims two thousand million alarms and holds one, then rubbish.
+    std::string periodicals = Bytes({Alarm(7, 0, "every day", PeriodFlag::Daily)}) + std::string(300, '\xff');
+    SetCount(periodicals, 0x7FFFFFFF);
+    WriteData("Templates.alm", periodicals);
+    // A header text that claims to be four thousand million characters long.
+    WriteData("BA_2024_03_14.alm", std::string("\xff\xff\xff\xff\xff\xff\xff", 7) + "short");
+    WriteData("BA_2024_03_15.alm", std::string(5000, '\0'));
+    WriteData("BA_2024_03_16.alm", "");
+    WriteData("BA_2024_02_30.alm", Bytes({Alarm(8, 0, "on a day that does not exist")}));
+    WriteData("ba_abcd_ef_gh.alm", Bytes({Alarm(8, 0, "a name without a date")}));
+    fs::create_directories(folder.Root() / "data" / "BA_2024_03_17.alm"); // a folder, not a file
+
+    Start();
+    ASSERT_EQ(shell->Store().TodayAlarms().size(), 2u);
+    EXPECT_EQ(shell->Store().TodayAlarms()[1].sText, "second readable");
+    ASSERT_EQ(shell->Store().Periodicals().size(), 1u);
+    EXPECT_EQ(shell->Store().Periodicals()[0].sText, "every day");
+    shell->Files().ScanFiles();
+    shell->Files().LoadAll();
+    EXPECT_FALSE(window->grab().isNull());
+
+    // The first day's work rewrote the periodical file from what could be read: it is whole now.
+    std::vector<CMsg> reread;
+    CMsgStore::LoadFile(reread, Options().dataFolder + "Templates.alm");
+    ASSERT_EQ(reread.size(), 1u);
+    EXPECT_EQ(ReadData("Templates.alm"), Bytes(reread));
+    // Today's damaged file is left as it was until an alarm of today changes.
+    EXPECT_EQ(ReadData("BA_2024_03_13.alm"), today);
+}
+
+TEST_F(BadInput, SettingsOfTheWrongTypeGiveTheDefaults)
+{
+    QFile file(QString::fromStdString((folder.Root() / "settings.ini").string()));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Options]\n"
+               "bSoundOn=not a number\n"
+               "nWeekStart=@Rect(1 2 3 4)\n"
+               "nFirstWeekNum=99999999999999999999\n"
+               "bShowZodiacalSign=@Invalid()\n"
+               "bShowWeeksCounter=1, 2, 3\n"
+               "StartMediaFolder=-7\n"
+               "sCurSking=@ByteArray(\\0\\0)\n"
+               "sDefaultAlarmSound=\n"
+               "StartingDate=31/12/2023\n"
+               "[MsgPresetting]\n"
+               "nFlags=@Point(1 2)\n"
+               "nSnoozeMinutes=-2147483649\n"
+               "sText=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x6fnonsense)\n");
+    file.close();
+    WriteData("BA_2024_03_13.alm", Bytes({Alarm(10, 0, "still here")}));
+
+    Start();
+    EXPECT_EQ(Options().bSoundOn, 1);
+    EXPECT_EQ(Options().nWeekStart, 0);
+    EXPECT_EQ(Options().nFirstWeekNum, 1);
+    EXPECT_EQ(Options().bShowZodiacalSign, 1);
+    EXPECT_EQ(Options().StartMediaFolder, -7);
+    EXPECT_EQ(shell->Store().TodayAlarms().size(), 1u);
+    // The date the periodical alarms were last cleared could not be read: today is a new day,
+    // and a readable date is written.
+    EXPECT_EQ(settings.GetString("Options", "StartingDate", ""), "03/13/2024");
+    const CMsg fresh;
+    EXPECT_EQ(fresh.nSnoozeMinutes, 0);
+    EXPECT_FALSE(window->grab().isNull());
+}
+
+TEST_F(BadInput, ASkinWithAbsurdValuesStillShowsTheWindow)
+{
+    std::ifstream in(std::string(CW_FIXTURES_DIR) + "/absurd_skin/Absurd.ini", std::ios::binary);
+    folder.AddSkin("Absurd", {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+    settings.WriteString("Options", "sCurSking", "Absurd");
+
+    Start();
+    EXPECT_EQ(Options().sCurSking, "Absurd");
+    // The missing pictures are replaced by the built-in ones; every element paints.
+    EXPECT_FALSE(Skin().Background().isNull());
+    EXPECT_FALSE(Skin().Controls().isNull());
+    EXPECT_FALSE(window->grab().isNull());
+    for (QWidget* child : window->findChildren<QWidget*>())
+        child->grab();
+    (void)Skin().BuildWindowRegion().boundingRect();
+    shell->Scale()->RenderFace();
+}
+
+} // namespace

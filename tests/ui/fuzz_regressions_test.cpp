@@ -1,0 +1,49 @@
+// The cursor files and pictures kept from faults the fuzzer found: each decodes to a usable
+// picture or to nothing, never to an empty cursor.
+#include "ui/skin/bitmap_file.h"
+#include "ui/skin/cursor_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList Kept(const QString& target)
+{
+    const QDir dir(QStringLiteral(CW_FIXTURES_DIR "/../../fuzz/regressions/") + target);
+    QStringList paths;
+    for (const QString& name : dir.entryList(QDir::Files))
+        paths << dir.filePath(name);
+    return paths;
+}
+
+QByteArray Read(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+TEST(FuzzRegressions, KeptCursorFilesGiveAPictureWithItsHotSpotOrNothing)
+{
+    const QStringList paths = Kept(QStringLiteral("cursor_file"));
+    ASSERT_FALSE(paths.isEmpty());
+    for (const QString& path : paths) {
+        const auto cursor = DecodeCursorFile(Read(path));
+        if (!cursor)
+            continue;
+        EXPECT_FALSE(cursor->image.isNull()) << path.toStdString();
+        EXPECT_TRUE(cursor->image.rect().contains(cursor->hotSpot)) << path.toStdString();
+    }
+    EXPECT_FALSE(LoadCursorFile(paths.front()).has_value()); // the built-in cursor takes its place
+}
+
+TEST(FuzzRegressions, KeptPicturesDecodeOrGiveNothing)
+{
+    for (const QString& path : Kept(QStringLiteral("picture")))
+        EXPECT_EQ(DecodeSkinPicture(Read(path)).convertToFormat(QImage::Format_ARGB32_Premultiplied).isNull(),
+                  DecodeSkinPicture(Read(path)).isNull());
+}
+
+} // namespace
