@@ -13,7 +13,7 @@
 namespace {
 enum class Kind { Button, Radio, Text, Windowless };
 
-struct ElementSpec
+struct ElementEntry
 {
     const char* section;
     int id;
@@ -21,7 +21,7 @@ struct ElementSpec
 };
 
 // In load order, after the main window itself.
-constexpr ElementSpec kElements[] = {
+constexpr ElementEntry kElements[] = {
     {"HideBtn", CAlmanacDlg::kHideBtn, Kind::Button},
     {"OptionsBtn", CAlmanacDlg::kOptionsBtn, Kind::Button},
     {"ListBtn", CAlmanacDlg::kListBtn, Kind::Button},
@@ -56,28 +56,28 @@ CAlmanacDlg::CAlmanacDlg(QWidget* parent)
     resize(params.width, params.height);
 
     m_elements.push_back(this);
-    for (const ElementSpec& spec : kElements) {
+    for (const ElementEntry& entry : kElements) {
         CSkinElement* element = nullptr;
-        switch (spec.kind) {
+        switch (entry.kind) {
         case Kind::Button: {
-            auto* button = new CColorBtn(spec.section, spec.id, this);
+            auto* button = new CColorBtn(entry.section, entry.id, this);
             connect(button, &QAbstractButton::clicked, this,
-                    [this, id = spec.id] { emit buttonClicked(id); });
+                    [this, id = entry.id] { emit buttonClicked(id); });
             element = button;
             break;
         }
         case Kind::Radio: {
-            auto* button = new CColorRadioBtn(spec.section, spec.id, this);
+            auto* button = new CColorRadioBtn(entry.section, entry.id, this);
             connect(button, &QAbstractButton::clicked, this,
-                    [this, id = spec.id] { emit buttonClicked(id); });
+                    [this, id = entry.id] { emit buttonClicked(id); });
             element = button;
             break;
         }
         case Kind::Text:
-            element = new CStaticText(spec.section, spec.id, this);
+            element = new CStaticText(entry.section, entry.id, this);
             break;
         case Kind::Windowless:
-            m_windowless.push_back(std::make_unique<CWindowlessElement>(spec.section));
+            m_windowless.push_back(std::make_unique<CWindowlessElement>(entry.section));
             element = m_windowless.back().get();
             break;
         }
