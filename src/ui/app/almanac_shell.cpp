@@ -18,6 +18,7 @@
 #include "ui/dialogs/options_dlg.h"
 #include "ui/skin/skin.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QKeyEvent>
@@ -331,6 +332,12 @@ void CAlmanacShell::RedrawClockFace()
         m_scale->Tick();
 }
 
+void CAlmanacShell::AdvanceClockFace()
+{
+    if (m_scale)
+        m_scale->AdvanceTime();
+}
+
 void CAlmanacShell::RefreshCalendarMarks()
 {
     RecomputeBoldDates();
@@ -356,7 +363,8 @@ void CAlmanacShell::ShowDueList(const std::string& text)
 
 void CAlmanacShell::RepaintNow()
 {
-    m_window.repaint();
+    // Whatever changed has asked for its repaint; only those parts are painted, and now.
+    QCoreApplication::sendPostedEvents(&m_window, QEvent::UpdateRequest);
 }
 
 bool CAlmanacShell::eventFilter(QObject* watched, QEvent* event)

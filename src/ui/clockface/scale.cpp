@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -86,10 +87,44 @@ void CScale::SetMode(int mode)
 
 void CScale::Tick()
 {
+    m_time = COleDateTime::GetCurrentTime();
     m_cursorMark.mode = m_mode;
     m_setIndicator.SetMode(m_mode);
-    m_clockIndicator.SetFromTime(COleDateTime::GetCurrentTime().GetHour());
+    m_clockIndicator.SetFromTime(m_time.GetHour());
     update();
+}
+
+void CScale::AdvanceTime()
+{
+    const COleDateTime shown = m_time;
+    const COleDateTime now = COleDateTime::GetCurrentTime();
+    COleDateTime::Parts was{}, is{};
+    const bool sameMinute = shown.Break(was) && now.Break(is) && was.year == is.year && was.month == is.month &&
+                            was.day == is.day && was.hour == is.hour && was.minute == is.minute;
+    // A new minute moves every hand; a changed mode, date or setting changes the face under them.
+    if (!sameMinute || m_underKey != CurrentUnderKey() || m_cursorMark.mode != m_mode) {
+        Tick();
+        return;
+    }
+    m_time = now;
+    if (was.second != is.second)
+        update(QRegion(SecondHandBounds(shown)) + SecondHandBounds(now));
+}
+
+QRect CScale::SecondHandBounds(const COleDateTime& time) const
+{
+    COleDateTime::Parts p{};
+    if (!time.Break(p))
+        return {};
+    const double angle = HandAngles(p.hour, p.minute, p.second)[kSecondHand];
+    const TurnedHand turned = TurnHand(m_hands[kSecondHand], angle, m_centerX, m_centerY);
+    if (turned.outline.empty())
+        return {};
+    QPolygon outline = Polygon(turned.outline);
+    for (const auto* edge : {&turned.top, &turned.bottom})
+        outline += Polygon(*edge);
+    constexpr int kSmoothing = 2;
+    return outline.boundingRect().adjusted(-kSmoothing, -kSmoothing, kSmoothing, kSmoothing);
 }
 
 void CScale::SetHoverCursor()
@@ -105,6 +140,7 @@ void CScale::BeforeLoad()
 
 void CScale::LoadExtra()
 {
+    ++m_skinLoads;
     ReadSkinInts(name, "SmallPoint",
                  {&m_smallPoint.x, &m_smallPoint.y, &m_smallPoint.width, &m_smallPoint.height},
                  kSpriteRectChars);
@@ -162,17 +198,56 @@ COleDateTime CScale::SelectedDate() const
 
 // ---- Painting
 
-void CScale::paintEvent(QPaintEvent*)
+void CScale::paintEvent(QPaintEvent* event)
 {
+    // A paint of part of the face keeps the time of the rest of it.
+    if ((QRegion(rect()) - event->region()).isEmpty())
+        m_time = COleDateTime::GetCurrentTime();
     if (m_canvas.size() != size())
         m_canvas = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-    m_canvas.fill(Qt::transparent);
     {
         QPainter canvas(&m_canvas);
-        DrawFace(canvas);
+        canvas.setClipRegion(event->region());
+        canvas.setCompositionMode(QPainter::CompositionMode_Source);
+        canvas.drawImage(0, 0, UnderHands());
+        canvas.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        canvas.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        DrawFromHands(canvas, m_time);
     }
     QPainter painter(this);
+    painter.setClipRegion(event->region());
     painter.drawImage(0, 0, m_canvas);
+}
+
+CScale::UnderKey CScale::CurrentUnderKey() const
+{
+    const COptions& o = Options();
+    return {m_mode,
+            m_time.GetHour() < 12,
+            SelectedDate().AtTime(0, 0, 0).m_dt,
+            Skin().Controls().cacheKey(),
+            m_skinLoads,
+            o.bShowScaleCalendar,
+            o.bShowZodiacalName,
+            o.bShowWeeksCounter,
+            o.bShowDigitalCalendar,
+            o.bShowZodiacalSign,
+            o.nWeekStart,
+            o.nFirstWeekNum,
+            size()};
+}
+
+const QImage& CScale::UnderHands()
+{
+    const UnderKey key = CurrentUnderKey();
+    if (m_underKey != key) {
+        m_under = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+        m_under.fill(Qt::transparent);
+        QPainter painter(&m_under);
+        DrawUnderHands(painter);
+        m_underKey = key;
+    }
+    return m_under;
 }
 
 QImage CScale::RenderFace()
@@ -186,8 +261,13 @@ QImage CScale::RenderFace()
 
 void CScale::DrawFace(QPainter& painter)
 {
+    DrawUnderHands(painter);
+    DrawFromHands(painter, COleDateTime::GetCurrentTime());
+}
+
+void CScale::DrawUnderHands(QPainter& painter) const
+{
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    const COleDateTime now = COleDateTime::GetCurrentTime();
     painter.drawImage(QPoint(0, 0), Skin().Controls(),
                       QRect(params.fromX, params.fromY, params.width, params.height));
     if (m_showClockPoints)
@@ -201,7 +281,11 @@ void CScale::DrawFace(QPainter& painter)
         m_clockIndicator.Draw(painter);
     if (m_showSetAmPm)
         m_setIndicator.Draw(painter);
-    DrawHands(painter, now);
+}
+
+void CScale::DrawFromHands(QPainter& painter, const COleDateTime& time) const
+{
+    DrawHands(painter, time);
     DrawMarks(painter);
     m_cursorMark.DrawCursor(painter, Centre());
 }
@@ -323,11 +407,11 @@ void CScale::DrawMarks(QPainter& painter) const
     if (!m_store)
         return;
     const COleDateTime selected = m_store->SelectedDate();
-    for (const AlarmMark& entry : m_store->Marks()) {
-        CMsgMark mark(entry.alarm, selected);
+    m_store->ForEachMark([&](const CMsg& alarm, bool, int, bool isSelected) {
+        CMsgMark mark(alarm, selected);
         mark.mode = m_mode;
-        mark.DrawAlarm(painter, Centre(), entry.selected);
-    }
+        mark.DrawAlarm(painter, Centre(), isSelected);
+    });
 }
 
 // ---- The pointer on the ring
