@@ -87,10 +87,9 @@ void CScale::SetMode(int mode)
 
 void CScale::Tick()
 {
-    m_time = COleDateTime::GetCurrentTime();
+    ShowTime(COleDateTime::GetCurrentTime());
     m_cursorMark.mode = m_mode;
     m_setIndicator.SetMode(m_mode);
-    m_clockIndicator.SetFromTime(m_time.GetHour());
     update();
 }
 
@@ -106,9 +105,15 @@ void CScale::AdvanceTime()
         Tick();
         return;
     }
-    m_time = now;
+    ShowTime(now);
     if (was.second != is.second)
         update(QRegion(SecondHandBounds(shown)) + SecondHandBounds(now));
+}
+
+void CScale::ShowTime(const COleDateTime& time)
+{
+    m_time = time;
+    m_clockIndicator.SetFromTime(time.GetHour());
 }
 
 QRect CScale::SecondHandBounds(const COleDateTime& time) const
@@ -202,7 +207,7 @@ void CScale::paintEvent(QPaintEvent* event)
 {
     // A paint of part of the face keeps the time of the rest of it.
     if ((QRegion(rect()) - event->region()).isEmpty())
-        m_time = COleDateTime::GetCurrentTime();
+        ShowTime(COleDateTime::GetCurrentTime());
     if (m_canvas.size() != size())
         m_canvas = QImage(size(), QImage::Format_ARGB32_Premultiplied);
     {
@@ -214,8 +219,7 @@ void CScale::paintEvent(QPaintEvent* event)
         canvas.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
         DrawFromHands(canvas, m_time);
     }
-    QPainter painter(this);
-    painter.setClipRegion(event->region());
+    QPainter painter(this); // clipped to the event's region already
     painter.drawImage(0, 0, m_canvas);
 }
 
@@ -223,7 +227,7 @@ CScale::UnderKey CScale::CurrentUnderKey() const
 {
     const COptions& o = Options();
     return {m_mode,
-            m_time.GetHour() < 12,
+            m_time.GetHour() * 60 + m_time.GetMinute(),
             SelectedDate().AtTime(0, 0, 0).m_dt,
             Skin().Controls().cacheKey(),
             m_skinLoads,
@@ -244,7 +248,7 @@ const QImage& CScale::UnderHands()
         m_under = QImage(size(), QImage::Format_ARGB32_Premultiplied);
         m_under.fill(Qt::transparent);
         QPainter painter(&m_under);
-        DrawUnderHands(painter);
+        DrawUnderHands(painter, m_time);
         m_underKey = key;
     }
     return m_under;
@@ -261,11 +265,12 @@ QImage CScale::RenderFace()
 
 void CScale::DrawFace(QPainter& painter)
 {
-    DrawUnderHands(painter);
-    DrawFromHands(painter, COleDateTime::GetCurrentTime());
+    const COleDateTime now = COleDateTime::GetCurrentTime();
+    DrawUnderHands(painter, now);
+    DrawFromHands(painter, now);
 }
 
-void CScale::DrawUnderHands(QPainter& painter) const
+void CScale::DrawUnderHands(QPainter& painter, const COleDateTime& time) const
 {
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     painter.drawImage(QPoint(0, 0), Skin().Controls(),
@@ -281,11 +286,12 @@ void CScale::DrawUnderHands(QPainter& painter) const
         m_clockIndicator.Draw(painter);
     if (m_showSetAmPm)
         m_setIndicator.Draw(painter);
+    DrawHands(painter, time, kHourHand, kSecondHand);
 }
 
 void CScale::DrawFromHands(QPainter& painter, const COleDateTime& time) const
 {
-    DrawHands(painter, time);
+    DrawHands(painter, time, kSecondHand, m_hands.size());
     DrawMarks(painter);
     m_cursorMark.DrawCursor(painter, Centre());
 }
@@ -372,13 +378,13 @@ void CScale::DrawCalendar(QPainter& painter) const
     }
 }
 
-void CScale::DrawHands(QPainter& painter, const COleDateTime& now) const
+void CScale::DrawHands(QPainter& painter, const COleDateTime& now, size_t first, size_t end) const
 {
     COleDateTime::Parts p{};
     if (!now.Break(p))
         return;
     const std::array<double, 3> angles = HandAngles(p.hour, p.minute, p.second);
-    for (size_t i = 0; i < m_hands.size(); ++i) {
+    for (size_t i = first; i < end; ++i) {
         const CHand& hand = m_hands[i];
         const TurnedHand turned = TurnHand(hand, angles[i], m_centerX, m_centerY);
         if (turned.outline.empty())

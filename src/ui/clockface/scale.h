@@ -86,10 +86,13 @@ private:
     void RunCommand(int command);
     void SetIndicatorLayout();
 
-    // What a paint draws under the hands, which changes seldom, and what it draws from them up.
-    void DrawUnderHands(QPainter& painter) const;
+    // What a paint draws under the second hand, which changes once a minute at most, and what it
+    // draws from the second hand up.
+    void DrawUnderHands(QPainter& painter, const COleDateTime& time) const;
     void DrawFromHands(QPainter& painter, const COleDateTime& time) const;
-    // Everything the picture under the hands depends on.
+    // The time the hands and the am/pm indicator show.
+    void ShowTime(const COleDateTime& time);
+    // Everything the picture under the second hand depends on.
     using UnderKey = std::tuple<int, int, double, qint64, int, int, int, int, int, int, int, int, QSize>;
     UnderKey CurrentUnderKey() const;
     const QImage& UnderHands();
@@ -97,7 +100,8 @@ private:
     void DrawOuterRing(QPainter& painter) const;
     void DrawInnerRing(QPainter& painter) const;
     void DrawCalendar(QPainter& painter) const;
-    void DrawHands(QPainter& painter, const COleDateTime& now) const;
+    // The hands first to end - 1 (hour, minute, second), in that order.
+    void DrawHands(QPainter& painter, const COleDateTime& now, size_t first, size_t end) const;
     void DrawMarks(QPainter& painter) const;
     COleDateTime SelectedDate() const;
 
