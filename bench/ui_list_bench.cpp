@@ -70,7 +70,8 @@ void AllTargetDateAlarms(benchmark::State& state)
         auto* type = dialog->findChild<QComboBox*>(QStringLiteral("listType"));
         state.ResumeTiming();
         emit type->activated(ListType::AllTargetDateAlarms);
-        rows = static_cast<size_t>(dialog->findChild<QTreeWidget*>(QStringLiteral("alarmList"))->topLevelItemCount());
+        rows = static_cast<size_t>(
+            dialog->findChild<QTreeWidget*>(QStringLiteral("alarmList"))->topLevelItemCount());
         state.PauseTiming();
         dialog.reset();
         state.ResumeTiming();

@@ -17,8 +17,7 @@
 #include <string>
 #include <unistd.h>
 
-namespace
-{
+namespace {
 using Clock = std::chrono::steady_clock;
 
 template <class T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
@@ -82,7 +81,7 @@ int main(int argc, char** argv)
         dup2(null, STDOUT_FILENO);
         dup2(null, STDERR_FILENO);
         execvp(argv[3], argv + 3);
-                _exit(127);
+        _exit(127);
     }
 
     // Every new top-level window is watched for drawing from its creation on, so that no

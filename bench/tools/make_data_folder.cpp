@@ -12,8 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 CMsg Alarm(int minuteOfDay, const std::string& text)
 {
     CMsg msg(minuteOfDay / 60, minuteOfDay % 60);

@@ -11,8 +11,8 @@
 #include "ui/skin/skin.h"
 
 #include <QAction>
-#include <QBackingStore>
 #include <QApplication>
+#include <QBackingStore>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>

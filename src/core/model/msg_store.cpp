@@ -390,15 +390,12 @@ std::string CMsgStore::UpcomingText(size_t maxChars) const
     // first; only the earliest minutes need a line built when few lines are wanted.
     std::set<std::string> lines;
     std::vector<std::pair<int, const CMsg*>> ahead;
-    std::array<size_t, kMinutesPerDay> perMinute{};
     const auto take = [&](const CMsg& msg) {
         const int minute = WellFormedMinute(msg.tmAlarm);
-        if (minute < 0) {
+        if (minute < 0)
             lines.insert(msg.DisplayLine());
-            return;
-        }
-        ahead.emplace_back(minute, &msg);
-        ++perMinute[static_cast<size_t>(minute)];
+        else
+            ahead.emplace_back(minute, &msg);
     };
     for (const CMsg& msg : m_todayAlarms)
         if (pending(msg))
@@ -408,16 +405,24 @@ std::string CMsgStore::UpcomingText(size_t maxChars) const
             take(msg);
 
     const size_t wanted = LinesToShow(maxChars);
-    size_t built = 0; // distinct lines of well-formed times
-    for (int last = -1; last + 1 < kMinutesPerDay && built < wanted;) {
-        // The next minutes that hold at least as many alarms as lines are still missing; lines
-        // that turn out equal call for more minutes.
-        const int first = last + 1;
-        for (size_t count = 0; last + 1 < kMinutesPerDay && count < wanted - built;)
-            count += perMinute[static_cast<size_t>(++last)];
+    if (ahead.size() <= wanted) {
         for (const auto& [minute, msg] : ahead)
-            if (minute >= first && minute <= last && lines.insert(msg->DisplayLine()).second)
-                ++built;
+            lines.insert(msg->DisplayLine());
+    } else {
+        std::array<size_t, kMinutesPerDay> perMinute{};
+        for (const auto& [minute, msg] : ahead)
+            ++perMinute[static_cast<size_t>(minute)];
+        size_t built = 0; // distinct lines of well-formed times
+        for (int last = -1; last + 1 < kMinutesPerDay && built < wanted;) {
+            // The next minutes that hold at least as many alarms as lines are still missing;
+            // lines that turn out equal call for more minutes.
+            const int first = last + 1;
+            for (size_t count = 0; last + 1 < kMinutesPerDay && count < wanted - built;)
+                count += perMinute[static_cast<size_t>(++last)];
+            for (const auto& [minute, msg] : ahead)
+                if (minute >= first && minute <= last && lines.insert(msg->DisplayLine()).second)
+                    ++built;
+        }
     }
 
     std::string text;

@@ -16,8 +16,9 @@ void CMark::Draw(QPainter& painter, QPoint centre, RgbColour colour, bool withCi
     const SkinPoint inner = MarkPoint(angle, markRadius - markLength, centre.x(), centre.y());
     // A paint of part of the face (the second hand's path) skips the marks elsewhere.
     constexpr int kReach = 4; // the line's width, the circles and the smoothing
-    const QRect bounds =
-        QRect(QPoint(outer.x, outer.y), QPoint(inner.x, inner.y)).normalized().adjusted(-kReach, -kReach, kReach, kReach);
+    const QRect bounds = QRect(QPoint(outer.x, outer.y), QPoint(inner.x, inner.y))
+                             .normalized()
+                             .adjusted(-kReach, -kReach, kReach, kReach);
     if (painter.hasClipping() && !painter.clipBoundingRect().intersects(bounds))
         return;
     const bool past = Past();

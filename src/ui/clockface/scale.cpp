@@ -95,11 +95,14 @@ void CScale::Tick()
 
 void CScale::AdvanceTime()
 {
+    if (!isVisible())
+        return; // showing the face again paints all of it, at the time of then
     const COleDateTime shown = m_time;
     const COleDateTime now = COleDateTime::GetCurrentTime();
     COleDateTime::Parts was{}, is{};
-    const bool sameMinute = shown.Break(was) && now.Break(is) && was.year == is.year && was.month == is.month &&
-                            was.day == is.day && was.hour == is.hour && was.minute == is.minute;
+    const bool sameMinute = shown.Break(was) && now.Break(is) && was.year == is.year &&
+                            was.month == is.month && was.day == is.day && was.hour == is.hour &&
+                            was.minute == is.minute;
     // A new minute moves every hand; a changed mode, date or setting changes the face under them.
     if (!sameMinute || m_underKey != CurrentUnderKey() || m_cursorMark.mode != m_mode) {
         Tick();
