@@ -464,10 +464,10 @@ std::string AsShown(std::string text)
 
 TEST_F(StoreTest, UpcomingTextForAShortDisplayIsTheWholeTextsLeadingLines)
 {
-    // Short lines in no order, equal lines, equal minutes, line breaks in texts and times that
-    // do not print as HH:MM, which sort apart from the others.
+    // Many short lines in no order, equal lines, equal minutes, line breaks in texts and times
+    // that do not print as HH:MM, which sort apart from the others.
     std::vector<CMsg> today;
-    for (int i = 0; i < 40; ++i)
+    for (int i = 0; i < 400; ++i)
         today.push_back(Alarm(11 + (i * 7) % 12, (i * 13) % 60, i % 5 == 0 ? "\r\n" : "x"));
     today.push_back(Alarm(11, 0, "x"));
     today.push_back(Alarm(11, 0, "a"));
@@ -478,7 +478,7 @@ TEST_F(StoreTest, UpcomingTextForAShortDisplayIsTheWholeTextsLeadingLines)
     MarkDayBegun();
     Init();
     const std::string whole = store.UpcomingText();
-    for (const size_t chars : {size_t{0}, size_t{7}, size_t{20}, size_t{127}, size_t{1000}}) {
+    for (const size_t chars : {size_t{0}, size_t{7}, size_t{20}, size_t{127}, size_t{1000}, size_t{100000}}) {
         SCOPED_TRACE(chars);
         const std::string part = store.UpcomingText(chars);
         ASSERT_EQ(whole.compare(0, part.size(), part), 0);
@@ -486,7 +486,7 @@ TEST_F(StoreTest, UpcomingTextForAShortDisplayIsTheWholeTextsLeadingLines)
         EXPECT_EQ(AsShown(part).substr(0, chars), AsShown(whole).substr(0, chars));
     }
     EXPECT_LT(store.UpcomingText(20).size(), whole.size() / 2);
-    EXPECT_EQ(store.UpcomingText(1000), whole);
+    EXPECT_EQ(store.UpcomingText(100000), whole);
 }
 
 TEST_F(StoreTest, MarksAreTheDateAlarmsThenThePeriodicalsOfTheSelectedDate)

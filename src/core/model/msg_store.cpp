@@ -404,8 +404,10 @@ std::string CMsgStore::UpcomingText(size_t maxChars) const
         if (pending(msg) && msg.tmAlarm.AtOrAfter(current) && msg.OccursOn(today))
             take(msg);
 
+    // Building a few hundred lines costs less than walking the minutes of the day.
+    constexpr size_t kFewLines = 256;
     const size_t wanted = LinesToShow(maxChars);
-    if (ahead.size() <= wanted) {
+    if (ahead.size() <= std::max(wanted, kFewLines)) {
         for (const auto& [minute, msg] : ahead)
             lines.insert(msg->DisplayLine());
     } else {
