@@ -24,6 +24,7 @@ class QuietHost : public IHeartbeatHost
     void RedrawClockFace() override {}
     void ReleaseMouseCapture() override {}
     void ShowDueList(const std::string& text) override { benchmark::DoNotOptimize(text.size()); }
+    std::size_t DueListChars() const override { return 127; } // as the tray tooltip
     void RepaintNow() override {}
 };
 

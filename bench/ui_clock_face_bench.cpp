@@ -1,4 +1,5 @@
 // One full paint of the clock face with the shipped skin, as the face does every second.
+#include "model/clock.h"
 #include "model/msg_store.h"
 #include "ui/app/almanac_dlg.h"
 #include "ui/clockface/scale.h"
@@ -52,6 +53,36 @@ void FullPaint(benchmark::State& state, int mode)
 }
 BENCHMARK_CAPTURE(FullPaint, Hours24, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(FullPaint, Am, 0)->Unit(benchmark::kMicrosecond);
+
+// What the shown main window paints for one heartbeat: the clock advances a second, the face
+// repaints what changed (a whole face once a minute), and the window paints it at once.
+void SecondPaint(benchmark::State& state)
+{
+    CScale& scale = *g_face->scale;
+    scale.SetMode(2);
+    g_face->window.show();
+    FixedClock clock(COleDateTime(2024, 3, 13, 10, 0, 0));
+    ScopedClock use(clock);
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        clock.Advance(1);
+        scale.AdvanceTime();
+        QCoreApplication::sendPostedEvents(&g_face->window, QEvent::UpdateRequest);
+    }
+    g_face->window.hide();
+}
+BENCHMARK(SecondPaint)->Unit(benchmark::kMicrosecond);
+
+// A repaint of the whole shown main window, with every control on it.
+void WholeWindowRepaint(benchmark::State& state)
+{
+    g_face->window.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state)
+        g_face->window.repaint();
+    g_face->window.hide();
+}
+BENCHMARK(WholeWindowRepaint)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv)

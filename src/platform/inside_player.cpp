@@ -1,17 +1,29 @@
 // inside_player.cpp - the program's own player on Qt Multimedia: once, or again and again until stopped.
 #include "platform/inside_player.h"
 
+#include <QAudioOutput>
 #include <QUrl>
 
 CInsidePlayer::CInsidePlayer(QObject* parent, int passCapMs) : QObject(parent)
 {
-    m_player.setAudioOutput(&m_output);
     m_passCap.setSingleShot(true);
     m_passCap.setInterval(passCapMs);
     connect(&m_passCap, &QTimer::timeout, this, [this] { StartPass(m_repeatPath); });
-    connect(&m_player, &QMediaPlayer::mediaStatusChanged, this, &CInsidePlayer::OnStatusChanged);
-    // A file that cannot be played stays silent, and says nothing.
-    connect(&m_player, &QMediaPlayer::errorOccurred, &m_player, &QMediaPlayer::stop);
+}
+
+CInsidePlayer::~CInsidePlayer() = default;
+
+QMediaPlayer& CInsidePlayer::Player()
+{
+    if (!m_player) {
+        m_output = std::make_unique<QAudioOutput>();
+        m_player = std::make_unique<QMediaPlayer>();
+        m_player->setAudioOutput(m_output.get());
+        connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, this, &CInsidePlayer::OnStatusChanged);
+        // A file that cannot be played stays silent, and says nothing.
+        connect(m_player.get(), &QMediaPlayer::errorOccurred, m_player.get(), &QMediaPlayer::stop);
+    }
+    return *m_player;
 }
 
 void CInsidePlayer::Play(const std::string& path, bool repeat)
@@ -32,26 +44,29 @@ void CInsidePlayer::Stop()
 {
     m_repeating = false;
     m_passCap.stop();
-    m_player.stop();
-    m_player.setSource(QUrl());
+    if (!m_player)
+        return;
+    m_player->stop();
+    m_player->setSource(QUrl());
 }
 
 bool CInsidePlayer::IsPlaying() const
 {
-    return m_player.playbackState() == QMediaPlayer::PlayingState;
+    return m_player && m_player->playbackState() == QMediaPlayer::PlayingState;
 }
 
 void CInsidePlayer::StartPass(const QString& path)
 {
-    m_player.stop();
+    QMediaPlayer& player = Player();
+    player.stop();
     const QUrl url = QUrl::fromLocalFile(path);
-    if (m_player.source() != url)
-        m_player.setSource(url);
+    if (player.source() != url)
+        player.setSource(url);
     else
-        m_player.setPosition(0);
+        player.setPosition(0);
     if (m_repeating)
         m_passCap.start();
-    m_player.play();
+    player.play();
     emit passStarted();
 }
 

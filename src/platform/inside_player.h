@@ -3,10 +3,13 @@
 
 #include "firing/alarm_actions.h"
 
-#include <QAudioOutput>
 #include <QMediaPlayer>
 #include <QObject>
 #include <QTimer>
+
+#include <memory>
+
+class QAudioOutput;
 
 class CInsidePlayer : public QObject, public IMediaPlayer
 {
@@ -16,6 +19,7 @@ class CInsidePlayer : public QObject, public IMediaPlayer
     static constexpr int kPassCapMs = 5 * 60 * 1000;
 
     explicit CInsidePlayer(QObject* parent = nullptr, int passCapMs = kPassCapMs);
+    ~CInsidePlayer() override;
 
     void Play(const std::string& path, bool repeat) override;
     void Stop() override;
@@ -30,11 +34,14 @@ class CInsidePlayer : public QObject, public IMediaPlayer
     void finished();
 
   private:
+    // The playback objects, made at the first sound: the media framework costs start-up time
+    // and memory that most days never need.
+    QMediaPlayer& Player();
     void StartPass(const QString& path);
     void OnStatusChanged(QMediaPlayer::MediaStatus status);
 
-    QMediaPlayer m_player;
-    QAudioOutput m_output;
+    std::unique_ptr<QAudioOutput> m_output;
+    std::unique_ptr<QMediaPlayer> m_player;
     QTimer m_passCap;
     bool m_repeating = false;
     QString m_repeatPath;

@@ -129,7 +129,7 @@ class MemoryAlarmStore : public IHeartbeatStore
     void SaveTodayAlarms() override { todayFile = today; }
     void SavePeriodicals() override { periodicalFile = periodicals; }
     void Edit(const CMsg& alarm) override { m_log.push_back("edit " + alarm.DisplayLine()); }
-    std::string UpcomingText() const override
+    std::string UpcomingText(std::size_t) const override
     {
         std::string text;
         for (const CMsg& alarm : today)

@@ -454,6 +454,41 @@ TEST_F(StoreTest, UpcomingTextListsWhatIsStillToComeToday)
     EXPECT_EQ(store.UpcomingText(), "09:00 snoozing Z.z.z\r\n10:00 now\r\n11:00 later\r\n12:00 noon");
 }
 
+// The text as the tray shows it: each "\r\n" as one line break.
+std::string AsShown(std::string text)
+{
+    for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 1))
+        text.replace(at, 2, "\n");
+    return text;
+}
+
+TEST_F(StoreTest, UpcomingTextForAShortDisplayIsTheWholeTextsLeadingLines)
+{
+    // Many short lines in no order, equal lines, equal minutes, line breaks in texts and times
+    // that do not print as HH:MM, which sort apart from the others.
+    std::vector<CMsg> today;
+    for (int i = 0; i < 400; ++i)
+        today.push_back(Alarm(11 + (i * 7) % 12, (i * 13) % 60, i % 5 == 0 ? "\r\n" : "x"));
+    today.push_back(Alarm(11, 0, "x"));
+    today.push_back(Alarm(11, 0, "a"));
+    today.push_back(Alarm(-1, 5, "odd"));
+    today.push_back(Alarm(99, 0, "odd"));
+    Put("BA_2024_03_13.alm", today);
+    Put("Templates.alm", {Alarm(10, 30, "y", PeriodFlag::Daily), Alarm(11, 0, "x", PeriodFlag::Daily)});
+    MarkDayBegun();
+    Init();
+    const std::string whole = store.UpcomingText();
+    for (const size_t chars : {size_t{0}, size_t{7}, size_t{20}, size_t{127}, size_t{1000}, size_t{100000}}) {
+        SCOPED_TRACE(chars);
+        const std::string part = store.UpcomingText(chars);
+        ASSERT_EQ(whole.compare(0, part.size(), part), 0);
+        EXPECT_TRUE(part.size() == whole.size() || whole.compare(part.size(), 2, "\r\n") == 0);
+        EXPECT_EQ(AsShown(part).substr(0, chars), AsShown(whole).substr(0, chars));
+    }
+    EXPECT_LT(store.UpcomingText(20).size(), whole.size() / 2);
+    EXPECT_EQ(store.UpcomingText(100000), whole);
+}
+
 TEST_F(StoreTest, MarksAreTheDateAlarmsThenThePeriodicalsOfTheSelectedDate)
 {
     Put("BA_2024_03_20.alm", {Alarm(8, 0, "a"), Alarm(9, 0, "")});

@@ -198,6 +198,9 @@ TEST_F(MsgTest, DisplayLineShowsTimeAndTheTextCutToFiftyCharacters)
         {12, 0, "two\nlines", 0, "12:00 two\nlines"},
         {12, 0, sixty, 0, "12:00 " + sixty.substr(0, 50)},
         {12, 0, umlauts, 0, "12:00 " + umlauts.substr(0, 100)},
+        // times out of range, as a damaged file may hold, print as "%02d" prints them
+        {-1, -1, "x", 0, "-1:-1 x"},
+        {100, 7, "x", 0, "100:07 x"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBackingStore>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
@@ -457,6 +458,37 @@ TEST_F(ClockFace, RingLimits)
         editor.calls.clear();
         Send(QEvent::MouseButtonPress, scale->Centre() + offset, Qt::LeftButton);
         EXPECT_EQ(editor.calls.size(), inside ? 1u : 0u) << offset.x() << "," << offset.y();
+    }
+}
+
+// What the window shows after a second's repaint, which paints only what changed, is what a
+// repaint of the whole window shows at that time: on a plain second, across a minute, with
+// alarms on the second hand's path.
+TEST_F(ClockFace, EachSecondsRepaintShowsTheWholeFaceOfTheTime)
+{
+    Load();
+    store.AddDateAlarm(Alarm(15, 0, "on the second hand's path"));
+    store.AddDateAlarm(Alarm(21, 30, "elsewhere"));
+    window->show();
+    QCoreApplication::processEvents();
+    const auto shownFace = [this] {
+        QPaintDevice* device = window->backingStore()->paintDevice();
+        EXPECT_EQ(device->devType(), int(QInternal::Image));
+        return static_cast<QImage*>(device)->copy(scale->geometry());
+    };
+    for (const int second : {15, 59, 44}) {
+        SCOPED_TRACE(second);
+        env.clock.Set(COleDateTime(2024, 3, 13, 10, 7, second));
+        scale->Tick();
+        window->repaint();
+        const QImage before = shownFace();
+        env.clock.Advance(1);
+        scale->AdvanceTime();
+        QCoreApplication::sendPostedEvents(window.get(), QEvent::UpdateRequest);
+        const QImage after = shownFace();
+        EXPECT_FALSE(after == before);
+        window->repaint();
+        EXPECT_TRUE(after == shownFace());
     }
 }
 

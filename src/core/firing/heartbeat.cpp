@@ -54,9 +54,9 @@ void CHeartbeat::Tick()
     }
     Scan(Kind::Today);
     Scan(Kind::Periodical);
-    m_host.RedrawClockFace();
+    m_host.AdvanceClockFace();
     m_previousTick = now;
-    m_host.ShowDueList(m_store.UpcomingText());
+    m_host.ShowDueList(m_store.UpcomingText(m_host.DueListChars()));
     m_host.RepaintNow();
 }
 

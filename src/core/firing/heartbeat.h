@@ -31,8 +31,9 @@ class IHeartbeatStore
     virtual void SavePeriodicals() = 0;
     // Opens an existing alarm in the alarm dialog; the store files the result.
     virtual void Edit(const CMsg& alarm) = 0;
-    // The alarms still ahead today, one line each ("Chime Warden" when there are none).
-    virtual std::string UpcomingText() const = 0;
+    // The alarms still ahead today, one line each ("Chime Warden" when there are none); only
+    // the leading lines that a display of maxChars characters can show.
+    virtual std::string UpcomingText(std::size_t maxChars) const = 0;
     // Minutes after its time within which an alarm still rings without "play if overdue".
     virtual int OverdueWindow() const { return 10; }
 };
@@ -45,9 +46,14 @@ class IHeartbeatHost
     // The calendar, month text and date-in-the-past text follow the selected date.
     virtual void RefreshDisplay() = 0;
     virtual void RedrawClockFace() = 0;
+    // The tick's redraw: the hands move on. Only the face's host knows what else changed, so by
+    // default the whole face is redrawn.
+    virtual void AdvanceClockFace() { RedrawClockFace(); }
     virtual void ReleaseMouseCapture() = 0;
     // The tray icon's tooltip.
     virtual void ShowDueList(const std::string& text) = 0;
+    // How many characters of the due list ShowDueList shows; the rest is not built.
+    virtual std::size_t DueListChars() const { return std::string::npos; }
     virtual void RepaintNow() = 0;
     // Waits before the power-off; the default blocks the thread.
     virtual void Pause(int milliseconds);

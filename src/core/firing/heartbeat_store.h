@@ -20,7 +20,10 @@ class CHeartbeatStore : public IHeartbeatStore
     void SaveTodayAlarms() override { m_store.SaveTodayAlarms(); }
     void SavePeriodicals() override { m_store.SavePeriodicals(); }
     void Edit(const CMsg& alarm) override { m_store.Edit(alarm, false); }
-    std::string UpcomingText() const override { return m_store.UpcomingText(); }
+    std::string UpcomingText(std::size_t maxChars) const override
+    {
+        return m_store.UpcomingText(maxChars);
+    }
     int OverdueWindow() const override { return CMsgStore::kOverdueWindow; }
 
   private:

@@ -4,7 +4,7 @@
 #include "settings/options.h"
 #include "settings/profile_store.h"
 
-#include <cstdio>
+#include <string>
 #include <utility>
 
 namespace {
@@ -16,6 +16,14 @@ constexpr size_t kDisplayTextLength = 50;
 COleDateTime OneSecondPastMidnight(const COleDateTime& t)
 {
     return t.AtTime(0, 0, 1);
+}
+
+// "%02d" of the number, without a formatter: the tray's due list makes many of these each second.
+std::string TwoDigits(int n)
+{
+    if (n < 0 || n > 99)
+        return std::to_string(n);
+    return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
 }
 
 bool IsUtf8Continuation(unsigned char c)
@@ -129,9 +137,7 @@ std::string CMsg::DisplayLine() const
     std::string text = Utf8Left(sText, kDisplayTextLength);
     if (text.empty())
         text = "No text";
-    char time[32];
-    std::snprintf(time, sizeof time, "%02d:%02d ", tmAlarm.nHour, tmAlarm.nMinute);
-    std::string line = time + text;
+    std::string line = TwoDigits(tmAlarm.nHour) + ':' + TwoDigits(tmAlarm.nMinute) + ' ' + text;
     if (nSnoozeMinutes != 0)
         line += " Z.z.z";
     return line;

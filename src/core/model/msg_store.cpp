@@ -7,6 +7,7 @@
 #include "settings/options.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr int kMinutesPerDay = 24 * 60;
 
 CHourMinute HourMinuteOf(const COleDateTime& t)
 {
@@ -44,6 +47,21 @@ std::string MarkText(const CMsg& msg)
     char time[16];
     std::snprintf(time, sizeof time, "%02d:%02d ", msg.tmAlarm.nHour, msg.tmAlarm.nMinute);
     return time + msg.PeriodName() + "\n " + (msg.sText.empty() ? "No message." : msg.sText);
+}
+
+// The minute of the day of a time that prints as "HH:MM", or -1.
+int WellFormedMinute(const CHourMinute& t)
+{
+    const bool wellFormed = t.nHour >= 0 && t.nHour < 24 && t.nMinute >= 0 && t.nMinute < 60;
+    return wellFormed ? t.nHour * 60 + t.nMinute : -1;
+}
+
+// Each line shows at least its "HH:MM " and a line break: no display of maxChars characters
+// shows more lines than this.
+size_t LinesToShow(size_t maxChars)
+{
+    constexpr size_t kLeastLineChars = 7;
+    return maxChars == std::string::npos ? std::string::npos : maxChars / kLeastLineChars + 1;
 }
 
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes)
@@ -361,24 +379,60 @@ void CMsgStore::File(const CMsg& msg, const COleDateTime& date)
     }
 }
 
-std::string CMsgStore::UpcomingText() const
+std::string CMsgStore::UpcomingText(size_t maxChars) const
 {
     const COleDateTime now = COleDateTime::GetCurrentTime();
     const CHourMinute current = HourMinuteOf(now);
     const CCalendarDay today(now);
     const auto pending = [](const CMsg& msg) { return !msg.IsDone() || msg.nSnoozeMinutes != 0; };
+
+    // Lines start "HH:MM ", so for well-formed times the lines sort by their minute of the day
+    // first; only the earliest minutes need a line built when few lines are wanted.
     std::set<std::string> lines;
+    std::vector<std::pair<int, const CMsg*>> ahead;
+    const auto take = [&](const CMsg& msg) {
+        const int minute = WellFormedMinute(msg.tmAlarm);
+        if (minute < 0)
+            lines.insert(msg.DisplayLine());
+        else
+            ahead.emplace_back(minute, &msg);
+    };
     for (const CMsg& msg : m_todayAlarms)
         if (pending(msg))
-            lines.insert(msg.DisplayLine());
+            take(msg);
     for (const CMsg& msg : m_periodicals)
-        if (pending(msg) && msg.OccursOn(today) && msg.tmAlarm.AtOrAfter(current))
-            lines.insert(msg.DisplayLine());
+        if (pending(msg) && msg.tmAlarm.AtOrAfter(current) && msg.OccursOn(today))
+            take(msg);
+
+    // Building a few hundred lines costs less than walking the minutes of the day.
+    constexpr size_t kFewLines = 256;
+    const size_t wanted = LinesToShow(maxChars);
+    if (ahead.size() <= std::max(wanted, kFewLines)) {
+        for (const auto& [minute, msg] : ahead)
+            lines.insert(msg->DisplayLine());
+    } else {
+        std::array<size_t, kMinutesPerDay> perMinute{};
+        for (const auto& [minute, msg] : ahead)
+            ++perMinute[static_cast<size_t>(minute)];
+        size_t built = 0; // distinct lines of well-formed times
+        for (int last = -1; last + 1 < kMinutesPerDay && built < wanted;) {
+            // The next minutes that hold at least as many alarms as lines are still missing;
+            // lines that turn out equal call for more minutes.
+            const int first = last + 1;
+            for (size_t count = 0; last + 1 < kMinutesPerDay && count < wanted - built;)
+                count += perMinute[static_cast<size_t>(++last)];
+            for (const auto& [minute, msg] : ahead)
+                if (minute >= first && minute <= last && lines.insert(msg->DisplayLine()).second)
+                    ++built;
+        }
+    }
+
     std::string text;
-    for (const std::string& line : lines) {
+    size_t joined = 0;
+    for (auto it = lines.begin(); it != lines.end() && joined < wanted; ++it, ++joined) {
         if (!text.empty())
             text += "\r\n";
-        text += line;
+        text += *it;
     }
     return text.empty() ? kProgramName : text;
 }
@@ -386,16 +440,9 @@ std::string CMsgStore::UpcomingText() const
 std::vector<AlarmMark> CMsgStore::Marks() const
 {
     std::vector<AlarmMark> marks;
-    const CCalendarDay selected(m_selectedDate);
-    for (size_t i = 0; i < m_dateAlarms.size(); ++i) {
-        const int index = static_cast<int>(i);
-        marks.push_back({m_dateAlarms[i], false, index, index == m_selectedDateMark});
-    }
-    for (size_t i = 0; i < m_periodicals.size(); ++i) {
-        const int index = static_cast<int>(i);
-        if (m_periodicals[i].OccursOn(selected))
-            marks.push_back({m_periodicals[i], true, index, index == m_selectedPeriodicalMark});
-    }
+    ForEachMark([&marks](const CMsg& alarm, bool periodical, int index, bool selected) {
+        marks.push_back({alarm, periodical, index, selected});
+    });
     return marks;
 }
 

@@ -5,6 +5,7 @@
 #include "model/alarm_editor.h"
 #include "model/msg.h"
 #include "model/ole_date_time.h"
+#include "model/recurrence.h"
 #include "model/store_view.h"
 
 #include <string>
@@ -85,11 +86,14 @@ public:
     int FindPeriodicalNear(int hour, int minute) const;
 
     // The display lines of the alarms still to come today, sorted, distinct, CRLF-joined; the
-    // program name when there are none.
-    std::string UpcomingText() const;
+    // program name when there are none. With a limit, only the leading lines that a display
+    // cut after that many characters can show, even with each "\r\n" shown as one character.
+    std::string UpcomingText(size_t maxChars = std::string::npos) const;
     // The alarms of the selected date to draw: the date alarms, then the periodical alarms that
     // occur on it, each flagged when it is the selected mark.
     std::vector<AlarmMark> Marks() const;
+    // The same alarms in the same order, without copying them: the clock face draws them often.
+    template <class Visit> void ForEachMark(Visit visit) const;
     // The tooltip of the selected mark: "%02d:%02d <period>\n <text>"; "" when none is selected.
     std::string SelectedMarkText() const;
 
@@ -129,3 +133,17 @@ private:
     int m_selectedDateMark = -1;
     int m_selectedPeriodicalMark = -1;
 };
+
+template <class Visit> void CMsgStore::ForEachMark(Visit visit) const
+{
+    for (size_t i = 0; i < m_dateAlarms.size(); ++i) {
+        const int index = static_cast<int>(i);
+        visit(m_dateAlarms[i], false, index, index == m_selectedDateMark);
+    }
+    const CCalendarDay selected(m_selectedDate);
+    for (size_t i = 0; i < m_periodicals.size(); ++i) {
+        const int index = static_cast<int>(i);
+        if (m_periodicals[i].OccursOn(selected))
+            visit(m_periodicals[i], true, index, index == m_selectedPeriodicalMark);
+    }
+}

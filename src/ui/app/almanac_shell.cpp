@@ -19,6 +19,7 @@
 #include "ui/firing/timer.h"
 #include "ui/skin/skin.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QKeyEvent>
@@ -334,6 +335,12 @@ void CAlmanacShell::RedrawClockFace()
         m_scale->Tick();
 }
 
+void CAlmanacShell::AdvanceClockFace()
+{
+    if (m_scale)
+        m_scale->AdvanceTime();
+}
+
 void CAlmanacShell::RefreshCalendarMarks()
 {
     RecomputeBoldDates();
@@ -359,7 +366,8 @@ void CAlmanacShell::ShowDueList(const std::string& text)
 
 void CAlmanacShell::RepaintNow()
 {
-    m_window.repaint();
+    // Whatever changed has asked for its repaint; only those parts are painted, and now.
+    QCoreApplication::sendPostedEvents(&m_window, QEvent::UpdateRequest);
 }
 
 bool CAlmanacShell::eventFilter(QObject* watched, QEvent* event)

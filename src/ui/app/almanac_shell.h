@@ -78,10 +78,12 @@ public:
     // IStoreView and IHeartbeatHost.
     void RefreshDisplay() override;
     void RedrawClockFace() override;
+    void AdvanceClockFace() override;
     void RefreshCalendarMarks() override;
     void ShowErrorMessage(const std::string& text, const std::string& caption) override;
     void ReleaseMouseCapture() override;
     void ShowDueList(const std::string& text) override;
+    std::size_t DueListChars() const override { return CTrayIcon::kMaxTooltip; }
     void RepaintNow() override;
 
 signals:

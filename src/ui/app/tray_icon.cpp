@@ -46,7 +46,9 @@ int CTrayIcon::Add(const QString& tooltip)
 void CTrayIcon::SetTooltip(const QString& text)
 {
     Renew();
-    m_icon->setToolTip(CutTooltip(text));
+    const QString tooltip = CutTooltip(text);
+    if (tooltip != m_icon->toolTip())
+        m_icon->setToolTip(tooltip);
 }
 
 void CTrayIcon::Remove()

@@ -12,11 +12,18 @@ void CMark::Draw(QPainter& painter, QPoint centre, RgbColour colour, bool withCi
 {
     if (!visible)
         return;
+    const SkinPoint outer = MarkPoint(angle, markRadius, centre.x(), centre.y());
+    const SkinPoint inner = MarkPoint(angle, markRadius - markLength, centre.x(), centre.y());
+    // A paint of part of the face (the second hand's path) skips the marks elsewhere.
+    constexpr int kReach = 4; // the line's width, the circles and the smoothing
+    const QRect bounds = QRect(QPoint(outer.x, outer.y), QPoint(inner.x, inner.y))
+                             .normalized()
+                             .adjusted(-kReach, -kReach, kReach, kReach);
+    if (painter.hasClipping() && !painter.clipBoundingRect().intersects(bounds))
+        return;
     const bool past = Past();
     if (past)
         colour = PastColour(colour);
-    const SkinPoint outer = MarkPoint(angle, markRadius, centre.x(), centre.y());
-    const SkinPoint inner = MarkPoint(angle, markRadius - markLength, centre.x(), centre.y());
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(QColor(RgbRed(colour), RgbGreen(colour), RgbBlue(colour)), 2));
     painter.drawLine(outer.x, outer.y, inner.x, inner.y);

@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -86,10 +87,52 @@ void CScale::SetMode(int mode)
 
 void CScale::Tick()
 {
+    ShowTime(COleDateTime::GetCurrentTime());
     m_cursorMark.mode = m_mode;
     m_setIndicator.SetMode(m_mode);
-    m_clockIndicator.SetFromTime(COleDateTime::GetCurrentTime().GetHour());
     update();
+}
+
+void CScale::AdvanceTime()
+{
+    if (!isVisible())
+        return; // showing the face again paints all of it, at the time of then
+    const COleDateTime shown = m_time;
+    const COleDateTime now = COleDateTime::GetCurrentTime();
+    COleDateTime::Parts was{}, is{};
+    const bool sameMinute = shown.Break(was) && now.Break(is) && was.year == is.year &&
+                            was.month == is.month && was.day == is.day && was.hour == is.hour &&
+                            was.minute == is.minute;
+    // A new minute moves every hand; a changed mode, date or setting changes the face under them.
+    if (!sameMinute || m_underKey != CurrentUnderKey() || m_cursorMark.mode != m_mode) {
+        Tick();
+        return;
+    }
+    ShowTime(now);
+    if (was.second != is.second)
+        update(QRegion(SecondHandBounds(shown)) + SecondHandBounds(now));
+}
+
+void CScale::ShowTime(const COleDateTime& time)
+{
+    m_time = time;
+    m_clockIndicator.SetFromTime(time.GetHour());
+}
+
+QRect CScale::SecondHandBounds(const COleDateTime& time) const
+{
+    COleDateTime::Parts p{};
+    if (!time.Break(p))
+        return {};
+    const double angle = HandAngles(p.hour, p.minute, p.second)[kSecondHand];
+    const TurnedHand turned = TurnHand(m_hands[kSecondHand], angle, m_centerX, m_centerY);
+    if (turned.outline.empty())
+        return {};
+    QPolygon outline = Polygon(turned.outline);
+    for (const auto* edge : {&turned.top, &turned.bottom})
+        outline += Polygon(*edge);
+    constexpr int kSmoothing = 2;
+    return outline.boundingRect().adjusted(-kSmoothing, -kSmoothing, kSmoothing, kSmoothing);
 }
 
 void CScale::SetHoverCursor()
@@ -105,6 +148,7 @@ void CScale::BeforeLoad()
 
 void CScale::LoadExtra()
 {
+    ++m_skinLoads;
     ReadSkinInts(name, "SmallPoint",
                  {&m_smallPoint.x, &m_smallPoint.y, &m_smallPoint.width, &m_smallPoint.height},
                  kSpriteRectChars);
@@ -162,17 +206,55 @@ COleDateTime CScale::SelectedDate() const
 
 // ---- Painting
 
-void CScale::paintEvent(QPaintEvent*)
+void CScale::paintEvent(QPaintEvent* event)
 {
+    // A paint of part of the face keeps the time of the rest of it.
+    if ((QRegion(rect()) - event->region()).isEmpty())
+        ShowTime(COleDateTime::GetCurrentTime());
     if (m_canvas.size() != size())
         m_canvas = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-    m_canvas.fill(Qt::transparent);
     {
         QPainter canvas(&m_canvas);
-        DrawFace(canvas);
+        canvas.setClipRegion(event->region());
+        canvas.setCompositionMode(QPainter::CompositionMode_Source);
+        canvas.drawImage(0, 0, UnderHands());
+        canvas.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        canvas.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        DrawFromHands(canvas, m_time);
     }
-    QPainter painter(this);
+    QPainter painter(this); // clipped to the event's region already
     painter.drawImage(0, 0, m_canvas);
+}
+
+CScale::UnderKey CScale::CurrentUnderKey() const
+{
+    const COptions& o = Options();
+    return {m_mode,
+            m_time.GetHour() * 60 + m_time.GetMinute(),
+            SelectedDate().AtTime(0, 0, 0).m_dt,
+            Skin().Controls().cacheKey(),
+            m_skinLoads,
+            o.bShowScaleCalendar,
+            o.bShowZodiacalName,
+            o.bShowWeeksCounter,
+            o.bShowDigitalCalendar,
+            o.bShowZodiacalSign,
+            o.nWeekStart,
+            o.nFirstWeekNum,
+            size()};
+}
+
+const QImage& CScale::UnderHands()
+{
+    const UnderKey key = CurrentUnderKey();
+    if (m_underKey != key) {
+        m_under = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+        m_under.fill(Qt::transparent);
+        QPainter painter(&m_under);
+        DrawUnderHands(painter, m_time);
+        m_underKey = key;
+    }
+    return m_under;
 }
 
 QImage CScale::RenderFace()
@@ -186,8 +268,14 @@ QImage CScale::RenderFace()
 
 void CScale::DrawFace(QPainter& painter)
 {
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     const COleDateTime now = COleDateTime::GetCurrentTime();
+    DrawUnderHands(painter, now);
+    DrawFromHands(painter, now);
+}
+
+void CScale::DrawUnderHands(QPainter& painter, const COleDateTime& time) const
+{
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     painter.drawImage(QPoint(0, 0), Skin().Controls(),
                       QRect(params.fromX, params.fromY, params.width, params.height));
     if (m_showClockPoints)
@@ -201,7 +289,12 @@ void CScale::DrawFace(QPainter& painter)
         m_clockIndicator.Draw(painter);
     if (m_showSetAmPm)
         m_setIndicator.Draw(painter);
-    DrawHands(painter, now);
+    DrawHands(painter, time, kHourHand, kSecondHand);
+}
+
+void CScale::DrawFromHands(QPainter& painter, const COleDateTime& time) const
+{
+    DrawHands(painter, time, kSecondHand, m_hands.size());
     DrawMarks(painter);
     m_cursorMark.DrawCursor(painter, Centre());
 }
@@ -288,13 +381,13 @@ void CScale::DrawCalendar(QPainter& painter) const
     }
 }
 
-void CScale::DrawHands(QPainter& painter, const COleDateTime& now) const
+void CScale::DrawHands(QPainter& painter, const COleDateTime& now, size_t first, size_t end) const
 {
     COleDateTime::Parts p{};
     if (!now.Break(p))
         return;
     const std::array<double, 3> angles = HandAngles(p.hour, p.minute, p.second);
-    for (size_t i = 0; i < m_hands.size(); ++i) {
+    for (size_t i = first; i < end; ++i) {
         const CHand& hand = m_hands[i];
         const TurnedHand turned = TurnHand(hand, angles[i], m_centerX, m_centerY);
         if (turned.outline.empty())
@@ -323,11 +416,11 @@ void CScale::DrawMarks(QPainter& painter) const
     if (!m_store)
         return;
     const COleDateTime selected = m_store->SelectedDate();
-    for (const AlarmMark& entry : m_store->Marks()) {
-        CMsgMark mark(entry.alarm, selected);
+    m_store->ForEachMark([&](const CMsg& alarm, bool, int, bool isSelected) {
+        CMsgMark mark(alarm, selected);
         mark.mode = m_mode;
-        mark.DrawAlarm(painter, Centre(), entry.selected);
-    }
+        mark.DrawAlarm(painter, Centre(), isSelected);
+    });
 }
 
 // ---- The pointer on the ring

@@ -13,6 +13,8 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
+#include <tuple>
 
 class CMsgStore;
 
@@ -35,13 +37,18 @@ public:
     // 0 AM, 1 PM, 2 24-hour: the outer ring of numbers and the times the pointer sets. Ticks.
     void SetMode(int mode);
     int Mode() const { return m_mode; }
-    // Once a second: the marks and indicators follow the mode and the hour, then a full repaint.
+    // The marks and indicators follow the mode and the hour, then a full repaint.
     void Tick();
+    // Once a second: the hands move to the current time. While nothing else on the face changed,
+    // only what the second hand leaves and enters is repainted.
+    void AdvanceTime();
 
     // The whole face as a paint draws it, in an image of the window's size.
     QImage RenderFace();
     // Every paint step, in order, onto a canvas the size of the window.
     void DrawFace(QPainter& painter);
+    // The area the second hand covers at a time (its outline, with room for the smoothing).
+    QRect SecondHandBounds(const COleDateTime& time) const;
 
     QPoint Centre() const { return {m_centerX, m_centerY}; }
     const CCurMark& CursorMark() const { return m_cursorMark; }
@@ -80,11 +87,22 @@ private:
     void RunCommand(int command);
     void SetIndicatorLayout();
 
+    // What a paint draws under the second hand, which changes once a minute at most, and what it
+    // draws from the second hand up.
+    void DrawUnderHands(QPainter& painter, const COleDateTime& time) const;
+    void DrawFromHands(QPainter& painter, const COleDateTime& time) const;
+    // The time the hands and the am/pm indicator show.
+    void ShowTime(const COleDateTime& time);
+    // Everything the picture under the second hand depends on.
+    using UnderKey = std::tuple<int, int, double, qint64, int, int, int, int, int, int, int, int, QSize>;
+    UnderKey CurrentUnderKey() const;
+    const QImage& UnderHands();
     void DrawDots(QPainter& painter) const;
     void DrawOuterRing(QPainter& painter) const;
     void DrawInnerRing(QPainter& painter) const;
     void DrawCalendar(QPainter& painter) const;
-    void DrawHands(QPainter& painter, const COleDateTime& now) const;
+    // The hands first to end - 1 (hour, minute, second), in that order.
+    void DrawHands(QPainter& painter, const COleDateTime& now, size_t first, size_t end) const;
     void DrawMarks(QPainter& painter) const;
     COleDateTime SelectedDate() const;
 
@@ -123,4 +141,8 @@ private:
 
     CQFToolTip m_tooltip;
     QImage m_canvas;
+    QImage m_under;
+    std::optional<UnderKey> m_underKey;
+    int m_skinLoads = 0;
+    COleDateTime m_time; // what the hands show: the time of the last tick or full paint
 };

@@ -1,0 +1,70 @@
+// make_data_folder - fills a data folder for the whole-program measurements:
+//   make_data_folder FOLDER DAY_FILES PERIODICALS [TODAY_ALARMS]
+// DAY_FILES day files of three alarms each, on consecutive dates ending the day after today, and
+// the periodical-alarm file with PERIODICALS alarms of all four kinds; today's file holds
+// TODAY_ALARMS alarms (three when not given). Every alarm is silent and lies late in the day, so
+// that nothing rings while the program is measured before 23:00.
+#include "model/msg_store.h"
+#include "settings/options.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+CMsg Alarm(int minuteOfDay, const std::string& text)
+{
+    CMsg msg(minuteOfDay / 60, minuteOfDay % 60);
+    msg.sText = text;
+    msg.nFlags = MsgFlag::ShowMessage;
+    return msg;
+}
+
+// Times from 23:00 to 23:59, spread by the alarm's number.
+int LateMinute(int i)
+{
+    return 23 * 60 + i % 60;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: make_data_folder FOLDER DAY_FILES PERIODICALS [TODAY_ALARMS]\n");
+        return 2;
+    }
+    std::string folder = argv[1];
+    if (folder.empty() || folder.back() != '/')
+        folder += '/';
+    const int dayFiles = std::atoi(argv[2]);
+    const int periodicals = std::atoi(argv[3]);
+    const int todayAlarms = argc == 5 ? std::atoi(argv[4]) : 3;
+
+    const COleDateTime today = COleDateTime::GetCurrentTime().AtTime(0, 0, 0);
+    const COleDateTime first = today - COleDateTimeSpan(dayFiles - 2, 0, 0, 0);
+    for (int d = 0; d < dayFiles; ++d) {
+        const COleDateTime date = first + COleDateTimeSpan(d, 0, 0, 0);
+        const int count = date == today ? todayAlarms : 3;
+        std::vector<CMsg> alarms;
+        for (int i = 0; i < count; ++i) {
+            alarms.push_back(Alarm(LateMinute(i + d), "Water the plants and call the office"));
+            alarms.back().dtDate = date;
+        }
+        if (!CMsgStore::SaveFile(alarms, folder + CMsgStore::FileName(date)))
+            return 1;
+    }
+
+    const uint32_t kinds[] = {PeriodFlag::Daily, PeriodFlag::Weekly | PeriodFlag::WeekdayMask,
+                              PeriodFlag::Monthly, PeriodFlag::Yearly};
+    std::vector<CMsg> alarms;
+    for (int i = 0; i < periodicals; ++i) {
+        alarms.push_back(Alarm(LateMinute(i), "Take the medicine with a glass of water"));
+        CMsg& msg = alarms.back();
+        msg.nPeriodFlags = kinds[i % 4];
+        msg.dtDate = today;
+        msg.dtStart = COleDateTime(2020, 1, 1, 0, 0, 1);
+        msg.nMonthDay = today.GetDay();
+    }
+    return CMsgStore::SaveFile(alarms, folder + CMsgStore::kPeriodicalFileName) ? 0 : 1;
+}

@@ -1,0 +1,94 @@
+// Choosing "All Target Date Alarms" in the alarm list over a data folder of 10,000 day files.
+#include "lists/alarm_list_rows.h"
+#include "model/date_msg_collection.h"
+#include "model/msg_store.h"
+#include "settings/options.h"
+#include "settings/profile_store.h"
+#include "ui/dialogs/list_dlg.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTreeWidget>
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+
+namespace fs = std::filesystem;
+
+namespace {
+// 10,000 day files of three alarms each in a temporary data folder, made once.
+class TenThousandDays
+{
+public:
+    static constexpr int kFiles = 10000;
+
+    TenThousandDays()
+    {
+        std::random_device rd;
+        m_folder = fs::temp_directory_path() / ("cw_list_bench_" + std::to_string(rd()));
+        fs::create_directories(m_folder);
+        SetProfileStore(&m_profile);
+        m_options.dataFolder = m_folder.string() + "/";
+        SetOptions(&m_options);
+        COleDateTime day(2000, 1, 1, 0, 0, 0);
+        for (int i = 0; i < kFiles; ++i, day += COleDateTimeSpan(1, 0, 0, 0)) {
+            std::vector<CMsg> alarms;
+            for (int h : {18, 7, 12}) {
+                alarms.emplace_back(h, i % 60);
+                alarms.back().sText = "Lunch with the team";
+                alarms.back().dtDate = day;
+            }
+            CMsgStore::SaveFile(alarms, m_options.dataFolder + CMsgStore::FileName(day));
+        }
+    }
+    ~TenThousandDays()
+    {
+        SetOptions(nullptr);
+        SetProfileStore(nullptr);
+        std::error_code ec;
+        fs::remove_all(m_folder, ec);
+    }
+
+private:
+    fs::path m_folder;
+    MemoryProfileStore m_profile;
+    NoFolderLocator m_locator;
+    COptions m_options{m_locator, COptions::SkinsLookup::Skip};
+};
+
+void AllTargetDateAlarms(benchmark::State& state)
+{
+    CMsgStore store;
+    store.Init(nullptr, nullptr);
+    CDateMsgCollection files;
+    size_t rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto dialog = std::make_unique<CListDlg>(store, files);
+        auto* type = dialog->findChild<QComboBox*>(QStringLiteral("listType"));
+        state.ResumeTiming();
+        emit type->activated(ListType::AllTargetDateAlarms);
+        rows = static_cast<size_t>(
+            dialog->findChild<QTreeWidget*>(QStringLiteral("alarmList"))->topLevelItemCount());
+        state.PauseTiming();
+        dialog.reset();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(AllTargetDateAlarms)->Unit(benchmark::kMillisecond);
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const auto days = std::make_unique<TenThousandDays>(); // before the benchmarks, gone after
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
