@@ -12,12 +12,12 @@ rate=44100
 tone() {
     local file=$1 len=$2
     shift 2
-    local specs=() n=0
+    local tones=() n=0
     for f in "$@"; do
-        specs+=(saw "$f" square "$(echo "$f * 2" | bc -l)")
+        tones+=(saw "$f" square "$(echo "$f * 2" | bc -l)")
         n=$((n + 2))
     done
-    sox -r $rate -c $n -n "$work/$file" synth "$len" "${specs[@]}" remix - \
+    sox -r $rate -c $n -n "$work/$file" synth "$len" "${tones[@]}" remix - \
         lowpass 3200 fade q 0.012 "$len" 0.04 vol 0.5
 }
 

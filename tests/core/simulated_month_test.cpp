@@ -80,7 +80,7 @@ long SecondsOf(const COleDateTime& t, long firstDay)
 enum class Kind { Once, Daily, Weekly, MonthlyFromBegin, MonthlyFromEnd, Yearly };
 
 // One alarm as the test means it; the record is made from it, and the oracle reads it.
-struct Spec
+struct Plan
 {
     int id = 0;
     Kind kind = Kind::Once;
@@ -252,11 +252,11 @@ class SimulatedMonth : public ::testing::Test
                 {s(d05, 12, 32), s(last + 1, 0, 0), true}};
     }
 
-    std::vector<Spec> MakeAlarms() const
+    std::vector<Plan> MakeAlarms() const
     {
         std::mt19937 random(20240210);
         const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
-        std::vector<Spec> specs;
+        std::vector<Plan> plans;
         // Times of day that no random alarm takes: 14:00 to 14:30 for the snoozing ones; the 15
         // minutes before a start, where what rings depends on how long the backlog of overdue
         // alarms takes; the minute before a stop, which the last tick may or may not see.
@@ -269,18 +269,18 @@ class SimulatedMonth : public ::testing::Test
         const auto free = [&](int minute) {
             return std::none_of(kept.begin(), kept.end(), [&](auto k) { return minute >= k.first && minute <= k.second; });
         };
-        const auto add = [&](Spec spec) {
-            spec.id = static_cast<int>(specs.size());
-            if (spec.hour < 0) {
+        const auto add = [&](Plan plan) {
+            plan.id = static_cast<int>(plans.size());
+            if (plan.hour < 0) {
                 int minute;
                 do
                     minute = pick(0, 24 * 60 - 1);
                 while (!free(minute));
-                spec.hour = minute / 60, spec.minute = minute % 60;
-                spec.playIfOverdue = pick(0, 3) == 0;
-                spec.message = pick(0, 4) != 0;
+                plan.hour = minute / 60, plan.minute = minute % 60;
+                plan.playIfOverdue = pick(0, 3) == 0;
+                plan.message = pick(0, 4) != 0;
             }
-            specs.push_back(spec);
+            plans.push_back(plan);
         };
         // Overdue by three minutes when the machine wakes up, and first in its file: it rings.
         add({.kind = Kind::Once, .date = DaysFromCivil(2024, 2, 20), .hour = 9, .minute = 29});
@@ -288,30 +288,30 @@ class SimulatedMonth : public ::testing::Test
         for (int i = 0; i < 180; ++i)
             add({.kind = Kind::Once, .date = anyDay()});
         for (int i = 0; i < 30; ++i) {
-            Spec spec{.kind = Kind::Daily, .start = anyDay(), .interval = pick(1, 5)};
+            Plan plan{.kind = Kind::Daily, .start = anyDay(), .interval = pick(1, 5)};
             if (i % 3 == 1)
-                spec.endType = EndOnDate, spec.end = spec.start + pick(0, 20);
+                plan.endType = EndOnDate, plan.end = plan.start + pick(0, 20);
             if (i % 3 == 2) {
-                spec.endType = EndAfterEventsType;
-                spec.end = DayOf(EndAfterEvents(PeriodDaily, At(spec.start), spec.interval, pick(1, 6)));
+                plan.endType = EndAfterEventsType;
+                plan.end = DayOf(EndAfterEvents(PeriodDaily, At(plan.start), plan.interval, pick(1, 6)));
             }
-            spec.date = spec.start;
-            add(spec);
+            plan.date = plan.start;
+            add(plan);
         }
         for (int i = 0; i < 30; ++i) {
-            Spec spec{.kind = Kind::Weekly, .start = anyDay() - 10, .interval = pick(1, 3)};
-            spec.weekdays = static_cast<uint32_t>(pick(1, 127)) << 4;
+            Plan plan{.kind = Kind::Weekly, .start = anyDay() - 10, .interval = pick(1, 3)};
+            plan.weekdays = static_cast<uint32_t>(pick(1, 127)) << 4;
             if (i % 4 == 3)
-                spec.endType = EndOnDate, spec.end = spec.start + pick(7, 30);
-            spec.date = spec.start;
-            add(spec);
+                plan.endType = EndOnDate, plan.end = plan.start + pick(7, 30);
+            plan.date = plan.start;
+            add(plan);
         }
         for (int i = 0; i < 30; ++i) {
             const bool fromEnd = i % 2 == 1;
-            Spec spec{.kind = fromEnd ? Kind::MonthlyFromEnd : Kind::MonthlyFromBegin, .start = first - 40 + pick(0, 40),
+            Plan plan{.kind = fromEnd ? Kind::MonthlyFromEnd : Kind::MonthlyFromBegin, .start = first - 40 + pick(0, 40),
                       .interval = pick(1, 2), .monthDay = fromEnd ? pick(1, 4) : pick(1, 31)};
-            spec.date = spec.start;
-            add(spec);
+            plan.date = plan.start;
+            add(plan);
         }
         for (int i = 0; i < 6; ++i)
             add({.kind = Kind::Yearly, .date = DaysFromCivil(2020, 2, 29), .start = DaysFromCivil(2020, 2, 29)});
@@ -325,7 +325,7 @@ class SimulatedMonth : public ::testing::Test
         add({.kind = Kind::Daily, .date = first - 5, .start = first - 5, .hour = 14, .snooze = 5});
         // Every day at midnight: it rings on the first tick of the day, after the new-day work.
         add({.kind = Kind::Daily, .date = first - 5, .start = first - 5, .hour = 0, .message = false});
-        return specs;
+        return plans;
     }
 
     // The span that runs at the moment, if any.
@@ -357,13 +357,13 @@ TEST_F(SimulatedMonth, EveryOccurrenceRingsOnceOrIsOverdueAndTheFilesHoldTheDone
     SetClock(&clock);
     env.profile.WriteString("Options", "StartingDate", "02/09/2024");
 
-    const std::vector<Spec> specs = MakeAlarms();
+    const std::vector<Plan> plans = MakeAlarms();
     std::map<long, std::vector<CMsg>> dayFiles;
     std::vector<CMsg> periodicals;
     std::map<std::string, int> snoozeOf;
-    for (const Spec& spec : specs) {
-        (spec.kind == Kind::Once ? dayFiles[spec.date] : periodicals).push_back(spec.Record());
-        snoozeOf[spec.Text()] = spec.snooze;
+    for (const Plan& plan : plans) {
+        (plan.kind == Kind::Once ? dayFiles[plan.date] : periodicals).push_back(plan.Record());
+        snoozeOf[plan.Text()] = plan.snooze;
     }
     for (const auto& [day, msgs] : dayFiles)
         ASSERT_TRUE(CMsgStore::SaveFile(msgs, env.Path(CMsgStore::FileName(At(day)))));
@@ -394,36 +394,36 @@ TEST_F(SimulatedMonth, EveryOccurrenceRingsOnceOrIsOverdueAndTheFilesHoldTheDone
     // What should have rung, and when.
     std::map<std::string, std::vector<long>> expected;
     std::set<std::pair<int, long>> handled; // (alarm, day) that the program looked at
-    for (const Spec& spec : specs) {
+    for (const Plan& plan : plans) {
         for (long day = first; day <= last; ++day) {
-            if (!spec.Occurs(day))
+            if (!plan.Occurs(day))
                 continue;
-            const long due = (day - first) * 86400L + spec.hour * 3600L + spec.minute * 60L;
+            const long due = (day - first) * 86400L + plan.hour * 3600L + plan.minute * 60L;
             const auto look = FirstLook(spans, due);
             if (!look)
                 continue;
-            handled.insert({spec.id, day});
+            handled.insert({plan.id, day});
             const long late = (*look - due) / 60;
-            if (late >= CMsgStore::kOverdueWindow && !spec.playIfOverdue)
+            if (late >= CMsgStore::kOverdueWindow && !plan.playIfOverdue)
                 continue;
-            expected[spec.Text()].push_back(*look);
-            if (spec.RingsAfterSnooze())
-                expected[spec.Text()].push_back(due + (spec.snooze + 1) * 60L);
+            expected[plan.Text()].push_back(*look);
+            if (plan.RingsAfterSnooze())
+                expected[plan.Text()].push_back(due + (plan.snooze + 1) * 60L);
         }
     }
 
-    for (const Spec& spec : specs) {
-        const std::vector<long>& want = expected[spec.Text()];
-        const std::vector<long>& got = log.rings[spec.Text()];
-        ASSERT_EQ(got.size(), want.size()) << spec.Text() << " rang " << got.size() << " times, not " << want.size()
-                                           << " (first " << (got.empty() ? -1 : got[0]) << ", due " << spec.hour
-                                           << ":" << spec.minute << " on day " << spec.date - first << ")";
+    for (const Plan& plan : plans) {
+        const std::vector<long>& want = expected[plan.Text()];
+        const std::vector<long>& got = log.rings[plan.Text()];
+        ASSERT_EQ(got.size(), want.size()) << plan.Text() << " rang " << got.size() << " times, not " << want.size()
+                                           << " (first " << (got.empty() ? -1 : got[0]) << ", due " << plan.hour
+                                           << ":" << plan.minute << " on day " << plan.date - first << ")";
         for (size_t i = 0; i < want.size(); ++i) {
             // Alarms of one minute ring one per tick; after a start the overdue ones wait in a
             // backlog that takes a few minutes.
-            EXPECT_GE(got[i], want[i]) << spec.Text() << " rang early";
+            EXPECT_GE(got[i], want[i]) << plan.Text() << " rang early";
             const bool afterStart = std::any_of(spans.begin(), spans.end(), [&](const Span& s) { return s.from == want[i]; });
-            EXPECT_LT(got[i], want[i] + (afterStart ? 600 : 90)) << spec.Text() << " rang late";
+            EXPECT_LT(got[i], want[i] + (afterStart ? 600 : 90)) << plan.Text() << " rang late";
         }
     }
 
@@ -438,15 +438,15 @@ TEST_F(SimulatedMonth, EveryOccurrenceRingsOnceOrIsOverdueAndTheFilesHoldTheDone
             const int id = std::stoi(msg.sText.substr(1));
             const bool looked = handled.count({id, day}) == 1;
             EXPECT_EQ(msg.IsDone(), looked) << msg.sText << " on day " << day - first;
-            EXPECT_EQ(msg.nSnoozeMinutes, looked ? specs.at(static_cast<size_t>(id)).SnoozeLeft() : 0) << msg.sText;
+            EXPECT_EQ(msg.nSnoozeMinutes, looked ? plans.at(static_cast<size_t>(id)).SnoozeLeft() : 0) << msg.sText;
         }
     }
     std::vector<CMsg> stored;
     CMsgStore::LoadFile(stored, env.Path(CMsgStore::kPeriodicalFileName));
     ASSERT_EQ(stored.size(), periodicals.size());
     for (const CMsg& msg : stored) {
-        const Spec& spec = specs.at(static_cast<size_t>(std::stoi(msg.sText.substr(1))));
-        EXPECT_EQ(msg.IsDone(), spec.Occurs(last)) << msg.sText;
+        const Plan& plan = plans.at(static_cast<size_t>(std::stoi(msg.sText.substr(1))));
+        EXPECT_EQ(msg.IsDone(), plan.Occurs(last)) << msg.sText;
         EXPECT_EQ(msg.nSnoozeMinutes, 0) << msg.sText;
     }
     EXPECT_EQ(env.profile.GetString("Options", "StartingDate", ""), "03/11/2024");
