@@ -15,11 +15,14 @@ ALARMS="$HOME/Documents/ChimeWarden"
 PIDS=()
 
 # A private X server on a free display: a number whose lock and socket are absent, started and
-# then checked, and another one tried when a parallel run took it first.
+# then checked, and another one tried when a parallel run took it first (the lock names the
+# server that holds the display). -noreset: the server would otherwise reset when the check's
+# client leaves, and the program connecting at that moment would be refused.
 XVFB_PID=""
+ours() { [ "$(tr -d ' \n' <"/tmp/.X$1-lock" 2>/dev/null)" = "$XVFB_PID" ]; }
 for n in $(shuf -i 100-899 -n 40); do
   [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-  Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp -noreset >/dev/null 2>&1 &
   XVFB_PID=$!
   export DISPLAY=":$n"
   for _ in $(seq 100); do
@@ -27,7 +30,7 @@ for n in $(shuf -i 100-899 -n 40); do
     kill -0 "$XVFB_PID" 2>/dev/null || break
     sleep 0.1
   done
-  xdpyinfo >/dev/null 2>&1 && kill -0 "$XVFB_PID" 2>/dev/null && break
+  xdpyinfo >/dev/null 2>&1 && kill -0 "$XVFB_PID" 2>/dev/null && ours "$n" && break
   kill "$XVFB_PID" 2>/dev/null || true
   XVFB_PID=""
 done

@@ -6,7 +6,7 @@ binary="$1"
 data="$2"
 if [ -z "${CW_E2E_DISPLAY:-}" ]; then
   export CW_E2E_DISPLAY=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+  exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash "$0" "$@"
 fi
 
 work="$(mktemp -d)"
