@@ -433,7 +433,7 @@ TEST_F(StoreTest, EditFindsTheEqualStoredRecord)
     EXPECT_EQ(stored[0].sText, "other");
     EXPECT_EQ(stored[1].sText, "gym at seven");
     EXPECT_EQ(stored[1].dtDate, Day(2024, 3, 4)); // still its own date
-    ExpectSelectedDay(2024, 3, 18); // on from where the user was to its first Monday
+    ExpectSelectedDay(2024, 3, 18);               // on from where the user was to its first Monday
 }
 
 // An alarm made on an earlier day is done for today only once today's time has come; editing

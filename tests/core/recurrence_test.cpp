@@ -256,18 +256,19 @@ TEST(EventCount, MonthlyCountsTheMonthsItRingsIn)
         COleDateTime end;
     };
     const Case cases[] = {
-        {{31, false}, Day(2007, 1, 1), 1, 3, Day(2007, 5, 31)},   // January, March, May
-        {{30, false}, Day(2007, 1, 1), 1, 2, Day(2007, 3, 31)},   // no 30 February
-        {{29, false}, Day(2008, 1, 1), 1, 3, Day(2008, 3, 31)},   // a leap year
-        {{31, true}, Day(2007, 1, 1), 1, 3, Day(2007, 5, 31)},    // the first of 31-day months
-        {{31, false}, Day(2007, 1, 1), 3, 3, Day(2007, 10, 31)},  // January, July, October
-        {{10, false}, Day(2007, 1, 15), 1, 2, Day(2007, 3, 31)},  // 10 January lies before the start
+        {{31, false}, Day(2007, 1, 1), 1, 3, Day(2007, 5, 31)},  // January, March, May
+        {{30, false}, Day(2007, 1, 1), 1, 2, Day(2007, 3, 31)},  // no 30 February
+        {{29, false}, Day(2008, 1, 1), 1, 3, Day(2008, 3, 31)},  // a leap year
+        {{31, true}, Day(2007, 1, 1), 1, 3, Day(2007, 5, 31)},   // the first of 31-day months
+        {{31, false}, Day(2007, 1, 1), 3, 3, Day(2007, 10, 31)}, // January, July, October
+        {{10, false}, Day(2007, 1, 15), 1, 2, Day(2007, 3, 31)}, // 10 January lies before the start
         {{1, true}, Day(2007, 12, 1), 2, 2, Day(2008, 2, 29)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.rule.day << (c.rule.fromMonthEnd ? " from the end " : " ")
                                         << c.start.Format() << " every " << c.interval);
-        EXPECT_EQ(EndAfterEvents(PeriodMonthly, c.start, c.interval, c.count, c.rule).Format(), c.end.Format());
+        EXPECT_EQ(EndAfterEvents(PeriodMonthly, c.start, c.interval, c.count, c.rule).Format(),
+                  c.end.Format());
         EXPECT_EQ(CountEvents(PeriodMonthly, c.start, c.interval, c.end, c.rule), c.count);
     }
     // A day no month has never rings: no event however far the end.

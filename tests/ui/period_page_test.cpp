@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -273,6 +274,15 @@ TEST_F(PeriodPageTest, AnEndBeforeTheFirstEventMovesToTheFirstEventsEnd)
     }
 }
 
+TEST_F(PeriodPageTest, TheYearlySummaryIsShownWhole)
+{
+    Open(Day(2024, 11, 25), PeriodYearly);
+    page->resize(page->minimumSizeHint()); // as narrow as the dialog may make it
+    page->layout()->activate();
+    const auto* summary = Get<QLabel>("summaryText");
+    EXPECT_GE(summary->width(), summary->fontMetrics().horizontalAdvance(summary->text()));
+}
+
 TEST_F(PeriodPageTest, AYearlyAlarmIsSavedWithoutAnEnd)
 {
     record.nPeriodFlags = PeriodFlag::Daily;
@@ -341,7 +351,7 @@ TEST_F(PeriodPageTest, AnExistingAlarmTakesItsOwnDayAndASundayStartForANewKind)
 // A new alarm whose date is changed before it is made weekly or monthly follows that date.
 TEST_F(PeriodPageTest, ANewAlarmFollowsTheDateChosenInTheDialog)
 {
-    Open(Day(2024, 3, 13), PeriodOnce); // a Wednesday
+    Open(Day(2024, 3, 13), PeriodOnce);                      // a Wednesday
     page->SetDialogDate(COleDateTime(2024, 3, 22, 0, 0, 0)); // a Friday
     page->SetOccursType(PeriodWeekly);
     for (int day = 0; day < 7; ++day)

@@ -66,7 +66,8 @@ template <class Visit> void ForEachRing(const Ymd& start, long every, const Mont
     }
 }
 
-long CountMonthlyRings(const COleDateTime& start, long every, const COleDateTime& end, const MonthDayRule& rule)
+long CountMonthlyRings(const COleDateTime& start, long every, const COleDateTime& end,
+                       const MonthDayRule& rule)
 {
     const Ymd s = DateOf(start);
     const Ymd e = DateOf(end);

@@ -162,8 +162,6 @@ void CPeriodPage::CreateControls()
         policy.setRetainSizeWhenHidden(true);
         control->setSizePolicy(policy);
     }
-    m_summary->setMinimumWidth(
-        m_summary->fontMetrics().horizontalAdvance(QStringLiteral("  Occurs monthly.")) + 11);
 
     connect(m_endList, &QComboBox::activated, this, &CPeriodPage::OnEndListActivated);
     connect(m_every, &QLineEdit::textEdited, this, &CPeriodPage::OnNumberEdited);
@@ -372,6 +370,11 @@ void CPeriodPage::ReadControls()
 void CPeriodPage::Refresh()
 {
     m_summary->setText(m_summaryText);
+    // The yearly summary names a month and a day: its column grows so that none of it is cut.
+    const QFontMetrics metrics = m_summary->fontMetrics();
+    m_summary->setMinimumWidth(std::max(metrics.horizontalAdvance(QStringLiteral("  Occurs monthly.")),
+                                        metrics.horizontalAdvance(m_summaryText)) +
+                               11);
     m_note->setText(m_noteText);
     m_unit->setText(m_unitText);
     m_events->setText(m_eventsText);
