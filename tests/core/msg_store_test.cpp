@@ -432,7 +432,111 @@ TEST_F(StoreTest, EditFindsTheEqualStoredRecord)
     ASSERT_EQ(stored.size(), 2u);
     EXPECT_EQ(stored[0].sText, "other");
     EXPECT_EQ(stored[1].sText, "gym at seven");
-    EXPECT_EQ(store.SelectedDate(), Day(2024, 3, 4)); // its own date, a Monday
+    EXPECT_EQ(stored[1].dtDate, Day(2024, 3, 4)); // still its own date
+    ExpectSelectedDay(2024, 3, 18);               // on from where the user was to its first Monday
+}
+
+// An alarm made on an earlier day is done for today only once today's time has come; editing
+// it leaves the calendar where the user was.
+TEST_F(StoreTest, EditingAPeriodicalMadeOnAnEarlierDayKeepsTodaysRing)
+{
+    struct Case
+    {
+        const char* name;
+        uint32_t period;
+        int h, m;
+        bool doneBefore, doneAfter;
+    };
+    const Case cases[] = {
+        {"daily, later today", PeriodFlag::Daily, 11, 0, false, false},
+        {"daily, rung this morning", PeriodFlag::Daily, 8, 0, true, true},
+        {"daily, this morning, not rung", PeriodFlag::Daily, 8, 0, false, true},
+        {"Wednesdays, later today", PeriodFlag::Weekly | (PeriodFlag::Sunday << 3), 11, 0, false, false},
+        {"Thursdays, earlier in the day", PeriodFlag::Weekly | kThursday, 8, 0, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMsg old = Alarm(c.h, c.m, "old", c.period);
+        old.dtDate = Day(2024, 2, 21);
+        old.dtStart = COleDateTime(2024, 2, 18, 0, 0, 1);
+        if (c.doneBefore)
+            old.nFlags |= MsgFlag::Done;
+        Put("Templates.alm", {old});
+        MarkDayBegun();
+        Init();
+        editor.act = [](CMsg& msg, COleDateTime&) {
+            msg.sText = "edited";
+            return true;
+        };
+        if (old.OccursOn(store.SelectedDate()))
+            store.EditAt(c.h, c.m, false); // from its mark on the clock face
+        else
+            store.Edit(old, false); // from the alarm list
+        const auto stored = Read("Templates.alm");
+        ASSERT_EQ(stored.size(), 1u);
+        EXPECT_EQ(stored[0].sText, "edited");
+        EXPECT_EQ(stored[0].IsDone(), c.doneAfter);
+        EXPECT_EQ(stored[0].dtDate, Day(2024, 2, 21));
+        ExpectSelectedDay(2024, 3, (c.period & kThursday) ? 14 : 13);
+    }
+}
+
+TEST_F(StoreTest, APeriodicalMadeOnAPastSelectedDateRingsToday)
+{
+    Init();
+    store.SelectDate(Day(2024, 3, 1));
+    editor.act = [](CMsg& msg, COleDateTime&) {
+        msg.nPeriodFlags = PeriodFlag::Daily;
+        msg.dtStart = COleDateTime(2024, 3, 1, 0, 0, 1);
+        return true;
+    };
+    store.EditAt(11, 0, true);
+    const auto stored = Read("Templates.alm");
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_FALSE(stored[0].IsDone());
+    EXPECT_EQ(stored[0].dtDate, Day(2024, 3, 1));
+    ExpectSelectedDay(2024, 3, 1);
+    EXPECT_EQ(store.UpcomingText(), "11:00 No text");
+}
+
+// A rung alarm moved ahead rings again, whatever its new time of day; one moved into the
+// past stays done.
+TEST_F(StoreTest, AMovedAlarmIsDoneOnlyWhenItsNewDateAndTimeHavePassed)
+{
+    struct Case
+    {
+        const char* name;
+        COleDateTime date;
+        int h, m;
+        const char* file;
+        bool done;
+    };
+    const Case cases[] = {
+        {"tomorrow, earlier time", Day(2024, 3, 14), 8, 0, "BA_2024_03_14.alm", false},
+        {"next month, earlier time", Day(2024, 4, 2), 7, 0, "BA_2024_04_02.alm", false},
+        {"today, later", Day(2024, 3, 13), 11, 0, "BA_2024_03_13.alm", false},
+        {"today, earlier", Day(2024, 3, 13), 9, 30, "BA_2024_03_13.alm", true},
+        {"yesterday, later time", Day(2024, 3, 12), 23, 0, "BA_2024_03_12.alm", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* name :
+             {"BA_2024_03_12.alm", "BA_2024_03_13.alm", "BA_2024_03_14.alm", "BA_2024_04_02.alm"})
+            std::filesystem::remove(env.Path(name));
+        CMsg rung = Alarm(9, 0, "rung");
+        rung.nFlags |= MsgFlag::Done;
+        Put("BA_2024_03_13.alm", {rung});
+        Init();
+        editor.act = [&c](CMsg& msg, COleDateTime& date) {
+            msg.tmAlarm = CHourMinute(c.h, c.m);
+            date = c.date;
+            return true;
+        };
+        store.EditAt(9, 0, false);
+        const auto stored = Read(c.file);
+        ASSERT_EQ(stored.size(), 1u);
+        EXPECT_EQ(stored[0].IsDone(), c.done);
+    }
 }
 
 TEST_F(StoreTest, UpcomingTextListsWhatIsStillToComeToday)

@@ -244,6 +244,50 @@ TEST(EventCount, EndPastTheLastCalendarYearIsCutToTheEventsThatFit)
     EXPECT_FALSE(EarlierByDate(Day(9999, 12, 31), weekly));
 }
 
+// A monthly alarm counts the months it rings in: a month too short for its day is no event.
+TEST(EventCount, MonthlyCountsTheMonthsItRingsIn)
+{
+    struct Case
+    {
+        MonthDayRule rule;
+        COleDateTime start;
+        int interval;
+        long count;
+        COleDateTime end;
+    };
+    const Case cases[] = {
+        {{31, false}, Day(2007, 1, 1), 1, 3, Day(2007, 5, 31)},  // January, March, May
+        {{30, false}, Day(2007, 1, 1), 1, 2, Day(2007, 3, 31)},  // no 30 February
+        {{29, false}, Day(2008, 1, 1), 1, 3, Day(2008, 3, 31)},  // a leap year
+        {{31, true}, Day(2007, 1, 1), 1, 3, Day(2007, 5, 31)},   // the first of 31-day months
+        {{31, false}, Day(2007, 1, 1), 3, 3, Day(2007, 10, 31)}, // January, July, October
+        {{10, false}, Day(2007, 1, 15), 1, 2, Day(2007, 3, 31)}, // 10 January lies before the start
+        {{1, true}, Day(2007, 12, 1), 2, 2, Day(2008, 2, 29)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rule.day << (c.rule.fromMonthEnd ? " from the end " : " ")
+                                        << c.start.Format() << " every " << c.interval);
+        EXPECT_EQ(EndAfterEvents(PeriodMonthly, c.start, c.interval, c.count, c.rule).Format(),
+                  c.end.Format());
+        EXPECT_EQ(CountEvents(PeriodMonthly, c.start, c.interval, c.end, c.rule), c.count);
+    }
+    // A day no month has never rings: no event however far the end.
+    EXPECT_EQ(CountEvents(PeriodMonthly, Day(2007, 1, 1), 1, Day(2099, 1, 1), {32, false}), 0);
+    EXPECT_TRUE(EndAfterEvents(PeriodMonthly, Day(2007, 1, 1), 1, 5, {32, false}).IsValid());
+}
+
+TEST(EventCount, NoEventsWhenTheEndLiesBeforeTheStart)
+{
+    const COleDateTime start = Day(2007, 3, 4); // a Sunday
+    for (int kind : {PeriodDaily, PeriodWeekly, PeriodMonthly}) {
+        for (int interval : {1, 2, 7}) {
+            for (const COleDateTime& end : {Day(2007, 3, 3), Day(2007, 2, 20), Day(2006, 3, 4)})
+                EXPECT_EQ(CountEvents(kind, start, interval, end), 0)
+                    << kind << " every " << interval << " to " << end.Format();
+        }
+    }
+}
+
 // An alarm given the end date of N events rings on exactly N days.
 TEST(EventCount, AlarmEndingAfterEventsRingsThatManyTimes)
 {
@@ -251,21 +295,27 @@ TEST(EventCount, AlarmEndingAfterEventsRingsThatManyTimes)
     {
         int kind;
         uint32_t flags;
+        int monthDay = 1;
     };
     const Case kinds[] = {{PeriodDaily, PeriodFlag::Daily},
                           {PeriodWeekly, PeriodFlag::Weekly | PeriodFlag::Sunday},
-                          {PeriodMonthly, PeriodFlag::Monthly}};
+                          {PeriodMonthly, PeriodFlag::Monthly},
+                          {PeriodMonthly, PeriodFlag::Monthly, 29},
+                          {PeriodMonthly, PeriodFlag::Monthly, 31},
+                          {PeriodMonthly, PeriodFlag::Monthly | PeriodFlag::FromMonthEnd, 30}};
     const COleDateTime start = Day(2007, 4, 1); // a Sunday
     for (const auto& k : kinds) {
+        const MonthDayRule rule{k.monthDay, (k.flags & PeriodFlag::FromMonthEnd) != 0};
         for (int interval : {1, 2, 5}) {
-            for (long count : {1L, 2L, 4L}) {
-                const COleDateTime end = EndAfterEvents(k.kind, start, interval, count);
-                const CMsg msg = Alarm({k.flags, start, interval, 1, EndAfterEventsType, end});
+            for (long count : {1L, 2L, 4L, 7L}) {
+                const COleDateTime end = EndAfterEvents(k.kind, start, interval, count, rule);
+                const CMsg msg = Alarm({k.flags, start, interval, k.monthDay, EndAfterEventsType, end});
                 long rings = 0;
                 for (COleDateTime d = start; !EarlierByDate(end + COleDateTimeSpan(400.0), d);
                      d += COleDateTimeSpan(1.0))
                     rings += msg.OccursOn(d);
-                EXPECT_EQ(rings, count) << k.kind << " every " << interval;
+                EXPECT_EQ(rings, count) << k.kind << " day " << k.monthDay << " every " << interval;
+                EXPECT_EQ(CountEvents(k.kind, start, interval, end, rule), count);
             }
         }
     }

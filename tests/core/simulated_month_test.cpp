@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -450,6 +451,92 @@ TEST_F(SimulatedMonth, EveryOccurrenceRingsOnceOrIsOverdueAndTheFilesHoldTheDone
         EXPECT_EQ(msg.nSnoozeMinutes, 0) << msg.sText;
     }
     EXPECT_EQ(env.profile.GetString("Options", "StartingDate", ""), "03/11/2024");
+}
+
+// Periodical alarms made weeks before the month are edited one morning from their marks on the
+// clock face. Each still rings that day unless its time of day has passed, and the calendar
+// stays on the day of the edit.
+TEST_F(SimulatedMonth, PeriodicalsMadeWeeksEarlierRingOnTheDayTheyAreEdited)
+{
+    StoreTestEnv env(At(first, 6, 0));
+    JumpingClock clock;
+    SetClock(&clock);
+    env.profile.WriteString("Options", "StartingDate", "02/09/2024");
+
+    struct Editor : IAlarmEditor
+    {
+        std::function<void(CMsg&)> change;
+        bool EditAlarm(CMsg& record, COleDateTime&, bool) override
+        {
+            change(record);
+            return true;
+        }
+    } editor;
+
+    const long editDay = first + 3; // a Tuesday
+    const int days = 7;
+    const auto made = [](Plan plan, long on) {
+        plan.message = false;
+        plan.date = plan.start = on;
+        return plan;
+    };
+    // Moved from 09:00 to 10:00 on the morning of the edit.
+    const Plan moved = made({.id = 0, .kind = Kind::Daily, .hour = 9}, first - 21);
+    // Kept as it was: Monday to Friday at noon, and every day at 07:00, rung before the edit.
+    const Plan workdays = made({.id = 1, .kind = Kind::Weekly, .weekdays = 0x3e0, .hour = 12}, first - 36);
+    const Plan early = made({.id = 2, .kind = Kind::Daily, .hour = 7}, first - 28);
+    ASSERT_TRUE(CMsgStore::SaveFile({moved.Record(), workdays.Record(), early.Record()},
+                                    env.Path(CMsgStore::kPeriodicalFileName)));
+
+    std::map<std::string, int> noSnooze;
+    RingLog log(clock, first);
+    User user(clock, noSnooze);
+    NullHost host;
+    clock.SetDate(2024, 2, 10, 6, 0, 0);
+    CMsgStore store;
+    store.Init(nullptr, &editor);
+    CHeartbeatStore heartbeatStore(store);
+    CHeartbeat heartbeat(heartbeatStore, host, user, log.actions);
+
+    bool edited = false;
+    while (SecondsOf(clock.Now(), first) < days * 86400L) {
+        if (!edited && SecondsOf(clock.Now(), first) >= (editDay - first) * 86400L + 8 * 3600L) {
+            edited = true;
+            editor.change = [](CMsg& msg) { msg.tmAlarm = CHourMinute(10, 0); };
+            store.EditAt(9, 0, false);
+            editor.change = [](CMsg&) {};
+            store.EditAt(12, 0, false);
+            store.EditAt(7, 0, false);
+            EXPECT_EQ(DayOf(store.SelectedDate()), editDay);
+        }
+        heartbeat.Tick();
+        clock.Advance(kTickSeconds);
+    }
+    ASSERT_TRUE(edited);
+
+    const auto expectRings = [&](const Plan& plan, int hourFromEdit) {
+        std::vector<long> want;
+        for (long day = first; day < first + days; ++day)
+            if (plan.Occurs(day))
+                want.push_back((day - first) * 86400L + (day < editDay ? plan.hour : hourFromEdit) * 3600L);
+        const std::vector<long>& got = log.rings[plan.Text()];
+        ASSERT_EQ(got.size(), want.size()) << plan.Text();
+        for (size_t i = 0; i < want.size(); ++i) {
+            EXPECT_GE(got[i], want[i]) << plan.Text();
+            EXPECT_LT(got[i], want[i] + 60) << plan.Text();
+        }
+    };
+    expectRings(moved, 10);
+    expectRings(workdays, 12);
+    expectRings(early, 7);
+
+    std::vector<CMsg> stored;
+    CMsgStore::LoadFile(stored, env.Path(CMsgStore::kPeriodicalFileName));
+    ASSERT_EQ(stored.size(), 3u);
+    for (const CMsg& msg : stored) {
+        const Plan& plan = msg.sText == moved.Text() ? moved : msg.sText == workdays.Text() ? workdays : early;
+        EXPECT_EQ(DayOf(msg.dtDate), plan.date) << msg.sText; // still the day it was made
+    }
 }
 
 } // namespace

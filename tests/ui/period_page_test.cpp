@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -245,5 +246,123 @@ TEST_F(PeriodPageTest, ChangingTheTypeKeepsEndAndCountTogether)
     EXPECT_EQ(Shown("endDate"), QDate(2024, 3, 12));
     page->SetOccursType(PeriodWeekly);
     EXPECT_EQ(Shown("endDate"), QDate(2024, 3, 30));
+}
+
+// Whatever end date the user picks, the page keeps at least one event before it.
+TEST_F(PeriodPageTest, AnEndBeforeTheFirstEventMovesToTheFirstEventsEnd)
+{
+    struct Case
+    {
+        int type;
+        QDate picked, end;
+    };
+    const Case cases[] = {{PeriodDaily, QDate(2024, 3, 2), QDate(2024, 3, 13)},
+                          {PeriodWeekly, QDate(2024, 3, 2), QDate(2024, 3, 16)},
+                          {PeriodMonthly, QDate(2024, 2, 20), QDate(2024, 3, 31)},
+                          {PeriodMonthly, QDate(2024, 3, 5), QDate(2024, 3, 31)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        record = CMsg(9, 0);
+        Open(Day(2024, 3, 13), c.type);
+        Choose(Get<QComboBox>("endList"), EndOnDate);
+        Get<QDateEdit>("endDate")->setDate(c.picked);
+        EXPECT_EQ(Shown("endDate"), c.end);
+        EXPECT_EQ(Get<QLineEdit>("countEdit")->text(), QStringLiteral("1"));
+        page->Save();
+        EXPECT_EQ(record.nEventCount, 1);
+        EXPECT_EQ(record.dtEnd, FromQDate(c.end, 0, 0, 1));
+    }
+}
+
+TEST_F(PeriodPageTest, TheYearlySummaryIsShownWhole)
+{
+    Open(Day(2024, 11, 25), PeriodYearly);
+    page->resize(page->minimumSizeHint()); // as narrow as the dialog may make it
+    page->layout()->activate();
+    const auto* summary = Get<QLabel>("summaryText");
+    EXPECT_GE(summary->width(), summary->fontMetrics().horizontalAdvance(summary->text()));
+}
+
+TEST_F(PeriodPageTest, AYearlyAlarmIsSavedWithoutAnEnd)
+{
+    record.nPeriodFlags = PeriodFlag::Daily;
+    record.dtStart = Day(2024, 3, 1);
+    record.nEndType = EndOnDate;
+    record.dtEnd = Day(2024, 6, 30);
+    Open(Day(2024, 3, 1), PeriodDaily, false);
+    page->SetOccursType(PeriodYearly);
+    page->Save();
+    EXPECT_EQ(record.nEndType, EndNever);
+}
+
+// A monthly alarm's events are the months it rings in: on the 31st, three of them take five
+// months.
+TEST_F(PeriodPageTest, MonthlyEventsAreTheMonthsItRingsIn)
+{
+    Open(Day(2024, 1, 31), PeriodMonthly);
+    EXPECT_EQ(Get<QLineEdit>("dayEdit")->text(), QStringLiteral("31"));
+    Choose(Get<QComboBox>("endList"), EndAfterEventsType);
+    Type("countEdit", "3");
+    EXPECT_EQ(Shown("endDate"), QDate(2024, 5, 31));
+    Type("dayEdit", "15");
+    EXPECT_EQ(Shown("endDate"), QDate(2024, 3, 31));
+    Get<QRadioButton>("beforeEndRadio")->click(); // the 15th from the end: 17 February has one
+    EXPECT_EQ(Shown("endDate"), QDate(2024, 3, 31));
+
+    Type("dayEdit", "31");
+    Get<QRadioButton>("fromBeginRadio")->click();
+    Choose(Get<QComboBox>("endList"), EndOnDate);
+    Get<QDateEdit>("endDate")->setDate(QDate(2024, 7, 31));
+    EXPECT_EQ(Get<QLineEdit>("countEdit")->text(), QStringLiteral("4"));
+    page->Save();
+    EXPECT_EQ(record.nMonthDay, 31);
+    EXPECT_EQ(record.nEventCount, 4);
+}
+
+// An alarm that rang once and is made monthly rings on its own day; one made weekly from
+// another kind counts its weeks from a Sunday.
+TEST_F(PeriodPageTest, AnExistingAlarmTakesItsOwnDayAndASundayStartForANewKind)
+{
+    Open(Day(2024, 3, 13), PeriodOnce, false);
+    page->SetOccursType(PeriodMonthly);
+    EXPECT_EQ(Get<QLineEdit>("dayEdit")->text(), QStringLiteral("13"));
+    EXPECT_TRUE(Get<QRadioButton>("fromBeginRadio")->isChecked());
+    EXPECT_EQ(Shown("startDate"), QDate(2024, 3, 1));
+    page->Save();
+    EXPECT_EQ(record.nMonthDay, 13);
+    EXPECT_EQ(record.nPeriodFlags & PeriodFlag::FromMonthEnd, 0u);
+
+    record = CMsg(9, 0);
+    record.nPeriodFlags = PeriodFlag::Daily;
+    record.dtStart = Day(2024, 3, 13); // a Wednesday
+    record.nEndType = EndOnDate;
+    record.dtEnd = Day(2024, 4, 24);
+    Open(Day(2024, 3, 13), PeriodDaily, false);
+    EXPECT_EQ(Shown("startDate"), QDate(2024, 3, 13));
+    page->SetOccursType(PeriodWeekly);
+    EXPECT_EQ(Shown("startDate"), QDate(2024, 3, 10));
+    EXPECT_EQ(Shown("endDate"), QDate(2024, 4, 27)); // the user's end, on its Saturday
+    Type("everyEdit", "2");
+    page->Save();
+    EXPECT_EQ(record.dtStart, Day(2024, 3, 10));
+    EXPECT_EQ(record.nEventCount, 4);
+}
+
+// A new alarm whose date is changed before it is made weekly or monthly follows that date.
+TEST_F(PeriodPageTest, ANewAlarmFollowsTheDateChosenInTheDialog)
+{
+    Open(Day(2024, 3, 13), PeriodOnce);                      // a Wednesday
+    page->SetDialogDate(COleDateTime(2024, 3, 22, 0, 0, 0)); // a Friday
+    page->SetOccursType(PeriodWeekly);
+    for (int day = 0; day < 7; ++day)
+        EXPECT_EQ(Get<QCheckBox>(QStringLiteral("weekDay%1").arg(day).toLatin1().constData())->isChecked(),
+                  day == 5)
+            << day;
+    EXPECT_EQ(Shown("startDate"), QDate(2024, 3, 17));
+    page->SetOccursType(PeriodMonthly);
+    EXPECT_EQ(Get<QLineEdit>("dayEdit")->text(), QStringLiteral("22"));
+    page->Save();
+    EXPECT_EQ(record.nMonthDay, 22);
+    EXPECT_EQ(record.dtStart, Day(2024, 3, 1));
 }
 } // namespace

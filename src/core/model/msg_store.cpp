@@ -233,19 +233,29 @@ void CMsgStore::SavePeriodicals()
 
 void CMsgStore::AddDateAlarm(CMsg msg)
 {
+    // A rung alarm moved to a date and time still ahead rings again.
     if (m_selectedDate.AtTime(msg.tmAlarm.nHour, msg.tmAlarm.nMinute, 0) < COleDateTime::GetCurrentTime())
         msg.nFlags |= MsgFlag::Done;
+    else
+        msg.nFlags &= ~MsgFlag::Done;
     m_dateAlarms.push_back(std::move(msg));
 }
 
 void CMsgStore::AddPeriodical(CMsg msg)
 {
+    AddPeriodical(std::move(msg), m_selectedDate);
+}
+
+void CMsgStore::AddPeriodical(CMsg msg, const COleDateTime& date)
+{
+    // The alarm's own date says where it was made, not whether it has rung: an alarm made on
+    // an earlier day, or edited there, still rings today unless today's time has passed.
     const COleDateTime now = COleDateTime::GetCurrentTime();
-    msg.dtDate = m_selectedDate;
-    const bool past = m_selectedDate.AtTime(msg.tmAlarm.nHour, msg.tmAlarm.nMinute, 0) < now;
-    const bool rangToday = msg.OccursOn(now) && HourMinuteOf(now).AtOrAfter(msg.tmAlarm);
-    if (past || rangToday)
+    msg.dtDate = date;
+    if (msg.OccursOn(now) && HourMinuteOf(now).AtOrAfter(msg.tmAlarm))
         msg.nFlags |= MsgFlag::Done;
+    else
+        msg.nFlags &= ~MsgFlag::Done;
     m_periodicals.push_back(std::move(msg));
 }
 
@@ -324,7 +334,7 @@ CMsg CMsgStore::RunNewDialog(CMsg msg)
 {
     COleDateTime date = m_selectedDate;
     if (m_editor && m_editor->EditAlarm(msg, date, true))
-        File(msg, date);
+        File(msg, date, true);
     LoadTodayAlarms();
     return msg;
 }
@@ -344,7 +354,7 @@ CMsg CMsgStore::RunDialog(std::vector<CMsg>& from, size_t index, CMsg msg)
             else
                 SaveDateAlarms();
         }
-        File(msg, date);
+        File(msg, date, false);
     } else {
         from.insert(from.begin() + static_cast<std::ptrdiff_t>(index), taken);
     }
@@ -352,12 +362,12 @@ CMsg CMsgStore::RunDialog(std::vector<CMsg>& from, size_t index, CMsg msg)
     return msg;
 }
 
-void CMsgStore::File(const CMsg& msg, const COleDateTime& date)
+void CMsgStore::File(const CMsg& msg, const COleDateTime& date, bool isNew)
 {
     if (msg.IsPeriodical()) {
-        if (date != m_selectedDate)
+        if (isNew && date != m_selectedDate)
             SelectDate(date);
-        AddPeriodical(msg);
+        AddPeriodical(msg, date);
         SavePeriodicals();
     } else {
         if (date != m_selectedDate) {

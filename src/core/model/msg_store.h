@@ -66,9 +66,13 @@ public:
     void SaveTodayAlarms();
     void SavePeriodicals();
 
-    // Append without saving; the done bit is set for a time already past.
+    // Append without saving. A date alarm is done when the selected date at its time lies
+    // before now, and not done otherwise. A periodical alarm takes the selected date (or the
+    // given one) as its date and is done exactly when it occurs today and its time of day has
+    // come: done means done for today.
     void AddDateAlarm(CMsg msg);
     void AddPeriodical(CMsg msg);
+    void AddPeriodical(CMsg msg, const COleDateTime& date);
     // Removes the first equal alarm of the record's kind and saves; nothing when none is equal.
     void Delete(const CMsg& msg);
     // Removes the date alarm near the time, else the periodical alarm near it, and saves.
@@ -118,8 +122,9 @@ private:
     // The dialog on a record taken out of its array at index, or on a new record.
     CMsg RunDialog(std::vector<CMsg>& from, size_t index, CMsg msg);
     CMsg RunNewDialog(CMsg msg);
-    // Files a record the dialog confirmed, for the date it chose.
-    void File(const CMsg& msg, const COleDateTime& date);
+    // Files a record the dialog confirmed, for the date it chose. A new alarm selects that
+    // date; an edited periodical alarm leaves the selected date where the user was.
+    void File(const CMsg& msg, const COleDateTime& date, bool isNew);
     void Save(const std::vector<CMsg>& msgs, const std::string& path);
     int FindNear(const std::vector<CMsg>& msgs, int hour, int minute, bool periodical) const;
     void MoveMonths(int delta);

@@ -41,6 +41,61 @@ long AtLeastOne(long value)
 {
     return value < 1 ? 1 : value;
 }
+
+// The day of a month of `last` days on which the rule rings; 0 when the month is too short.
+int RingDay(const MonthDayRule& rule, int last)
+{
+    const long long day = rule.fromMonthEnd ? static_cast<long long>(last) - rule.day + 1 : rule.day;
+    return day >= 1 && day <= last ? static_cast<int>(day) : 0;
+}
+
+// Walks the ringing months of a monthly rule from the start, every `every` months, until
+// `visit` returns false or the calendar ends; each ringing month is given as the month count
+// (year * 12 + month - 1) and the day. The first month rings only on or after the start day.
+template <class Visit> void ForEachRing(const Ymd& start, long every, const MonthDayRule& rule, Visit visit)
+{
+    constexpr long kLastMonth = kLastYear * 12L + 11;
+    const long first = start.year * 12L + (start.month - 1);
+    for (long month = first; month <= kLastMonth; month += every) {
+        const int year = static_cast<int>(month / 12);
+        const int day = RingDay(rule, DaysInMonth(year, static_cast<int>(month % 12) + 1));
+        if (day == 0 || (month == first && day < start.day))
+            continue;
+        if (!visit(month, day))
+            return;
+    }
+}
+
+long CountMonthlyRings(const COleDateTime& start, long every, const COleDateTime& end,
+                       const MonthDayRule& rule)
+{
+    const Ymd s = DateOf(start);
+    const Ymd e = DateOf(end);
+    if (s.year < 0 || e.year < 0)
+        return 0;
+    const long endMonth = e.year * 12L + (e.month - 1);
+    long count = 0;
+    ForEachRing(s, every, rule, [&](long month, int day) {
+        if (month > endMonth || (month == endMonth && day > e.day))
+            return false;
+        ++count;
+        return true;
+    });
+    return count;
+}
+
+COleDateTime MonthlyEnd(const COleDateTime::Parts& s, long every, long count, const MonthDayRule& rule)
+{
+    long last = s.year * 12L + (s.month - 1); // the start month when the rule never rings
+    long found = 0;
+    ForEachRing({s.year, s.month, s.day}, every, rule, [&](long month, int) {
+        last = month;
+        return ++found < count;
+    });
+    const int year = static_cast<int>(last / 12);
+    const int month = static_cast<int>(last % 12) + 1;
+    return COleDateTime(year, month, DaysInMonth(year, month), s.hour, s.minute, s.second);
+}
 } // namespace
 
 CCalendarDay::CCalendarDay(const COleDateTime& date)
@@ -105,41 +160,37 @@ bool CMsg::OccursOn(const CCalendarDay& day) const
     return day.parts.day == yearly.day && day.parts.month == yearly.month;
 }
 
-long CountEvents(int kind, const COleDateTime& start, int interval, const COleDateTime& end)
+long CountEvents(int kind, const COleDateTime& start, int interval, const COleDateTime& end,
+                 const MonthDayRule& monthDay)
 {
     const long every = AtLeastOne(interval);
+    if ((kind == PeriodDaily || kind == PeriodWeekly || kind == PeriodMonthly) && EarlierByDate(end, start))
+        return 0;
     switch (kind) {
     case PeriodDaily:
         return WholeDaysBetween(start, end) / every + 1;
     case PeriodWeekly:
-        return ((WholeDaysBetween(start, end) + 1) / 7 - 1) / every + 1;
+        return std::max(0L, ((WholeDaysBetween(start, end) + 1) / 7 - 1) / every + 1);
     case PeriodMonthly:
-        return MonthsBetween(start, end) / every + 1;
+        return CountMonthlyRings(start, every, end, monthDay);
     default:
         return 1;
     }
 }
 
-COleDateTime EndAfterEvents(int kind, const COleDateTime& start, int interval, long count)
+COleDateTime EndAfterEvents(int kind, const COleDateTime& start, int interval, long count,
+                            const MonthDayRule& monthDay)
 {
     COleDateTime::Parts s;
     if ((kind != PeriodDaily && kind != PeriodWeekly && kind != PeriodMonthly) || !start.Break(s))
         return start;
     const long every = AtLeastOne(interval);
+    if (kind == PeriodMonthly)
+        return MonthlyEnd(s, every, AtLeastOne(count), monthDay);
     const COleDateTime lastDate(kLastYear, 12, 31, s.hour, s.minute, s.second);
     const long fits = AtLeastOne(CountEvents(kind, start, interval, lastDate));
     const long steps = every * (std::min(AtLeastOne(count), fits) - 1);
-
-    switch (kind) {
-    case PeriodDaily:
+    if (kind == PeriodDaily)
         return start + COleDateTimeSpan(static_cast<double>(steps));
-    case PeriodWeekly:
-        return start + COleDateTimeSpan(static_cast<double>(steps * 7 + 6));
-    default: {
-        const long month = s.year * 12L + (s.month - 1) + steps;
-        const int year = static_cast<int>(month / 12);
-        const int monthOfYear = static_cast<int>(month % 12) + 1;
-        return COleDateTime(year, monthOfYear, DaysInMonth(year, monthOfYear), s.hour, s.minute, s.second);
-    }
-    }
+    return start + COleDateTimeSpan(static_cast<double>(steps * 7 + 6));
 }

@@ -27,13 +27,25 @@ bool EarlierByDate(const COleDateTime& a, const COleDateTime& b);
 // 12 * (year b - year a) + (month b - month a).
 int MonthsBetween(const COleDateTime& a, const COleDateTime& b);
 
-// The number of events from start to end: daily and weekly by the days between them, monthly
-// by the months between them; 1 for any other kind.
-long CountEvents(int kind, const COleDateTime& start, int interval, const COleDateTime& end);
+// The day on which a monthly alarm rings: nMonthDay counted from the first day of the month,
+// or backwards from its last day (1 = the last day) with the month-end bit.
+struct MonthDayRule
+{
+    int day = 1;
+    bool fromMonthEnd = false;
+};
+
+// The number of events from start to end, both days included; 0 when the end lies before the
+// start. Daily and weekly by the days between them; monthly the months in which the alarm
+// rings (a month too short for the day has no event), on or after the start and on or before
+// the end; 1 for any other kind.
+long CountEvents(int kind, const COleDateTime& start, int interval, const COleDateTime& end,
+                 const MonthDayRule& monthDay = {});
 // The end date after count events: daily the day of the last event, weekly the Saturday of the
 // last occurring week (for a start on a Sunday), monthly the last day of the month of the last
-// event (start month + interval * (count - 1)); start itself for any other kind. The two are
-// inverse: CountEvents of EndAfterEvents(count) is count. A count whose end would lie after
-// 31 December 9999 is cut to the events that fit, so the end date is always a valid one.
-// Intervals and counts below 1 count as 1.
-COleDateTime EndAfterEvents(int kind, const COleDateTime& start, int interval, long count);
+// ring; start itself for any other kind. The two are inverse: CountEvents of
+// EndAfterEvents(count) is count. A count whose end would lie after 31 December 9999 is cut to
+// the events that fit, so the end date is always a valid one. Intervals and counts below 1
+// count as 1.
+COleDateTime EndAfterEvents(int kind, const COleDateTime& start, int interval, long count,
+                            const MonthDayRule& monthDay = {});

@@ -20,13 +20,15 @@ public:
     virtual void Create() = 0;
     // Shows or hides all the controls.
     virtual void Show(bool show);
+    // The dialog's date changed; what a sub-page takes from that date follows it.
+    virtual void SetDialogDate(const COleDateTime& date) { m_openDate = date; }
 
     QWidget* Box() const { return m_box; }
 
 protected:
     QWidget* m_page;
     QWidget* m_box;          // a child of the page
-    COleDateTime m_openDate; // the date the dialog was opened with
+    COleDateTime m_openDate; // the dialog's date: the one it was opened with, or the one chosen since
     CMsg& m_record;
     bool m_isNew;
 };

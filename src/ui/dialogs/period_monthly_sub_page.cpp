@@ -34,6 +34,13 @@ void CPeriodMonthlySubPage::Create()
     layout->addWidget(m_fromBegin, 0, 2);
     layout->addWidget(m_beforeEnd, 1, 2);
     layout->setColumnStretch(3, 1);
+    const auto changed = [this] {
+        if (m_changed)
+            m_changed();
+    };
+    QObject::connect(m_day, &QLineEdit::textEdited, m_box, changed);
+    QObject::connect(m_fromBegin, &QRadioButton::clicked, m_box, changed);
+    QObject::connect(m_beforeEnd, &QRadioButton::clicked, m_box, changed);
     Load();
 }
 
@@ -42,10 +49,11 @@ void CPeriodMonthlySubPage::Load()
     bool fromBegin = false;
     bool beforeEnd = false;
     QString day;
-    if (m_isNew) {
+    if (DayFromDialogDate()) {
+        // An alarm that did not recur rings on its own day, not on day 1.
         fromBegin = true;
         day = QString::number(m_openDate.GetDay());
-    } else if (m_record.IsPeriodical()) {
+    } else {
         beforeEnd = (m_record.nPeriodFlags & PeriodFlag::FromMonthEnd) != 0;
         fromBegin = !beforeEnd;
         // A monthly alarm keeps the day it was saved with; its date is only where it was added.
@@ -59,17 +67,34 @@ void CPeriodMonthlySubPage::Load()
     m_day->setText(day);
 }
 
-void CPeriodMonthlySubPage::Save()
+void CPeriodMonthlySubPage::SetDialogDate(const COleDateTime& date)
 {
-    if (m_beforeEnd->isChecked())
-        m_record.nPeriodFlags |= PeriodFlag::FromMonthEnd;
-    else
-        m_record.nPeriodFlags &= ~PeriodFlag::FromMonthEnd;
+    CBaseSubPage::SetDialogDate(date);
+    if (DayFromDialogDate() && date.IsValid())
+        m_day->setText(QString::number(date.GetDay()));
+}
+
+int CPeriodMonthlySubPage::DayToSave() const
+{
     const int last = DaysInMonth(m_openDate.GetYear(), m_openDate.GetMonth());
     int day = m_day->text().toInt(); // digits only; too many of them read as 0
     if (day <= 0)
         day = 1;
     if (last > 0 && day > last)
         day = last;
-    m_record.nMonthDay = day;
+    return day;
+}
+
+MonthDayRule CPeriodMonthlySubPage::Rule() const
+{
+    return {DayToSave(), m_beforeEnd->isChecked()};
+}
+
+void CPeriodMonthlySubPage::Save()
+{
+    if (m_beforeEnd->isChecked())
+        m_record.nPeriodFlags |= PeriodFlag::FromMonthEnd;
+    else
+        m_record.nPeriodFlags &= ~PeriodFlag::FromMonthEnd;
+    m_record.nMonthDay = DayToSave();
 }

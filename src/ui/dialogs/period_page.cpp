@@ -98,6 +98,7 @@ CPeriodPage::CPeriodPage(const COleDateTime& dialogDate, CMsg& record, bool isNe
     CreateControls();
     m_weekly = std::make_unique<CPeriodWeeklySubPage>(this, m_dialogDate, record, isNew);
     m_monthly = std::make_unique<CPeriodMonthlySubPage>(this, m_dialogDate, record, isNew);
+    m_monthly->OnChanged([this] { OnMonthDayChanged(); });
     m_weekly->Create();
     m_monthly->Create();
     auto* grid = static_cast<QGridLayout*>(layout());
@@ -161,8 +162,6 @@ void CPeriodPage::CreateControls()
         policy.setRetainSizeWhenHidden(true);
         control->setSizePolicy(policy);
     }
-    m_summary->setMinimumWidth(
-        m_summary->fontMetrics().horizontalAdvance(QStringLiteral("  Occurs monthly.")) + 11);
 
     connect(m_endList, &QComboBox::activated, this, &CPeriodPage::OnEndListActivated);
     connect(m_every, &QLineEdit::textEdited, this, &CPeriodPage::OnNumberEdited);
@@ -208,7 +207,9 @@ void CPeriodPage::Load()
 void CPeriodPage::Save()
 {
     ReadControls();
-    m_record.nEndType = m_endType;
+    RecomputeLinked();
+    // Yearly alarms are offered no end: an end kept from another kind would stop them unseen.
+    m_record.nEndType = m_occursType == PeriodYearly ? EndNever : m_endType;
     m_record.dtStart = DayAt0001(m_startDate);
     m_record.dtEnd = DayAt0001(m_endDate);
     m_record.nInterval = ReadNumber(m_everyText);
@@ -229,6 +230,8 @@ void CPeriodPage::SetOccursType(int type)
 void CPeriodPage::SetDialogDate(const COleDateTime& date)
 {
     m_dialogDate = DayAt0001(date);
+    m_weekly->SetDialogDate(m_dialogDate);
+    m_monthly->SetDialogDate(m_dialogDate);
     if (m_occursType == PeriodYearly) {
         ApplyType();
         Refresh();
@@ -267,9 +270,13 @@ void CPeriodPage::ApplyType()
         m_summaryText = QStringLiteral("  Occurs weekly.");
         m_unitText = QStringLiteral("  week(s)");
         m_noteText = QStringLiteral("  (the first day of the starting week)");
-        if (m_isNew) {
+        // Weeks count from a Sunday, whatever kind the alarm had before.
+        if (!ownStart) {
             m_startDate = SundayOnOrBefore(m_startDate);
-            m_endDate = SaturdayOnOrAfter(m_startDate);
+            if (m_isNew || !m_endDate.IsValid())
+                m_endDate = SaturdayOnOrAfter(m_startDate);
+            else
+                m_endDate = SaturdayOnOrAfter(m_endDate);
         }
         m_eventsText = QStringLiteral("  weeks with events");
         break;
@@ -279,9 +286,10 @@ void CPeriodPage::ApplyType()
         m_summaryText = QStringLiteral("  Occurs monthly.");
         m_unitText = QStringLiteral("  month(s)");
         m_eventsText = QStringLiteral("  months with events");
-        if (m_isNew) {
+        if (!ownStart) {
             m_startDate = FirstOfMonth(m_startDate);
-            m_endDate = LastOfMonth(m_startDate);
+            if (m_isNew || !m_endDate.IsValid())
+                m_endDate = LastOfMonth(m_startDate);
         }
         break;
     case PeriodYearly: {
@@ -322,10 +330,18 @@ void CPeriodPage::RecomputeLinked()
 {
     const int interval = ReadNumber(m_everyText);
     const int count = ReadNumber(m_countText);
-    if (m_endType == EndOnDate)
-        m_countText = QString::number(CountEvents(m_occursType, m_startDate, interval, m_endDate));
-    else if (m_endType == EndAfterEventsType)
-        m_endDate = DayAt0001(EndAfterEvents(m_occursType, m_startDate, interval, count));
+    const MonthDayRule monthDay = m_monthly->Rule();
+    if (m_endType == EndOnDate) {
+        long events = CountEvents(m_occursType, m_startDate, interval, m_endDate, monthDay);
+        if (events < 1) {
+            // An end before the first event would keep the alarm from ever ringing.
+            m_endDate = DayAt0001(EndAfterEvents(m_occursType, m_startDate, interval, 1, monthDay));
+            events = 1;
+        }
+        m_countText = QString::number(events);
+    } else if (m_endType == EndAfterEventsType) {
+        m_endDate = DayAt0001(EndAfterEvents(m_occursType, m_startDate, interval, count, monthDay));
+    }
 }
 
 void CPeriodPage::EnableForEndType()
@@ -354,6 +370,11 @@ void CPeriodPage::ReadControls()
 void CPeriodPage::Refresh()
 {
     m_summary->setText(m_summaryText);
+    // The yearly summary names a month and a day: its column grows so that none of it is cut.
+    const QFontMetrics metrics = m_summary->fontMetrics();
+    m_summary->setMinimumWidth(std::max(metrics.horizontalAdvance(QStringLiteral("  Occurs monthly.")),
+                                        metrics.horizontalAdvance(m_summaryText)) +
+                               11);
     m_note->setText(m_noteText);
     m_unit->setText(m_unitText);
     m_events->setText(m_eventsText);
@@ -394,6 +415,13 @@ void CPeriodPage::OnStartDateChanged(const QDate& date)
     AdjustEndDate();
     RecomputeLinked();
     FocusDialogOk(this);
+    Refresh();
+}
+
+void CPeriodPage::OnMonthDayChanged()
+{
+    ReadControls();
+    RecomputeLinked();
     Refresh();
 }
 

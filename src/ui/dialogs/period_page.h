@@ -47,10 +47,12 @@ public:
 private:
     void CreateControls();
     // Shows the controls of the type and sets the start date (the dialog's date, or the alarm's
-    // own start while it keeps its kind).
+    // own start while it keeps its kind); a weekly start lies on a Sunday and a monthly one on
+    // the first of its month.
     void ApplyType();
     void AdjustEndDate();
-    // The count from the end date ("On Date") or the end date from the count ("After Events").
+    // The count from the end date ("On Date") or the end date from the count ("After Events");
+    // an end date before the first event moves to the first event's end.
     void RecomputeLinked();
     void EnableForEndType();
     void ShowRecurrenceControls(bool show);
@@ -61,6 +63,7 @@ private:
     void OnNumberEdited();
     void OnStartDateChanged(const QDate& date);
     void OnEndDateChanged(const QDate& date);
+    void OnMonthDayChanged();
 
     CMsg& m_record;
     COleDateTime m_dialogDate;

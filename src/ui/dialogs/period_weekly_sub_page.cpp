@@ -59,6 +59,19 @@ void CPeriodWeeklySubPage::Load()
     }
 }
 
+void CPeriodWeeklySubPage::SetDialogDate(const COleDateTime& date)
+{
+    const int before = m_openDate.GetDayOfWeek() - 1;
+    CBaseSubPage::SetDialogDate(date);
+    const int after = m_openDate.GetDayOfWeek() - 1;
+    if (!m_isNew || before == after)
+        return;
+    if (before >= 0 && (m_record.nPeriodFlags & DayBit(before)) == 0)
+        m_days[static_cast<size_t>(before)]->Box()->setChecked(false);
+    if (after >= 0)
+        m_days[static_cast<size_t>(after)]->Box()->setChecked(true);
+}
+
 void CPeriodWeeklySubPage::Save()
 {
     for (int i = 0; i < 7; ++i) {

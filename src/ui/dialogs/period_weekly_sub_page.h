@@ -31,8 +31,10 @@ public:
 
     void Create() override;
     // Box i is ticked when the record's weekday bit of day i (Sunday first) is set; a new alarm
-    // also ticks the weekday of the date the dialog was opened with.
+    // also ticks the weekday of the dialog's date.
     void Load() override;
+    // A new alarm's tick follows the date chosen in the dialog.
+    void SetDialogDate(const COleDateTime& date) override;
     // Sets or clears the seven weekday bits from the boxes, nothing else.
     void Save() override;
 
