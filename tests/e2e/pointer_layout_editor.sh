@@ -17,7 +17,7 @@ place_of "$MAIN"
 X=$WX Y=$WY
 
 # The mode is reached only with keys: the pointer rests over the window, which has the focus.
-click_at $((X + 300)) $((Y + 40)) # the window's background
+click_at $((X + 300)) $((Y + 100)) # the window's background, between the face and the calendar
 xdotool key ctrl+F2
 sleep 0.5
 
@@ -40,8 +40,7 @@ no_grab "Escape during a drag"
 move_to $((X + 480)) $((Y + 120)) # the drag is over: the button stays where Escape left it
 
 # The question's buttons: Yes left of No, at the bottom right.
-place_of "$QUESTION"
-click_in "$QUESTION" -135 -23
+click_in "$QUESTION" -137 -24
 await_gone '^Chime Warden Plus$' 10 || fail "a click on Yes did not answer the question"
 no_grab "answering the question"
 
