@@ -187,8 +187,9 @@ TEST_F(GeometryEditTest, KeysDuringADragEndItAndLeaveThePointerFree)
         else
             Key(window.get(), Qt::Key_F2, Qt::ControlModifier);
         EXPECT_EQ(script.Done(), leaving);
-        if (leaving)
+        if (leaving) {
             EXPECT_EQ(grabberAtQuestion, nullptr) << "the question must take clicks";
+        }
         EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
         EXPECT_FALSE(button->dragging);
 

@@ -212,6 +212,7 @@ TEST_F(SkinnedWindow, HoverFollowsThePointerOverTheWindowWithoutGrabbingIt)
         QPoint pos;
         int state;
     } moves[] = {
+        {{-40, h / 2}, CColorBtn::Normal}, // into the window beside the button
         {{w / 2, h / 2}, CColorBtn::Hover},  {{-4, h / 2}, CColorBtn::Hover},
         {{-6, h / 2}, CColorBtn::Normal},    {{w / 2, h / 2}, CColorBtn::Hover},
         {{w / 2, h + 2}, CColorBtn::Hover},  {{w / 2, h + 3}, CColorBtn::Normal},
