@@ -12,9 +12,9 @@
 namespace {
 int Grab(Display* display)
 {
-    const int status =
-        XGrabPointer(display, DefaultRootWindow(display), False, ButtonPressMask | PointerMotionMask,
-                     GrabModeAsync, GrabModeAsync, None, None, CurrentTime);
+    const unsigned events = ButtonPressMask | PointerMotionMask;
+    const int status = XGrabPointer(display, DefaultRootWindow(display), False, events,
+                                    GrabModeAsync, GrabModeAsync, None, None, CurrentTime);
     if (status == GrabSuccess) {
         XUngrabPointer(display, CurrentTime);
         XSync(display, False);

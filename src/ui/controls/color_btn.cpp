@@ -95,7 +95,9 @@ void CColorBtn::leaveEvent(QEvent* event)
     if (isDown())
         return;
     // Still within the widened rectangle: stay lit and follow the pointer over the window.
-    if (!GeometryEditing() && m_state == Hover && isVisible() && NearButton(mapFromGlobal(QCursor::pos())))
+    const bool stayLit = !GeometryEditing() && m_state == Hover && isVisible() &&
+                         NearButton(mapFromGlobal(QCursor::pos()));
+    if (stayLit)
         WatchMargin(true);
     else
         SetState(Normal);
