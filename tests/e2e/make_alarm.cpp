@@ -1,5 +1,7 @@
 // make_alarm - writes a target-date alarm file for the end-to-end tests:
 //   make_alarm DATA_FOLDER YYYY MM DD HH MM TEXT
+// and prints the alarms of a file, one a line ("HH:MM period=0xFLAGS TEXT"):
+//   make_alarm --dump FILE
 #include "model/msg_store.h"
 
 #include <cstdio>
@@ -9,6 +11,14 @@
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::string(argv[1]) == "--dump") {
+        std::vector<CMsg> msgs;
+        CMsgStore::LoadFile(msgs, argv[2]);
+        for (const CMsg& msg : msgs)
+            std::printf("%02d:%02d period=0x%04x %s\n", msg.tmAlarm.nHour, msg.tmAlarm.nMinute,
+                        static_cast<unsigned>(msg.nPeriodFlags), msg.sText.c_str());
+        return 0;
+    }
     if (argc != 8) {
         std::fprintf(stderr, "usage: make_alarm DATA_FOLDER YYYY MM DD HH MM TEXT\n");
         return 2;

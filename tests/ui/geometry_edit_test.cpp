@@ -164,6 +164,47 @@ TEST_F(GeometryEditTest, DraggingAButtonMovesItsWindowAndRegionAndTheOutlineFoll
     EXPECT_EQ(window->pos(), QPoint(100, 100)) << "the main window never moves with an element";
 }
 
+TEST_F(GeometryEditTest, KeysDuringADragEndItAndLeaveThePointerFree)
+{
+    for (const bool leaving : {true, false}) {
+        SCOPED_TRACE(leaving ? "Escape" : "Ctrl+F2");
+        Start("");
+        CColorBtn* button = HideBtn();
+        Key(window.get(), Qt::Key_F2, Qt::ControlModifier);
+        const QPoint start = button->mapToGlobal(QPoint(20, 8));
+        Mouse(button, QEvent::MouseButtonPress, start, Qt::LeftButton);
+        Mouse(button, QEvent::MouseMove, start + QPoint(10, 5));
+        const QRect dragged = button->geometry();
+
+        QWidget* grabberAtQuestion = window.get();
+        ModalScript script;
+        script.Then<QMessageBox>([&](QMessageBox* box) {
+            grabberAtQuestion = QWidget::mouseGrabber();
+            box->button(QMessageBox::No)->click();
+        });
+        if (leaving)
+            Key(window.get(), Qt::Key_Escape);
+        else
+            Key(window.get(), Qt::Key_F2, Qt::ControlModifier);
+        EXPECT_EQ(script.Done(), leaving);
+        if (leaving) {
+            EXPECT_EQ(grabberAtQuestion, nullptr) << "the question must take clicks";
+        }
+        EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+        EXPECT_FALSE(button->dragging);
+
+        Mouse(button, QEvent::MouseMove, start + QPoint(40, 20));
+        Mouse(button, QEvent::MouseButtonRelease, start + QPoint(40, 20), Qt::LeftButton);
+        EXPECT_EQ(button->geometry(), dragged) << "the drag ended with the key";
+        if (!leaving) {
+            ModalScript answer;
+            answer.Answer(QMessageBox::No);
+            Key(window.get(), Qt::Key_Escape);
+        }
+        TearDown();
+    }
+}
+
 TEST_F(GeometryEditTest, ControlF3RestoresTheBuiltInLayoutOnlyInTheMode)
 {
     Start("[Main Window]\nWindow=0 0 700 400\n[HideBtn]\nWindow=10 10 151 17\n");

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSystemTrayIcon>
 #include <QTest>
 #include <QUuid>
 
@@ -37,19 +38,66 @@ TEST(SingleInstance, ASecondCopyReachesTheFirstAndOnlyThen)
     EXPECT_NE(SingleInstance(QStringLiteral("Another program")).ChannelName(), first.ChannelName());
 }
 
-TEST(TrayIcon, TooltipIsCutAt127CharactersAndRenewedOnceAMinute)
+TEST(TrayIcon, TooltipIsCutAt127Characters)
 {
     CTrayIcon tray;
-    qint64 now = 0;
-    tray.SetRenewalClock([&] { return now; });
+    tray.SetTrayProbe([] { return true; });
     tray.Add(QStringLiteral("Chime Warden"));
     tray.SetTooltip(QString(200, QLatin1Char('x')));
     EXPECT_EQ(tray.Tooltip().size(), 127);
     EXPECT_EQ(CTrayIcon::CutTooltip(QStringLiteral("short")), QStringLiteral("short"));
+}
 
-    now = 60001; // past the renewal interval: the entry is taken away and added again
-    tray.SetTooltip(QStringLiteral("08:00 Wake up"));
-    EXPECT_EQ(tray.Tooltip(), QStringLiteral("08:00 Wake up"));
+TEST(TrayIcon, EntryIsAddedAgainOnlyWhenTheTrayCameBack)
+{
+    CTrayIcon tray;
+    qint64 now = 0;
+    bool trayThere = false;
+    tray.SetRenewalClock([&] { return now; });
+    tray.SetTrayProbe([&] { return trayThere; });
+    EXPECT_EQ(tray.Add(QStringLiteral("Chime Warden")), -1) << "no tray at start";
+    const struct
+    {
+        bool trayThere;
+        int additions; // after a tooltip change more than a minute after the one before
+    } minutes[] = {{false, 0}, {true, 1}, {true, 1}, {true, 1}, {false, 1}, {true, 2}, {true, 2}};
+    for (const auto& m : minutes) {
+        SCOPED_TRACE(now);
+        now += CTrayIcon::kRenewalMs + 1;
+        trayThere = m.trayThere;
+        tray.SetTooltip(QStringLiteral("08:00 Wake up"));
+        EXPECT_EQ(tray.Additions(), m.additions);
+        EXPECT_EQ(tray.Tooltip(), QStringLiteral("08:00 Wake up"));
+    }
+    tray.Remove(); // Exit Program: the entry stays away
+    now += CTrayIcon::kRenewalMs + 1;
+    tray.SetTooltip(QString());
+    EXPECT_EQ(tray.Additions(), 2);
+    EXPECT_FALSE(tray.IsAdded());
+}
+
+TEST(TrayIcon, ASingleClickShowsTheWindowAndAFollowingDoubleClickDoesNotAgain)
+{
+    CTrayIcon tray;
+    qint64 now = 0;
+    tray.SetRenewalClock([&] { return now; });
+    auto* icon = tray.findChild<QSystemTrayIcon*>();
+    ASSERT_NE(icon, nullptr);
+    QSignalSpy shows(&tray, &CTrayIcon::showRequested);
+    const auto click = [&](QSystemTrayIcon::ActivationReason reason, qint64 at) {
+        now = at;
+        emit icon->activated(reason);
+    };
+    click(QSystemTrayIcon::Trigger, 1000); // a StatusNotifier tray sends only this
+    EXPECT_EQ(shows.count(), 1);
+    click(QSystemTrayIcon::Trigger, 5000); // an XEmbed tray's double-click: click, then double
+    click(QSystemTrayIcon::DoubleClick, 5000 + QApplication::doubleClickInterval() / 2);
+    EXPECT_EQ(shows.count(), 2);
+    click(QSystemTrayIcon::DoubleClick, 20000); // a tray that sends only the double-click
+    EXPECT_EQ(shows.count(), 3);
+    click(QSystemTrayIcon::Context, 30000);
+    click(QSystemTrayIcon::MiddleClick, 30000);
+    EXPECT_EQ(shows.count(), 3);
 }
 
 TEST(TrayIcon, MenuOffersFreeNotesAsBoldDefaultThenOpenOptionsExit)

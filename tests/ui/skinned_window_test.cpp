@@ -10,6 +10,7 @@
 #include "ui/skin/skin.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -192,7 +193,39 @@ TEST_F(SkinnedWindow, PushButtonShowsThePictureOfItsState)
     EXPECT_EQ(button->State(), CColorBtn::Normal);
     ASSERT_EQ(clicks.count(), 1);
     EXPECT_EQ(clicks.at(0).at(0).toInt(), CAlmanacDlg::kHelpBtn);
-    button->releaseMouse();
+}
+
+TEST_F(SkinnedWindow, HoverFollowsThePointerOverTheWindowWithoutGrabbingIt)
+{
+    Load("");
+    window->move(100, 100);
+    window->show();
+    CColorBtn* button = window->Button("HelpBtn");
+    button->moveInterval = 0;
+    const int w = button->params.width, h = button->params.height;
+    const auto pointerAt = [&](QPoint pos) { // as the window system moves the real pointer
+        QCursor::setPos(button->mapToGlobal(pos));
+        QApplication::processEvents();
+    };
+    const struct
+    {
+        QPoint pos;
+        int state;
+    } moves[] = {
+        {{-40, h / 2}, CColorBtn::Normal}, // into the window beside the button
+        {{w / 2, h / 2}, CColorBtn::Hover},  {{-4, h / 2}, CColorBtn::Hover},
+        {{-6, h / 2}, CColorBtn::Normal},    {{w / 2, h / 2}, CColorBtn::Hover},
+        {{w / 2, h + 2}, CColorBtn::Hover},  {{w / 2, h + 3}, CColorBtn::Normal},
+        {{w + 4, h / 2}, CColorBtn::Normal}, // the margin counts only when coming from the button
+        {{w / 2, h / 2}, CColorBtn::Hover},  {{w + 4, h / 2}, CColorBtn::Hover},
+        {{w + 900, h / 2}, CColorBtn::Normal}, // off the window
+    };
+    for (const auto& m : moves) {
+        SCOPED_TRACE(testing::Message() << m.pos.x() << "," << m.pos.y());
+        pointerAt(m.pos);
+        EXPECT_EQ(button->State(), m.state);
+        EXPECT_EQ(QWidget::mouseGrabber(), nullptr) << "a click elsewhere must reach its target";
+    }
 }
 
 TEST_F(SkinnedWindow, PointerMovesCloserThanTheIntervalAreIgnored)
@@ -202,7 +235,6 @@ TEST_F(SkinnedWindow, PointerMovesCloserThanTheIntervalAreIgnored)
     button->moveInterval = 60 * 60 * 1000; // the load has just noted the time
     Send(button, QEvent::MouseMove, {5, 5});
     EXPECT_EQ(button->State(), CColorBtn::Normal);
-    button->releaseMouse();
 }
 
 TEST_F(SkinnedWindow, RadioButtonShowsItsOnPictureOneWidthToTheRight)

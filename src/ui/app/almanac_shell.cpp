@@ -43,7 +43,7 @@ CAlmanacShell::CAlmanacShell(CAlmanacDlg& window, CAlarmActions& actions, QObjec
     m_heartbeatTimer.setInterval(kHeartbeatMs);
     connect(&m_heartbeatTimer, &QTimer::timeout, this, [this] { m_heartbeat.Tick(); });
     connect(&m_window, &CAlmanacDlg::buttonClicked, this, &CAlmanacShell::Command);
-    connect(&m_tray, &CTrayIcon::doubleClicked, this, [this] {
+    connect(&m_tray, &CTrayIcon::showRequested, this, [this] {
         Skin().RefreshDesktopSnapshot(&m_window);
         Show();
     });

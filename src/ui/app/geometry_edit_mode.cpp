@@ -2,6 +2,7 @@
 #include "ui/app/geometry_edit_mode.h"
 
 #include "firing/busy_flag.h"
+#include "skin/element_table.h"
 #include "skin/geometry.h"
 #include "skin/skin_values.h"
 #include "ui/app/almanac_dlg.h"
@@ -30,9 +31,7 @@ void CGeometryEditMode::Enter()
 {
     Skin().ShowCursor(CursorRole::MainConstructor, &m_window);
     GeometryEditing() = true;
-    // A button's hover capture would otherwise take every later click for a drag of that button.
-    if (QWidget* grabber = QWidget::mouseGrabber())
-        grabber->releaseMouse();
+    EndDrags();
     // No mask at all: the whole window, whatever size the editing gives it.
     m_window.clearMask();
     m_window.update();
@@ -42,6 +41,7 @@ void CGeometryEditMode::Leave()
 {
     Skin().ShowCursor(CursorRole::Main, &m_window);
     GeometryEditing() = false;
+    EndDrags();
     Skin().SetWindowShape(&m_window);
     QMessageBox::StandardButton answer = QMessageBox::No;
     {
@@ -52,6 +52,16 @@ void CGeometryEditMode::Leave()
     if (answer == QMessageBox::Yes)
         Save();
     m_window.update();
+}
+
+void CGeometryEditMode::EndDrags()
+{
+    // A drag that the keys interrupt ends where it is; the pointer is nobody's.
+    for (const ElementPlacement& placement : BuiltInElements())
+        if (CSkinElement* element = m_window.Element(placement.name))
+            element->dragging = false;
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
 }
 
 void CGeometryEditMode::Save()

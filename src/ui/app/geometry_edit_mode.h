@@ -29,6 +29,7 @@ protected:
 
 private:
     void Save();
+    void EndDrags();
 
     CAlmanacDlg& m_window;
 };

@@ -1,8 +1,10 @@
-// tray_icon.cpp - QSystemTrayIcon with the program's menu and a once-a-minute renewal.
+// tray_icon.cpp - QSystemTrayIcon with the program's menu, its click, and bringing the entry back
+// into a tray that restarted.
 #include "ui/app/tray_icon.h"
 
 #include "ui/app/app_icon.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QSystemTrayIcon>
 
@@ -22,10 +24,8 @@ CTrayIcon::CTrayIcon(QObject* parent) : QObject(parent), m_icon(new QSystemTrayI
     m_menu->addAction(QStringLiteral("&Exit"), this, &CTrayIcon::exitRequested);
     m_icon->setContextMenu(m_menu);
 
-    connect(m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::DoubleClick)
-            emit doubleClicked();
-    });
+    connect(m_icon, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) { Activate(reason); });
 }
 
 CTrayIcon::~CTrayIcon()
@@ -36,10 +36,13 @@ CTrayIcon::~CTrayIcon()
 int CTrayIcon::Add(const QString& tooltip)
 {
     m_icon->setToolTip(CutTooltip(tooltip));
-    if (!QSystemTrayIcon::isSystemTrayAvailable())
+    m_wanted = true;
+    m_trayWasThere = TrayAvailable();
+    if (!m_trayWasThere)
         return -1;
     m_icon->show();
     m_added = true;
+    ++m_additions;
     return 0;
 }
 
@@ -55,6 +58,7 @@ void CTrayIcon::Remove()
 {
     m_icon->hide();
     m_added = false;
+    m_wanted = false;
 }
 
 QString CTrayIcon::Tooltip() const
@@ -68,6 +72,30 @@ void CTrayIcon::SetRenewalClock(std::function<qint64()> now)
     m_lastRenewal = Now();
 }
 
+void CTrayIcon::SetTrayProbe(std::function<bool()> available)
+{
+    m_trayProbe = std::move(available);
+}
+
+bool CTrayIcon::TrayAvailable() const
+{
+    return m_trayProbe ? m_trayProbe() : QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void CTrayIcon::Activate(int reason)
+{
+    if (reason == QSystemTrayIcon::Trigger) {
+        m_lastTrigger = Now();
+        emit showRequested();
+    } else if (reason == QSystemTrayIcon::DoubleClick) {
+        const bool afterItsClick =
+            m_lastTrigger >= 0 && Now() - m_lastTrigger <= QApplication::doubleClickInterval();
+        m_lastTrigger = -1;
+        if (!afterItsClick)
+            emit showRequested();
+    }
+}
+
 qint64 CTrayIcon::Now() const
 {
     return m_now ? m_now() : m_clock.elapsed();
@@ -75,11 +103,16 @@ qint64 CTrayIcon::Now() const
 
 void CTrayIcon::Renew()
 {
-    // A tray that restarted (or was not there at start) loses our entry; adding it again
-    // once a minute brings it back.
-    if (Now() - m_lastRenewal <= kRenewalMs)
+    // A tray that restarted (or was not there at start) lost our entry: it is added again once
+    // the tray is back. An entry that sits in a tray stays put (re-adding it would make it
+    // flicker and move on the panel).
+    if (!m_wanted || Now() - m_lastRenewal <= kRenewalMs)
         return;
-    m_icon->hide();
-    Add(QString());
     m_lastRenewal = Now();
+    const bool trayIsThere = TrayAvailable();
+    if (trayIsThere && (!m_added || !m_trayWasThere)) {
+        m_icon->hide();
+        Add(QString());
+    }
+    m_trayWasThere = trayIsThere;
 }

@@ -1,9 +1,12 @@
 // color_btn.cpp - hover with a margin and a throttle, press, and drawing from the controls picture.
 #include "ui/controls/color_btn.h"
 
+#include "skin/geometry.h"
 #include "ui/skin/skin.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QEnterEvent>
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPainter>
@@ -70,19 +73,65 @@ void CColorBtn::mouseMoveEvent(QMouseEvent* event)
     if (EditMouseMove(event->globalPosition().toPoint()))
         return;
     SetHoverCursor();
-    if (mouseGrabber() != this)
-        grabMouse();
     QAbstractButton::mouseMoveEvent(event);
     const qint64 now = Tick();
     if (now - m_lastMoveTick < moveInterval)
         return;
     m_lastMoveTick = now;
-    if (NearButton(event->position().toPoint()))
+    SetState(NearButton(event->position().toPoint()) ? Hover : Normal);
+}
+
+void CColorBtn::enterEvent(QEnterEvent* event)
+{
+    QAbstractButton::enterEvent(event);
+    WatchMargin(false);
+    if (!GeometryEditing() && !isDown())
         SetState(Hover);
-    else {
-        releaseMouse();
+}
+
+void CColorBtn::leaveEvent(QEvent* event)
+{
+    QAbstractButton::leaveEvent(event);
+    if (isDown())
+        return;
+    // Still within the widened rectangle: stay lit and follow the pointer over the window.
+    const bool stayLit = !GeometryEditing() && m_state == Hover && isVisible() &&
+                         NearButton(mapFromGlobal(QCursor::pos()));
+    if (stayLit)
+        WatchMargin(true);
+    else
+        SetState(Normal);
+}
+
+void CColorBtn::WatchMargin(bool on)
+{
+    if (on == m_watchingMargin)
+        return;
+    m_watchingMargin = on;
+    if (on)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+bool CColorBtn::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!m_watchingMargin || !watched->isWidgetType())
+        return false;
+    const auto* widget = static_cast<QWidget*>(watched);
+    bool gone = false;
+    if (event->type() == QEvent::MouseMove) {
+        const auto* move = static_cast<QMouseEvent*>(event);
+        gone = widget->window() != window() ||
+               !NearButton(mapFromGlobal(move->globalPosition().toPoint()));
+    } else if (event->type() == QEvent::Leave || event->type() == QEvent::Hide) {
+        gone = widget == window(); // the pointer left the window, or the window went away
+    }
+    if (gone) {
+        WatchMargin(false);
         SetState(Normal);
     }
+    return false;
 }
 
 void CColorBtn::mousePressEvent(QMouseEvent* event)
@@ -94,19 +143,7 @@ void CColorBtn::mousePressEvent(QMouseEvent* event)
     }
     if (event->button() == Qt::LeftButton && EditLButtonDown(event->globalPosition().toPoint()))
         return;
-    if (!NearButton(event->position().toPoint())) {
-        // The hover capture outlived the pointer: the press belongs to whatever lies under it.
-        releaseMouse();
-        SetState(Normal);
-        QWidget* under = QApplication::widgetAt(event->globalPosition().toPoint());
-        if (under && under != this) {
-            QMouseEvent forwarded(event->type(), under->mapFromGlobal(event->globalPosition()),
-                                  event->globalPosition(), event->button(), event->buttons(),
-                                  event->modifiers());
-            QApplication::sendEvent(under, &forwarded);
-        }
-        return;
-    }
+    WatchMargin(false);
     if (event->button() == Qt::LeftButton)
         SetState(Pressed);
     QAbstractButton::mousePressEvent(event);
@@ -131,8 +168,7 @@ void CColorBtn::focusOutEvent(QFocusEvent* event)
 
 void CColorBtn::hideEvent(QHideEvent* event)
 {
-    if (mouseGrabber() == this)
-        releaseMouse();
+    WatchMargin(false);
     m_state = Normal;
     QAbstractButton::hideEvent(event);
 }

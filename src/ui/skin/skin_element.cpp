@@ -40,8 +40,7 @@ bool CSkinElement::EditLButtonDown(const QPoint& globalPos)
 {
     if (!GeometryEditing())
         return false;
-    if (QWidget* window = GetElementWindow())
-        window->grabMouse();
+    // The pressed button keeps the pointer's moves coming to this window until it is released.
     lastCursor = {globalPos.x(), globalPos.y()};
     dragging = true;
     return true;
@@ -68,10 +67,8 @@ bool CSkinElement::EditLButtonUp()
     if (!GeometryEditing())
         return false;
     dragging = false;
-    if (QWidget* window = GetElementWindow()) {
-        window->releaseMouse();
+    if (QWidget* window = GetElementWindow())
         window->update();
-    }
     return true;
 }
 
