@@ -6,8 +6,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 QStringList& Command()
 {
     static QStringList command;

@@ -7,8 +7,7 @@
 #include <QDBusPendingReply>
 #include <QMessageBox>
 
-namespace
-{
+namespace {
 const QString kService = QStringLiteral("org.freedesktop.login1");
 const QString kPath = QStringLiteral("/org/freedesktop/login1");
 const QString kInterface = QStringLiteral("org.freedesktop.login1.Manager");
@@ -80,8 +79,7 @@ CExitWindows::CExitWindows() : m_showError(ShowWarningBox) {}
 
 CExitWindows::CExitWindows(std::shared_ptr<ILoginManager> manager, ShowError showError)
     : m_manager(std::move(manager)), m_showError(std::move(showError))
-{
-}
+{}
 
 QString CExitWindows::RefusedText(const QString& reason)
 {
@@ -106,9 +104,9 @@ void CExitWindows::PowerOff()
             });
             return;
         }
-        showError(RefusedText(answer == QLatin1String("na")
-                                  ? QStringLiteral("This system cannot power off.")
-                                  : QStringLiteral("This user is not allowed to power off the computer (%1).")
-                                        .arg(answer)));
+        showError(RefusedText(
+            answer == QLatin1String("na")
+                ? QStringLiteral("This system cannot power off.")
+                : QStringLiteral("This user is not allowed to power off the computer (%1).").arg(answer)));
     });
 }

@@ -13,7 +13,7 @@
 // systemd-logind over the system bus; tests give a fake, so that no test can power off.
 class ILoginManager
 {
-  public:
+public:
     virtual ~ILoginManager() = default;
     // CanPowerOff: `answer` is "yes", "no", "challenge" or "na"; `error` is empty unless the
     // call itself failed (no login manager, no system bus).
@@ -27,7 +27,7 @@ class ILoginManager
 // org.freedesktop.login1 on the system bus, called without blocking.
 class LogindManager : public ILoginManager
 {
-  public:
+public:
     void CanPowerOff(CanAnswer done) override;
     void PowerOff(bool interactive, std::function<void(const QString& error)> failed) override;
 
@@ -39,7 +39,7 @@ class LogindManager : public ILoginManager
 
 class CExitWindows : public IPowerOff
 {
-  public:
+public:
     using ShowError = std::function<void(const QString& text)>;
 
     // The system's login manager (made only when a power-off is asked for); refusals show in a
@@ -55,7 +55,7 @@ class CExitWindows : public IPowerOff
     // The message for a refusal, with the system's reason.
     static QString RefusedText(const QString& reason);
 
-  private:
+private:
     std::shared_ptr<ILoginManager> m_manager;
     ShowError m_showError;
 };

@@ -1,8 +1,8 @@
 // Opening files, help pages and the notes with the desktop's opener: a failure always reaches the
 // user, a success never shows a message, and the path is passed as one argument, never to a shell.
 #include "firing/alarm_actions.h"
-#include "model/clock.h"
 #include "modal_script.h"
+#include "model/clock.h"
 #include "platform/desktop_opener.h"
 #include "platform/file_opener.h"
 #include "platform/help_viewer.h"
@@ -20,8 +20,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 // A stand-in for xdg-open in a temporary folder: it notes its arguments, one a line, then ends
 // as told ("exit 0", "exit 3", "kill -SEGV $$").
 class FakeOpener
@@ -31,7 +30,8 @@ public:
     {
         QFile file(m_dir.filePath(QStringLiteral("opener")));
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$(dirname \"$0\")/args\"; done\n");
+        file.write(
+            "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$(dirname \"$0\")/args\"; done\n");
         file.write(ending);
         file.write("\n");
         file.close();

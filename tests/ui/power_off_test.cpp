@@ -7,8 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 class FakeLoginManager : public ILoginManager
 {
 public:
@@ -39,12 +38,24 @@ TEST(PowerOff, OnlyAnAllowedUserAsksToPowerOffAndEveryRefusalIsTold)
     } cases[] = {
         {"allowed", "yes", "", "", {"CanPowerOff", "PowerOff"}, ""},
         {"allowed after a password", "challenge", "", "", {"CanPowerOff", "PowerOff interactive"}, ""},
-        {"not allowed", "no", "", "", {"CanPowerOff"},
+        {"not allowed",
+         "no",
+         "",
+         "",
+         {"CanPowerOff"},
          "This user is not allowed to power off the computer (no)."},
         {"not supported", "na", "", "", {"CanPowerOff"}, "This system cannot power off."},
-        {"no login manager", "", "The name org.freedesktop.login1 was not provided", "", {"CanPowerOff"},
+        {"no login manager",
+         "",
+         "The name org.freedesktop.login1 was not provided",
+         "",
+         {"CanPowerOff"},
          "The login manager could not be asked: The name org.freedesktop.login1 was not provided"},
-        {"refused at the last moment", "yes", "", "Access denied", {"CanPowerOff", "PowerOff"},
+        {"refused at the last moment",
+         "yes",
+         "",
+         "Access denied",
+         {"CanPowerOff", "PowerOff"},
          "The login manager refused: Access denied"},
     };
     for (const Case& c : cases) {
@@ -57,7 +68,8 @@ TEST(PowerOff, OnlyAnAllowedUserAsksToPowerOffAndEveryRefusalIsTold)
         CExitWindows power(manager, [&](const QString& text) { messages << text; });
         power.PowerOff();
         EXPECT_EQ(manager->calls, c.calls);
-        EXPECT_EQ(messages, c.reason.isEmpty() ? QStringList{} : QStringList{CExitWindows::RefusedText(c.reason)});
+        EXPECT_EQ(messages,
+                  c.reason.isEmpty() ? QStringList{} : QStringList{CExitWindows::RefusedText(c.reason)});
     }
     EXPECT_TRUE(CExitWindows::RefusedText(QStringLiteral("why")).endsWith(QStringLiteral("\nwhy")));
 }
@@ -67,9 +79,10 @@ TEST(PowerOff, TheLoginManagersRepliesAreRead)
     const QDBusMessage call = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
         QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("CanPowerOff"));
-    const QDBusMessage denied =
-        call.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"), QStringLiteral("Access denied"));
-    const QDBusMessage nameless = call.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.Failed"), {});
+    const QDBusMessage denied = call.createErrorReply(
+        QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"), QStringLiteral("Access denied"));
+    const QDBusMessage nameless =
+        call.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.Failed"), {});
 
     using Answer = std::pair<QString, QString>;
     EXPECT_EQ(LogindManager::CanPowerOffAnswer(call.createReply(QStringLiteral("challenge"))),

@@ -12,8 +12,7 @@
 
 #include <optional>
 
-namespace
-{
+namespace {
 class WindowPlacementTest : public ::testing::Test
 {
 protected:

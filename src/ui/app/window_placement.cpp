@@ -12,8 +12,7 @@
 
 #include <limits>
 
-namespace
-{
+namespace {
 constexpr int kUnset = std::numeric_limits<int>::min();
 constexpr int kRestMs = 500; // a drag sends many moves; store the place where it ended
 } // namespace
