@@ -1,28 +1,20 @@
 // file_opener.cpp - opening an alarm's file: a program is run, any other file opens in its program.
 #include "platform/file_opener.h"
 
-#include <QDesktopServices>
+#include "platform/desktop_opener.h"
+
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
-#include <QUrl>
 
-namespace
-{
-bool OpenThroughDesktop(const QString& path)
-{
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
-}
-
-void ShowErrorBox(const QString& text)
+void CFileOpener::ShowErrorBox(const QString& text)
 {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Chime Warden Plus"), text, QMessageBox::Ok);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
 }
-} // namespace
 
-CFileOpener::CFileOpener() : CFileOpener(OpenThroughDesktop, ShowErrorBox) {}
+CFileOpener::CFileOpener() : CFileOpener(OpenWithDesktop, ShowErrorBox) {}
 
 CFileOpener::CFileOpener(OpenWithAssociation open, ShowError showError)
     : m_open(std::move(open)), m_showError(std::move(showError))
@@ -61,8 +53,8 @@ void CFileOpener::OpenOrRun(const std::string& path)
         break;
     }
     case Way::Open:
-        done = m_open(file);
-        break;
+        m_open(file, [showError = m_showError, file] { showError(ErrorText(file)); });
+        return;
     case Way::Error:
         break;
     }

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QStandardPaths>
 
@@ -32,6 +33,19 @@ std::string QtFolderLocator::ProgramMediaFolder() const
 {
     // The program runs with the folder that holds Skins/, Media/ and help/ as working directory.
     return QDir::current().absoluteFilePath(QStringLiteral("Media")).toStdString();
+}
+
+std::string QtFolderLocator::UserSkinsFolder() const
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty())
+        return {};
+    return QDir::cleanPath(data + QStringLiteral("/chime-warden/Skins")).toStdString();
+}
+
+bool QtFolderLocator::IsWritable(const std::string& path) const
+{
+    return QFileInfo(QString::fromStdString(path)).isWritable();
 }
 
 void QtFolderLocator::ShowError(const std::string& text) const

@@ -10,4 +10,8 @@ public:
     std::string MusicFolder() const override;
     std::string ProgramMediaFolder() const override;
     void ShowError(const std::string& text) const override;
+    // $XDG_DATA_HOME/chime-warden/Skins (~/.local/share/chime-warden/Skins); made when a skin is
+    // first copied there.
+    std::string UserSkinsFolder() const override;
+    bool IsWritable(const std::string& path) const override;
 };

@@ -1,10 +1,11 @@
-// help_viewer.cpp - help pages are plain HTML files under help/.
+// help_viewer.cpp - help pages are plain HTML files under help/, opened by the desktop's opener.
 #include "platform/help_viewer.h"
 
-#include <QDesktopServices>
+#include "platform/desktop_opener.h"
+#include "platform/file_opener.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QUrl>
 
 QString HelpPagePath(const QString& topic)
 {
@@ -13,10 +14,19 @@ QString HelpPagePath(const QString& topic)
     return QDir::current().absoluteFilePath(QStringLiteral("help/") + page);
 }
 
-bool OpenHelp(const QString& topic)
+QString HelpErrorText(const QString& page)
+{
+    return QStringLiteral("Error! Help page [%1] can not be opened.\nCheck that the page exists and that a "
+                          "web browser is installed, please.")
+        .arg(page);
+}
+
+void OpenHelp(const QString& topic)
 {
     const QString path = HelpPagePath(topic);
+    const auto failed = [path] { CFileOpener::ShowErrorBox(HelpErrorText(path)); };
     if (!QFileInfo::exists(path))
-        return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        failed();
+    else
+        OpenWithDesktop(path, failed);
 }

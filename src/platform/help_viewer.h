@@ -4,8 +4,10 @@
 #include <QString>
 
 // Opens the help page of a topic ("AlarmPropertiesDialogBox.htm", ...); an empty topic opens
-// the main page. The pages live in help/ of the program's folder (the working directory).
-// False when the page is missing or no browser could be started.
-bool OpenHelp(const QString& topic = {});
+// the main page. The pages live in help/ of the program's folder (the working directory). When
+// the page is missing or no program could show it, a message box names the page.
+void OpenHelp(const QString& topic = {});
 // The full path of a topic's page.
 QString HelpPagePath(const QString& topic);
+// The message shown when a page cannot be opened.
+QString HelpErrorText(const QString& page);

@@ -44,11 +44,35 @@ public:
     std::string documents, music, media;
     mutable std::vector<std::string> errors;
 
+    std::string userSkins;
+    std::vector<std::string> readOnly; // paths the user may not write
+
     std::string DocumentsFolder() const override { return documents; }
     std::string MusicFolder() const override { return music; }
     std::string ProgramMediaFolder() const override { return media; }
+    std::string UserSkinsFolder() const override { return userSkins; }
+    bool IsWritable(const std::string& path) const override
+    {
+        return std::find(readOnly.begin(), readOnly.end(), path) == readOnly.end();
+    }
     void ShowError(const std::string& text) const override { errors.push_back(text); }
 };
+
+// Every path under a folder, sorted.
+std::vector<std::string> Listing(const fs::path& folder)
+{
+    std::vector<std::string> paths;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        paths.push_back(entry.path().lexically_relative(folder).string());
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+std::string Read(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 class FailingStore : public MemoryProfileStore
 {
@@ -145,41 +169,108 @@ TEST_F(OptionsTest, WithoutDocumentsFolderTheDataFolderIsRelative)
     EXPECT_EQ(options.sTimerSound, "ringin.wav");
 }
 
-TEST_F(OptionsTest, SkinsFolderIsFoundListedOrCreated)
+TEST_F(OptionsTest, SkinsOfBothFoldersAreListedOnceAndNothingIsCreated)
 {
     struct Case
     {
         const char* what;
         std::function<void()> prepare;
-        std::vector<std::string> skins;
-        std::vector<std::string> errors;
+        std::vector<std::string> users, programs; // listed in this order of folders
     };
     const Case cases[] = {
-        {"missing: created", [] {}, {}, {}},
-        {"present: its sub-folders are the skins",
+        {"no skins anywhere", [] {}, {}, {}},
+        {"the program's skins",
          [] {
              fs::create_directories("Skins/Toaster");
              fs::create_directories("Skins/Blue");
              std::ofstream("Skins/readme.txt") << "not a skin";
          },
-         {"Blue", "Toaster"},
-         {}},
-        {"another case is not the skins folder", [] { fs::create_directories("skins/Toaster"); }, {}, {}},
-        {"cannot be created",
-         [] { std::ofstream("Skins") << "a file in the way"; },
          {},
-         {"Error of create Skin Folder."}},
+         {"Blue", "Toaster"}},
+        {"another case is not the skins folder", [] { fs::create_directories("skins/Toaster"); }, {}, {}},
+        {"a file in the way", [] { std::ofstream("Skins") << "not a folder"; }, {}, {}},
+        {"the user's skins first, a copy listed once",
+         [] {
+             fs::create_directories("Skins/Toaster");
+             fs::create_directories("Skins/Blue");
+             fs::create_directories("user/Skins/Toaster");
+             fs::create_directories("user/Skins/Night");
+         },
+         {"Night", "Toaster"},
+         {"Blue"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ScopedWorkingFolder cwd;
         m_locator.errors.clear();
+        m_locator.userSkins = (cwd.Path() / "user" / "Skins").string();
+        m_locator.documents.clear();
         c.prepare();
+        const auto before = Listing(cwd.Path());
         const COptions options(m_locator);
-        EXPECT_EQ(Sorted(options.skins), c.skins);
-        EXPECT_EQ(m_locator.errors, c.errors);
-        EXPECT_EQ(fs::is_directory("Skins"), c.errors.empty());
+        ASSERT_EQ(options.skins.size(), c.users.size() + c.programs.size());
+        const auto split = options.skins.begin() + static_cast<std::ptrdiff_t>(c.users.size());
+        EXPECT_EQ(Sorted({options.skins.begin(), split}), c.users);
+        EXPECT_EQ(Sorted({split, options.skins.end()}), c.programs);
+        EXPECT_TRUE(m_locator.errors.empty());
+        EXPECT_EQ(Listing(cwd.Path()), before); // no stray Skins/ in the working directory
     }
+}
+
+TEST_F(OptionsTest, TheUsersCopyOfASkinWins)
+{
+    m_locator.userSkins = (m_cwd.Path() / "user" / "Skins").string();
+    fs::create_directories("Skins/Toaster");
+    fs::create_directories("Skins/Blue");
+    fs::create_directories("user/Skins/Blue");
+    COptions options(m_locator);
+    EXPECT_EQ(options.SkinGeometryFile(), "Skins/Toaster/Toaster.ini");
+    options.SetCurrentSkin("Blue");
+    EXPECT_EQ(options.SkinGeometryFile(), m_locator.userSkins + "/Blue/Blue.ini");
+    EXPECT_EQ(options.SkinFolder(), m_locator.userSkins + "/Blue/");
+}
+
+TEST_F(OptionsTest, AReadOnlySkinIsCopiedToTheUsersFolderBeforeItIsWritten)
+{
+    m_locator.userSkins = (m_cwd.Path() / "user" / "Skins").string();
+    fs::create_directories("Skins/Toaster/sub");
+    std::ofstream("Skins/Toaster/Toaster.ini") << "[Main]\nSize=1 2\n";
+    std::ofstream("Skins/Toaster/Main.bmp") << "picture";
+    std::ofstream("Skins/Toaster/sub/extra.cur") << "cursor";
+    fs::create_directories("Skins/Blue");
+    COptions options(m_locator);
+
+    // A skin the user may write is written where it is.
+    EXPECT_TRUE(options.PrepareSkinForWriting());
+    EXPECT_EQ(options.SkinFolder(), "Skins/Toaster/");
+    EXPECT_FALSE(fs::exists("user"));
+
+    m_locator.readOnly = {"Skins/Toaster/", "Skins/Toaster/Toaster.ini"};
+    EXPECT_TRUE(options.PrepareSkinForWriting());
+    EXPECT_EQ(options.SkinFolder(), m_locator.userSkins + "/Toaster/");
+    EXPECT_EQ(Read("user/Skins/Toaster/Toaster.ini"), "[Main]\nSize=1 2\n");
+    EXPECT_EQ(Read("user/Skins/Toaster/Main.bmp"), "picture");
+    EXPECT_EQ(Read("user/Skins/Toaster/sub/extra.cur"), "cursor");
+    EXPECT_EQ(Read("Skins/Toaster/Toaster.ini"), "[Main]\nSize=1 2\n");
+    EXPECT_FALSE(fs::exists("user/Skins/Blue")); // only the skin in use
+
+    // From then on the copy is used, also after a restart.
+    const COptions restarted(m_locator);
+    EXPECT_EQ(restarted.SkinGeometryFile(), m_locator.userSkins + "/Toaster/Toaster.ini");
+}
+
+TEST_F(OptionsTest, AReadOnlySkinWithoutAUserFolderCannotBeWritten)
+{
+    fs::create_directories("Skins/Toaster");
+    std::ofstream("Skins/Toaster/Toaster.ini") << "[Main]\n";
+    m_locator.readOnly = {"Skins/Toaster/"};
+    COptions options(m_locator);
+    EXPECT_FALSE(options.PrepareSkinForWriting()); // no user folder known
+    m_locator.userSkins = (m_cwd.Path() / "user" / "Skins").string();
+    std::ofstream("user") << "a file in the way";
+    COptions blocked(m_locator);
+    EXPECT_FALSE(blocked.PrepareSkinForWriting());
+    EXPECT_EQ(blocked.SkinFolder(), "Skins/Toaster/");
 }
 
 TEST_F(OptionsTest, SkippingTheSkinsLookupTouchesNoFolder)

@@ -27,6 +27,9 @@ for _ in $(seq 100); do
 done
 [ "$(readlink "/proc/$FIRST/exe" 2>/dev/null)" = "$program" ] || fail "the launcher did not run the packaged program"
 [ "$(readlink "/proc/$FIRST/cwd")" = "$root/usr/share/chime-warden" ] || fail "the program does not run in its share folder"
+# In a Wayland session too the program runs on X11 (through XWayland).
+tr '\0' '\n' <"/proc/$FIRST/environ" | grep -qx 'QT_QPA_PLATFORM=xcb' ||
+  fail "the launcher does not run the program on X11"
 sleep 3
 kill -0 "$FIRST" 2>/dev/null || fail "the program started at login did not keep running"
 if xdotool search --onlyvisible --name '^Chime Warden$' >/dev/null 2>&1; then

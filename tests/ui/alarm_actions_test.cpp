@@ -142,9 +142,10 @@ TEST_P(FileOpenerTest, RunsOpensOrTellsTheUser)
     }
     QStringList opened, errors;
     CFileOpener opener(
-        [&](const QString& p) {
+        [&](const QString& p, const std::function<void()>& failed) {
             opened << p;
-            return c.associationOpens;
+            if (!c.associationOpens)
+                failed();
         },
         [&](const QString& text) { errors << text; });
     EXPECT_EQ(CFileOpener::WayFor(path), c.way);

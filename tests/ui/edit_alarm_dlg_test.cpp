@@ -215,7 +215,7 @@ TEST_F(EditAlarmDlgTest, HelpOpensTheDialogsPage)
     HelpCapture help;
     Open();
     Get<QPushButton>("helpButton")->click();
-    EXPECT_EQ(help.opened, QStringList{QStringLiteral("AlarmPropertiesDialogBox.htm")});
+    EXPECT_EQ(help.Opened(), QStringList{QStringLiteral("AlarmPropertiesDialogBox.htm")});
     EXPECT_TRUE(dialog->isVisible());
 }
 

@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 
 // Readable failures for texts and lists of texts.
@@ -50,6 +51,12 @@ void Mouse(QWidget* target, QEvent::Type type, QPoint global, Qt::MouseButton bu
     QMouseEvent event(type, QPointF(target->mapFromGlobal(global)), QPointF(global), button, held,
                       Qt::NoModifier);
     QApplication::sendEvent(target, &event);
+}
+
+std::string ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // Lets the modal windows and menus of a script come and go until it has played all its steps.
@@ -317,6 +324,42 @@ TEST_F(GeometryEditTest, AGeometryFileThatCannotBeWrittenIsReported)
     EXPECT_TRUE(script.seen[1].contains("Test.ini"));
     EXPECT_EQ(HideBtn()->params.x, 409) << "the new layout stays in use";
     EXPECT_EQ(BusyFlag(), 0);
+}
+
+TEST_F(GeometryEditTest, SavingIntoAnInstalledSkinWritesTheUsersCopyAndUsesIt)
+{
+    // An installed skin: the user may write neither its folder nor its files.
+    class InstalledSkins : public NoFolderLocator
+    {
+    public:
+        std::string user;
+        std::string UserSkinsFolder() const override { return user; }
+        bool IsWritable(const std::string& path) const override { return path.rfind(user, 0) == 0; }
+    } locator;
+    locator.user = (folder.Root() / "home" / "Skins").string();
+    COptions options(locator);
+    options.dataFolder = Options().dataFolder;
+    SetOptions(&options);
+    const std::string skin = "[Geometry]\nSkinVersion=1\n";
+    Start(skin);
+    folder.WriteFile("Test", "Main.bmp", "picture");
+
+    Key(window.get(), Qt::Key_F2, Qt::ControlModifier);
+    HideBtn()->params.x += 10;
+    ModalScript script;
+    script.Answer(QMessageBox::Yes);
+    Key(window.get(), Qt::Key_Escape);
+    EXPECT_EQ(script.seen, QStringList{CGeometryEditMode::kSaveQuestion});
+
+    EXPECT_EQ(folder.ReadIni("Test"), skin) << "the installed skin is left alone";
+    const CIniFile copy(ReadFile(folder.Root() / "home/Skins/Test/Test.ini"));
+    EXPECT_EQ(copy.Get("HideBtn", "Window", "", 99).substr(0, 4), "409 ");
+    EXPECT_EQ(ReadFile(folder.Root() / "home/Skins/Test/Main.bmp"), "picture");
+    EXPECT_EQ(Options().SkinGeometryFile(), locator.user + "/Test/Test.ini");
+    options.ListSkins();
+    EXPECT_EQ(options.skins, std::vector<std::string>{"Test"}) << "listed once";
+    TearDown();
+    SetOptions(nullptr);
 }
 
 TEST(RgnPage, ShowsThePlacementAndTakesOnlyIntegers)

@@ -1,25 +1,22 @@
 // help_capture.h - catches the help pages the program opens instead of starting a browser.
 #pragma once
 
-#include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QUrl>
+#include <QTemporaryDir>
 
 // While it lives, the working directory is the shipped data folder (so the help pages exist) and
-// every local file the program asks the desktop to open is noted by its file name.
-class HelpCapture : public QObject
+// the desktop's opener is a script that notes the file name of every file it is given.
+class HelpCapture
 {
-    Q_OBJECT
 public:
     HelpCapture();
-    ~HelpCapture() override;
+    ~HelpCapture();
 
-    QStringList opened;
-
-public slots:
-    void Open(const QUrl& url);
+    // The file names given to the opener so far, once every opener started has ended.
+    QStringList Opened() const;
 
 private:
     QString m_oldDirectory;
+    QTemporaryDir m_dir;
 };

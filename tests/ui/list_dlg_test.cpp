@@ -458,7 +458,7 @@ TEST_F(ListDlgTest, HelpButtonClearsTheSelectionAndF1KeepsIt)
     Click("helpButton");
     EXPECT_FALSE(list->topLevelItem(0)->isSelected());
     EXPECT_FALSE(remove->isEnabled());
-    EXPECT_EQ(help.opened, (QStringList{"ListDialogBox.htm", "ListDialogBox.htm"}));
+    EXPECT_EQ(help.Opened(), (QStringList{"ListDialogBox.htm", "ListDialogBox.htm"}));
 }
 
 TEST_F(ListDlgTest, ExportWritesTheVersionLineOrSaysWhyNot)

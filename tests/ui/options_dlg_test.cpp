@@ -107,6 +107,20 @@ TEST_F(OptionsDlgTest, ListsTheSkinsSortedWithTheCurrentOneChosen)
     EXPECT_EQ(media->currentIndex(), 1);
 }
 
+TEST_F(OptionsDlgTest, ListsTheUsersSkinsAndTheProgramsOnceEach)
+{
+    const std::filesystem::path user = env.folder / "user" / "Skins";
+    std::filesystem::create_directories(user / "Toaster"); // the user's copy of a shipped skin
+    std::filesystem::create_directories(user / "Night");
+    Settings().userSkinsFolder = user.string();
+    Open();
+    EXPECT_EQ(Items(Skins()), (QStringList{"aqua", "Bronze", "Night", "Toaster"}));
+    EXPECT_EQ(Skins()->currentText(), QStringLiteral("Toaster"));
+    Choose(Skins(), QStringLiteral("Night"));
+    EXPECT_EQ(reloads, std::vector<std::string>{"Night"});
+    EXPECT_EQ(Settings().SkinFolder(), user.string() + "/Night/");
+}
+
 TEST_F(OptionsDlgTest, AnUnknownCurrentSkinIsNamedWithoutAChoiceAndCancelLeavesIt)
 {
     Settings().sCurSking = "Gone";
@@ -439,7 +453,7 @@ TEST_P(DialogHelpTest, HelpButtonAndF1OpenTheTopic)
     Child<QPushButton>(*dialog, "helpButton")->click();
     QTest::keyClick(dialog.get(), Qt::Key_F1);
     const QString topic = QString::fromLatin1(GetParam().topic);
-    EXPECT_EQ(help.opened, (QStringList{topic, topic}));
+    EXPECT_EQ(help.Opened(), (QStringList{topic, topic}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -36,7 +36,8 @@ class IPowerOff
 {
   public:
     virtual ~IPowerOff() = default;
-    // Asks the system to power the computer off; a refusal changes nothing.
+    // Asks the system to power the computer off. A refusal leaves the program running; the
+    // service tells the user why.
     virtual void PowerOff() = 0;
 };
 

@@ -3,6 +3,7 @@
 
 #include "settings/profile_store.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -79,15 +80,9 @@ COptions::COptions(const IFolderLocator& folders, SkinsLookup skinsLookup) : m_f
 
     sCurSking = "Toaster";
 
-    if (skinsLookup == SkinsLookup::LookAndCreate) {
-        bool found = false;
-        for (const std::string& name : SubFolders("."))
-            found = found || name == skinsFolder;
-        std::error_code ec;
-        if (found)
-            ListSkins();
-        else if (!fs::create_directory(skinsFolder, ec))
-            m_folders.ShowError("Error of create Skin Folder.");
+    if (skinsLookup == SkinsLookup::List) {
+        userSkinsFolder = m_folders.UserSkinsFolder();
+        ListSkins();
     }
 
     const std::string documents = m_folders.DocumentsFolder();
@@ -172,12 +167,49 @@ std::string COptions::MediaStartFolder(int rule) const
 
 void COptions::ListSkins()
 {
-    skins = SubFolders(skinsFolder);
+    const std::vector<std::string> usersOwn =
+        userSkinsFolder.empty() ? std::vector<std::string>{} : SubFolders(userSkinsFolder);
+    skins = usersOwn;
+    for (std::string& name : SubFolders(skinsFolder))
+        if (std::find(usersOwn.begin(), usersOwn.end(), name) == usersOwn.end())
+            skins.push_back(std::move(name));
 }
 
 std::string COptions::SkinFolder() const
 {
+    std::error_code ec;
+    if (!userSkinsFolder.empty() && fs::is_directory(fs::path(userSkinsFolder) / sCurSking, ec))
+        return userSkinsFolder + "/" + sCurSking + "/";
     return skinsFolder + "/" + sCurSking + "/";
+}
+
+bool COptions::PrepareSkinForWriting()
+{
+    const std::string folder = SkinFolder();
+    const std::string file = SkinGeometryFile();
+    std::error_code ec;
+    // The geometry file is written beside itself and renamed over the old one: both must be allowed.
+    if (m_folders.IsWritable(folder) && (!fs::exists(file, ec) || m_folders.IsWritable(file)))
+        return true;
+    if (userSkinsFolder.empty() || !IsFolderName(sCurSking))
+        return false;
+    const fs::path copy = fs::path(userSkinsFolder) / sCurSking;
+    if (fs::exists(copy, ec)) // the user's own copy is already in use and still not writable
+        return false;
+    if (!fs::create_directories(userSkinsFolder, ec) && ec)
+        return false;
+    fs::copy(folder, copy, fs::copy_options::recursive, ec);
+    if (!ec) {
+        // Installed files may be read-only; the user's copy is the user's to change.
+        for (fs::recursive_directory_iterator it(copy, ec), end; !ec && it != end; it.increment(ec))
+            fs::permissions(it->path(), fs::perms::owner_write, fs::perm_options::add, ec);
+    }
+    if (ec) {
+        std::error_code ignored;
+        fs::remove_all(copy, ignored); // a half copy would hide the whole skin
+        return false;
+    }
+    return true;
 }
 
 std::string COptions::SkinGeometryFile() const

@@ -17,8 +17,16 @@ public:
     virtual std::string MusicFolder() const = 0;
     // The program's own media folder (beside Skins/), which ships the default sounds.
     virtual std::string ProgramMediaFolder() const = 0;
-    // Shows an error message to the user (used when the skins folder cannot be created).
+    // Shows an error message to the user.
     virtual void ShowError(const std::string& text) const = 0;
+    // The user's own skins folder, looked at before the program's "Skins"; "" when there is none.
+    virtual std::string UserSkinsFolder() const { return {}; }
+    // Whether this user may write the file or folder (a folder: create files in it).
+    virtual bool IsWritable(const std::string& path) const
+    {
+        (void)path;
+        return true;
+    }
 };
 
 // A locator that knows no folders and shows no messages (the record used before the
@@ -35,12 +43,12 @@ public:
 class COptions
 {
 public:
-    enum class SkinsLookup { LookAndCreate, Skip };
+    enum class SkinsLookup { List, Skip };
 
     // Sets the initial values, works out the data folder and the default sounds and, unless told
-    // to skip it, looks for the skins folder "Skins" in the working directory and creates it when
-    // it is missing. The locator must outlive the record.
-    explicit COptions(const IFolderLocator& folders, SkinsLookup skinsLookup = SkinsLookup::LookAndCreate);
+    // to skip it, lists the skins of the user's skins folder and of "Skins" in the working
+    // directory (it creates neither). The locator must outlive the record.
+    explicit COptions(const IFolderLocator& folders, SkinsLookup skinsLookup = SkinsLookup::List);
 
     int nWeekStart = 0; // 0 Sunday, else Monday
     int nFirstWeekNum = 1;
@@ -61,6 +69,7 @@ public:
     const std::string helpFile = "ChimeWarden.chm";
     const std::string section = "Options";
     const std::string skinsFolder = "Skins";
+    std::string userSkinsFolder; // the user's skins, ahead of the program's; "" when unknown
     const std::string defaultSkinFolder = "Default";
     std::string dataFolder; // ends with "/"
     const std::string notesFile = "ChimeWardenNotes.txt";
@@ -85,13 +94,19 @@ public:
     // 1 the program's media folder, 2 the user's music folder, "" otherwise or when unknown.
     std::string MediaStartFolder(int rule) const;
     std::string MediaStartFolder() const { return MediaStartFolder(StartMediaFolder); }
-    // Refills the skins list with the sub-folders of "Skins", in listing order.
+    // Refills the skins list: the sub-folders of the user's skins folder, then those of "Skins"
+    // that the user has no copy of, each in listing order.
     void ListSkins();
     void SetCurrentSkin(const std::string& name) { sCurSking = name; }
-    // "Skins/<skin>/<skin>.ini" for the current skin.
+    // "<skin folder><skin>.ini" for the current skin.
     std::string SkinGeometryFile() const;
-    // The skin folder "Skins/<skin>/" of the current skin.
+    // The folder of the current skin: the user's copy "<user skins>/<skin>/" when there is one,
+    // otherwise "Skins/<skin>/".
     std::string SkinFolder() const;
+    // Makes sure the current skin's geometry file can be written: a skin the user may not write
+    // (an installed one) is copied whole into the user's skins folder, and that copy is the skin
+    // from then on. False when neither works.
+    bool PrepareSkinForWriting();
     std::string NotesPath() const { return dataFolder + notesFile; }
 
 private:

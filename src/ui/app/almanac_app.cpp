@@ -9,6 +9,7 @@
 #include "settings/options.h"
 #include "ui/app/almanac_dlg.h"
 #include "ui/app/almanac_shell.h"
+#include "ui/app/window_placement.h"
 
 #include <QApplication>
 
@@ -54,6 +55,8 @@ int CAlmanacApp::Run(int argc, char** argv)
         QObject::connect(&instance, &SingleInstance::showRequested, &shell, &CAlmanacShell::Show);
         QObject::connect(&shell, &CAlmanacShell::exitRequested, &app, &QApplication::quit);
         shell.Init(startHidden);
+        CWindowPlacement placement(window); // after Init: the skin has given the window its size
+        placement.Restore();
         if (!startHidden)
             window.show();
         window.repaint();

@@ -3,6 +3,8 @@
 
 #include "firing/alarm_actions.h"
 #include "firing/busy_flag.h"
+#include "platform/desktop_opener.h"
+#include "platform/file_opener.h"
 #include "platform/help_viewer.h"
 #include "platform/window_finder.h"
 #include "settings/options.h"
@@ -20,12 +22,10 @@
 #include "ui/skin/skin.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMessageBox>
-#include <QUrl>
 #include <QWidget>
 
 #include <cerrno>
@@ -152,7 +152,7 @@ void CAlmanacShell::FreeNotes()
     notes.close();
     if (ActivateWindowWithTitleContaining(kNotesTitle))
         return;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    OpenWithDesktop(path, [path] { CFileOpener::ShowErrorBox(CFileOpener::ErrorText(path)); });
 }
 
 void CAlmanacShell::Help()

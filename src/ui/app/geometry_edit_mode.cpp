@@ -2,6 +2,7 @@
 #include "ui/app/geometry_edit_mode.h"
 
 #include "firing/busy_flag.h"
+#include "settings/options.h"
 #include "skin/element_table.h"
 #include "skin/geometry.h"
 #include "skin/skin_values.h"
@@ -66,6 +67,8 @@ void CGeometryEditMode::EndDrags()
 
 void CGeometryEditMode::Save()
 {
+    // An installed skin is read-only: the layout goes into the user's own copy of it.
+    Options().PrepareSkinForWriting();
     if (m_window.SaveAllGeometry())
         return;
     // The new layout stays in use until the next skin load; only the file is behind.

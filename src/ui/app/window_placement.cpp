@@ -1,0 +1,74 @@
+// window_placement.cpp - the main window's position in the settings, restored when it is on a screen.
+#include "ui/app/window_placement.h"
+
+#include "settings/options.h"
+#include "settings/profile_store.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+#include <QWidget>
+
+#include <limits>
+
+namespace {
+constexpr int kUnset = std::numeric_limits<int>::min();
+constexpr int kRestMs = 500; // a drag sends many moves; store the place where it ended
+} // namespace
+
+CWindowPlacement::CWindowPlacement(QWidget& window, QObject* parent) : QObject(parent), m_window(window)
+{
+    m_saveSoon.setSingleShot(true);
+    m_saveSoon.setInterval(kRestMs);
+    connect(&m_saveSoon, &QTimer::timeout, this, &CWindowPlacement::Save);
+    m_window.installEventFilter(this);
+}
+
+CWindowPlacement::~CWindowPlacement()
+{
+    m_window.removeEventFilter(this);
+    if (m_saveSoon.isActive())
+        Save();
+}
+
+bool CWindowPlacement::IsOnAScreen(const QPoint& position, const QSize& size)
+{
+    const QPoint centre = QRect(position, size).center();
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen->geometry().contains(centre))
+            return true;
+    return false;
+}
+
+bool CWindowPlacement::Restore()
+{
+    const IProfileStore& store = ProfileStore();
+    const std::string& section = Options().section;
+    const int left = store.GetInt(section, kLeftKey, kUnset);
+    const int top = store.GetInt(section, kTopKey, kUnset);
+    if (left == kUnset || top == kUnset || !IsOnAScreen(QPoint(left, top), m_window.size()))
+        return false;
+    m_window.move(left, top);
+    m_saveSoon.stop(); // nothing new to store
+    return true;
+}
+
+void CWindowPlacement::Save()
+{
+    m_saveSoon.stop();
+    IProfileStore& store = ProfileStore();
+    const std::string& section = Options().section;
+    const QPoint position = m_window.pos();
+    store.BeginWrites();
+    store.WriteInt(section, kLeftKey, position.x());
+    store.WriteInt(section, kTopKey, position.y());
+    store.EndWrites(); // a failure keeps the old place; nothing to tell the user
+}
+
+bool CWindowPlacement::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &m_window && event->type() == QEvent::Move && m_window.isVisible())
+        m_saveSoon.start();
+    return false;
+}

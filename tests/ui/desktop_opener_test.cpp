@@ -1,0 +1,190 @@
+// Opening files, help pages and the notes with the desktop's opener: a failure always reaches the
+// user, a success never shows a message, and the path is passed as one argument, never to a shell.
+#include "firing/alarm_actions.h"
+#include "modal_script.h"
+#include "model/clock.h"
+#include "platform/desktop_opener.h"
+#include "platform/file_opener.h"
+#include "platform/help_viewer.h"
+#include "settings/options.h"
+#include "support/temp_skin_folder.h"
+#include "ui/app/almanac_dlg.h"
+#include "ui/app/almanac_shell.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+// A stand-in for xdg-open in a temporary folder: it notes its arguments, one a line, then ends
+// as told ("exit 0", "exit 3", "kill -SEGV $$").
+class FakeOpener
+{
+public:
+    explicit FakeOpener(const char* ending)
+    {
+        QFile file(m_dir.filePath(QStringLiteral("opener")));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(
+            "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$(dirname \"$0\")/args\"; done\n");
+        file.write(ending);
+        file.write("\n");
+        file.close();
+        file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+        SetDesktopOpener({file.fileName()});
+    }
+    ~FakeOpener()
+    {
+        WaitForOpeners();
+        SetDesktopOpener({});
+    }
+    static void WaitForOpeners()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([] { return DesktopOpenersRunning() == 0; }, 10000));
+    }
+    QStringList Arguments() const
+    {
+        WaitForOpeners();
+        QFile file(m_dir.filePath(QStringLiteral("args")));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    QString Folder() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QString OpenError(const QString& path)
+{
+    return CFileOpener::ErrorText(path);
+}
+
+struct Ending
+{
+    const char* what;
+    const char* script; // empty: the opener program does not exist
+    bool fails;
+};
+const Ending kEndings[] = {
+    {"a program took the file", "exit 0", false},
+    {"no program for the file", "exit 3", true},
+    {"the opener crashed", "kill -SEGV $$", true},
+    {"no opener installed", "", true},
+};
+
+TEST(DesktopOpener, AFailureOfTheOpenerReachesTheUserAfterwards)
+{
+    for (const Ending& ending : kEndings) {
+        SCOPED_TRACE(ending.what);
+        FakeOpener opener(ending.script);
+        if (!*ending.script)
+            SetDesktopOpener({opener.Folder() + QStringLiteral("/no-such-opener")});
+        // A name a shell would act on: it must reach the opener as it is, as one argument.
+        const QString path = opener.Folder() + QStringLiteral("/tea $(touch pwned); time.txt");
+        QFile(path).open(QIODevice::WriteOnly);
+        QStringList errors;
+        CFileOpener files(OpenWithDesktop, [&](const QString& text) { errors << text; });
+        files.OpenOrRun(path.toStdString());
+        EXPECT_TRUE(errors.isEmpty()) << "nothing is known yet when the opener has only started";
+        FakeOpener::WaitForOpeners();
+        QApplication::processEvents();
+        EXPECT_EQ(errors, ending.fails ? QStringList{OpenError(path)} : QStringList{});
+        if (*ending.script) {
+            EXPECT_EQ(opener.Arguments(), QStringList{path});
+        }
+        EXPECT_FALSE(QFile::exists(QStringLiteral("pwned")));
+        EXPECT_FALSE(QFile::exists(opener.Folder() + QStringLiteral("/pwned")));
+    }
+}
+
+TEST(DesktopOpener, TheSystemPlayerSaysSoWhenNothingPlaysTheFile)
+{
+    FakeOpener opener("exit 4");
+    QTemporaryDir dir;
+    const QString song = dir.filePath(QStringLiteral("song.ogg"));
+    QFile(song).open(QIODevice::WriteOnly);
+    QStringList errors;
+    CFileOpener files(OpenWithDesktop, [&](const QString& text) { errors << text; });
+    class Silent : public IMediaPlayer, public ISpeech, public IPowerOff
+    {
+        void Play(const std::string&, bool) override { ADD_FAILURE() << "the inside player played"; }
+        void Stop() override {}
+        void Speak(const std::string&) override {}
+        void PowerOff() override {}
+    } silent;
+    CAlarmActions actions(silent, silent, files, silent);
+    actions.PlaySoundFile(song.toStdString(), true, false);
+    FakeOpener::WaitForOpeners();
+    QApplication::processEvents();
+    EXPECT_EQ(errors, QStringList{OpenError(song)});
+}
+
+TEST(DesktopOpener, HelpThatCannotBeShownNamesThePage)
+{
+    const QString old = QDir::currentPath();
+    QDir::setCurrent(QStringLiteral(CW_DATA_DIR));
+    struct Case
+    {
+        const char* what;
+        const char* opener;
+        QString topic;
+        bool fails;
+    } cases[] = {
+        {"a browser showed it", "exit 0", QStringLiteral("ListDialogBox.htm"), false},
+        {"no browser", "exit 3", QStringLiteral("ListDialogBox.htm"), true},
+        {"the page is missing", "exit 0", QStringLiteral("NoSuchTopic.htm"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeOpener opener(c.opener);
+        ModalScript script;
+        if (c.fails)
+            script.Answer(QMessageBox::Ok);
+        OpenHelp(c.topic);
+        FakeOpener::WaitForOpeners();
+        const QString page = HelpPagePath(c.topic);
+        EXPECT_EQ(script.seen, c.fails ? QStringList{HelpErrorText(page)} : QStringList{});
+        EXPECT_TRUE(HelpErrorText(page).contains(page));
+        if (!c.fails) {
+            EXPECT_EQ(opener.Arguments(), QStringList{page});
+        }
+    }
+    QDir::setCurrent(old);
+}
+
+TEST(DesktopOpener, FreeNotesThatCannotBeOpenedAreReported)
+{
+    TempSkinFolder folder;
+    FixedClock clock(COleDateTime(2007, 3, 9, 10, 0, 0));
+    ScopedClock scopedClock(clock);
+    Options().dataFolder = (folder.Root() / "data").string() + "/";
+    QDir().mkpath(QString::fromStdString(Options().dataFolder));
+    folder.AddSkin("Test", "");
+    CAlmanacDlg window;
+    CAlmanacShell shell(window, AlarmActions());
+    shell.Init(false);
+    const QString notes = QString::fromStdString(Options().NotesPath());
+    for (const Ending& ending : kEndings) {
+        SCOPED_TRACE(ending.what);
+        FakeOpener opener(ending.script);
+        if (!*ending.script)
+            SetDesktopOpener({opener.Folder() + QStringLiteral("/no-such-opener")});
+        ModalScript script;
+        if (ending.fails)
+            script.Answer(QMessageBox::Ok);
+        shell.FreeNotes();
+        FakeOpener::WaitForOpeners();
+        EXPECT_EQ(script.seen, ending.fails ? QStringList{OpenError(notes)} : QStringList{});
+        if (*ending.script) {
+            EXPECT_EQ(opener.Arguments(), QStringList{QFileInfo(notes).absoluteFilePath()});
+        }
+    }
+}
+} // namespace
