@@ -49,10 +49,9 @@ SingleInstance::Start SingleInstance::Claim(int waitMs)
     QElapsedTimer waited;
     waited.start();
     for (;;) {
-        if (Lock()) {
-            Listen();
+        // Holding the lock decides, even should the channel fail to open.
+        if (Lock() && (Listen() || m_lockFd >= 0))
             return Start::First;
-        }
         if (AskRunningInstanceToShow())
             return Start::OtherAnswered;
         if (waited.elapsed() >= waitMs)
@@ -103,11 +102,20 @@ bool SingleInstance::Listen()
     // Whoever holds the lock runs; a channel found without it was left by a copy that ended.
     if (!Lock())
         return false;
+    if (m_server && m_server->isListening())
+        return true;
     if (!m_server) {
         m_server = new QLocalServer(this);
         m_server->setSocketOptions(QLocalServer::UserAccessOption);
     }
     if (!m_server->listen(m_name)) {
+        if (m_lockFd < 0) {
+            // Without a lock only a channel that nobody accepts on is taken for left over.
+            QLocalSocket probe;
+            probe.connectToServer(m_name);
+            if (probe.waitForConnected(kAnswerTimeoutMs))
+                return false;
+        }
         QLocalServer::removeServer(m_name);
         if (!m_server->listen(m_name))
             return false;
