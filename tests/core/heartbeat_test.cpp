@@ -328,10 +328,15 @@ TEST_F(HeartbeatTest, AlarmsHeldBackByADialogRingWhenItClosesHoweverLate)
     EXPECT_TRUE(store.TodayFile()[0].IsDone() && store.TodayFile()[1].IsDone() && store.periodicalFile[0].IsDone());
 }
 
-TEST_F(HeartbeatTest, AlarmsThatFallDueWhileAMessageIsOpenRingAfterItOnePerScan)
+class HeldByAMessageTest : public HeartbeatTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+// The timer that rang is not called again while its message is open; other timers may tick.
+TEST_P(HeldByAMessageTest, AlarmsThatFallDueWhileAMessageIsOpenRingAfterItOnePerScan)
 {
     store.SetToday({Alarm(8, 0), Alarm(8, 0), Alarm(8, 20)});
-    windows.heartbeat = &heartbeat;
+    windows.heartbeat = GetParam() ? &heartbeat : nullptr;
     windows.reply.secondsOpen = 30 * 60;
     RunTo(9, 40, 0);
     EXPECT_EQ(Count("message 08:00"), 2);
@@ -339,6 +344,9 @@ TEST_F(HeartbeatTest, AlarmsThatFallDueWhileAMessageIsOpenRingAfterItOnePerScan)
     for (const CMsg& alarm : store.TodayFile())
         EXPECT_TRUE(alarm.IsDone());
 }
+
+INSTANTIATE_TEST_SUITE_P(Heartbeat, HeldByAMessageTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "TickingMeanwhile" : "NoTicksMeanwhile"; });
 
 TEST_F(HeartbeatTest, AlarmsMissedWhileTheMachineSleptUnderADialogAreStillOverdue)
 {

@@ -8,6 +8,7 @@
 #include "model/recurrence.h"
 #include "settings/options.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -90,6 +91,7 @@ void CHeartbeat::Scan(Kind kind)
             if (late < m_store.OverdueWindow() || Has(alarm, MsgFlag::PlayIfOverdue) || HeldBack(alarm, now)) {
                 m_host.ReleaseMouseCapture();
                 result = Ring(alarm, now, shutDownRequested);
+                NoteHeld(now, COleDateTime::GetCurrentTime());
             }
             if (result == RingResult::Handled)
                 Mark(kind, due);
@@ -128,6 +130,26 @@ void CHeartbeat::NoteTick(const COleDateTime& now, bool busy)
     std::erase_if(m_held, [&](const HeldSpan& span) { return span.to < today; });
     if (m_held.size() > kMostSpans)
         m_held.erase(m_held.begin(), m_held.end() - kMostSpans);
+}
+
+void CHeartbeat::NoteHeld(const COleDateTime& from, const COleDateTime& to)
+{
+    if (m_lastTick > from) {
+        // Ticks arrived while the window was open and told a pause of the machine apart.
+        NoteTick(to, true);
+        return;
+    }
+    // The timer that rings does not tick again until its message closes: all that time the
+    // program held the alarms back.
+    if (!m_held.empty() && m_held.back().to >= from) {
+        m_held.back().to = std::max(m_held.back().to, to);
+        m_held.back().open = true;
+    } else {
+        m_held.push_back({from, to, true});
+    }
+    m_lastTick = to;
+    m_lastTickUtc = to - COleDateTimeSpan(0, 0, Clock().UtcOffsetMinutes(), 0);
+    m_seenTick = true;
 }
 
 bool CHeartbeat::HeldBack(const CMsg& alarm, const COleDateTime& now) const

@@ -92,6 +92,8 @@ class CHeartbeat
     void ShutDownCountdown();
     // Notes each tick, busy or not, in the held spans.
     void NoteTick(const COleDateTime& now, bool busy);
+    // Notes the time a rung alarm's windows were open, from the scan's tick to their close.
+    void NoteHeld(const COleDateTime& from, const COleDateTime& to);
     // True when the alarm fell due, or was still within the overdue window, while the program
     // itself held it back: it rings however late it is now.
     bool HeldBack(const CMsg& alarm, const COleDateTime& now) const;
