@@ -346,7 +346,7 @@ TEST_P(HeldByAMessageTest, AlarmsThatFallDueWhileAMessageIsOpenRingAfterItOnePer
 }
 
 INSTANTIATE_TEST_SUITE_P(Heartbeat, HeldByAMessageTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "TickingMeanwhile" : "NoTicksMeanwhile"; });
+                         [](const auto& c) { return std::string(c.param ? "TickingMeanwhile" : "NoTicksMeanwhile"); });
 
 TEST_F(HeartbeatTest, AlarmsMissedWhileTheMachineSleptUnderADialogAreStillOverdue)
 {

@@ -166,7 +166,10 @@ TEST_F(SettingsProfileStoreTest, AWriteKeepsALinkedPrivateFile)
     ASSERT_TRUE(QFile::link(target, UserFile()));
     EXPECT_TRUE(SettingsProfileStore().WriteInt("Options", "nWeekStart", 3));
     EXPECT_TRUE(QFileInfo(UserFile()).isSymLink());
-    EXPECT_EQ(QFile::permissions(target) & 0x0FFF, QFile::ReadOwner | QFile::WriteOwner);
+    const QFile::Permissions othersAndGroup = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                              QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    EXPECT_EQ(QFile::permissions(target) & othersAndGroup, QFile::Permissions());
+    EXPECT_TRUE(QFile::permissions(target).testFlags(QFile::ReadOwner | QFile::WriteOwner));
     EXPECT_EQ(SettingsProfileStore().GetInt("Options", "nWeekStart", 0), 3);
     QFile file(target);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
