@@ -11,6 +11,10 @@
 class SettingsProfileStore : public IProfileStore
 {
 public:
+    // The file format of the store: an INI file whose values are read as written (see the
+    // README); registered with QSettings once.
+    static QSettings::Format Format();
+
     // The user's store of organisation "Quillfen", application "Chime Warden Plus".
     SettingsProfileStore();
     // A store in one INI file.
@@ -22,6 +26,9 @@ public:
     // Each write is flushed to disk at once; false when that failed.
     bool WriteInt(const std::string& section, const std::string& key, int value) override;
     bool WriteString(const std::string& section, const std::string& key, const std::string& value) override;
+    // The reads in between look at the file once.
+    void BeginReads() const override;
+    void EndReads() const override;
     // The writes in between go to the disk in one replacement of the file.
     void BeginWrites() override;
     bool EndWrites() override;
@@ -35,4 +42,6 @@ private:
 
     QString m_iniFile; // empty: the user's native store
     std::unique_ptr<QSettings> m_batch;
+    mutable std::unique_ptr<QSettings> m_reads;
+    mutable int m_readDepth = 0;
 };

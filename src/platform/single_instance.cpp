@@ -3,10 +3,16 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 
+#include <QThread>
+
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -29,7 +35,50 @@ SingleInstance::SingleInstance(const QString& programName, QObject* parent) : QO
         m_name = QDir(runtime).filePath(m_name);
 }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance()
+{
+    if (m_server)
+        m_server->close();
+    if (m_lockFd >= 0)
+        ::close(m_lockFd);
+}
+
+SingleInstance::Start SingleInstance::Claim(int waitMs)
+{
+    constexpr int kRetryMs = 250;
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        // Holding the lock decides, even should the channel fail to open.
+        if (Lock() && (Listen() || m_lockFd >= 0))
+            return Start::First;
+        if (AskRunningInstanceToShow())
+            return Start::OtherAnswered;
+        if (waited.elapsed() >= waitMs)
+            return Start::OtherSilent;
+        QThread::msleep(kRetryMs);
+    }
+}
+
+bool SingleInstance::Lock()
+{
+    if (m_lockFd >= 0)
+        return true;
+    const QByteArray path = QFile::encodeName(LockPath());
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        // No lock can be made here (a read-only folder): the channel alone decides, as a
+        // program that cannot lock has no better way.
+        qWarning("Chime Warden: cannot create %s", path.constData());
+        return true;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    m_lockFd = fd;
+    return true;
+}
 
 bool SingleInstance::AskRunningInstanceToShow() const
 {
@@ -50,10 +99,23 @@ bool SingleInstance::AskRunningInstanceToShow() const
 
 bool SingleInstance::Listen()
 {
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    // Whoever holds the lock runs; a channel found without it was left by a copy that ended.
+    if (!Lock())
+        return false;
+    if (m_server && m_server->isListening())
+        return true;
+    if (!m_server) {
+        m_server = new QLocalServer(this);
+        m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    }
     if (!m_server->listen(m_name)) {
-        // A channel left behind by a copy that crashed: nobody answered, so take it over.
+        if (m_lockFd < 0) {
+            // Without a lock only a channel that nobody accepts on is taken for left over.
+            QLocalSocket probe;
+            probe.connectToServer(m_name);
+            if (probe.waitForConnected(kAnswerTimeoutMs))
+                return false;
+        }
         QLocalServer::removeServer(m_name);
         if (!m_server->listen(m_name))
             return false;

@@ -15,12 +15,27 @@ public:
     explicit SingleInstance(const QString& programName, QObject* parent = nullptr);
     ~SingleInstance() override;
 
+    enum class Start {
+        First,           // this copy runs and listens
+        OtherAnswered,   // a running copy shows itself; this one ends
+        OtherSilent,     // a running copy holds the lock but did not answer in time; this one ends
+    };
+    // Decides who runs: takes the lock and listens, or asks the copy that holds it to show
+    // itself. A copy that does not answer at once (busy, starting, paused) is asked again until
+    // waitMs have passed; if it ends meanwhile, this copy takes its place. A live copy is never
+    // taken over.
+    Start Claim(int waitMs = kWaitForRunningMs);
+
     // Asks a running copy to show its main window. True when one answered: this copy then ends.
     bool AskRunningInstanceToShow() const;
-    // Starts listening for later copies; emits showRequested when one asks.
+    // Takes the lock and starts listening for later copies; emits showRequested when one asks.
+    // False while another live copy holds the lock.
     bool Listen();
 
     QString ChannelName() const { return m_name; }
+    QString LockPath() const { return m_name + QStringLiteral(".lock"); }
+
+    static constexpr int kWaitForRunningMs = 30000;
 
 signals:
     void showRequested();
@@ -28,6 +43,9 @@ signals:
 private:
     void OnNewConnection();
 
+    bool Lock();
+
     QString m_name;
     QLocalServer* m_server = nullptr;
+    int m_lockFd = -1; // held for the life of the process; the system frees it when it dies
 };

@@ -8,6 +8,7 @@
 #include "model/clock.h"
 
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -74,7 +75,7 @@ class ScriptedWindows : public IFiringWindows
         busyWhileShown.push_back(BusyFlag());
         if (reply.snoozeMinutes >= 0)
             alarm.nSnoozeMinutes = reply.snoozeMinutes;
-        m_clock.Advance(reply.secondsOpen);
+        PassTime(reply.secondsOpen);
         return reply.choice;
     }
     bool ShutDownCountdown(int seconds) override
@@ -84,9 +85,24 @@ class ScriptedWindows : public IFiringWindows
         return cancelShutDown;
     }
 
+    // The time a window stays open; with a heartbeat, its timer goes on ticking once a second
+    // meanwhile, as the message loop of a modal window lets it.
+    void PassTime(int seconds)
+    {
+        if (!heartbeat) {
+            m_clock.Advance(seconds);
+            return;
+        }
+        for (int i = 0; i < seconds; ++i) {
+            m_clock.Advance(1);
+            heartbeat->Tick();
+        }
+    }
+
     Reply reply;
     bool cancelShutDown = false;
     std::vector<int> busyWhileShown;
+    CHeartbeat* heartbeat = nullptr;
 
   private:
     EventLog& m_log;
@@ -109,7 +125,8 @@ class RecordingHost : public IHeartbeatHost
     EventLog& m_log;
 };
 
-// An alarm store whose "files" are copies held in memory.
+// An alarm store whose "files" are copies held in memory, one per date as on disk: today's
+// alarms are read from the file of the date they are read on and written back to that file.
 class MemoryAlarmStore : public IHeartbeatStore
 {
   public:
@@ -119,14 +136,22 @@ class MemoryAlarmStore : public IHeartbeatStore
     const std::vector<CMsg>& Periodicals() const override { return periodicals; }
     CMsg& TodayAlarmAt(std::size_t index) override { return today.at(index); }
     CMsg& PeriodicalAt(std::size_t index) override { return periodicals.at(index); }
-    void NewDay() override { m_log.push_back("new day"); }
+    void NewDay() override
+    {
+        m_log.push_back("new day");
+        LoadTodayAlarms();
+    }
     void SelectDate(const COleDateTime& date) override
     {
         m_log.push_back("select " + date.Format().substr(0, 10));
     }
-    void LoadTodayAlarms() override { today = todayFile; }
+    void LoadTodayAlarms() override
+    {
+        m_todayDate = DateOf(COleDateTime::GetCurrentTime());
+        today = dayFiles[m_todayDate];
+    }
     void LoadDateAlarms() override {}
-    void SaveTodayAlarms() override { todayFile = today; }
+    void SaveTodayAlarms() override { dayFiles[m_todayDate] = today; }
     void SavePeriodicals() override { periodicalFile = periodicals; }
     void Edit(const CMsg& alarm) override { m_log.push_back("edit " + alarm.DisplayLine()); }
     std::string UpcomingText(std::size_t) const override
@@ -137,12 +162,20 @@ class MemoryAlarmStore : public IHeartbeatStore
                 text += alarm.DisplayLine() + "\r\n";
         return text.empty() ? "Chime Warden" : text.substr(0, text.size() - 2);
     }
-    // Puts alarms into today's file and memory alike.
-    void SetToday(std::vector<CMsg> alarms) { today = todayFile = std::move(alarms); }
+    // Puts alarms into the current date's file and memory alike.
+    void SetToday(std::vector<CMsg> alarms)
+    {
+        LoadTodayAlarms();
+        today = dayFiles[m_todayDate] = std::move(alarms);
+    }
     void SetPeriodicals(std::vector<CMsg> alarms) { periodicals = periodicalFile = std::move(alarms); }
+    // The file of the current date.
+    std::vector<CMsg>& TodayFile() { return dayFiles[DateOf(COleDateTime::GetCurrentTime())]; }
+    static std::string DateOf(const COleDateTime& t) { return t.Format().substr(0, 10); }
 
-    std::vector<CMsg> today, todayFile, periodicals, periodicalFile;
-
+    std::vector<CMsg> today, periodicals, periodicalFile;
+    std::map<std::string, std::vector<CMsg>> dayFiles; // by DateOf
   private:
     EventLog& m_log;
+    std::string m_todayDate;
 };

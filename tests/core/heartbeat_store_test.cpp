@@ -99,4 +99,27 @@ TEST_F(HeartbeatOnStoreTest, TodaysAlarmRingsWhileAnotherDateIsSelected)
     EXPECT_EQ(store.SelectedDate().GetDay(), 20);
     EXPECT_EQ(host.dueList, "11:00 No text");
 }
+TEST_F(HeartbeatOnStoreTest, AMessageStoppedAfterMidnightMarksItsOwnDayAndKeepsTheNextDaysAlarms)
+{
+    const std::string lateFile = CMsgStore::FileName(clock.Now());
+    const std::string nextFile = CMsgStore::FileName(COleDateTime(2024, 3, 14, 0, 0, 0));
+    CMsgStore::SaveFile({Alarm(23, 55, 0)}, env.Path(lateFile));
+    CMsgStore::SaveFile({Alarm(8, 0, 0)}, env.Path(nextFile));
+    store.LoadTodayAlarms();
+    windows.reply.secondsOpen = 20 * 60; // stopped at 00:15
+    windows.heartbeat = &heartbeat;
+
+    RunTo(2024, 3, 13, 23, 55, 0);
+    EXPECT_EQ(log, (EventLog{"message 23:55", "stop"}));
+    ASSERT_EQ(FileOf(lateFile).size(), 1u);
+    EXPECT_TRUE(FileOf(lateFile)[0].IsDone());
+    const std::vector<CMsg> next = FileOf(nextFile);
+    ASSERT_EQ(next.size(), 1u);
+    EXPECT_EQ(next[0].tmAlarm, CHourMinute(8, 0));
+    EXPECT_FALSE(next[0].IsDone());
+
+    RunTo(2024, 3, 14, 8, 0, 0);
+    EXPECT_EQ(log, (EventLog{"message 23:55", "stop", "message 08:00", "stop"}));
+    EXPECT_TRUE(FileOf(nextFile).at(0).IsDone());
+}
 } // namespace

@@ -98,8 +98,8 @@ TEST_P(OverdueWindowTest, RingsWithinTenMinutesOrWhenAskedAndIsDoneEitherWay)
     store.SetToday({Alarm(8, 0, kRinging | (c.playIfOverdue ? PlayIfOverdue : 0))});
     TickAt(c.h, c.m, c.s);
     EXPECT_EQ(Count("message 08:00"), c.rings ? 1 : 0);
-    ASSERT_EQ(store.todayFile.size(), 1u);
-    EXPECT_TRUE(store.todayFile[0].IsDone());
+    ASSERT_EQ(store.TodayFile().size(), 1u);
+    EXPECT_TRUE(store.TodayFile()[0].IsDone());
     EXPECT_TRUE(store.today[0].IsDone());
     EXPECT_EQ(host.dueList, "Chime Warden");
 }
@@ -126,7 +126,7 @@ TEST_F(HeartbeatTest, RingsTheActionsInOrderAndStopsTheSoundAfterTheMessage)
 {
     store.SetToday({Alarm(8, 0, kRinging | Repeat | Speak | RunFile)});
     store.today[0].sRunFile = "notes.txt";
-    store.todayFile = store.today;
+    store.TodayFile() = store.today;
     TickAt(8, 0, 0);
     EXPECT_EQ(log,
               (EventLog{"play bell.wav repeat", "speak tea", "open notes.txt", "message 08:00", "stop"}));
@@ -186,7 +186,7 @@ TEST_F(HeartbeatTest, TodaysAlarmAndAPeriodicalOneRingInOneTickTodaysFirst)
     store.periodicals[0].sText = "daily";
     TickAt(8, 0, 0);
     EXPECT_EQ(log, (EventLog{"play bell.wav", "message 08:00", "stop", "message 08:00", "stop"}));
-    EXPECT_TRUE(store.todayFile[0].IsDone());
+    EXPECT_TRUE(store.TodayFile()[0].IsDone());
     EXPECT_TRUE(store.periodicalFile[0].IsDone());
 }
 
@@ -207,7 +207,7 @@ TEST_F(HeartbeatTest, FiveMinuteSnoozeRingsAgainMoreThanFiveWholeMinutesAfterThe
     windows.reply = {MessageChoice::Continue, 5, 40};
     TickAt(10, 0, 0);
     EXPECT_EQ(store.today[0].tmLastRing, CHourMinute(10, 0));
-    EXPECT_EQ(store.todayFile[0].nSnoozeMinutes, 5);
+    EXPECT_EQ(store.TodayFile()[0].nSnoozeMinutes, 5);
     RunTo(10, 5, 59);
     EXPECT_EQ(Count("message 10:00"), 1);
     EXPECT_EQ(host.dueList, "10:00 tea Z.z.z");
@@ -222,7 +222,7 @@ TEST_F(HeartbeatTest, SnoozeLongerThanTheOverdueWindowIsMarkedAgainWithoutRingin
     TickAt(10, 0, 0);
     RunTo(10, 16, 0);
     EXPECT_EQ(Count("message 10:00"), 1);
-    EXPECT_EQ(store.todayFile[0].tmLastRing, CHourMinute(10, 16));
+    EXPECT_EQ(store.TodayFile()[0].tmLastRing, CHourMinute(10, 16));
     RunTo(23, 59, 59);
     EXPECT_EQ(Count("message 10:00"), 1);
 }
@@ -232,7 +232,7 @@ TEST_F(HeartbeatTest, StopEndsTheSnoozeWhateverWasChosen)
     store.SetToday({Alarm(10, 0, kRinging, 10)});
     windows.reply = {MessageChoice::Stop, 60, 0};
     TickAt(10, 0, 0);
-    EXPECT_EQ(store.todayFile[0].nSnoozeMinutes, 0);
+    EXPECT_EQ(store.TodayFile()[0].nSnoozeMinutes, 0);
     RunTo(23, 59, 59);
     EXPECT_EQ(Count("message 10:00"), 1);
 }
@@ -242,8 +242,8 @@ TEST_F(HeartbeatTest, ClosingTheWindowKeepsTheChosenSnooze)
     store.SetToday({Alarm(10, 0)});
     windows.reply = {MessageChoice::Closed, 30, 0};
     TickAt(10, 0, 0);
-    EXPECT_EQ(store.todayFile[0].nSnoozeMinutes, 30);
-    EXPECT_TRUE(store.todayFile[0].IsDone());
+    EXPECT_EQ(store.TodayFile()[0].nSnoozeMinutes, 30);
+    EXPECT_TRUE(store.TodayFile()[0].IsDone());
 }
 
 TEST_F(HeartbeatTest, EditOpensTheAlarmAndLeavesItUnmarked)
@@ -253,7 +253,7 @@ TEST_F(HeartbeatTest, EditOpensTheAlarmAndLeavesItUnmarked)
     TickAt(10, 0, 0);
     EXPECT_EQ(log,
               (EventLog{"play bell.wav", "message 10:00", "stop", "select 2024-05-14", "edit 10:00 tea"}));
-    EXPECT_FALSE(store.todayFile[0].IsDone());
+    EXPECT_FALSE(store.TodayFile()[0].IsDone());
 }
 
 struct ShutDownCase {
@@ -273,7 +273,7 @@ TEST_P(ShutDownTest, ShowsNoMessageAndCountsDownAfterTheScan)
     TickAt(22, 0, 0);
     EXPECT_EQ(log, GetParam().events);
     EXPECT_EQ(windows.busyWhileShown, std::vector<int>{0});
-    EXPECT_TRUE(store.todayFile[0].IsDone());
+    EXPECT_TRUE(store.TodayFile()[0].IsDone());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -292,6 +292,91 @@ TEST_F(HeartbeatTest, DoesNothingWhileBusy)
     BusyFlag() = 0;
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(host.dueList, "");
+}
+
+TEST_F(HeartbeatTest, NestedBusyScopesHoldTheHeartbeatUntilTheOutermostEnds)
+{
+    store.SetToday({Alarm(8, 0)});
+    {
+        BusyScope editor;
+        {
+            BusyScope show; // the tray's Show while the editor is open
+        }
+        TickAt(8, 0, 0);
+        EXPECT_TRUE(log.empty());
+    }
+    EXPECT_EQ(BusyFlag(), 0);
+    heartbeat.Tick();
+    EXPECT_EQ(Count("message 08:00"), 1);
+}
+
+TEST_F(HeartbeatTest, AlarmsHeldBackByADialogRingWhenItClosesHoweverLate)
+{
+    store.SetToday({Alarm(8, 0), Alarm(8, 5)});
+    store.SetPeriodicals({Daily(8, 10)});
+    RunTo(7, 50, 0);
+    {
+        BusyScope dialog;
+        RunTo(8, 40, 0);
+    }
+    EXPECT_TRUE(log.empty());
+    heartbeat.Tick(); // one of each kind per scan
+    EXPECT_EQ(log, (EventLog{"play bell.wav", "message 08:00", "stop", "play bell.wav", "message 08:10", "stop"}));
+    RunTo(8, 40, 2);
+    EXPECT_EQ(Count("message 08:05"), 1);
+    EXPECT_EQ(Count("message 08:00") + Count("message 08:10"), 2);
+    EXPECT_TRUE(store.TodayFile()[0].IsDone() && store.TodayFile()[1].IsDone() && store.periodicalFile[0].IsDone());
+}
+
+class HeldByAMessageTest : public HeartbeatTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+// The timer that rang is not called again while its message is open; other timers may tick.
+TEST_P(HeldByAMessageTest, AlarmsThatFallDueWhileAMessageIsOpenRingAfterItOnePerScan)
+{
+    store.SetToday({Alarm(8, 0), Alarm(8, 0), Alarm(8, 20)});
+    windows.heartbeat = GetParam() ? &heartbeat : nullptr;
+    windows.reply.secondsOpen = 30 * 60;
+    RunTo(9, 40, 0);
+    EXPECT_EQ(Count("message 08:00"), 2);
+    EXPECT_EQ(Count("message 08:20"), 1);
+    for (const CMsg& alarm : store.TodayFile())
+        EXPECT_TRUE(alarm.IsDone());
+}
+
+INSTANTIATE_TEST_SUITE_P(Heartbeat, HeldByAMessageTest, ::testing::Values(false, true),
+                         [](const auto& c) { return std::string(c.param ? "TickingMeanwhile" : "NoTicksMeanwhile"); });
+
+TEST_F(HeartbeatTest, AlarmsMissedWhileTheMachineSleptUnderADialogAreStillOverdue)
+{
+    store.SetToday({Alarm(8, 0), Alarm(8, 15)});
+    {
+        BusyScope dialog;
+        RunTo(7, 55, 0);
+        clock.Set(8, 20, 0); // asleep from 07:55 to 08:20
+        RunTo(8, 30, 0);
+    }
+    RunTo(8, 30, 2);
+    EXPECT_EQ(Count("message 08:00"), 0); // 20 minutes late when the machine woke
+    EXPECT_EQ(Count("message 08:15"), 1); // 5 minutes late then, held back after
+    EXPECT_TRUE(store.TodayFile()[0].IsDone());
+}
+
+TEST_F(HeartbeatTest, AMessageStoppedAfterMidnightMarksTheDayItRangOn)
+{
+    clock.SetDate(2024, 5, 15, 8, 0, 0);
+    store.SetToday({Alarm(8, 0)});
+    clock.SetDate(2024, 5, 14, 23, 50, 0);
+    store.SetToday({Alarm(23, 55)});
+    windows.heartbeat = &heartbeat;
+    windows.reply.secondsOpen = 20 * 60;
+    RunTo(23, 55, 0);
+    EXPECT_TRUE(store.dayFiles.at("2024-05-14").at(0).IsDone());
+    EXPECT_FALSE(store.dayFiles.at("2024-05-15").at(0).IsDone());
+    RunTo(8, 0, 0);
+    EXPECT_EQ(Count("message 08:00"), 1);
+    EXPECT_TRUE(store.dayFiles.at("2024-05-15").at(0).IsDone());
 }
 
 TEST_F(HeartbeatTest, StartsANewDayOnTheFirstTickAfterMidnight)

@@ -1,4 +1,5 @@
 // The alarm store: new day, months, searches, additions, deletions, the edit flow and its texts.
+#include "lists/command_file.h"
 #include "model/msg_store.h"
 #include "store_test_env.h"
 
@@ -617,4 +618,58 @@ TEST_F(StoreTest, MarksAreTheDateAlarmsThenThePeriodicalsOfTheSelectedDate)
     EXPECT_EQ(store.SelectedMarkText(), "10:00 Daily\n No message.");
     store.ClearMarkSelection();
     EXPECT_EQ(store.SelectedMarkText(), "");
+}
+
+TEST_F(StoreTest, SavesWriteThroughLinksAndKeepPermissions)
+{
+    namespace fs = std::filesystem;
+    const fs::path elsewhere = env.folder / "elsewhere";
+    fs::create_directories(elsewhere);
+    // Today's file is a relative link into another folder, the periodical file an absolute one.
+    Put("elsewhere/today.alm", {Alarm(9, 0, "old")});
+    fs::create_symlink("elsewhere/today.alm", env.Path("BA_2024_03_13.alm"));
+    Put("elsewhere/templates.alm", {Alarm(8, 0, "daily", PeriodFlag::Daily)});
+    fs::create_symlink(elsewhere / "templates.alm", env.Path("Templates.alm"));
+    fs::permissions(elsewhere / "today.alm", fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+    MarkDayBegun();
+    Init();
+
+    store.AddDateAlarm(Alarm(11, 0, "new"));
+    store.SaveDateAlarms();
+    EXPECT_TRUE(fs::is_symlink(env.Path("BA_2024_03_13.alm")));
+    EXPECT_EQ(Read("elsewhere/today.alm").size(), 2u);
+    EXPECT_EQ(fs::status(elsewhere / "today.alm").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+
+    const CMsg daily = store.Periodicals().at(0);
+    store.Delete(daily); // the last one: the file goes, the link stays
+    EXPECT_TRUE(fs::is_symlink(env.Path("Templates.alm")));
+    EXPECT_FALSE(fs::exists(elsewhere / "templates.alm"));
+    store.AddPeriodical(Alarm(8, 30, "again", PeriodFlag::Daily));
+    store.SavePeriodicals();
+    EXPECT_TRUE(fs::is_symlink(env.Path("Templates.alm")));
+    EXPECT_EQ(Read("elsewhere/templates.alm").size(), 1u);
+
+    // The data folder itself a link.
+    fs::create_directory_symlink(elsewhere, env.Path("linked"));
+    env.options->dataFolder = env.Path("linked/");
+    store.SelectDate(Day(2024, 3, 20));
+    store.AddDateAlarm(Alarm(12, 0, "via the folder link"));
+    store.SaveDateAlarms();
+    EXPECT_EQ(Read("elsewhere/BA_2024_03_20.alm").size(), 1u);
+    EXPECT_TRUE(fs::is_symlink(env.Path("linked")));
+}
+
+TEST_F(StoreTest, TheCommandFileKeepsItsLinkAndPermissions)
+{
+    namespace fs = std::filesystem;
+    const fs::path target = env.folder / "real.cmd";
+    std::ofstream(target) << "old";
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+    fs::create_symlink(target, env.Path("export.cmd"));
+    ASSERT_TRUE(WriteCommandFile(env.Path("export.cmd")));
+    EXPECT_TRUE(fs::is_symlink(env.Path("export.cmd")));
+    const std::vector<uint8_t> bytes = ReadBytes(target.string());
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()).substr(0, 20), "QFAlarm_Cmd_Version:");
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
 }

@@ -537,6 +537,132 @@ TEST_F(SimulatedMonth, PeriodicalsMadeWeeksEarlierRingOnTheDayTheyAreEdited)
         const Plan& plan = msg.sText == moved.Text() ? moved : msg.sText == workdays.Text() ? workdays : early;
         EXPECT_EQ(DayOf(msg.dtDate), plan.date) << msg.sText; // still the day it was made
     }
+
+// Days with windows held open: the user leaves one alarm's message open for a long while, and
+// the program's timer keeps ticking (every ten seconds here) under it, as a modal window lets it.
+class HoldingUser : public IFiringWindows
+{
+  public:
+    HoldingUser(JumpingClock& clock, long firstDay) : m_clock(clock), m_firstDay(firstDay) {}
+
+    int ShowAlarmMessage(CMsg& alarm) override
+    {
+        shown.push_back(alarm.sText);
+        const auto hold = holdUntil.find(alarm.sText);
+        if (hold != holdUntil.end() && heartbeat)
+            TickUntil(hold->second);
+        else
+            m_clock.Advance(15);
+        return MessageChoice::Stop;
+    }
+    bool ShutDownCountdown(int) override { return true; }
+    // Ticks the heartbeat every ten seconds up to the moment, seconds since the first day.
+    void TickUntil(long second)
+    {
+        while (SecondsOf(m_clock.Now(), m_firstDay) < second) {
+            m_clock.Advance(10);
+            heartbeat->Tick();
+        }
+    }
+
+    std::map<std::string, long> holdUntil; // alarm text -> when its message is closed
+    std::vector<std::string> shown;
+    CHeartbeat* heartbeat = nullptr;
+
+  private:
+    JumpingClock& m_clock;
+    long m_firstDay;
+};
+
+class HeldWindows : public ::testing::Test
+{
+  protected:
+    static CMsg Record(const std::string& text, int h, int m, uint32_t periodFlags = 0)
+    {
+        CMsg msg(h, m);
+        msg.sText = text;
+        msg.nFlags = MsgFlag::Speak | MsgFlag::ShowMessage;
+        msg.nPeriodFlags = periodFlags;
+        msg.dtStart = msg.dtDate = At(DaysFromCivil(2024, 2, 1));
+        return msg;
+    }
+    long Second(long day, int h, int m) const { return (day - first) * 86400L + h * 3600L + m * 60L; }
+    std::vector<CMsg> File(long day) const
+    {
+        std::vector<CMsg> msgs;
+        CMsgStore::LoadFile(msgs, env.Path(CMsgStore::FileName(At(day))));
+        return msgs;
+    }
+    void Start(int h, int m)
+    {
+        clock.SetDate(2024, 2, 10, h, m, 0);
+        SetClock(&clock);
+        env.profile.WriteString("Options", "StartingDate", "02/10/2024");
+        program = std::make_unique<Program>(user, rings.actions);
+        user.heartbeat = program->heartbeat.get();
+    }
+
+    const long first = DaysFromCivil(2024, 2, 10);
+    StoreTestEnv env{At(DaysFromCivil(2024, 2, 10), 20, 0)};
+    JumpingClock clock;
+    RingLog rings{clock, first};
+    HoldingUser user{clock, first};
+    std::unique_ptr<Program> program;
+};
+
+TEST_F(HeldWindows, AMessageLeftOpenOvernightKeepsAndRingsTheMorningsAlarms)
+{
+    ASSERT_TRUE(CMsgStore::SaveFile({Record("evening", 21, 0)}, env.Path(CMsgStore::FileName(At(first)))));
+    ASSERT_TRUE(CMsgStore::SaveFile({Record("morning", 7, 0), Record("later", 9, 0)},
+                                    env.Path(CMsgStore::FileName(At(first + 1)))));
+    ASSERT_TRUE(CMsgStore::SaveFile({Record("daily", 6, 30, PeriodFlag::Daily)},
+                                    env.Path(CMsgStore::kPeriodicalFileName)));
+    user.holdUntil["evening"] = Second(first + 1, 7, 30); // stopped the next morning
+    Start(20, 0);
+    user.TickUntil(Second(first + 1, 10, 0));
+    program.reset();
+
+    EXPECT_EQ(rings.rings["evening"], std::vector<long>{Second(first, 21, 0)});
+    for (const char* held : {"morning", "daily"}) {
+        ASSERT_EQ(rings.rings[held].size(), 1u) << held;
+        EXPECT_GE(rings.rings[held][0], Second(first + 1, 7, 30)) << held;
+        EXPECT_LT(rings.rings[held][0], Second(first + 1, 7, 32)) << held;
+    }
+    ASSERT_EQ(rings.rings["later"].size(), 1u);
+    EXPECT_LT(rings.rings["later"][0], Second(first + 1, 9, 1));
+
+    const std::vector<CMsg> evening = File(first), morning = File(first + 1);
+    ASSERT_EQ(evening.size(), 1u);
+    EXPECT_TRUE(evening[0].IsDone());
+    ASSERT_EQ(morning.size(), 2u);
+    EXPECT_EQ(morning[0].sText, "morning");
+    EXPECT_TRUE(morning[0].IsDone() && morning[1].IsDone());
+}
+
+TEST_F(HeldWindows, ADialogHeldOpenAcrossAnAlarmLetsItRingOnceWhenItCloses)
+{
+    ASSERT_TRUE(CMsgStore::SaveFile({Record("noon", 12, 0), Record("noon too", 12, 0)},
+                                    env.Path(CMsgStore::FileName(At(first)))));
+    Start(11, 50);
+    {
+        BusyScope dialog; // an editor open from 11:50 to 12:30
+        user.TickUntil(Second(first, 12, 10));
+        {
+            BusyScope show; // the tray's Show inside it
+        }
+        user.TickUntil(Second(first, 12, 30));
+        EXPECT_TRUE(user.shown.empty());
+    }
+    user.TickUntil(Second(first, 12, 31));
+    program.reset();
+
+    EXPECT_EQ(user.shown, (std::vector<std::string>{"noon", "noon too"}));
+    for (const char* text : {"noon", "noon too"}) {
+        ASSERT_EQ(rings.rings[text].size(), 1u) << text;
+        EXPECT_GE(rings.rings[text][0], Second(first, 12, 30)) << text;
+    }
+    for (const CMsg& msg : File(first))
+        EXPECT_TRUE(msg.IsDone()) << msg.sText;
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 // Settings store on QSettings: the user's file, sections, UTF-8 texts, defaults and write failures.
 #include "platform/settings_profile_store.h"
+#include "model/msg.h"
 #include "settings/options.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -15,14 +18,26 @@ class SettingsProfileStoreTest : public ::testing::Test
 protected:
     SettingsProfileStoreTest()
     {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
+        QSettings::setPath(SettingsProfileStore::Format(), QSettings::UserScope, m_dir.path());
     }
     ~SettingsProfileStoreTest() override
     {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+        QSettings::setPath(SettingsProfileStore::Format(), QSettings::UserScope,
                            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
     }
     QString UserFile() const { return m_dir.filePath(QStringLiteral("Quillfen/Chime Warden Plus.conf")); }
+    void WriteUserFile(const QByteArray& text) const
+    {
+        QDir().mkpath(m_dir.filePath(QStringLiteral("Quillfen")));
+        QFile file(UserFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    QByteArray UserFileText() const
+    {
+        QFile file(UserFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 
     QTemporaryDir m_dir;
 };
@@ -91,6 +106,90 @@ TEST_F(SettingsProfileStoreTest, StoreInOneIniFile)
     EXPECT_TRUE(SettingsProfileStore(path).WriteInt("Options", "bSoundOn", 0));
     EXPECT_EQ(SettingsProfileStore(path).GetInt("Options", "bSoundOn", 1), 0);
     EXPECT_FALSE(QFile::exists(UserFile()));
+}
+
+TEST_F(SettingsProfileStoreTest, HandWrittenValuesAreReadAsWritten)
+{
+    WriteUserFile("; written by hand\n"
+                  "[Options]\n"
+                  "sDefaultAlarmSound = /home/me/Sounds, old; loud/bell.wav \n"
+                  "nWeekStart=0x2\n"
+                  "nFirstWeekNum=-0X10\n"
+                  "[MsgPresetting]\n"
+                  "nFlags=0x246\n"
+                  "sText=Tea; then, the post\n"
+                  "sRunFile=\"  spaced, \\\"quoted\\\"  \"\n"
+                  "sMusicFile=\"a\" and \"b\"\n"
+                  "nSnoozeMinutes=010\n");
+    const SettingsProfileStore store;
+    EXPECT_EQ(store.GetString("Options", "sDefaultAlarmSound", ""), "/home/me/Sounds, old; loud/bell.wav");
+    EXPECT_EQ(store.GetInt("Options", "nWeekStart", 0), 2);
+    EXPECT_EQ(store.GetInt("Options", "nFirstWeekNum", 0), -16);
+    EXPECT_EQ(store.GetInt("MsgPresetting", "nFlags", 0), 0x246);
+    EXPECT_EQ(store.GetString("MsgPresetting", "sText", ""), "Tea; then, the post");
+    EXPECT_EQ(store.GetString("MsgPresetting", "sRunFile", ""), "  spaced, \"quoted\"  ");
+    EXPECT_EQ(store.GetString("MsgPresetting", "sMusicFile", ""), "\"a\" and \"b\"");
+    EXPECT_EQ(store.GetInt("MsgPresetting", "nSnoozeMinutes", 0), 10);
+}
+
+TEST_F(SettingsProfileStoreTest, WrittenValuesReadBackUnchangedAndPlainOnesStayPlain)
+{
+    const std::string texts[] = {"a, b", "x;y", " lead", "trail ", "two\nlines", "\"quoted\"",
+                                 "back\\slash", "C:\\path\\", "", "0x10"};
+    {
+        SettingsProfileStore store;
+        for (size_t i = 0; i < std::size(texts); ++i)
+            EXPECT_TRUE(store.WriteString("Options", "s" + std::to_string(i), texts[i]));
+        EXPECT_TRUE(store.WriteInt("MsgPresetting", "nFlags", 0x246));
+    }
+    const SettingsProfileStore reopened;
+    for (size_t i = 0; i < std::size(texts); ++i)
+        EXPECT_EQ(reopened.GetString("Options", "s" + std::to_string(i), "?"), texts[i]) << i;
+    EXPECT_EQ(reopened.GetInt("MsgPresetting", "nFlags", 0), 0x246);
+    const QByteArray text = UserFileText();
+    EXPECT_TRUE(text.contains("s0=a, b\n")) << text.constData();
+    EXPECT_TRUE(text.contains("s1=x;y\n")) << text.constData();
+    EXPECT_TRUE(text.contains("s6=back\\slash\n")) << text.constData();
+    EXPECT_TRUE(text.contains("nFlags=582\n")) << text.constData();
+}
+
+TEST_F(SettingsProfileStoreTest, AWriteKeepsALinkedPrivateFile)
+{
+    const QString target = m_dir.filePath(QStringLiteral("elsewhere.conf"));
+    {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Options]\nnWeekStart=1\n");
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
+    QDir().mkpath(m_dir.filePath(QStringLiteral("Quillfen")));
+    ASSERT_TRUE(QFile::link(target, UserFile()));
+    EXPECT_TRUE(SettingsProfileStore().WriteInt("Options", "nWeekStart", 3));
+    EXPECT_TRUE(QFileInfo(UserFile()).isSymLink());
+    const QFile::Permissions othersAndGroup = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                              QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    EXPECT_EQ(QFile::permissions(target) & othersAndGroup, QFile::Permissions());
+    EXPECT_TRUE(QFile::permissions(target).testFlags(QFile::ReadOwner | QFile::WriteOwner));
+    EXPECT_EQ(SettingsProfileStore().GetInt("Options", "nWeekStart", 0), 3);
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("nWeekStart=3"));
+}
+
+TEST_F(SettingsProfileStoreTest, ANewAlarmTakesTheHandWrittenPresetting)
+{
+    WriteUserFile("[MsgPresetting]\nnFlags=0x6\nsText=Tea, then the post\nnSnoozeMinutes=10\n");
+    SettingsProfileStore store;
+    SetProfileStore(&store);
+    NoFolderLocator folders;
+    COptions options(folders, COptions::SkinsLookup::Skip);
+    SetOptions(&options);
+    const CMsg alarm(8, 0);
+    SetOptions(nullptr);
+    SetProfileStore(nullptr);
+    EXPECT_EQ(alarm.nFlags, 6u);
+    EXPECT_EQ(alarm.sText, "Tea, then the post");
+    EXPECT_EQ(alarm.nSnoozeMinutes, 10);
 }
 
 } // namespace

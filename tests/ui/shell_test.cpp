@@ -3,6 +3,7 @@
 #include "ui/app/exit_dlg.h"
 #include "ui/app/tray_icon.h"
 
+#include <QFile>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <optional>
 #include <thread>
 
 TEST(SingleInstance, ASecondCopyReachesTheFirstAndOnlyThen)
@@ -36,6 +38,37 @@ TEST(SingleInstance, ASecondCopyReachesTheFirstAndOnlyThen)
     EXPECT_TRUE(answered);
     EXPECT_EQ(shown.count(), 1);
     EXPECT_NE(SingleInstance(QStringLiteral("Another program")).ChannelName(), first.ChannelName());
+}
+
+TEST(SingleInstance, ALiveCopyThatDoesNotAnswerIsNeverTakenOver)
+{
+    const QString name = QStringLiteral("Chime Warden test ") + QUuid::createUuid().toString();
+    std::optional<SingleInstance> first(std::in_place, name);
+    ASSERT_TRUE(first->Listen());
+    const QString lockPath = first->LockPath();
+
+    // The first copy is busy: its event loop does not run, so nobody answers.
+    SingleInstance second(name);
+    EXPECT_FALSE(second.Listen());
+    EXPECT_EQ(second.Claim(200), SingleInstance::Start::OtherSilent);
+
+    // The first copy still owns the channel.
+    QSignalSpy shown(&*first, &SingleInstance::showRequested);
+    std::atomic<bool> done = false, answered = false;
+    std::thread asker([&] {
+        answered = SingleInstance(name).AskRunningInstanceToShow();
+        done = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
+    asker.join();
+    EXPECT_TRUE(answered);
+    EXPECT_GE(shown.count(), 1); // the second copy's own request may arrive as well
+
+    // Once it has ended, a new copy takes its place.
+    first.reset();
+    SingleInstance next(name);
+    EXPECT_EQ(next.Claim(200), SingleInstance::Start::First);
+    QFile::remove(lockPath);
 }
 
 TEST(TrayIcon, TooltipIsCutAt127Characters)

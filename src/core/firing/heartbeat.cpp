@@ -8,6 +8,7 @@
 #include "model/recurrence.h"
 #include "settings/options.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -23,6 +24,11 @@ bool Has(const CMsg& alarm, uint32_t flag)
 CHourMinute TimeOfDay(const COleDateTime& t)
 {
     return {t.GetHour(), t.GetMinute()};
+}
+
+bool WellFormed(const CHourMinute& t)
+{
+    return t.nHour >= 0 && t.nHour < 24 && t.nMinute >= 0 && t.nMinute < 60;
 }
 } // namespace
 
@@ -42,6 +48,7 @@ void CHeartbeat::Tick()
     // The clock may move during a long message window too, so the offset is watched always.
     const COleDateTime now = COleDateTime::GetCurrentTime();
     m_shift.Observe(now, Clock().UtcOffsetMinutes());
+    NoteTick(now, BusyFlag() != 0);
     if (BusyFlag())
         return;
     if (!m_ticked) {
@@ -81,9 +88,10 @@ void CHeartbeat::Scan(Kind kind)
             CMsg& alarm = AlarmAt(kind, due);
             const long late = m_shift.MinutesSince(alarm.tmAlarm, now);
             RingResult result = RingResult::Handled;
-            if (late < m_store.OverdueWindow() || Has(alarm, MsgFlag::PlayIfOverdue)) {
+            if (late < m_store.OverdueWindow() || Has(alarm, MsgFlag::PlayIfOverdue) || HeldBack(alarm, now)) {
                 m_host.ReleaseMouseCapture();
                 result = Ring(alarm, now, shutDownRequested);
+                NoteHeld(now, COleDateTime::GetCurrentTime());
             }
             if (result == RingResult::Handled)
                 Mark(kind, due);
@@ -91,6 +99,82 @@ void CHeartbeat::Scan(Kind kind)
     }
     if (shutDownRequested)
         ShutDownCountdown();
+}
+
+void CHeartbeat::NoteTick(const COleDateTime& now, bool busy)
+{
+    const COleDateTime utc = now - COleDateTimeSpan(0, 0, Clock().UtcOffsetMinutes(), 0);
+    const double pause = (utc - m_lastTickUtc).GetTotalSeconds();
+    const bool steady = m_seenTick && pause >= 0 && pause <= kSteadyGapSeconds;
+    HeldSpan* last = m_held.empty() ? nullptr : &m_held.back();
+    const bool continues = steady && last && last->to == m_lastTick;
+    if (busy) {
+        if (continues) {
+            last->to = now;
+            last->open = true;
+        } else {
+            m_held.push_back({steady ? m_lastTick : now, now, true});
+        }
+    } else if (continues && last->open) {
+        // This tick's scans see what was held back.
+        last->to = now;
+        last->open = false;
+    }
+    m_lastTick = now;
+    m_lastTickUtc = utc;
+    m_seenTick = true;
+
+    // Only today's times are looked up; a few spans a day are plenty.
+    constexpr std::size_t kMostSpans = 64;
+    const COleDateTime today = now.AtTime(0, 0, 0);
+    std::erase_if(m_held, [&](const HeldSpan& span) { return span.to < today; });
+    if (m_held.size() > kMostSpans)
+        m_held.erase(m_held.begin(), m_held.end() - kMostSpans);
+}
+
+void CHeartbeat::NoteHeld(const COleDateTime& from, const COleDateTime& to)
+{
+    if (m_lastTick > from) {
+        // Ticks arrived while the window was open and told a pause of the machine apart.
+        NoteTick(to, true);
+        return;
+    }
+    // The timer that rings does not tick again until its message closes: all that time the
+    // program held the alarms back.
+    if (!m_held.empty() && m_held.back().to >= from) {
+        m_held.back().to = std::max(m_held.back().to, to);
+        m_held.back().open = true;
+    } else {
+        m_held.push_back({from, to, true});
+    }
+    m_lastTick = to;
+    m_lastTickUtc = to - COleDateTimeSpan(0, 0, Clock().UtcOffsetMinutes(), 0);
+    m_seenTick = true;
+}
+
+bool CHeartbeat::HeldBack(const CMsg& alarm, const COleDateTime& now) const
+{
+    if (m_held.empty() || !WellFormed(alarm.tmAlarm))
+        return false;
+    const COleDateTime alarmAt = now.AtTime(alarm.tmAlarm.nHour, alarm.tmAlarm.nMinute, 0);
+    COleDateTime dueAt = alarmAt;
+    if (alarm.IsDone() && alarm.nSnoozeMinutes != 0) {
+        if (!WellFormed(alarm.tmLastRing) || alarm.nSnoozeMinutes < 0 ||
+            alarm.nSnoozeMinutes > 24 * 60)
+            return false;
+        dueAt = now.AtTime(alarm.tmLastRing.nHour, alarm.tmLastRing.nMinute, 0) +
+                COleDateTimeSpan(0, 0, alarm.nSnoozeMinutes + 1, 0);
+    }
+    const double window = m_store.OverdueWindow() * 60.0;
+    for (const HeldSpan& span : m_held) {
+        if (dueAt > span.to)
+            continue;
+        // It would have rung at the moment it was first held back.
+        const COleDateTime heldFrom = dueAt < span.from ? span.from : dueAt;
+        if ((heldFrom - alarmAt).GetTotalSeconds() < window)
+            return true;
+    }
+    return false;
 }
 
 std::size_t CHeartbeat::FindDue(const std::vector<CMsg>& alarms, Kind kind, const COleDateTime& now) const

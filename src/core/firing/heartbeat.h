@@ -70,8 +70,18 @@ class CHeartbeat
     // One tick of the one-second timer. Does nothing while the busy flag is set.
     void Tick();
 
+    // The longest pause between two ticks that still counts as a running heartbeat; a longer
+    // one means the machine slept or the clock was set.
+    static constexpr int kSteadyGapSeconds = 120;
+
   private:
     enum class Kind { Today, Periodical };
+    // A stretch of time in which the program ticked without a break but held the alarms back
+    // (the busy flag was set): from the last tick before to the first tick after.
+    struct HeldSpan {
+        COleDateTime from, to;
+        bool open = false;
+    };
     enum class RingResult { Handled, Edited };
 
     void Scan(Kind kind);
@@ -80,6 +90,13 @@ class CHeartbeat
     RingResult Ring(CMsg& alarm, const COleDateTime& now, bool& shutDownRequested);
     void Mark(Kind kind, std::size_t index);
     void ShutDownCountdown();
+    // Notes each tick, busy or not, in the held spans.
+    void NoteTick(const COleDateTime& now, bool busy);
+    // Notes the time a rung alarm's windows were open, from the scan's tick to their close.
+    void NoteHeld(const COleDateTime& from, const COleDateTime& to);
+    // True when the alarm fell due, or was still within the overdue window, while the program
+    // itself held it back: it rings however late it is now.
+    bool HeldBack(const CMsg& alarm, const COleDateTime& now) const;
     const std::vector<CMsg>& Alarms(Kind kind) const;
     CMsg& AlarmAt(Kind kind, std::size_t index);
 
@@ -90,4 +107,8 @@ class CHeartbeat
     CClockShift m_shift;
     COleDateTime m_previousTick;
     bool m_ticked = false;
+    std::vector<HeldSpan> m_held;
+    COleDateTime m_lastTick;    // the last tick of any kind, local time
+    COleDateTime m_lastTickUtc; // the same moment in UTC, to tell a pause from a clock change
+    bool m_seenTick = false;
 };

@@ -54,6 +54,21 @@ std::string RandomSuffix()
 
 } // namespace
 
+std::string CAtomicFile::FinalTarget(const std::string& path)
+{
+    constexpr int kMostLinks = 40;
+    fs::path target = path;
+    std::error_code ec;
+    for (int i = 0; i < kMostLinks && fs::is_symlink(fs::symlink_status(target, ec)); ++i) {
+        const fs::path next = fs::read_symlink(target, ec);
+        if (ec)
+            break;
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return target.string();
+}
+
+
 CAtomicFile::~CAtomicFile()
 {
     Discard();
@@ -62,7 +77,8 @@ CAtomicFile::~CAtomicFile()
 bool CAtomicFile::Open()
 {
     Discard();
-    const fs::path target(m_path);
+    m_target = FinalTarget(m_path);
+    const fs::path target(m_target);
     // A leading dot and a suffix that does not end in "alm" keep it out of every folder scan.
     for (int attempt = 0; attempt < 8 && !m_file; ++attempt) {
         std::string name = ".";
@@ -76,6 +92,19 @@ bool CAtomicFile::Open()
             m_tempPath = temp.string();
         else if (errno != EEXIST)
             break;
+    }
+    // The replacement keeps the permissions of the file it replaces (a private file stays
+    // private), set before any content is written.
+    std::error_code ec;
+    const fs::file_status existing = fs::status(target, ec);
+    if (m_file && !ec && fs::is_regular_file(existing)) {
+        fs::permissions(m_tempPath, existing.permissions(), fs::perm_options::replace, ec);
+        if (ec) {
+            std::fclose(m_file);
+            m_file = nullptr;
+            fs::remove(m_tempPath, ec);
+            m_tempPath.clear();
+        }
     }
     m_ok = m_file != nullptr;
     return m_ok;
@@ -98,7 +127,7 @@ bool CAtomicFile::Commit()
     m_file = nullptr;
     std::error_code ec;
     if (m_ok) {
-        fs::rename(m_tempPath, m_path, ec);
+        fs::rename(m_tempPath, m_target, ec);
         m_ok = !ec;
     }
     if (!m_ok) {
@@ -106,7 +135,7 @@ bool CAtomicFile::Commit()
         return false;
     }
     m_tempPath.clear();
-    SyncFolder(fs::path(m_path).parent_path());
+    SyncFolder(fs::path(m_target).parent_path());
     return true;
 }
 

@@ -8,7 +8,9 @@
 
 // The new content goes to a temporary file in the target's folder; Commit() flushes it to the
 // disk and renames it over the target. Until then, and whenever a step fails, the target stays
-// as it was; an uncommitted temporary file is removed.
+// as it was; an uncommitted temporary file is removed. A target that is a symbolic link is
+// followed: the link stays and the file it names is replaced. The replacement keeps the
+// permissions of the file it replaces.
 class CAtomicFile : public IByteSink
 {
 public:
@@ -16,6 +18,10 @@ public:
     ~CAtomicFile() override;
     CAtomicFile(const CAtomicFile&) = delete;
     CAtomicFile& operator=(const CAtomicFile&) = delete;
+
+    // The file that a save of path replaces: path with its symbolic links followed (relative
+    // links from the link's folder); path itself when it is no link.
+    static std::string FinalTarget(const std::string& path);
 
     // Creates the temporary file; false when the folder does not take it.
     bool Open();
@@ -27,6 +33,7 @@ private:
     void Discard();
 
     std::string m_path;
+    std::string m_target; // m_path with its links followed
     std::string m_tempPath;
     std::FILE* m_file = nullptr;
     bool m_ok = true;

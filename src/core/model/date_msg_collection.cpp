@@ -3,6 +3,7 @@
 
 #include "model/msg_store.h"
 #include "model/text_scan.h"
+#include "settings/profile_store.h"
 
 #include <filesystem>
 
@@ -80,6 +81,8 @@ void CDateMsgCollection::LoadAll()
 {
     m_dates.clear();
     m_dates.reserve(m_filePaths.size());
+    // Each file's new records take the presetting: it is read once for all of them.
+    const ProfileReads presetting(ProfileStore());
     for (const std::string& path : m_filePaths) {
         CDateMsg entry;
         entry.date = DateOfFile(path);

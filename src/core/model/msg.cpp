@@ -71,6 +71,7 @@ CMsg::CMsg(int hour, int minute)
     sSoundFile = Options().sDefaultAlarmSound;
 
     const IProfileStore& store = ProfileStore();
+    const ProfileReads presetting(store); // one look at the settings for all six values
     nFlags = static_cast<uint32_t>(store.GetInt(sPresetSection, "nFlags", static_cast<int>(nFlags)));
     nSnoozeMinutes = store.GetInt(sPresetSection, "nSnoozeMinutes", nSnoozeMinutes);
     sText = store.GetString(sPresetSection, "sText", sText);

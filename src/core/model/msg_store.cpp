@@ -106,7 +106,8 @@ bool CMsgStore::SaveFile(const std::vector<CMsg>& msgs, const std::string& path)
 {
     std::error_code ec;
     if (msgs.empty()) {
-        fs::remove(path, ec);
+        // A linked file is emptied where it lies; the link stays for the next save.
+        fs::remove(CAtomicFile::FinalTarget(path), ec);
         return !ec;
     }
     CAtomicFile file(path);
@@ -189,17 +190,20 @@ void CMsgStore::PrevMonth()
 
 void CMsgStore::LoadDateAlarms()
 {
-    LoadFile(m_dateAlarms, DateFilePath(m_selectedDate));
+    m_datePath = DateFilePath(m_selectedDate);
+    LoadFile(m_dateAlarms, m_datePath);
 }
 
 void CMsgStore::LoadTodayAlarms()
 {
-    LoadFile(m_todayAlarms, DateFilePath(COleDateTime::GetCurrentTime()));
+    m_todayPath = DateFilePath(COleDateTime::GetCurrentTime());
+    LoadFile(m_todayAlarms, m_todayPath);
 }
 
 void CMsgStore::LoadPeriodicals()
 {
-    LoadFile(m_periodicals, PeriodicalFilePath());
+    m_periodicalPath = PeriodicalFilePath();
+    LoadFile(m_periodicals, m_periodicalPath);
 }
 
 void CMsgStore::Save(const std::vector<CMsg>& msgs, const std::string& path)
@@ -208,9 +212,11 @@ void CMsgStore::Save(const std::vector<CMsg>& msgs, const std::string& path)
         m_view->ShowErrorMessage(kSaveErrorText, kCaption);
 }
 
+// Each array goes back to the file it was read from: a message window stopped after midnight
+// marks its alarm in the old day's file and leaves the new day's alarms alone.
 void CMsgStore::SaveDateAlarms()
 {
-    Save(m_dateAlarms, DateFilePath(m_selectedDate));
+    Save(m_dateAlarms, m_datePath.empty() ? DateFilePath(m_selectedDate) : m_datePath);
     if (m_view)
         m_view->RefreshCalendarMarks();
     LoadTodayAlarms();
@@ -218,17 +224,18 @@ void CMsgStore::SaveDateAlarms()
 
 void CMsgStore::SaveTodayAlarms()
 {
-    const COleDateTime now = COleDateTime::GetCurrentTime();
-    Save(m_todayAlarms, DateFilePath(now));
+    if (m_todayPath.empty())
+        m_todayPath = DateFilePath(COleDateTime::GetCurrentTime());
+    Save(m_todayAlarms, m_todayPath);
     if (m_view)
         m_view->RefreshCalendarMarks();
-    if (FileName(m_selectedDate) == FileName(now))
+    if (m_datePath == m_todayPath)
         LoadDateAlarms();
 }
 
 void CMsgStore::SavePeriodicals()
 {
-    Save(m_periodicals, PeriodicalFilePath());
+    Save(m_periodicals, m_periodicalPath.empty() ? PeriodicalFilePath() : m_periodicalPath);
 }
 
 void CMsgStore::AddDateAlarm(CMsg msg)
@@ -261,12 +268,13 @@ void CMsgStore::AddPeriodical(CMsg msg, const COleDateTime& date)
 
 void CMsgStore::Delete(const CMsg& msg)
 {
-    std::vector<CMsg>& msgs = msg.IsPeriodical() ? m_periodicals : m_dateAlarms;
+    const bool periodical = msg.IsPeriodical(); // msg may be the record erased below
+    std::vector<CMsg>& msgs = periodical ? m_periodicals : m_dateAlarms;
     const auto it = std::find(msgs.begin(), msgs.end(), msg);
     if (it == msgs.end())
         return;
     msgs.erase(it);
-    if (msg.IsPeriodical())
+    if (periodical)
         SavePeriodicals();
     else
         SaveDateAlarms();

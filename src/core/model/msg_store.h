@@ -133,6 +133,10 @@ private:
     std::vector<CMsg> m_dateAlarms;
     std::vector<CMsg> m_todayAlarms;
     std::vector<CMsg> m_periodicals;
+    // The files the three arrays were read from, which their saves write.
+    std::string m_datePath;
+    std::string m_todayPath;
+    std::string m_periodicalPath;
     IStoreView* m_view = nullptr;
     IAlarmEditor* m_editor = nullptr;
     int m_selectedDateMark = -1;

@@ -150,8 +150,10 @@ bool CMsg::OccursOn(const CCalendarDay& day) const
         return ((WholeDaysBetween(dtStart, day.at0001) + 1) / 7) % interval == 0;
     }
     if (kind & PeriodFlag::Monthly) {
-        const int wanted =
-            (nPeriodFlags & PeriodFlag::FromMonthEnd) ? day.lastDay - nMonthDay + 1 : nMonthDay;
+        // A damaged file may hold any month-day: counted wide, it simply matches no day.
+        const long long wanted = (nPeriodFlags & PeriodFlag::FromMonthEnd)
+                                     ? static_cast<long long>(day.lastDay) - nMonthDay + 1
+                                     : nMonthDay;
         if (day.parts.day != wanted)
             return false;
         return Months(DateOf(dtStart), {day.parts.year, day.parts.month, day.parts.day}) % interval == 0;

@@ -21,6 +21,22 @@ public:
     // failed. A store whose every write is whole by itself needs neither.
     virtual void BeginWrites() {}
     virtual bool EndWrites() { return true; }
+    // Reads between BeginReads() and EndReads() may share one look at the store; they nest.
+    virtual void BeginReads() const {}
+    virtual void EndReads() const {}
+};
+
+// Several reads of one store as one look at it, for the life of the object.
+class ProfileReads
+{
+public:
+    explicit ProfileReads(const IProfileStore& store) : m_store(store) { m_store.BeginReads(); }
+    ~ProfileReads() { m_store.EndReads(); }
+    ProfileReads(const ProfileReads&) = delete;
+    ProfileReads& operator=(const ProfileReads&) = delete;
+
+private:
+    const IProfileStore& m_store;
 };
 
 // A store held in memory: the process default until the real store is installed, and the

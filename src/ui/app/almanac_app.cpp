@@ -39,9 +39,15 @@ int CAlmanacApp::Run(int argc, char** argv)
     CAlarmServices services; // installs the process-wide alarm actions
 
     SingleInstance instance(QStringLiteral("Chime Warden"));
-    if (instance.AskRunningInstanceToShow())
+    switch (instance.Claim()) {
+    case SingleInstance::Start::First:
+        break;
+    case SingleInstance::Start::OtherAnswered:
         return 0;
-    instance.Listen();
+    case SingleInstance::Start::OtherSilent:
+        qWarning("Chime Warden is already running and did not answer; this copy ends.");
+        return 0;
+    }
 
     SettingsProfileStore settings;
     SetProfileStore(&settings);

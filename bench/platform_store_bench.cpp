@@ -1,0 +1,73 @@
+// The real store: all alarms of 2,000 day files listed with the settings in a QSettings file, as
+// the program does it (each file read makes a new record with the user's presetting).
+#include "model/date_msg_collection.h"
+#include "model/msg_store.h"
+#include "platform/settings_profile_store.h"
+#include "settings/options.h"
+#include "settings/profile_store.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <optional>
+#include <random>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+class DataFolderOf2000Days
+{
+public:
+    DataFolderOf2000Days()
+    {
+        std::random_device rd;
+        m_root = fs::temp_directory_path() / ("cw_bench_real_" + std::to_string(rd()));
+        fs::create_directories(m_root / "alarms");
+        m_settings.emplace(QString::fromStdString((m_root / "settings.conf").string()));
+        SetProfileStore(&*m_settings);
+        m_settings->WriteInt("MsgPresetting", "nFlags", 0x246);
+        m_settings->WriteString("MsgPresetting", "sText", "Tea, then the post");
+        m_settings->WriteString("MsgPresetting", "sSoundFile", "/usr/share/sounds/bell.wav");
+        m_settings->WriteInt("Options", "nDialMode", 1);
+        m_options.emplace(m_locator, COptions::SkinsLookup::Skip);
+        m_options->dataFolder = (m_root / "alarms").string() + "/";
+        SetOptions(&*m_options);
+        std::vector<CMsg> three = {CMsg(7, 30), CMsg(12, 0), CMsg(18, 45)};
+        COleDateTime day(2020, 1, 1, 0, 0, 0);
+        for (int i = 0; i < kFiles; ++i, day += COleDateTimeSpan(1, 0, 0, 0))
+            CMsgStore::SaveFile(three, m_options->dataFolder + CMsgStore::FileName(day));
+    }
+    ~DataFolderOf2000Days()
+    {
+        SetOptions(nullptr);
+        SetProfileStore(nullptr);
+        std::error_code ec;
+        fs::remove_all(m_root, ec);
+    }
+
+    static constexpr int kFiles = 2000;
+
+private:
+    fs::path m_root;
+    NoFolderLocator m_locator;
+    std::optional<SettingsProfileStore> m_settings;
+    std::optional<COptions> m_options;
+};
+
+void BM_ListAllAlarmsOf2000DayFiles(benchmark::State& state)
+{
+    static DataFolderOf2000Days folder;
+    for (auto _ : state) {
+        CDateMsgCollection collection;
+        collection.ScanFiles();
+        collection.LoadAll();
+        const std::vector<CMsgWithDate> all = collection.AllAlarms();
+        benchmark::DoNotOptimize(all.data());
+    }
+    state.counters["files"] = DataFolderOf2000Days::kFiles;
+}
+BENCHMARK(BM_ListAllAlarmsOf2000DayFiles)->Unit(benchmark::kMillisecond);
+
+} // namespace
