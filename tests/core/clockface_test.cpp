@@ -60,6 +60,12 @@ TEST(ClockDial, TimeAtAngleJustEitherSideOfTwelveOClock)
     EXPECT_EQ(TimeAtAngle(3 * kPi / 2 + 0.001, DialMode::Am), CHourMinute(0, 0));
     EXPECT_EQ(TimeAtAngle(3 * kPi / 2 - 0.001, DialMode::Am), CHourMinute(12, 0));
     EXPECT_EQ(TimeAtAngle(3 * kPi / 2 - 0.001, DialMode::Pm), CHourMinute(0, 0));
+    // Straight above the centre, as the pointer gives it, is where each dial begins.
+    const double top = std::atan2(-100.0, 0.0) + kTwoPi;
+    EXPECT_EQ(TimeAtAngle(top, DialMode::Am), CHourMinute(0, 0));
+    EXPECT_EQ(TimeAtAngle(top, DialMode::Pm), CHourMinute(12, 0));
+    EXPECT_EQ(TimeAtAngle(top, DialMode::Hours24), CHourMinute(0, 0));
+    EXPECT_EQ(TimeAtAngle(-kPi / 2, DialMode::Am), CHourMinute(0, 0));
     // An angle not brought into [0, 2pi) still names the place it points at.
     EXPECT_EQ(TimeAtAngle(-kPi / 2 - 0.1, DialMode::Hours24), CHourMinute(23, 35));
     EXPECT_EQ(TimeAtAngle(3 * kPi / 2 - 0.1, DialMode::Hours24), CHourMinute(23, 35));

@@ -145,6 +145,22 @@ TEST_F(StoreTest, MonthsMoveWithAFixed28DayFebruary)
     }
 }
 
+TEST_F(StoreTest, MonthsStopAtTheFirstAndLastValidMonth)
+{
+    const COleDateTime last(9999, 12, 15, 10, 30, 0), first(100, 1, 20, 10, 30, 0);
+    store.SelectDate(last);
+    store.NextMonth();
+    EXPECT_EQ(store.SelectedDate(), last);
+    store.PrevMonth();
+    EXPECT_EQ(store.SelectedDate(), Day(9999, 11, 15));
+
+    store.SelectDate(first);
+    store.PrevMonth();
+    EXPECT_EQ(store.SelectedDate(), first);
+    store.NextMonth();
+    EXPECT_EQ(store.SelectedDate(), Day(100, 2, 20));
+}
+
 TEST_F(StoreTest, SelectingADateLoadsItsAlarms)
 {
     Put("BA_2024_04_01.alm", {Alarm(8, 0, "april")});

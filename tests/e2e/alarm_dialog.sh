@@ -23,9 +23,11 @@ take_dialog() {
   xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "^$1\$" | head -n 1)"
   sleep 0.5
 }
-# The dialog opens with the keyboard on OK; the message box is five fields before it.
+# A new alarm opens with the keyboard in its message box, an alarm opened for editing with the
+# keyboard on OK; the message box is five fields before OK.
 write_message_and_confirm() {
-  xdotool key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab ctrl+a
+  [ "${2:-}" = new ] || xdotool key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
+  xdotool key ctrl+a
   xdotool type --delay 20 "$1"
   xdotool key Tab Tab Tab Tab Tab Return
 }
@@ -39,7 +41,7 @@ file_holds() { [ -f "$day_file" ] && grep -aq "$1" "$day_file"; }
 
 at "${new_button[@]}"; xdotool click 1
 take_dialog 'New Alarm Creating'
-write_message_and_confirm 'Water the plants'
+write_message_and_confirm 'Water the plants' new
 wait_until 10 file_holds 'Water the plants' || fail "the new alarm was not written to $day_file"
 
 at "${am_button[@]}"; xdotool click 1

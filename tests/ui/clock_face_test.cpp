@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -492,15 +493,71 @@ TEST_F(ClockFace, EachSecondsRepaintShowsTheWholeFaceOfTheTime)
     }
 }
 
+// The picture under the hands is kept between seconds; whatever it shows that changes makes the
+// next second's repaint show it: the selected date's time of day (the week number counts a day at
+// midnight to the week before), the place of the dial in the controls picture, a setting.
+TEST_F(ClockFace, KeptFaceFollowsEverythingItShows)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void()> change;
+    } cases[] = {
+        {"selected time of day", [this] { store.SelectDate(COleDateTime(2024, 1, 1, 1, 1, 1)); }},
+        {"dial's place in the controls picture",
+         [this] {
+             scale->params.fromX = 200; // the dot sprite comes into the dial
+             scale->Apply();
+         }},
+        {"first week", [this] { env.options->nFirstWeekNum = 1; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load();
+        COptions& o = *env.options;
+        o.bShowScaleCalendar = o.bShowWeeksCounter = 1;
+        o.nWeekStart = 1;
+        o.nFirstWeekNum = 2; // Monday 1 January 2024 starts week 1
+        env.clock.Set(COleDateTime(2024, 1, 1, 10, 7, 15));
+        store.SelectDate(COleDateTime(2024, 1, 1, 0, 0, 0)); // at midnight: week 0
+        window->show();
+        QCoreApplication::processEvents();
+        scale->Tick();
+        window->repaint();
+
+        c.change();
+        env.clock.Advance(1);
+        scale->AdvanceTime();
+        QCoreApplication::sendPostedEvents(window.get(), QEvent::UpdateRequest);
+
+        QPaintDevice* device = window->backingStore()->paintDevice();
+        ASSERT_EQ(device->devType(), int(QInternal::Image));
+        const QImage shown = static_cast<QImage*>(device)->copy(scale->geometry());
+        const QImage fresh = scale->RenderFace();
+        // Inside the round window, where the face is all there is.
+        const QPoint centre = scale->Centre();
+        int differing = 0;
+        for (int y = 0; y < fresh.height(); ++y)
+            for (int x = 0; x < fresh.width(); ++x)
+                if (std::hypot(x - centre.x(), y - centre.y()) < centre.x() - 3 &&
+                    (shown.pixel(x, y) & 0xffffff) != (fresh.pixel(x, y) & 0xffffff))
+                    ++differing;
+        EXPECT_EQ(differing, 0);
+        window.reset();
+    }
+}
+
 TEST_F(ClockFace, PointerLabelAtTwelveByMode)
 {
     Load();
     for (auto [mode, label] : {std::pair{DialMode::Am, " 00:00 am "}, std::pair{DialMode::Pm, " 12:00 pm "},
                                std::pair{DialMode::Hours24, " 00:00 "}}) {
         scale->SetMode(mode);
-        Move(scale->Centre() + QPoint(1, -100));
-        EXPECT_EQ(scale->CursorMark().visible, 1);
-        EXPECT_EQ(scale->CursorMark().TimeLabel(), label);
+        for (const int right : {0, 1}) { // straight above the centre, and a pixel to its right
+            Move(scale->Centre() + QPoint(right, -100));
+            EXPECT_EQ(scale->CursorMark().visible, 1);
+            EXPECT_EQ(scale->CursorMark().TimeLabel(), label) << right;
+        }
     }
     // The cursor mark is drawn in green while it shows; at 0:00 today it already counts as past,
     // as midnight closes the day before.
@@ -563,11 +620,11 @@ TEST_F(ClockFace, ClickEditsTheAlarmNearTheTimeOrANewOne)
         std::string text;
         bool isNew;
     };
+    // The last two: straight above the centre, where each half-day dial starts.
     const Case cases[] = {
-        {DialMode::Am, 90, {3, 4}, "Tea", false},
-        {DialMode::Pm, 90, {15, 0}, "", true},
-        {DialMode::Am, 180, {6, 0}, "", true},
-        {DialMode::Hours24, 180, {12, 0}, "", true},
+        {DialMode::Am, 90, {3, 4}, "Tea", false}, {DialMode::Pm, 90, {15, 0}, "", true},
+        {DialMode::Am, 180, {6, 0}, "", true},    {DialMode::Hours24, 180, {12, 0}, "", true},
+        {DialMode::Am, 0, {0, 0}, "", true},      {DialMode::Pm, 0, {12, 0}, "", true},
     };
     for (const Case& c : cases) {
         editor.calls.clear();

@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimeEdit>
 #include <memory>
 
@@ -179,6 +180,45 @@ TEST_F(EditAlarmDlgTest, UpperFieldsAreSaved)
     EXPECT_EQ(record.sText, "Tea\nnow");
     EXPECT_EQ(record.nSnoozeMinutes, 60);
     EXPECT_EQ(record.nFlags & MsgFlag::ShowMessage, 0u);
+}
+
+// A new alarm opens ready for its message: typed text, blanks included, goes into the message box
+// and saves nothing. A click into a part of the time field and digits change that part.
+TEST_F(EditAlarmDlgTest, NewAlarmTakesTypingInItsMessageAndClickedTime)
+{
+    Open(true);
+    auto* message = Get<QPlainTextEdit>("messageEdit");
+    ASSERT_EQ(dialog->focusWidget(), message);
+    QTest::keyClicks(dialog->focusWidget(), QStringLiteral("Call mum at 9"));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(message->toPlainText(), QStringLiteral("Call mum at 9"));
+
+    auto* time = Get<QTimeEdit>("timeEdit");
+    auto* text = time->findChild<QLineEdit*>();
+    ASSERT_NE(text, nullptr);
+    // Between the two digits of the hour, then of the minute ("09:00:00").
+    const QFontMetrics metrics(text->font());
+    text->setCursorPosition(0);
+    const int left = text->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+    const auto between = [&](int column) {
+        return QPoint(left + metrics.horizontalAdvance(text->text().left(column)) + 1, text->height() / 2);
+    };
+    QTest::mouseClick(text, Qt::LeftButton, Qt::NoModifier, between(1));
+    QTest::keyClicks(time, QStringLiteral("10"));
+    EXPECT_EQ(time->time().hour(), 10);
+    QTest::mouseClick(text, Qt::LeftButton, Qt::NoModifier, between(4));
+    QTest::keyClicks(time, QStringLiteral("45"));
+    EXPECT_EQ(time->time(), QTime(10, 45));
+
+    ClickOk();
+    EXPECT_EQ(record.tmAlarm, CHourMinute(10, 45));
+    EXPECT_EQ(record.sText, "Call mum at 9");
+}
+
+TEST_F(EditAlarmDlgTest, ExistingAlarmOpensWithTheFocusOnOk)
+{
+    Open(false);
+    EXPECT_EQ(dialog->focusWidget(), Get<QPushButton>("okButton"));
 }
 
 TEST_F(EditAlarmDlgTest, DateFieldIsOpenForOnceAndYearlyOnly)

@@ -15,6 +15,7 @@
 #include "ui/clockface/scale.h"
 #include "ui/controls/color_btn.h"
 #include "ui/controls/qf_calendar.h"
+#include "ui/controls/static_text.h"
 #include "ui/skin/geometry_sheet.h"
 #include "ui/skin/rgn_page.h"
 
@@ -22,6 +23,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -224,6 +226,31 @@ TEST_F(GeometryEditTest, ControlF3RestoresTheBuiltInLayoutOnlyInTheMode)
     EXPECT_EQ(window->geometry(), QRect(0, 0, 620, 380));
     EXPECT_EQ(HideBtn()->geometry(), QRect(399, 66, 151, 17));
     EXPECT_TRUE(GeometryEditing());
+}
+
+// The built-in layout (Ctrl+F3) gives the two texts room for what they show, between the buttons
+// around them.
+TEST_F(GeometryEditTest, BuiltInTextPlacesFitTheirTexts)
+{
+    Start("[MonthYearTxt]\nWindow=300 241 200 20\n");
+    Key(HideBtn(), Qt::Key_F2, Qt::ControlModifier);
+    Key(HideBtn(), Qt::Key_F3, Qt::ControlModifier);
+    ASSERT_TRUE(GeometryEditing());
+    QStringList months;
+    for (int month = 1; month <= 12; ++month)
+        months << QLocale::system().standaloneMonthName(month, QLocale::LongFormat) + QStringLiteral("-2026");
+    const std::pair<const char*, QStringList> texts[] = {
+        {"MonthYearTxt", months}, {"PastTxt", {QStringLiteral("Date in the Past !!!")}}};
+    for (const auto& [section, shown] : texts) {
+        const CStaticText* text = window->Text(section);
+        const QFontMetrics metrics(text->Font());
+        for (const QString& line : shown)
+            EXPECT_LE(metrics.horizontalAdvance(line), text->width()) << line.toStdString();
+        for (const char* button : {"PrevBtn", "NextBtn", "TodayBtn", "PmBtn", "24Btn", "FreeNotesBtn"})
+            EXPECT_FALSE(text->geometry().intersects(
+                window->findChild<QWidget*>(QString::fromLatin1(button))->geometry()))
+                << section << " " << button;
+    }
 }
 
 TEST_F(GeometryEditTest, RightClickOpensTheSheetOfTheElement)

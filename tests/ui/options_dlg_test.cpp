@@ -184,8 +184,8 @@ TEST_F(OptionsDlgTest, ScaleCalendarSwitchesItsSubBoxesWhoseValuesAreStillSaved)
         Child<QCheckBox>(*dialog, "zodiacNameBox"), Child<QCheckBox>(*dialog, "zodiacSignBox")};
     for (QCheckBox* box : subs)
         EXPECT_TRUE(box->isEnabled()) << box->objectName().toStdString(); // all enabled on opening
-    EXPECT_TRUE(subs[2]->isHidden());
-    EXPECT_TRUE(subs[3]->isHidden());
+    for (QCheckBox* box : subs)
+        EXPECT_FALSE(box->isHidden()) << box->objectName().toStdString();
 
     scale->click(); // on
     scale->click(); // off again
@@ -202,12 +202,16 @@ TEST_F(OptionsDlgTest, ScaleCalendarSwitchesItsSubBoxesWhoseValuesAreStillSaved)
     EXPECT_EQ(Saved("bShowWeeksCounter"), "0");
 }
 
-TEST_F(OptionsDlgTest, OkTakesAndSavesEverySettingWithTheZodiacOff)
+TEST_F(OptionsDlgTest, OkTakesAndSavesEverySetting)
 {
     Settings().bShowZodiacalName = Settings().bShowZodiacalSign = 1;
     Settings().nWeekStart = 1;
     Settings().nFirstWeekNum = 2;
     Open();
+    // The zodiac boxes show what is stored, and the user decides.
+    EXPECT_TRUE(Child<QCheckBox>(*dialog, "zodiacNameBox")->isChecked());
+    EXPECT_TRUE(Child<QCheckBox>(*dialog, "zodiacSignBox")->isChecked());
+    Click("zodiacSignBox");
     Child<QLineEdit>(*dialog, "timerSoundEdit")->setText(QStringLiteral("/sounds/timer.wav"));
     Child<QLineEdit>(*dialog, "defaultSoundEdit")->setText(QStringLiteral("/sounds/alarm ä.mp3"));
     Click("soundsOnBox");
@@ -224,7 +228,7 @@ TEST_F(OptionsDlgTest, OkTakesAndSavesEverySettingWithTheZodiacOff)
         {"bTimerSoundRepeat", "0"},
         {"bBoldDatesOn", "0"},
         {"bShowScaleCalendar", "1"},
-        {"bShowZodiacalName", "0"},
+        {"bShowZodiacalName", "1"},
         {"bShowZodiacalSign", "0"},
         {"StartMediaFolder", "2"},
         {"sCurSking", "Toaster"},
@@ -232,7 +236,8 @@ TEST_F(OptionsDlgTest, OkTakesAndSavesEverySettingWithTheZodiacOff)
         {"nFirstWeekNum", "2"}};
     for (const auto& [key, value] : expected)
         EXPECT_EQ(Saved(key), value) << key;
-    EXPECT_EQ(Settings().bShowZodiacalName, 0);
+    EXPECT_EQ(Settings().bShowZodiacalName, 1);
+    EXPECT_EQ(Settings().bShowZodiacalSign, 0);
     EXPECT_EQ(Settings().sDefaultAlarmSound, "/sounds/alarm ä.mp3");
 }
 

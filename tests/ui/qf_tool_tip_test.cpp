@@ -31,3 +31,32 @@ TEST(QFToolTip, ShowsItsPlainTextWhenTheOwnerAsksAndGoesWithRemove)
     QApplication::sendEvent(&owner, &ask);
     EXPECT_FALSE(tip.isVisible());
 }
+
+// A tip on screen takes the size of its new text at once, larger or smaller.
+TEST(QFToolTip, ShownTipResizesToANewText)
+{
+    QWidget owner;
+    owner.resize(200, 200);
+    CQFToolTip tip;
+    tip.Create(&owner);
+    tip.SetText(QStringLiteral("09:00 Once\n Tea"));
+    QHelpEvent ask(QEvent::ToolTip, QPoint(50, 50), QPoint(50, 50));
+    QApplication::sendEvent(&owner, &ask);
+    ASSERT_TRUE(tip.isVisible());
+    const QSize small = tip.size();
+
+    const QString longText =
+        QStringLiteral("10:06 Weekly*2\n ") + QStringLiteral("take the bins out ").repeated(6);
+    tip.SetText(longText);
+    EXPECT_TRUE(tip.isVisible());
+    EXPECT_GT(tip.width(), small.width());
+    EXPECT_LE(tip.width(), CQFToolTip::kMaxWidth);
+    EXPECT_GT(tip.height(), small.height());
+    const QSize resized = tip.size();
+    tip.hide();
+    QApplication::sendEvent(&owner, &ask);
+    EXPECT_EQ(tip.size(), resized) << "the size the tip has when it shows with that text";
+
+    tip.SetText(QStringLiteral("09:00 Once\n Tea"));
+    EXPECT_EQ(tip.size(), small);
+}

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 
 namespace {
@@ -83,26 +84,34 @@ TEST_F(ActionsTest, TryPlaysWithTheChosenPlayerAndStopEndsIt)
     EXPECT_EQ(log, (EventLog{"play bell.wav repeat", "stop", "stop", "open /music/song.mp3"}));
 }
 
-TEST_F(ActionsTest, OkStopsOnlyWhatTryStarted)
+// Closing the dialog, whichever way, stops a sound that its Try started, and only that.
+TEST_F(ActionsTest, OkAndCancelStopOnlyWhatTryStarted)
 {
     record.sSoundFile = "bell.wav";
     const struct
     {
         bool tryFirst;
-        const char* button;
+        const char* button; // nullptr: the Escape key
         EventLog expected;
     } cases[] = {{true, "okButton", {"play bell.wav", "stop"}},
                  {false, "okButton", {}},
-                 {true, "cancelButton", {"play bell.wav"}}};
+                 {true, "cancelButton", {"play bell.wav", "stop"}},
+                 {false, "cancelButton", {}},
+                 {true, nullptr, {"play bell.wav", "stop"}}};
     for (const auto& c : cases) {
         log.clear();
         COleDateTime date(2024, 3, 13, 0, 0, 0);
         CMsg edited = record;
         CEditAlarmDlg dialog(date, edited, false);
+        dialog.show();
         if (c.tryFirst)
             Child<QPushButton>(dialog, "soundTryButton")->click();
-        Child<QPushButton>(dialog, c.button)->click();
-        EXPECT_EQ(log, c.expected) << c.button;
+        if (c.button)
+            Child<QPushButton>(dialog, c.button)->click();
+        else
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(log, c.expected) << (c.button ? c.button : "Escape");
     }
 }
 

@@ -69,8 +69,9 @@ bool PlaceForTime(int hour, int minute, int mode, double& angle)
 
 CHourMinute TimeAtAngle(double angle, int mode)
 {
+    // The clockwise angle from twelve o'clock, in [0, 2pi): twelve o'clock itself starts the dial.
     double x = angle + kPi / 2;
-    if (x > kTwoPi)
+    if (x >= kTwoPi)
         x -= kTwoPi;
     else if (x < 0)
         x += kTwoPi;

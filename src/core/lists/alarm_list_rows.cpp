@@ -50,8 +50,9 @@ std::string CAlarmListRows::DateText(int type, const CMsgWithDate& row)
 {
     char text[48];
     if (type == AllTargetDateAlarms) {
+        // The last two digits of the year, whatever the century.
         std::snprintf(text, sizeof text, "%02d/%02d/%02d", row.date.GetMonth(), row.date.GetDay(),
-                      row.date.GetYear() - 2000);
+                      row.date.GetYear() % 100);
         return text;
     }
     const uint32_t flags = row.alarm.nPeriodFlags;

@@ -44,8 +44,9 @@ public:
     static std::string TimeText(const CHourMinute& time);
     // The text on one line: every line feed and carriage return becomes a blank.
     static std::string MessageText(const std::string& text);
-    // The "Date" cell: "%02d/%02d/%02d" (month, day, year - 2000) of the file's date for all
-    // target dates; for periodicals "mm/%02d/yy" monthly, "%02d/%02d/yy" yearly, "Daily" or "Weekly".
+    // The "Date" cell: "%02d/%02d/%02d" (month, day, the year's last two digits) of the file's date
+    // for all target dates; for periodicals "mm/%02d/yy" monthly, "%02d/%02d/yy" yearly, "Daily" or
+    // "Weekly".
     static std::string DateText(int type, const CMsgWithDate& row);
 
 private:

@@ -165,6 +165,7 @@ void CMsgStore::SelectDate(const COleDateTime& date)
 void CMsgStore::MoveMonths(int delta)
 {
     static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    static constexpr int kFirstYear = 100, kLastYear = 9999; // the years a date can hold
     int year = m_selectedDate.GetYear();
     int month = m_selectedDate.GetMonth() + delta;
     if (month > 12) {
@@ -174,6 +175,9 @@ void CMsgStore::MoveMonths(int delta)
         month = 12;
         --year;
     }
+    // The first and last valid months are as far as the months go.
+    if (!m_selectedDate.IsValid() || year < kFirstYear || year > kLastYear)
+        return;
     const int day = std::min(m_selectedDate.GetDay(), kDays[month - 1]);
     SelectDate(COleDateTime(year, month, day, 0, 0, 0));
 }

@@ -62,8 +62,10 @@ const std::vector<ElementPlacement>& BuiltInElements()
             {"Clock Scale", 0, 160, 266, 266, 0, 0, Rule::Fixed, kShapeEllipse, 0, 0, 266, 266, 0, 0},
             {"Timer", 0, 113, 467, 47, 114, 310, Rule::Button},
             {"Calendar", 0, 0, 210, 145, 285, 80, Rule::Calendar},
-            {"MonthYearTxt", 0, 0, 70, 20, 334, 241, Rule::Text},
-            {"PastTxt", 0, 0, 126, 20, 306, 272, Rule::Text},
+            // The texts fill the room between their neighbours, so that the longest month name
+            // with its year, and the warning, show whole.
+            {"MonthYearTxt", 0, 0, 122, 20, 307, 241, Rule::Text},
+            {"PastTxt", 0, 0, 150, 20, 294, 272, Rule::Text},
         };
         std::vector<ElementPlacement> list;
         for (const Row& r : rows)

@@ -229,19 +229,23 @@ void CScale::paintEvent(QPaintEvent* event)
 CScale::UnderKey CScale::CurrentUnderKey() const
 {
     const COptions& o = Options();
+    const COleDateTime selected = SelectedDate();
     return {m_mode,
             m_time.GetHour() * 60 + m_time.GetMinute(),
-            SelectedDate().AtTime(0, 0, 0).m_dt,
+            selected.m_dt,
+            selected.GetStatus(),
             Skin().Controls().cacheKey(),
             m_skinLoads,
+            params.fromX,
+            params.fromY,
+            size(),
             o.bShowScaleCalendar,
             o.bShowZodiacalName,
             o.bShowWeeksCounter,
             o.bShowDigitalCalendar,
             o.bShowZodiacalSign,
             o.nWeekStart,
-            o.nFirstWeekNum,
-            size()};
+            o.nFirstWeekNum};
 }
 
 const QImage& CScale::UnderHands()

@@ -14,7 +14,6 @@
 
 #include <array>
 #include <optional>
-#include <tuple>
 
 class CMsgStore;
 
@@ -93,8 +92,22 @@ private:
     void DrawFromHands(QPainter& painter, const COleDateTime& time) const;
     // The time the hands and the am/pm indicator show.
     void ShowTime(const COleDateTime& time);
-    // Everything the picture under the second hand depends on.
-    using UnderKey = std::tuple<int, int, double, qint64, int, int, int, int, int, int, int, int, QSize>;
+    // Everything the picture under the second hand depends on: a change of any of them draws it
+    // anew.
+    struct UnderKey
+    {
+        int mode;
+        int minuteOfDay;     // the hour and minute hands, the clock's am/pm
+        double selectedDate; // the calendar block; its week number also counts the time of day
+        int selectedStatus;
+        qint64 controlsPicture; // the dial and the dots
+        int skinLoads;          // sprites, colours, hands, show flags, centre
+        int fromX, fromY;       // where the dial lies in the controls picture
+        QSize size;
+        int showScaleCalendar, showZodiacalName, showWeeksCounter, showDigitalCalendar, showZodiacalSign;
+        int weekStart, firstWeekNumber;
+        bool operator==(const UnderKey&) const = default;
+    };
     UnderKey CurrentUnderKey() const;
     const QImage& UnderHands();
     void DrawDots(QPainter& painter) const;

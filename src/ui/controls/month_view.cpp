@@ -74,8 +74,10 @@ QDate CMonthView::DateAt(const QPoint& pos) const
         return {};
     for (int row = 0; row < kRows; ++row)
         for (int column = 0; column < kColumns; ++column)
-            if (CellAt(row, column).contains(pos))
-                return FirstShownDate().addDays(row * kColumns + column);
+            if (CellAt(row, column).contains(pos)) {
+                const QDate date = FirstShownDate().addDays(row * kColumns + column);
+                return date >= FirstValidDate() && date <= LastValidDate() ? date : QDate();
+            }
     return {};
 }
 
@@ -115,6 +117,8 @@ void CMonthView::paintEvent(QPaintEvent*)
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column, date = date.addDays(1)) {
             const QRect cell = CellAt(row, column);
+            if (date < FirstValidDate() || date > LastValidDate())
+                continue;
             const bool inMonth = date.month() == m_selected.month();
             const bool isBold = inMonth && (m_bold >> (date.day() - 1) & 1u);
             if (date == m_selected) {
@@ -136,7 +140,7 @@ void CMonthView::paintEvent(QPaintEvent*)
 
 void CMonthView::Pick(const QDate& date)
 {
-    if (!date.isValid())
+    if (!date.isValid() || date < FirstValidDate() || date > LastValidDate())
         return;
     m_selected = date;
     update();
@@ -146,17 +150,23 @@ void CMonthView::Pick(const QDate& date)
 void CMonthView::mousePressEvent(QMouseEvent* event)
 {
     const QDate date = DateAt(event->position().toPoint());
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
+        m_pressed = date;
         Pick(date);
-    else if (event->button() == Qt::RightButton && date.isValid())
+    } else if (event->button() == Qt::RightButton && date.isValid())
         emit dayRightClicked(date, event->globalPosition().toPoint());
     QWidget::mousePressEvent(event);
 }
 
 void CMonthView::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    const QDate date = DateAt(event->position().toPoint());
-    if (event->button() == Qt::LeftButton && date.isValid())
+    if (event->button() != Qt::LeftButton)
+        return;
+    // The second click lands in the grid the first one may have turned to the next or previous
+    // month; the day meant is the one the first click picked.
+    const QDate date = m_pressed.isValid() ? m_pressed : DateAt(event->position().toPoint());
+    m_pressed = QDate();
+    if (date.isValid())
         emit dayDoubleClicked(date);
 }
 

@@ -26,7 +26,12 @@ public:
     void SetBackground(const QColor& color);
     QColor Background() const { return m_background; }
 
-    // The day under a point of the widget; invalid over the weekday header or outside.
+    // The days the program can hold; the grey days beyond them are not offered.
+    static QDate FirstValidDate() { return {100, 1, 1}; }
+    static QDate LastValidDate() { return {9999, 12, 31}; }
+
+    // The day under a point of the widget; invalid over the weekday header, outside, or beyond the
+    // valid days.
     QDate DateAt(const QPoint& pos) const;
     // The cell of a date in the view, empty when the date is not shown.
     QRect CellRect(const QDate& date) const;
@@ -50,6 +55,9 @@ private:
     void Pick(const QDate& date);
 
     QDate m_selected;
+    // The day under the last left press: a double-click names that day, also when the press has
+    // turned the calendar to another month since.
+    QDate m_pressed;
     QDate m_today;
     uint32_t m_bold = 0;
     QColor m_background{248, 245, 225};

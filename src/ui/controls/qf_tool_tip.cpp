@@ -35,8 +35,13 @@ void CQFToolTip::Create(QWidget* owner)
 
 void CQFToolTip::SetText(const QString& text)
 {
+    if (text == m_text)
+        return;
     m_text = text;
     setText(text);
+    // A tip on screen takes the size of its new text at once.
+    if (isVisible())
+        Place(m_anchor);
 }
 
 void CQFToolTip::RemoveText()
@@ -47,6 +52,14 @@ void CQFToolTip::RemoveText()
 
 void CQFToolTip::ShowAt(const QPoint& globalPos)
 {
+    Place(globalPos);
+    show();
+    raise();
+}
+
+void CQFToolTip::Place(const QPoint& globalPos)
+{
+    m_anchor = globalPos;
     const int frame = 2 * (margin() + frameWidth());
     const QRect bounds =
         fontMetrics().boundingRect(QRect(0, 0, kMaxWidth - frame, 10000), Qt::TextWordWrap, m_text);
@@ -59,8 +72,6 @@ void CQFToolTip::ShowAt(const QPoint& globalPos)
             at.setY(globalPos.y() - height() - 4);
     }
     move(at);
-    show();
-    raise();
 }
 
 bool CQFToolTip::eventFilter(QObject* watched, QEvent* event)

@@ -26,7 +26,10 @@ protected:
 
 private:
     void ShowAt(const QPoint& globalPos);
+    // Sizes the tip to its text and places it by the point, on the owner's screen.
+    void Place(const QPoint& globalPos);
 
     QPointer<QWidget> m_owner;
     QString m_text;
+    QPoint m_anchor; // the pointer position the tip was shown for
 };

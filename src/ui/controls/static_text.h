@@ -16,6 +16,7 @@ public:
 
     int Id() const { return m_id; }
     const QString& Text() const { return m_text; }
+    const QFont& Font() const { return m_font; }
     // Stores the text and redraws.
     void SetText(const QString& text);
     // Whether the text is drawn (the piece of background always is).

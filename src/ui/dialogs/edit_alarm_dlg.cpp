@@ -18,7 +18,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimeEdit>
@@ -68,13 +70,23 @@ CEditAlarmDlg::CEditAlarmDlg(COleDateTime& date, CMsg& record, bool isNew, QWidg
     connect(m_ok, &QPushButton::clicked, this, &CEditAlarmDlg::accept);
     connect(m_cancel, &QPushButton::clicked, this, &CEditAlarmDlg::reject);
     connect(m_help, &QPushButton::clicked, this, [] { OpenHelp(QString::fromLatin1(kHelpTopic)); });
-    m_ok->setFocus();
+    // A new alarm is ready for its message to be typed (a blank typed on OK would save it empty);
+    // an alarm opened to be changed waits on OK.
+    if (isNew && m_message->isEnabled())
+        m_message->setFocus();
+    else if (isNew)
+        m_time->setFocus();
+    else
+        m_ok->setFocus();
 }
 
 void CEditAlarmDlg::CreateControls()
 {
     m_time = Named(new QTimeEdit(this), "timeEdit");
     m_time->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    // A click into the hour, minute or second selects it, so that digits typed replace it.
+    if (auto* text = m_time->findChild<QLineEdit*>())
+        text->installEventFilter(this);
     m_dateField = Named(new QDateEdit(this), "dateEdit");
     m_dateField->setCalendarPopup(true);
     m_dateField->setDisplayFormat(ShortDateFormat());
@@ -221,7 +233,29 @@ void CEditAlarmDlg::accept()
         m_record.nFlags &= ~MsgFlag::Done;
     m_record.nSnoozeMinutes = m_snoozeMinutes;
 
+    StopTriedSound();
+    CFrameDlg::accept();
+}
+
+void CEditAlarmDlg::reject()
+{
+    StopTriedSound();
+    CFrameDlg::reject();
+}
+
+void CEditAlarmDlg::StopTriedSound()
+{
     if (m_tabs->SoundPage()->StartedPlayback())
         AlarmActions().StopPlayback();
-    CFrameDlg::accept();
+}
+
+bool CEditAlarmDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        auto* text = qobject_cast<QLineEdit*>(watched);
+        if (text && text->parent() == m_time && !text->hasSelectedText())
+            m_time->setSelectedSection(m_time->currentSection());
+    }
+    return CFrameDlg::eventFilter(watched, event);
 }

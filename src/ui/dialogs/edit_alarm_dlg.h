@@ -33,6 +33,11 @@ public:
 
     // OK: refuses a weekly alarm without a weekday, else writes the record and the date.
     void accept() override;
+    // Cancel (also Escape and closing the window): writes nothing, stops a sound Try started.
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateControls();
@@ -41,6 +46,8 @@ private:
     void OnOccurrenceActivated(int index);
     void OnSnoozeActivated(int index);
     void FocusOk();
+    // Stops the sound a Try button of the Sound page started, if it did.
+    void StopTriedSound();
     // The date chosen in the date field, at the time of day the caller's date had.
     COleDateTime ChosenDate() const;
 

@@ -93,11 +93,10 @@ COptionsDlg::COptionsDlg(COptions& options, ReloadSkin reloadSkin, QWidget* pare
                           m_options.bShowDigitalCalendar, this);
     m_weeksCounter = CheckBox(QStringLiteral("Show Weeks Counter"), QStringLiteral("weeksCounterBox"),
                               m_options.bShowWeeksCounter, this);
-    // The zodiac displays are not offered: their boxes stay hidden and OK stores them off.
-    m_zodiacName = CheckBox(QStringLiteral("Show Zodiacal Name"), QStringLiteral("zodiacNameBox"), 0, this);
-    m_zodiacSign = CheckBox(QStringLiteral("Show Zodiacal Sign"), QStringLiteral("zodiacSignBox"), 0, this);
-    m_zodiacName->hide();
-    m_zodiacSign->hide();
+    m_zodiacName = CheckBox(QStringLiteral("Show Zodiacal Name"), QStringLiteral("zodiacNameBox"),
+                            m_options.bShowZodiacalName, this);
+    m_zodiacSign = CheckBox(QStringLiteral("Show Zodiacal Sign"), QStringLiteral("zodiacSignBox"),
+                            m_options.bShowZodiacalSign, this);
 
     auto* weeks = DialogButton(QStringLiteral("Weeks Options"), QStringLiteral("weeksOptionsButton"), this);
     auto* help = DialogButton(QStringLiteral("Help"), QStringLiteral("helpButton"), this);
