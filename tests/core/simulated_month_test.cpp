@@ -537,6 +537,7 @@ TEST_F(SimulatedMonth, PeriodicalsMadeWeeksEarlierRingOnTheDayTheyAreEdited)
         const Plan& plan = msg.sText == moved.Text() ? moved : msg.sText == workdays.Text() ? workdays : early;
         EXPECT_EQ(DayOf(msg.dtDate), plan.date) << msg.sText; // still the day it was made
     }
+}
 
 // Days with windows held open: the user leaves one alarm's message open for a long while, and
 // the program's timer keeps ticking (every ten seconds here) under it, as a modal window lets it.
