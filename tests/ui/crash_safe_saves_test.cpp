@@ -30,8 +30,8 @@ class CrashSafeSaves : public ::testing::TestWithParam<SavedKind>
 unsigned Seed()
 {
     const char* given = std::getenv("CW_TEST_SEED");
-    const unsigned seed = given && *given ? static_cast<unsigned>(std::strtoul(given, nullptr, 10))
-                                          : std::random_device{}();
+    const unsigned seed =
+        given && *given ? static_cast<unsigned>(std::strtoul(given, nullptr, 10)) : std::random_device{}();
     std::printf("kill moments from seed %u (CW_TEST_SEED=%u repeats them)\n", seed, seed);
     return seed;
 }
