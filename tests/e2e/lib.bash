@@ -131,6 +131,21 @@ take_keyboard() {
   wait_until 10 has_keyboard "$1"
 }
 
+# program_listening: the program's single-instance channel is open (its socket in the runtime
+# folder), which it opens before it builds its windows.
+program_listening() { compgen -G "$XDG_RUNTIME_DIR/ChimeWarden-*" >/dev/null; }
+# settled PID: the process used next to no CPU time over half a second, so its start-up is done.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null; }
+settled() {
+  local before after
+  before=$(cpu_ticks "$1") || return 1
+  sleep 0.5
+  after=$(cpu_ticks "$1") || return 1
+  ((after - before <= 2))
+}
+# started_hidden PID: waits until a program started without a window is up and settled.
+started_hidden() { wait_until 60 program_listening && wait_until 60 settled "$1"; }
+
 # file_holds FILE TEXT: the file exists and holds the text.
 file_holds() { [ -f "$1" ] && grep -aq -- "$2" "$1"; }
 

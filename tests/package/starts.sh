@@ -27,8 +27,7 @@ for _ in $(seq 100); do
 done
 [ "$(readlink "/proc/$FIRST/exe" 2>/dev/null)" = "$program" ] || fail "the launcher did not run the packaged program"
 [ "$(readlink "/proc/$FIRST/cwd")" = "$root/usr/share/chime-warden" ] || fail "the program does not run in its share folder"
-# Its windows exist once it is up, unmapped.
-wait_for_window '^Chime Warden$' 60 || fail "the program started at login did not come up"
+started_hidden "$FIRST" || fail "the program started hidden did not come up"
 kill -0 "$FIRST" 2>/dev/null || fail "the program started at login did not keep running"
 if xdotool search --onlyvisible --name '^Chime Warden$' >/dev/null 2>&1; then
   fail "the main window is visible after a start at login"
