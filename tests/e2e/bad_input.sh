@@ -34,7 +34,7 @@ head -c 3000 /dev/zero >"$ALARMS/BA_2030_01_01.alm"
 mkdir -p "$ALARMS/BA_2030_01_02.alm"
 
 start_program_at "2024-03-13 09:50:00"
-shown_window '^Chime Warden$' 60 >/dev/null || fail "the main window did not appear"
+wait_for_window '^Chime Warden$' 60 --onlyvisible || fail "the main window did not appear"
 set_program_time "2024-03-13 09:59:57"
 wait_for_window '^Chime Warden: Alarm Message$' 30 --onlyvisible || fail "the alarm message did not appear"
 message=$(window_id '^Chime Warden: Alarm Message$')
