@@ -7,6 +7,7 @@
 #include "skin/element_table.h"
 #include "skin/geometry.h"
 #include "skin/skin_settings.h"
+#include "skin/skin_values.h"
 #include "ui/skin/skin_region.h"
 
 #include <cstdlib>
@@ -41,6 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::ofstream(Options().SkinGeometryFile(), std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
+    const CSkinReadBatch reading; // the file once, not once per value
     CSkinSettings& skin = SkinSettings();
     skin = CSkinSettings();
     skin.Load([](const std::string&) {});

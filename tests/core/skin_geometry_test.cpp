@@ -3,6 +3,7 @@
 #include "skin/element_table.h"
 #include "skin/geometry.h"
 #include "skin/skin_settings.h"
+#include "skin/skin_values.h"
 #include "support/temp_skin_folder.h"
 
 #include <gtest/gtest.h>
@@ -192,4 +193,21 @@ TEST(SkinGeometry, SkinFileNamesStayInsideTheSkinFolder)
             EXPECT_EQ(path->rfind("Skins/T/", 0), 0u);
         }
     }
+}
+
+TEST(SkinGeometry, AReadBatchReadsTheFileOnceAndOnlyForItsSkin)
+{
+    TempSkinFolder folder;
+    folder.AddSkin("Other", "[HideBtn]\nWindow=7 7 7 7\n", false);
+    folder.AddSkin("T", "[HideBtn]\nWindow=1 2 3 4\n");
+    {
+        const CSkinReadBatch reading;
+        folder.WriteFile("T", "T.ini", "[HideBtn]\nWindow=9 9 9 9\n");
+        EXPECT_EQ(ReadSkinText("HideBtn", "Window", "", 64), "1 2 3 4"); // as read when it began
+        EXPECT_EQ(ReadSkinText("hidebtn", "Missing", "def", 64), "def");
+        Options().SetCurrentSkin("Other");
+        EXPECT_EQ(ReadSkinText("HideBtn", "Window", "", 64), "7 7 7 7"); // another skin: its file
+        Options().SetCurrentSkin("T");
+    }
+    EXPECT_EQ(ReadSkinText("HideBtn", "Window", "", 64), "9 9 9 9"); // the file again after it
 }

@@ -1,12 +1,12 @@
-# An alarm file for today one minute ahead makes the alarm message appear.
+# An alarm in today's file rings when its minute comes: the program runs at a fixed date, its
+# clock moved to just before the alarm once it is up.
 source "$(dirname "$0")/lib.bash"
 
-# Leave the program time to start before the minute turns.
-while (( 10#$(date +%S) > 45 )); do sleep 1; done
-at=$(date -d '+1 minute' '+%Y %m %d %H %M')
-"$MAKE_ALARM" "$ALARMS" $at "Stand up and stretch" || fail "could not write the alarm file"
+"$MAKE_ALARM" "$ALARMS" 2024 03 13 10 00 "Stand up and stretch" || fail "could not write the alarm file"
 
-start_program
-wait_for_window '^Chime Warden$' 60 --onlyvisible || fail "the main window did not appear"
-wait_for_window '^Chime Warden: Alarm Message$' 90 --onlyvisible || fail "the alarm message did not appear"
+start_program_at "2024-03-13 09:50:00"
+shown_window '^Chime Warden$' 60 >/dev/null || fail "the main window did not appear"
+no_window '^Chime Warden: Alarm Message$' || fail "the alarm rang ten minutes early"
+set_program_time "2024-03-13 09:59:57"
+wait_for_window '^Chime Warden: Alarm Message$' 30 --onlyvisible || fail "the alarm message did not appear"
 echo "PASS"

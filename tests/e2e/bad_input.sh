@@ -22,13 +22,10 @@ StartingDate=31/12/2023
 nFlags=@Point(1 2)
 INI
 
-while (( 10#$(date +%S) > 45 )); do sleep 1; done
-at=$(date -d '+1 minute' '+%Y %m %d %H %M')
-today="$ALARMS/BA_$(date -d '+1 minute' '+%Y_%m_%d').alm"
+today="$ALARMS/BA_2024_03_13.alm"
 mkdir -p "$ALARMS"
-"$MAKE_ALARM" "$ALARMS" $at "Readable one" || fail "could not write the alarm file"
-read -r year month day _ <<<"$at"
-"$MAKE_ALARM" "$ALARMS" "$year" "$month" "$day" 23 59 "Readable two" || fail "could not write the alarm file"
+"$MAKE_ALARM" "$ALARMS" 2024 03 13 10 00 "Readable one" || fail "could not write the alarm file"
+"$MAKE_ALARM" "$ALARMS" 2024 03 13 23 59 "Readable two" || fail "could not write the alarm file"
 # The file now claims three alarms and breaks off in the third.
 printf '\x03' | dd of="$today" bs=1 seek=29 conv=notrunc status=none
 printf 'BROKEN' >>"$today"
@@ -36,13 +33,15 @@ printf '\xff\xff\xff\xff\xff\xff\xff' >"$ALARMS/Templates.alm"
 head -c 3000 /dev/zero >"$ALARMS/BA_2030_01_01.alm"
 mkdir -p "$ALARMS/BA_2030_01_02.alm"
 
-start_program
+start_program_at "2024-03-13 09:50:00"
 wait_for_window '^Chime Warden$' 60 --onlyvisible || fail "the main window did not appear"
-wait_for_window '^Chime Warden: Alarm Message$' 90 --onlyvisible || fail "the alarm message did not appear"
-message=$(xdotool search --onlyvisible --name '^Chime Warden: Alarm Message$' | head -n 1)
-xdotool windowfocus --sync "$message" key Escape 2>/dev/null || xdotool key --window "$message" Escape
-for _ in $(seq 40); do grep -q BROKEN "$today" || break; sleep 0.5; done
+set_program_time "2024-03-13 09:59:57"
+wait_for_window '^Chime Warden: Alarm Message$' 30 --onlyvisible || fail "the alarm message did not appear"
+message=$(window_id '^Chime Warden: Alarm Message$')
+take_keyboard "$message" || fail "the alarm message did not take the keyboard"
+xdotool key Escape
+rewritten() { ! grep -q BROKEN "$today"; }
+wait_until 20 rewritten || fail "today's file was not written again after the alarm"
 kill -0 "$LAST_PID" 2>/dev/null || fail "the program ended"
-grep -q BROKEN "$today" && fail "today's file was not written again after the alarm"
 grep -q "Readable one" "$today" && grep -q "Readable two" "$today" || fail "a readable alarm was lost"
 echo "PASS"

@@ -3,7 +3,7 @@ source "$(dirname "$0")/lib.bash"
 
 start_program StartUp
 FIRST=$LAST_PID
-sleep 3
+started_hidden "$FIRST" || fail "the program started hidden did not come up"
 kill -0 "$FIRST" || fail "the program did not keep running when started hidden"
 if xdotool search --onlyvisible --name '^Chime Warden$' >/dev/null 2>&1; then
   fail "the main window is visible after a StartUp start"

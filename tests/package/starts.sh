@@ -30,7 +30,7 @@ done
 # In a Wayland session too the program runs on X11 (through XWayland).
 tr '\0' '\n' <"/proc/$FIRST/environ" | grep -qx 'QT_QPA_PLATFORM=xcb' ||
   fail "the launcher does not run the program on X11"
-sleep 3
+started_hidden "$FIRST" || fail "the program started hidden did not come up"
 kill -0 "$FIRST" 2>/dev/null || fail "the program started at login did not keep running"
 if xdotool search --onlyvisible --name '^Chime Warden$' >/dev/null 2>&1; then
   fail "the main window is visible after a start at login"

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <thread>
 
@@ -22,6 +24,17 @@ struct SavedKind
 class CrashSafeSaves : public ::testing::TestWithParam<SavedKind>
 {
 };
+
+// The seed of the kill moments: CW_TEST_SEED when set, to repeat a failed run's moments, else a
+// new one. It is printed either way.
+unsigned Seed()
+{
+    const char* given = std::getenv("CW_TEST_SEED");
+    const unsigned seed =
+        given && *given ? static_cast<unsigned>(std::strtoul(given, nullptr, 10)) : std::random_device{}();
+    std::printf("kill moments from seed %u (CW_TEST_SEED=%u repeats them)\n", seed, seed);
+    return seed;
+}
 
 // Runs the saver from generation `first` on; returns the last generation it reported as saved
 // (first - 1 when none) after it was killed, or after it ended by itself with `last`.
@@ -60,14 +73,16 @@ TEST_P(CrashSafeSaves, AKilledSaveLeavesTheOldOrTheNewVersionWhole)
     ASSERT_EQ(RunSaver(name, dir.path(), 0, 0, {}), 0);
     ASSERT_TRUE(kind.holds(folder, 0));
 
-    std::mt19937 random(std::random_device{}());
+    const unsigned seed = Seed();
+    std::mt19937 random(seed);
     int onDisk = 0;
     for (int round = 0; round < 25; ++round) {
         const std::chrono::microseconds killAfter(std::uniform_int_distribution<int>(0, 30000)(random));
         const int saved = RunSaver(name, dir.path(), onDisk + 1, std::nullopt, killAfter);
         const bool old = kind.holds(folder, saved), next = kind.holds(folder, saved + 1);
         ASSERT_TRUE(old || next) << kind.name << ": killed after generation " << saved
-                                 << ", the file holds neither it nor the next one whole";
+                                 << ", the file holds neither it nor the next one whole (seed " << seed
+                                 << ", round " << round << ")";
         onDisk = next ? saved + 1 : saved;
     }
 }

@@ -41,9 +41,15 @@ TEST(FuzzRegressions, KeptCursorFilesGiveAPictureWithItsHotSpotOrNothing)
 
 TEST(FuzzRegressions, KeptPicturesDecodeOrGiveNothing)
 {
-    for (const QString& path : Kept(QStringLiteral("picture")))
-        EXPECT_EQ(DecodeSkinPicture(Read(path)).convertToFormat(QImage::Format_ARGB32_Premultiplied).isNull(),
-                  DecodeSkinPicture(Read(path)).isNull());
+    const QStringList paths = Kept(QStringLiteral("picture"));
+    ASSERT_FALSE(paths.isEmpty());
+    for (const QString& path : paths) {
+        const QImage picture = DecodeSkinPicture(Read(path));
+        EXPECT_EQ(picture.convertToFormat(QImage::Format_ARGB32_Premultiplied).isNull(), picture.isNull());
+        // A few bytes never become a picture of hundreds of megabytes, whatever format they claim.
+        EXPECT_LE(picture.width(), 16384) << path.toStdString();
+        EXPECT_LE(picture.height(), 16384) << path.toStdString();
+    }
 }
 
 } // namespace

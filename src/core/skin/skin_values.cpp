@@ -175,10 +175,40 @@ std::string SkinGeometryPath()
     return Options().SkinGeometryFile();
 }
 
+namespace {
+// The open read batch: the file's path and its text as it was read once.
+struct OpenRead
+{
+    std::string path;
+    CIniFile file;
+};
+std::optional<OpenRead>& Reading()
+{
+    static std::optional<OpenRead> reading;
+    return reading;
+}
+} // namespace
+
 std::string ReadSkinText(std::string_view section, std::string_view key, std::string_view def,
                          std::size_t maxChars)
 {
-    return GetPrivateProfileText(SkinGeometryPath(), section, key, def, maxChars);
+    const std::string path = SkinGeometryPath();
+    const std::optional<OpenRead>& reading = Reading();
+    if (reading && reading->path == path)
+        return reading->file.Get(section, key, def, maxChars);
+    return GetPrivateProfileText(path, section, key, def, maxChars);
+}
+
+CSkinReadBatch::CSkinReadBatch()
+{
+    OpenRead batch{SkinGeometryPath(), {}};
+    batch.file.Read(batch.path);
+    Reading() = std::move(batch);
+}
+
+CSkinReadBatch::~CSkinReadBatch()
+{
+    Reading().reset();
 }
 
 namespace {

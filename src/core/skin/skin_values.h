@@ -119,6 +119,17 @@ public:
     bool Commit();
 };
 
+// While one lives, values are read from one reading of the current skin's geometry file rather
+// than from the file again for every value: a whole skin's load reads the file once.
+class CSkinReadBatch
+{
+public:
+    CSkinReadBatch();
+    ~CSkinReadBatch();
+    CSkinReadBatch(const CSkinReadBatch&) = delete;
+    CSkinReadBatch& operator=(const CSkinReadBatch&) = delete;
+};
+
 void ReadSkinInt(std::string_view section, std::string_view key, int& value);
 // A point, rectangle or any run of integers, with the fields' current values as the default.
 void ReadSkinInts(std::string_view section, std::string_view key, std::initializer_list<int*> fields,

@@ -1,7 +1,9 @@
 // bitmap_file.cpp - 32-bit BMP decoding with alpha; everything else goes to Qt's readers.
 #include "ui/skin/bitmap_file.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 
 #include <cstdint>
 #include <optional>
@@ -66,7 +68,18 @@ QImage DecodeSkinPicture(const QByteArray& bytes)
 {
     if (auto image = DecodeBgra(bytes))
         return *image;
-    return QImage::fromData(bytes);
+    // Qt's readers take a header's word for the size: a few bytes could claim a picture of
+    // hundreds of megabytes. The size is read first and the same limit holds as above.
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (size.isValid() && (size.width() > kMaxSide || size.height() > kMaxSide))
+        return QImage();
+    const QImage image = reader.read();
+    if (image.width() > kMaxSide || image.height() > kMaxSide)
+        return QImage();
+    return image;
 }
 
 QImage LoadSkinPicture(const QString& path)
