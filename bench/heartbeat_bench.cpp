@@ -15,11 +15,10 @@
 
 namespace fs = std::filesystem;
 
-namespace
-{
+namespace {
 class QuietHost : public IHeartbeatHost
 {
-  public:
+public:
     void RefreshDisplay() override {}
     void RedrawClockFace() override {}
     void ReleaseMouseCapture() override {}
@@ -30,7 +29,7 @@ class QuietHost : public IHeartbeatHost
 
 class NoWindows : public IFiringWindows
 {
-  public:
+public:
     int ShowAlarmMessage(CMsg&) override { return MessageChoice::Stop; }
     bool ShutDownCountdown(int) override { return true; }
 };
@@ -38,7 +37,7 @@ class NoWindows : public IFiringWindows
 // 10,000 periodical alarms of every kind and 1,000 of today's in a temporary data folder.
 class BusyDay
 {
-  public:
+public:
     static constexpr int kPeriodicals = 10000;
     static constexpr int kToday = 1000;
 
@@ -80,7 +79,7 @@ class BusyDay
     }
     void Tick() { m_heartbeat.Tick(); }
 
-  private:
+private:
     // An alarm later today, after 06:00, spread over the rest of the day.
     static CMsg Later(int i, const char* text, bool done)
     {

@@ -10,8 +10,7 @@
 
 namespace fs = std::filesystem;
 
-namespace
-{
+namespace {
 
 // A data folder of 10,000 day files of three alarms each, made once for all benchmarks.
 class DataFolderOf10000Days

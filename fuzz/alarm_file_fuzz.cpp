@@ -33,8 +33,9 @@ bool SameRecord(const CMsg& a, const CMsg& b)
 // What the heartbeat, the clock face, the tray tip and the lists ask of a record.
 void UseRecord(const CMsg& msg)
 {
-    static const COleDateTime days[] = {COleDateTime(2024, 2, 29, 0, 0, 0), COleDateTime(2023, 12, 31, 0, 0, 0),
-                                        COleDateTime(1899, 12, 30, 0, 0, 0), COleDateTime(9999, 12, 31, 0, 0, 0)};
+    static const COleDateTime days[] = {
+        COleDateTime(2024, 2, 29, 0, 0, 0), COleDateTime(2023, 12, 31, 0, 0, 0),
+        COleDateTime(1899, 12, 30, 0, 0, 0), COleDateTime(9999, 12, 31, 0, 0, 0)};
     for (const COleDateTime& day : days)
         (void)msg.OccursOn(day);
     (void)msg.DisplayLine();

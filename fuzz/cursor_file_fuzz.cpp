@@ -6,7 +6,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const auto cursor = DecodeCursorFile(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    const auto cursor =
+        DecodeCursorFile(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
     if (!cursor)
         return 0;
     const QImage& image = cursor->image;

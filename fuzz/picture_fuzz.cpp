@@ -5,7 +5,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QImage picture = DecodeSkinPicture(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    const QImage picture =
+        DecodeSkinPicture(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
     if (picture.isNull())
         return 0;
     // No picture larger than a skin can use, whatever size a header claims.

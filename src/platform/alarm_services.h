@@ -11,13 +11,13 @@
 // AlarmActions() acts with these services.
 class CAlarmServices
 {
-  public:
+public:
     CAlarmServices();
     ~CAlarmServices();
     CAlarmServices(const CAlarmServices&) = delete;
     CAlarmServices& operator=(const CAlarmServices&) = delete;
 
-  private:
+private:
     CInsidePlayer m_player;
     CSpeech m_speech;
     CFileOpener m_opener;

@@ -18,8 +18,7 @@ CFileOpener::CFileOpener() : CFileOpener(OpenWithDesktop, ShowErrorBox) {}
 
 CFileOpener::CFileOpener(OpenWithAssociation open, ShowError showError)
     : m_open(std::move(open)), m_showError(std::move(showError))
-{
-}
+{}
 
 CFileOpener::Way CFileOpener::WayFor(const QString& path)
 {

@@ -8,7 +8,7 @@
 
 class CFileOpener : public IFileOpener
 {
-  public:
+public:
     // How a path is handled.
     enum class Way { Nothing, Run, Open, Error };
 
@@ -33,7 +33,7 @@ class CFileOpener : public IFileOpener
     // The error message box: "Chime Warden Plus", the error icon, on top of other windows.
     static void ShowErrorBox(const QString& text);
 
-  private:
+private:
     OpenWithAssociation m_open;
     ShowError m_showError;
 };

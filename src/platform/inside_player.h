@@ -14,7 +14,7 @@ class QAudioOutput;
 class CInsidePlayer : public QObject, public IMediaPlayer
 {
     Q_OBJECT
-  public:
+public:
     // A long file is restarted from its beginning after this time when repeating.
     static constexpr int kPassCapMs = 5 * 60 * 1000;
 
@@ -27,13 +27,13 @@ class CInsidePlayer : public QObject, public IMediaPlayer
     bool IsPlaying() const;
     bool IsRepeating() const { return m_repeating; }
 
-  signals:
+signals:
     // A pass over the file has begun (the first, or a repetition).
     void passStarted();
     // The file has been played to its end.
     void finished();
 
-  private:
+private:
     // The playback objects, made at the first sound: the media framework costs start-up time
     // and memory that most days never need.
     QMediaPlayer& Player();

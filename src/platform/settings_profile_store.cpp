@@ -33,12 +33,23 @@ std::optional<QString> Unquoted(const QString& value)
         }
         const QChar next = value[++i];
         switch (next.unicode()) {
-        case 'n': text += QLatin1Char('\n'); break;
-        case 'r': text += QLatin1Char('\r'); break;
-        case 't': text += QLatin1Char('\t'); break;
+        case 'n':
+            text += QLatin1Char('\n');
+            break;
+        case 'r':
+            text += QLatin1Char('\r');
+            break;
+        case 't':
+            text += QLatin1Char('\t');
+            break;
         case '\\':
-        case '"': text += next; break;
-        default: text += c; text += next; break; // no escape: kept as written
+        case '"':
+            text += next;
+            break;
+        default:
+            text += c;
+            text += next;
+            break; // no escape: kept as written
         }
     }
     return text;
@@ -63,7 +74,8 @@ bool ReadSettingsText(QIODevice& device, QSettings::SettingsMap& map)
             continue;
         const QString key = line.left(equals).trimmed();
         const QString value = line.mid(equals + 1).trimmed();
-        map.insert(section.isEmpty() ? key : section + QLatin1Char('/') + key, Unquoted(value).value_or(value));
+        map.insert(section.isEmpty() ? key : section + QLatin1Char('/') + key,
+                   Unquoted(value).value_or(value));
     }
     return true;
 }
@@ -78,12 +90,24 @@ QString WrittenValue(const QVariant& value)
     QString quoted = QStringLiteral("\"");
     for (const QChar c : text) {
         switch (c.unicode()) {
-        case '\n': quoted += QLatin1String("\\n"); break;
-        case '\r': quoted += QLatin1String("\\r"); break;
-        case '\t': quoted += QLatin1String("\\t"); break;
-        case '\\': quoted += QLatin1String("\\\\"); break;
-        case '"': quoted += QLatin1String("\\\""); break;
-        default: quoted += c; break;
+        case '\n':
+            quoted += QLatin1String("\\n");
+            break;
+        case '\r':
+            quoted += QLatin1String("\\r");
+            break;
+        case '\t':
+            quoted += QLatin1String("\\t");
+            break;
+        case '\\':
+            quoted += QLatin1String("\\\\");
+            break;
+        case '"':
+            quoted += QLatin1String("\\\"");
+            break;
+        default:
+            quoted += c;
+            break;
         }
     }
     return quoted + QLatin1Char('"');

@@ -25,7 +25,9 @@ SingleInstance::SingleInstance(const QString& programName, QObject* parent) : QO
 {
     const QByteArray user = QByteArray::number(static_cast<qulonglong>(::getuid()));
     const QByteArray hash =
-        QCryptographicHash::hash(programName.toUtf8() + '\0' + user, QCryptographicHash::Sha1).toHex().left(16);
+        QCryptographicHash::hash(programName.toUtf8() + '\0' + user, QCryptographicHash::Sha1)
+            .toHex()
+            .left(16);
     m_name = QStringLiteral("ChimeWarden-") + QString::fromLatin1(user) + QLatin1Char('-') +
              QString::fromLatin1(hash);
     // In the user's runtime folder when there is one (private to the user); otherwise in the

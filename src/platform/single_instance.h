@@ -16,9 +16,9 @@ public:
     ~SingleInstance() override;
 
     enum class Start {
-        First,           // this copy runs and listens
-        OtherAnswered,   // a running copy shows itself; this one ends
-        OtherSilent,     // a running copy holds the lock but did not answer in time; this one ends
+        First,         // this copy runs and listens
+        OtherAnswered, // a running copy shows itself; this one ends
+        OtherSilent,   // a running copy holds the lock but did not answer in time; this one ends
     };
     // Decides who runs: takes the lock and listens, or asks the copy that holds it to show
     // itself. A copy that does not answer at once (busy, starting, paused) is asked again until

@@ -7,8 +7,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 // Generous: a slow voice reads about six characters a second.
 int SpeakingTimeLimitMs(const QString& text)
 {

@@ -10,7 +10,7 @@ class QTextToSpeech;
 
 class CSpeech : public ISpeech
 {
-  public:
+public:
     CSpeech();
     ~CSpeech() override;
 
@@ -19,7 +19,7 @@ class CSpeech : public ISpeech
     // How many texts were read to their end.
     int SpokenTexts() const { return m_spokenTexts; }
 
-  private:
+private:
     // True when the words were spoken to their end.
     bool SayAndWait(const QString& words);
 

@@ -191,9 +191,16 @@ TEST(AlarmFile, SixteenBitTextsAreReadAsUtf8)
         {"latin", {'A', 0x00E9}, "A\xC3\xA9"},
         {"surrogate pair", {0xD83D, 0xDE00, '!'}, "\xF0\x9F\x98\x80!"},
         {"lone high at end", {'a', 0xD83D}, "a\xEF\xBF\xBD"},
-        {"lone low", {0xDE00, 'b'}, "\xEF\xBF\xBD" "b"},
-        {"high before a letter", {0xD83D, 'c'}, "\xEF\xBF\xBD" "c"},
-        {"long", std::vector<uint16_t>(300, 0x20AC), [] {
+        {"lone low",
+         {0xDE00, 'b'},
+         "\xEF\xBF\xBD"
+         "b"},
+        {"high before a letter",
+         {0xD83D, 'c'},
+         "\xEF\xBF\xBD"
+         "c"},
+        {"long", std::vector<uint16_t>(300, 0x20AC),
+         [] {
              std::string s;
              for (int i = 0; i < 300; ++i)
                  s += "\xE2\x82\xAC";

@@ -26,15 +26,14 @@ TEST(DateMsgCollection, ListsDatedAlarmFilesOnlyAndMarksTheirDays)
 {
     StoreTestEnv env;
     for (const char* name : {"BA_2007_03_09.alm", "BA_2007_03_31.alm", "BA_2007_04_01.alm", "Templates.alm",
-                             "ba_2007_03_10.ALM", "notes.txt", "BA_2007_03_11.alm.bak",
-                             "BA_2007_02_30.alm"})
+                             "ba_2007_03_10.ALM", "notes.txt", "BA_2007_03_11.alm.bak", "BA_2007_02_30.alm"})
         Touch(env, name);
     CDateMsgCollection collection;
     collection.ScanFiles();
-    EXPECT_EQ(Sorted(collection.FilePaths()),
-              Sorted({env.Path("BA_2007_02_30.alm"), env.Path("BA_2007_03_09.alm"),
-                      env.Path("BA_2007_03_31.alm"), env.Path("BA_2007_04_01.alm"),
-                      env.Path("ba_2007_03_10.ALM")}));
+    EXPECT_EQ(
+        Sorted(collection.FilePaths()),
+        Sorted({env.Path("BA_2007_02_30.alm"), env.Path("BA_2007_03_09.alm"), env.Path("BA_2007_03_31.alm"),
+                env.Path("BA_2007_04_01.alm"), env.Path("ba_2007_03_10.ALM")}));
 
     const uint32_t march = (1u << 8) | (1u << 9) | (1u << 30);
     EXPECT_EQ(collection.DayMask(COleDateTime(2007, 3, 1, 0, 0, 0)), march);

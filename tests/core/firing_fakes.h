@@ -15,7 +15,7 @@
 // A local wall clock with a UTC offset, moved by the test.
 class JumpingClock : public IClock
 {
-  public:
+public:
     COleDateTime Now() const override { return m_now; }
     int UtcOffsetMinutes() const override { return m_offset; }
     void Set(int h, int m, int s) { m_now = m_now.AtTime(h, m, s); }
@@ -28,7 +28,7 @@ class JumpingClock : public IClock
         m_offset = minutes;
     }
 
-  private:
+private:
     COleDateTime m_now{2024, 3, 31, 0, 0, 0};
     int m_offset = 60;
 };
@@ -38,7 +38,7 @@ using EventLog = std::vector<std::string>;
 
 class RecordingActions : public IMediaPlayer, public ISpeech, public IFileOpener, public IPowerOff
 {
-  public:
+public:
     explicit RecordingActions(EventLog& log) : m_log(log) {}
     void Play(const std::string& path, bool repeat) override
     {
@@ -50,15 +50,16 @@ class RecordingActions : public IMediaPlayer, public ISpeech, public IFileOpener
     void PowerOff() override { m_log.push_back("power off"); }
     CAlarmActions actions{*this, *this, *this, *this};
 
-  private:
+private:
     EventLog& m_log;
 };
 
 // The user at the message window: a reply chosen for each alarm shown.
 class ScriptedWindows : public IFiringWindows
 {
-  public:
-    struct Reply {
+public:
+    struct Reply
+    {
         int choice = MessageChoice::Stop;
         int snoozeMinutes = -1; // chosen in the list; -1 leaves it
         int secondsOpen = 0;    // the clock moves while the window is open
@@ -104,14 +105,14 @@ class ScriptedWindows : public IFiringWindows
     std::vector<int> busyWhileShown;
     CHeartbeat* heartbeat = nullptr;
 
-  private:
+private:
     EventLog& m_log;
     JumpingClock& m_clock;
 };
 
 class RecordingHost : public IHeartbeatHost
 {
-  public:
+public:
     explicit RecordingHost(EventLog& log) : m_log(log) {}
     void RefreshDisplay() override {}
     void RedrawClockFace() override {}
@@ -121,7 +122,7 @@ class RecordingHost : public IHeartbeatHost
     void Pause(int milliseconds) override { m_log.push_back("pause " + std::to_string(milliseconds)); }
     std::string dueList;
 
-  private:
+private:
     EventLog& m_log;
 };
 
@@ -129,7 +130,7 @@ class RecordingHost : public IHeartbeatHost
 // alarms are read from the file of the date they are read on and written back to that file.
 class MemoryAlarmStore : public IHeartbeatStore
 {
-  public:
+public:
     explicit MemoryAlarmStore(EventLog& log) : m_log(log) {}
 
     const std::vector<CMsg>& TodayAlarms() const override { return today; }
@@ -175,7 +176,7 @@ class MemoryAlarmStore : public IHeartbeatStore
 
     std::vector<CMsg> today, periodicals, periodicalFile;
     std::map<std::string, std::vector<CMsg>> dayFiles; // by DateOf
-  private:
+private:
     EventLog& m_log;
     std::string m_todayDate;
 };

@@ -7,11 +7,10 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 class HeartbeatOnStoreTest : public ::testing::Test
 {
-  protected:
+protected:
     HeartbeatOnStoreTest()
     {
         clock.SetDate(2024, 3, 13, 23, 50, 0);

@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 using namespace MsgFlag;
 constexpr uint32_t kRinging = PlaySound | ShowMessage;
 
-struct CaseNamer {
+struct CaseNamer
+{
     template <class Case> std::string operator()(const ::testing::TestParamInfo<Case>& c) const
     {
         return c.param.name;
@@ -32,7 +32,7 @@ void PrintTo(const Case& c, std::ostream* os)
 
 class HeartbeatTest : public ::testing::Test
 {
-  protected:
+protected:
     HeartbeatTest() { clock.SetDate(2024, 5, 14, 7, 0, 0); }
     ~HeartbeatTest() override { Options().bSoundOn = 1; }
 
@@ -81,7 +81,8 @@ class HeartbeatTest : public ::testing::Test
     CHeartbeat heartbeat{store, host, windows, actions.actions};
 };
 
-struct OverdueCase {
+struct OverdueCase
+{
     const char* name;
     int h, m, s; // when the 08:00 alarm is first looked at
     bool playIfOverdue;
@@ -134,7 +135,8 @@ TEST_F(HeartbeatTest, RingsTheActionsInOrderAndStopsTheSoundAfterTheMessage)
     EXPECT_EQ(BusyFlag(), 0);
 }
 
-struct SoundCase {
+struct SoundCase
+{
     const char* name;
     uint32_t flags;
     int soundOn;
@@ -256,7 +258,8 @@ TEST_F(HeartbeatTest, EditOpensTheAlarmAndLeavesItUnmarked)
     EXPECT_FALSE(store.TodayFile()[0].IsDone());
 }
 
-struct ShutDownCase {
+struct ShutDownCase
+{
     const char* name;
     bool cancel;
     EventLog events;
@@ -321,11 +324,13 @@ TEST_F(HeartbeatTest, AlarmsHeldBackByADialogRingWhenItClosesHoweverLate)
     }
     EXPECT_TRUE(log.empty());
     heartbeat.Tick(); // one of each kind per scan
-    EXPECT_EQ(log, (EventLog{"play bell.wav", "message 08:00", "stop", "play bell.wav", "message 08:10", "stop"}));
+    EXPECT_EQ(log,
+              (EventLog{"play bell.wav", "message 08:00", "stop", "play bell.wav", "message 08:10", "stop"}));
     RunTo(8, 40, 2);
     EXPECT_EQ(Count("message 08:05"), 1);
     EXPECT_EQ(Count("message 08:00") + Count("message 08:10"), 2);
-    EXPECT_TRUE(store.TodayFile()[0].IsDone() && store.TodayFile()[1].IsDone() && store.periodicalFile[0].IsDone());
+    EXPECT_TRUE(store.TodayFile()[0].IsDone() && store.TodayFile()[1].IsDone() &&
+                store.periodicalFile[0].IsDone());
 }
 
 class HeldByAMessageTest : public HeartbeatTest, public ::testing::WithParamInterface<bool>
@@ -345,8 +350,9 @@ TEST_P(HeldByAMessageTest, AlarmsThatFallDueWhileAMessageIsOpenRingAfterItOnePer
         EXPECT_TRUE(alarm.IsDone());
 }
 
-INSTANTIATE_TEST_SUITE_P(Heartbeat, HeldByAMessageTest, ::testing::Values(false, true),
-                         [](const auto& c) { return std::string(c.param ? "TickingMeanwhile" : "NoTicksMeanwhile"); });
+INSTANTIATE_TEST_SUITE_P(Heartbeat, HeldByAMessageTest, ::testing::Values(false, true), [](const auto& c) {
+    return std::string(c.param ? "TickingMeanwhile" : "NoTicksMeanwhile");
+});
 
 TEST_F(HeartbeatTest, AlarmsMissedWhileTheMachineSleptUnderADialogAreStillOverdue)
 {
@@ -390,7 +396,8 @@ TEST_F(HeartbeatTest, StartsANewDayOnTheFirstTickAfterMidnight)
     EXPECT_EQ(Count("new day"), 1);
 }
 
-struct ClockChangeCase {
+struct ClockChangeCase
+{
     const char* name;
     int alarmH, alarmM;
     int startH, startM;   // ticks run from here ...

@@ -12,8 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 
 namespace fs = std::filesystem;
 
@@ -23,7 +22,8 @@ const fs::path kHelpDir = fs::path(CW_DATA_DIR) / "help";
 const std::vector<std::string> kPages = {"index.htm", "AlarmPropertiesDialogBox.htm", "ListDialogBox.htm",
                                          "OptionsDialogBox.htm", "WeeksCounterDialogBox.htm"};
 
-struct Page {
+struct Page
+{
     std::set<std::string> ids;
     std::vector<std::string> links; // href and src values
     std::vector<std::string> problems;

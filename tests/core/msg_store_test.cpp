@@ -186,7 +186,7 @@ TEST_F(StoreTest, FindsTheLastDateAlarmWithinSevenMinutes)
         {{{10, 6}, {9, 54}}, 10, 0, 1},
         {{{10, 8}}, 10, 0, -1},
         {{{10, 7}, {9, 52}}, 10, 0, 0}, // seven minutes is near, eight is not
-        {{{23, 58}}, 0, 2, -1}, // no wrap past midnight
+        {{{23, 58}}, 0, 2, -1},         // no wrap past midnight
         {{}, 10, 0, -1},
     };
     for (const auto& c : cases) {
@@ -567,9 +567,9 @@ TEST_F(StoreTest, UpcomingTextListsWhatIsStillToComeToday)
     CMsg done = Alarm(8, 0, "done");
     done.nFlags |= MsgFlag::Done;
     Put("BA_2024_03_13.alm", {Alarm(11, 0, "later"), snoozing, done, Alarm(11, 0, "later")});
-    Put("Templates.alm", {Alarm(12, 0, "noon", PeriodFlag::Daily), Alarm(9, 30, "morning", PeriodFlag::Daily),
-                          Alarm(12, 0, "thursdays", PeriodFlag::Weekly | kThursday),
-                          Alarm(10, 0, "now", PeriodFlag::Daily)});
+    Put("Templates.alm",
+        {Alarm(12, 0, "noon", PeriodFlag::Daily), Alarm(9, 30, "morning", PeriodFlag::Daily),
+         Alarm(12, 0, "thursdays", PeriodFlag::Weekly | kThursday), Alarm(10, 0, "now", PeriodFlag::Daily)});
     MarkDayBegun();
     store.NewDay();
     EXPECT_EQ(store.UpcomingText(), "09:00 snoozing Z.z.z\r\n10:00 now\r\n11:00 later\r\n12:00 noon");
@@ -613,8 +613,8 @@ TEST_F(StoreTest, UpcomingTextForAShortDisplayIsTheWholeTextsLeadingLines)
 TEST_F(StoreTest, MarksAreTheDateAlarmsThenThePeriodicalsOfTheSelectedDate)
 {
     Put("BA_2024_03_20.alm", {Alarm(8, 0, "a"), Alarm(9, 0, "")});
-    Put("Templates.alm", {Alarm(11, 0, "thursdays", PeriodFlag::Weekly | kThursday),
-                          Alarm(10, 0, "", PeriodFlag::Daily)});
+    Put("Templates.alm",
+        {Alarm(11, 0, "thursdays", PeriodFlag::Weekly | kThursday), Alarm(10, 0, "", PeriodFlag::Daily)});
     Init();
     store.SelectDate(Day(2024, 3, 20));
     store.SetSelectedDateMark(1);
@@ -646,7 +646,8 @@ TEST_F(StoreTest, SavesWriteThroughLinksAndKeepPermissions)
     fs::create_symlink("elsewhere/today.alm", env.Path("BA_2024_03_13.alm"));
     Put("elsewhere/templates.alm", {Alarm(8, 0, "daily", PeriodFlag::Daily)});
     fs::create_symlink(elsewhere / "templates.alm", env.Path("Templates.alm"));
-    fs::permissions(elsewhere / "today.alm", fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+    fs::permissions(elsewhere / "today.alm", fs::perms::owner_read | fs::perms::owner_write,
+                    fs::perm_options::replace);
     MarkDayBegun();
     Init();
 
@@ -687,5 +688,6 @@ TEST_F(StoreTest, TheCommandFileKeepsItsLinkAndPermissions)
     EXPECT_TRUE(fs::is_symlink(env.Path("export.cmd")));
     const std::vector<uint8_t> bytes = ReadBytes(target.string());
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()).substr(0, 20), "QFAlarm_Cmd_Version:");
-    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
 }

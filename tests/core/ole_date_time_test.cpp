@@ -13,10 +13,10 @@ struct DateCase
 TEST(OleDateTime, BreaksDownDayCountsIncludingNegativeOnes)
 {
     const DateCase cases[] = {
-        {0.0, 1899, 12, 30, 0, 0, 0, 7},      // the epoch, a Saturday
+        {0.0, 1899, 12, 30, 0, 0, 0, 7}, // the epoch, a Saturday
         {1.0, 1899, 12, 31, 0, 0, 0, 1},
         {2.5, 1900, 1, 1, 12, 0, 0, 2},
-        {-1.25, 1899, 12, 29, 6, 0, 0, 6},    // magnitude of the fraction is the time
+        {-1.25, 1899, 12, 29, 6, 0, 0, 6}, // magnitude of the fraction is the time
         {-1.75, 1899, 12, 29, 18, 0, 0, 6},
         {39150.0, 2007, 3, 9, 0, 0, 0, 6},
         {39145.0 + 1.0 / 86400, 2007, 3, 4, 0, 0, 1, 1},
@@ -67,7 +67,8 @@ TEST(OleDateTime, ArithmeticIsContinuousAcrossTheEpoch)
     EXPECT_DOUBLE_EQ((COleDateTime(0.0) - COleDateTime(-1.25)).GetTotalDays(), 0.75);
     const COleDateTime d(2007, 2, 28, 23, 0, 0);
     EXPECT_EQ((d + COleDateTimeSpan(0, 2, 0, 0)).GetDay(), 1);
-    EXPECT_EQ((COleDateTime(9999, 12, 31, 0, 0, 0) + COleDateTimeSpan(2.0)).GetStatus(), COleDateTime::invalid);
+    EXPECT_EQ((COleDateTime(9999, 12, 31, 0, 0, 0) + COleDateTimeSpan(2.0)).GetStatus(),
+              COleDateTime::invalid);
 }
 
 TEST(OleDateTime, ComparesByStatusAndValue)

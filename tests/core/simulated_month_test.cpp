@@ -15,8 +15,8 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <random>
 #include <optional>
+#include <random>
 #include <set>
 
 namespace {
@@ -52,7 +52,8 @@ Ymd CivilFromDays(long z)
 
 int LastDay(int y, int m)
 {
-    return static_cast<int>(DaysFromCivil(m == 12 ? y + 1 : y, m == 12 ? 1 : m + 1, 1) - DaysFromCivil(y, m, 1));
+    return static_cast<int>(DaysFromCivil(m == 12 ? y + 1 : y, m == 12 ? 1 : m + 1, 1) -
+                            DaysFromCivil(y, m, 1));
 }
 
 int Weekday(long day) // 1 Sunday .. 7 Saturday
@@ -74,8 +75,7 @@ long DayOf(const COleDateTime& t)
 // Seconds since the first simulated day began.
 long SecondsOf(const COleDateTime& t, long firstDay)
 {
-    return (DayOf(t) - firstDay) * 86400L + t.GetHour() * 3600L + t.GetMinute() * 60L +
-           t.GetSecond();
+    return (DayOf(t) - firstDay) * 86400L + t.GetHour() * 3600L + t.GetMinute() * 60L + t.GetSecond();
 }
 
 enum class Kind { Once, Daily, Weekly, MonthlyFromBegin, MonthlyFromEnd, Yearly };
@@ -99,7 +99,10 @@ struct Plan
 
     // A snoozed alarm is due again snooze + 1 minutes after its time; it rings then when that is
     // within the overdue window or it rings when overdue, and the user stops it.
-    bool RingsAfterSnooze() const { return snooze > 0 && (snooze + 1 < CMsgStore::kOverdueWindow - 2 || playIfOverdue); }
+    bool RingsAfterSnooze() const
+    {
+        return snooze > 0 && (snooze + 1 < CMsgStore::kOverdueWindow - 2 || playIfOverdue);
+    }
     int SnoozeLeft() const { return RingsAfterSnooze() ? 0 : snooze; }
 
     std::string Text() const { return "A" + std::to_string(id); }
@@ -118,7 +121,8 @@ struct Plan
         case Kind::Daily:
             return (day - start) % interval == 0;
         case Kind::Weekly:
-            return (weekdays & (PeriodFlag::Sunday << (Weekday(day) - 1))) && ((day - start + 1) / 7) % interval == 0;
+            return (weekdays & (PeriodFlag::Sunday << (Weekday(day) - 1))) &&
+                   ((day - start + 1) / 7) % interval == 0;
         case Kind::MonthlyFromBegin:
             return c.d == monthDay && months % interval == 0;
         case Kind::MonthlyFromEnd:
@@ -136,7 +140,8 @@ struct Plan
     {
         CMsg msg(hour, minute);
         msg.sText = Text();
-        msg.nFlags = MsgFlag::Speak | (message ? MsgFlag::ShowMessage : 0) | (playIfOverdue ? MsgFlag::PlayIfOverdue : 0);
+        msg.nFlags = MsgFlag::Speak | (message ? MsgFlag::ShowMessage : 0) |
+                     (playIfOverdue ? MsgFlag::PlayIfOverdue : 0);
         msg.dtDate = At(date);
         msg.dtStart = At(start);
         msg.dtEnd = At(end);
@@ -166,8 +171,9 @@ struct Span
 // stops everything else, and takes a few seconds over each.
 class User : public IFiringWindows
 {
-  public:
-    User(JumpingClock& clock, std::map<std::string, int>& specSnooze) : m_clock(clock), m_snooze(specSnooze) {}
+public:
+    User(JumpingClock& clock, std::map<std::string, int>& specSnooze) : m_clock(clock), m_snooze(specSnooze)
+    {}
 
     int ShowAlarmMessage(CMsg& alarm) override
     {
@@ -183,7 +189,7 @@ class User : public IFiringWindows
     }
     bool ShutDownCountdown(int) override { return true; }
 
-  private:
+private:
     JumpingClock& m_clock;
     std::map<std::string, int>& m_snooze;
     std::map<std::string, int> m_seen;
@@ -192,25 +198,28 @@ class User : public IFiringWindows
 // Whatever speaks notes the alarm and the moment it rang.
 class RingLog : public IMediaPlayer, public ISpeech, public IFileOpener, public IPowerOff
 {
-  public:
+public:
     RingLog(const JumpingClock& clock, long firstDay) : m_clock(clock), m_firstDay(firstDay) {}
     void Play(const std::string&, bool) override {}
     void Stop() override {}
-    void Speak(const std::string& text) override { rings[text].push_back(SecondsOf(m_clock.Now(), m_firstDay)); }
+    void Speak(const std::string& text) override
+    {
+        rings[text].push_back(SecondsOf(m_clock.Now(), m_firstDay));
+    }
     void OpenOrRun(const std::string&) override {}
     void PowerOff() override { ADD_FAILURE() << "power off"; }
 
     std::map<std::string, std::vector<long>> rings;
     CAlarmActions actions{*this, *this, *this, *this};
 
-  private:
+private:
     const JumpingClock& m_clock;
     long m_firstDay;
 };
 
 class NullHost : public IHeartbeatHost
 {
-  public:
+public:
     void RefreshDisplay() override {}
     void RedrawClockFace() override {}
     void ReleaseMouseCapture() override {}
@@ -235,7 +244,7 @@ struct Program
 
 class SimulatedMonth : public ::testing::Test
 {
-  protected:
+protected:
     static constexpr int kDays = 31;
     static constexpr int kTickSeconds = 20;
     const long first = DaysFromCivil(2024, 2, 10);
@@ -245,8 +254,11 @@ class SimulatedMonth : public ::testing::Test
     // 08:00; closed on 03-05 from 12:00 to 12:32; runs to the end of 03-11.
     std::vector<Span> Spans() const
     {
-        const auto s = [&](long day, int h, int m, int sec = 0) { return (day - first) * 86400L + h * 3600L + m * 60L + sec; };
-        const long d20 = DaysFromCivil(2024, 2, 20), d25 = DaysFromCivil(2024, 2, 25), d05 = DaysFromCivil(2024, 3, 5);
+        const auto s = [&](long day, int h, int m, int sec = 0) {
+            return (day - first) * 86400L + h * 3600L + m * 60L + sec;
+        };
+        const long d20 = DaysFromCivil(2024, 2, 20), d25 = DaysFromCivil(2024, 2, 25),
+                   d05 = DaysFromCivil(2024, 3, 5);
         return {{s(first, 6, 0), s(d20, 7, 0, 10), true},
                 {s(d20, 9, 32), s(d25, 22, 0), false},
                 {s(d25 + 1, 8, 0), s(d05, 12, 0), true},
@@ -263,12 +275,14 @@ class SimulatedMonth : public ::testing::Test
         // alarms takes; the minute before a stop, which the last tick may or may not see.
         std::vector<std::pair<int, int>> kept = {{14 * 60, 14 * 60 + 30}};
         for (const Span& span : Spans()) {
-            const int start = static_cast<int>(span.from % 86400 / 60), stop = static_cast<int>(span.to % 86400 / 60);
+            const int start = static_cast<int>(span.from % 86400 / 60),
+                      stop = static_cast<int>(span.to % 86400 / 60);
             kept.push_back({start - 15, start - 1});
             kept.push_back({stop - 1, stop});
         }
         const auto free = [&](int minute) {
-            return std::none_of(kept.begin(), kept.end(), [&](auto k) { return minute >= k.first && minute <= k.second; });
+            return std::none_of(kept.begin(), kept.end(),
+                                [&](auto k) { return minute >= k.first && minute <= k.second; });
         };
         const auto add = [&](Plan plan) {
             plan.id = static_cast<int>(plans.size());
@@ -309,19 +323,27 @@ class SimulatedMonth : public ::testing::Test
         }
         for (int i = 0; i < 30; ++i) {
             const bool fromEnd = i % 2 == 1;
-            Plan plan{.kind = fromEnd ? Kind::MonthlyFromEnd : Kind::MonthlyFromBegin, .start = first - 40 + pick(0, 40),
-                      .interval = pick(1, 2), .monthDay = fromEnd ? pick(1, 4) : pick(1, 31)};
+            Plan plan{.kind = fromEnd ? Kind::MonthlyFromEnd : Kind::MonthlyFromBegin,
+                      .start = first - 40 + pick(0, 40),
+                      .interval = pick(1, 2),
+                      .monthDay = fromEnd ? pick(1, 4) : pick(1, 31)};
             plan.date = plan.start;
             add(plan);
         }
         for (int i = 0; i < 6; ++i)
-            add({.kind = Kind::Yearly, .date = DaysFromCivil(2020, 2, 29), .start = DaysFromCivil(2020, 2, 29)});
+            add({.kind = Kind::Yearly,
+                 .date = DaysFromCivil(2020, 2, 29),
+                 .start = DaysFromCivil(2020, 2, 29)});
         // Snoozing ones, on days and at times that the machine is awake for.
         // A snooze of 15 minutes makes the alarm due again 16 minutes after its time: too late
         // to ring again, unless it rings when overdue.
         for (int i = 0; i < 12; ++i) {
-            add({.kind = Kind::Once, .date = first + 1 + pick(0, kDays - 2), .hour = 14, .minute = 5 * pick(0, 2),
-                 .playIfOverdue = i % 3 == 2, .snooze = i % 3 == 0 ? 5 : 15});
+            add({.kind = Kind::Once,
+                 .date = first + 1 + pick(0, kDays - 2),
+                 .hour = 14,
+                 .minute = 5 * pick(0, 2),
+                 .playIfOverdue = i % 3 == 2,
+                 .snooze = i % 3 == 0 ? 5 : 15});
         }
         add({.kind = Kind::Daily, .date = first - 5, .start = first - 5, .hour = 14, .snooze = 5});
         // Every day at midnight: it rings on the first tick of the day, after the new-day work.
@@ -416,14 +438,16 @@ TEST_F(SimulatedMonth, EveryOccurrenceRingsOnceOrIsOverdueAndTheFilesHoldTheDone
     for (const Plan& plan : plans) {
         const std::vector<long>& want = expected[plan.Text()];
         const std::vector<long>& got = log.rings[plan.Text()];
-        ASSERT_EQ(got.size(), want.size()) << plan.Text() << " rang " << got.size() << " times, not " << want.size()
-                                           << " (first " << (got.empty() ? -1 : got[0]) << ", due " << plan.hour
-                                           << ":" << plan.minute << " on day " << plan.date - first << ")";
+        ASSERT_EQ(got.size(), want.size())
+            << plan.Text() << " rang " << got.size() << " times, not " << want.size() << " (first "
+            << (got.empty() ? -1 : got[0]) << ", due " << plan.hour << ":" << plan.minute << " on day "
+            << plan.date - first << ")";
         for (size_t i = 0; i < want.size(); ++i) {
             // Alarms of one minute ring one per tick; after a start the overdue ones wait in a
             // backlog that takes a few minutes.
             EXPECT_GE(got[i], want[i]) << plan.Text() << " rang early";
-            const bool afterStart = std::any_of(spans.begin(), spans.end(), [&](const Span& s) { return s.from == want[i]; });
+            const bool afterStart =
+                std::any_of(spans.begin(), spans.end(), [&](const Span& s) { return s.from == want[i]; });
             EXPECT_LT(got[i], want[i] + (afterStart ? 600 : 90)) << plan.Text() << " rang late";
         }
     }
@@ -439,7 +463,8 @@ TEST_F(SimulatedMonth, EveryOccurrenceRingsOnceOrIsOverdueAndTheFilesHoldTheDone
             const int id = std::stoi(msg.sText.substr(1));
             const bool looked = handled.count({id, day}) == 1;
             EXPECT_EQ(msg.IsDone(), looked) << msg.sText << " on day " << day - first;
-            EXPECT_EQ(msg.nSnoozeMinutes, looked ? plans.at(static_cast<size_t>(id)).SnoozeLeft() : 0) << msg.sText;
+            EXPECT_EQ(msg.nSnoozeMinutes, looked ? plans.at(static_cast<size_t>(id)).SnoozeLeft() : 0)
+                << msg.sText;
         }
     }
     std::vector<CMsg> stored;
@@ -534,7 +559,9 @@ TEST_F(SimulatedMonth, PeriodicalsMadeWeeksEarlierRingOnTheDayTheyAreEdited)
     CMsgStore::LoadFile(stored, env.Path(CMsgStore::kPeriodicalFileName));
     ASSERT_EQ(stored.size(), 3u);
     for (const CMsg& msg : stored) {
-        const Plan& plan = msg.sText == moved.Text() ? moved : msg.sText == workdays.Text() ? workdays : early;
+        const Plan& plan = msg.sText == moved.Text()      ? moved
+                           : msg.sText == workdays.Text() ? workdays
+                                                          : early;
         EXPECT_EQ(DayOf(msg.dtDate), plan.date) << msg.sText; // still the day it was made
     }
 }
@@ -543,7 +570,7 @@ TEST_F(SimulatedMonth, PeriodicalsMadeWeeksEarlierRingOnTheDayTheyAreEdited)
 // the program's timer keeps ticking (every ten seconds here) under it, as a modal window lets it.
 class HoldingUser : public IFiringWindows
 {
-  public:
+public:
     HoldingUser(JumpingClock& clock, long firstDay) : m_clock(clock), m_firstDay(firstDay) {}
 
     int ShowAlarmMessage(CMsg& alarm) override
@@ -570,14 +597,14 @@ class HoldingUser : public IFiringWindows
     std::vector<std::string> shown;
     CHeartbeat* heartbeat = nullptr;
 
-  private:
+private:
     JumpingClock& m_clock;
     long m_firstDay;
 };
 
 class HeldWindows : public ::testing::Test
 {
-  protected:
+protected:
     static CMsg Record(const std::string& text, int h, int m, uint32_t periodFlags = 0)
     {
         CMsg msg(h, m);

@@ -31,9 +31,10 @@ TEST(UnreadableInput, ASkinNameThatLeadsOutOfTheSkinsFolderIsNotTaken)
     {
         std::string stored;
         std::string taken;
-    } cases[] = {{"Night", "Night"},       {"../../etc", "Toaster"},   {"a/b", "Toaster"},
-                 {"..", "Toaster"},        {".", "Toaster"},           {"back\\slash", "Toaster"},
-                 {"", ""},          {std::string("\0\0", 2), "Toaster"}};
+    } cases[] = {{"Night", "Night"}, {"../../etc", "Toaster"},
+                 {"a/b", "Toaster"}, {"..", "Toaster"},
+                 {".", "Toaster"},   {"back\\slash", "Toaster"},
+                 {"", ""},           {std::string("\0\0", 2), "Toaster"}};
     for (const auto& c : cases) {
         env.options->sCurSking = "Toaster";
         env.profile.WriteString("Options", "sCurSking", c.stored);

@@ -59,12 +59,13 @@ void SetSettingsGeneration(COptions& o, int g)
 bool SameSettings(const COptions& a, const COptions& b)
 {
     return a.sTimerSound == b.sTimerSound && a.sDefaultAlarmSound == b.sDefaultAlarmSound &&
-           a.bSoundOn == b.bSoundOn && a.bTimerSoundRepeat == b.bTimerSoundRepeat && a.sCurSking == b.sCurSking &&
-           a.bBoldDatesOn == b.bBoldDatesOn && a.bShowScaleCalendar == b.bShowScaleCalendar &&
-           a.bAdvancedDlg == b.bAdvancedDlg && a.bShowZodiacalSign == b.bShowZodiacalSign &&
-           a.bShowWeeksCounter == b.bShowWeeksCounter && a.bShowZodiacalName == b.bShowZodiacalName &&
-           a.bShowDigitalCalendar == b.bShowDigitalCalendar && a.StartMediaFolder == b.StartMediaFolder &&
-           a.nWeekStart == b.nWeekStart && a.nFirstWeekNum == b.nFirstWeekNum;
+           a.bSoundOn == b.bSoundOn && a.bTimerSoundRepeat == b.bTimerSoundRepeat &&
+           a.sCurSking == b.sCurSking && a.bBoldDatesOn == b.bBoldDatesOn &&
+           a.bShowScaleCalendar == b.bShowScaleCalendar && a.bAdvancedDlg == b.bAdvancedDlg &&
+           a.bShowZodiacalSign == b.bShowZodiacalSign && a.bShowWeeksCounter == b.bShowWeeksCounter &&
+           a.bShowZodiacalName == b.bShowZodiacalName && a.bShowDigitalCalendar == b.bShowDigitalCalendar &&
+           a.StartMediaFolder == b.StartMediaFolder && a.nWeekStart == b.nWeekStart &&
+           a.nFirstWeekNum == b.nFirstWeekNum;
 }
 
 // The placement generation g gives the element with index i of the save order.
@@ -148,8 +149,10 @@ bool HoldsSkinGeneration(const std::string& folder, int g)
     if (!file.Read(IniPath(folder)) || file.Text().find("; a skin for the crash test") != 0)
         return false;
     const CIniFile untouched(kUntouched);
-    for (const auto& [section, key] : {std::pair{"Geometry", "SkinVersion"}, {"Geometry", "UsedAlpfa"},
-                                      {"Clock Scale", "SetNumsColor"}, {"Scale Hands", "HourHandTopPoints"}})
+    for (const auto& [section, key] : {std::pair{"Geometry", "SkinVersion"},
+                                       {"Geometry", "UsedAlpfa"},
+                                       {"Clock Scale", "SetNumsColor"},
+                                       {"Scale Hands", "HourHandTopPoints"}})
         if (file.Get(section, key, "?", 1023) != untouched.Get(section, key, "", 1023))
             return false;
     int i = 0;

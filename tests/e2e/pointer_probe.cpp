@@ -13,8 +13,8 @@ namespace {
 int Grab(Display* display)
 {
     const unsigned events = ButtonPressMask | PointerMotionMask;
-    const int status = XGrabPointer(display, DefaultRootWindow(display), False, events,
-                                    GrabModeAsync, GrabModeAsync, None, None, CurrentTime);
+    const int status = XGrabPointer(display, DefaultRootWindow(display), False, events, GrabModeAsync,
+                                    GrabModeAsync, None, None, CurrentTime);
     if (status == GrabSuccess) {
         XUngrabPointer(display, CurrentTime);
         XSync(display, False);
@@ -32,9 +32,8 @@ int Grab(Display* display)
 int ShowWindow(Display* display, const char* file)
 {
     const int screen = DefaultScreen(display);
-    const Window window =
-        XCreateSimpleWindow(display, RootWindow(display, screen), 0, 0, 200, 120, 0,
-                            BlackPixel(display, screen), WhitePixel(display, screen));
+    const Window window = XCreateSimpleWindow(display, RootWindow(display, screen), 0, 0, 200, 120, 0,
+                                              BlackPixel(display, screen), WhitePixel(display, screen));
     XStoreName(display, window, "Pointer Probe");
     XSizeHints hints{};
     hints.flags = USPosition | USSize;

@@ -10,13 +10,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 constexpr int kPatienceMs = 15000;
 
 class InsidePlayerTest : public ::testing::Test
 {
-  protected:
+protected:
     void SetUp() override
     {
         EnsureAudioOutput();
@@ -104,7 +103,8 @@ TEST(SpeechTest, ReturnsOnlyAfterTheTextHasBeenSpoken)
     EXPECT_EQ(speech.SpokenTexts(), 2);
 }
 
-struct OpenCase {
+struct OpenCase
+{
     const char* name;
     const char* file; // made in a temporary folder; "" for an empty path
     const char* content;

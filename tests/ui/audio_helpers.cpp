@@ -18,8 +18,7 @@
 #include <csignal>
 #include <cstdlib>
 
-namespace
-{
+namespace {
 qint64 g_serverPid = 0;
 
 void StopServer()

@@ -96,8 +96,8 @@ protected:
 TEST_F(BadInput, DamagedAlarmFilesGiveEveryAlarmThatCanBeRead)
 {
     // Today's file says it holds five alarms; two are whole, the third breaks off.
-    std::string today = Bytes({Alarm(10, 30, "first readable"), Alarm(11, 0, "second readable"),
-                               Alarm(12, 0, "broken off")});
+    std::string today =
+        Bytes({Alarm(10, 30, "first readable"), Alarm(11, 0, "second readable"), Alarm(12, 0, "broken off")});
     today.resize(today.size() - 20);
     SetCount(today, 5);
     WriteData("BA_2024_03_13.alm", today);

@@ -91,6 +91,8 @@ INSTANTIATE_TEST_SUITE_P(Files, CrashSafeSaves,
                          ::testing::Values(SavedKind{"alarms", HoldsAlarmGeneration},
                                            SavedKind{"settings", HoldsSettingsGeneration},
                                            SavedKind{"skin", HoldsSkinGeneration}),
-                         [](const ::testing::TestParamInfo<SavedKind>& test) { return std::string(test.param.name); });
+                         [](const ::testing::TestParamInfo<SavedKind>& test) {
+                             return std::string(test.param.name);
+                         });
 
 } // namespace

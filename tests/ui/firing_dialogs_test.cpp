@@ -12,8 +12,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 CMsg Alarm(int h, int m, const std::string& text, int snooze)
 {
     CMsg alarm(h, m);
@@ -29,7 +28,8 @@ template <class T> T* Child(QWidget& parent, const char* name)
     return child;
 }
 
-struct TextCase {
+struct TextCase
+{
     const char* name;
     int h, m;
     std::string text;
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class MessengerTest : public ::testing::Test
 {
-  protected:
+protected:
     void Open(int snooze)
     {
         alarm = Alarm(10, 0, "tea", snooze);
@@ -124,7 +124,8 @@ TEST_F(MessengerTest, ChoosingWithTheKeyboardSetsTheSnooze)
     EXPECT_EQ(alarm.nSnoozeMinutes, 10);
 }
 
-struct ResultCase {
+struct ResultCase
+{
     const char* name;
     std::function<void(CMessengerDlg&)> act;
     int result;

@@ -60,7 +60,10 @@ protected:
         shell.reset();
         window.reset();
     }
-    static QString Month(int month) { return QLocale::system().standaloneMonthName(month, QLocale::LongFormat); }
+    static QString Month(int month)
+    {
+        return QLocale::system().standaloneMonthName(month, QLocale::LongFormat);
+    }
     COleDateTime Selected() const { return shell->Store().SelectedDate(); }
 
     TempSkinFolder folder;
@@ -105,8 +108,8 @@ TEST_F(MainWindowTest, MonthButtonsMoveByOneMonthWithTheFixedFebruary)
         emit window->buttonClicked(c.controlId);
         EXPECT_EQ(Selected(), c.expected) << c.start.Format();
         EXPECT_EQ(window->Text("MonthYearTxt")->Text(), c.text);
-        EXPECT_EQ(shell->Calendar()->View()->SelectedDate(), QDate(c.expected.GetYear(), c.expected.GetMonth(),
-                                                                    c.expected.GetDay()));
+        EXPECT_EQ(shell->Calendar()->View()->SelectedDate(),
+                  QDate(c.expected.GetYear(), c.expected.GetMonth(), c.expected.GetDay()));
         TearDown();
     }
 }

@@ -1,6 +1,6 @@
 // Settings store on QSettings: the user's file, sections, UTF-8 texts, defaults and write failures.
-#include "platform/settings_profile_store.h"
 #include "model/msg.h"
+#include "platform/settings_profile_store.h"
 #include "settings/options.h"
 
 #include <QDir>
@@ -134,8 +134,8 @@ TEST_F(SettingsProfileStoreTest, HandWrittenValuesAreReadAsWritten)
 
 TEST_F(SettingsProfileStoreTest, WrittenValuesReadBackUnchangedAndPlainOnesStayPlain)
 {
-    const std::string texts[] = {"a, b", "x;y", " lead", "trail ", "two\nlines", "\"quoted\"",
-                                 "back\\slash", "C:\\path\\", "", "0x10"};
+    const std::string texts[] = {"a, b",       "x;y",         " lead",      "trail ", "two\nlines",
+                                 "\"quoted\"", "back\\slash", "C:\\path\\", "",       "0x10"};
     {
         SettingsProfileStore store;
         for (size_t i = 0; i < std::size(texts); ++i)

@@ -213,11 +213,11 @@ TEST_F(SkinnedWindow, HoverFollowsThePointerOverTheWindowWithoutGrabbingIt)
         int state;
     } moves[] = {
         {{-40, h / 2}, CColorBtn::Normal}, // into the window beside the button
-        {{w / 2, h / 2}, CColorBtn::Hover},  {{-4, h / 2}, CColorBtn::Hover},
-        {{-6, h / 2}, CColorBtn::Normal},    {{w / 2, h / 2}, CColorBtn::Hover},
-        {{w / 2, h + 2}, CColorBtn::Hover},  {{w / 2, h + 3}, CColorBtn::Normal},
+        {{w / 2, h / 2}, CColorBtn::Hover},    {{-4, h / 2}, CColorBtn::Hover},
+        {{-6, h / 2}, CColorBtn::Normal},      {{w / 2, h / 2}, CColorBtn::Hover},
+        {{w / 2, h + 2}, CColorBtn::Hover},    {{w / 2, h + 3}, CColorBtn::Normal},
         {{w + 4, h / 2}, CColorBtn::Normal}, // the margin counts only when coming from the button
-        {{w / 2, h / 2}, CColorBtn::Hover},  {{w + 4, h / 2}, CColorBtn::Hover},
+        {{w / 2, h / 2}, CColorBtn::Hover},    {{w + 4, h / 2}, CColorBtn::Hover},
         {{w + 900, h / 2}, CColorBtn::Normal}, // off the window
     };
     for (const auto& m : moves) {

@@ -1,11 +1,10 @@
 // alarm_actions.cpp - dispatch of the alarm actions and the process-wide set of them.
 #include "firing/alarm_actions.h"
 
-namespace
-{
+namespace {
 class SilentServices : public IMediaPlayer, public ISpeech, public IFileOpener, public IPowerOff
 {
-  public:
+public:
     void Play(const std::string&, bool) override {}
     void Stop() override {}
     void Speak(const std::string&) override {}
@@ -18,8 +17,7 @@ CAlarmActions* g_actions = nullptr;
 
 CAlarmActions::CAlarmActions(IMediaPlayer& player, ISpeech& speech, IFileOpener& opener, IPowerOff& power)
     : m_player(player), m_speech(speech), m_opener(opener), m_power(power)
-{
-}
+{}
 
 void CAlarmActions::PlaySoundFile(const std::string& path, bool systemPlayer, bool repeat)
 {

@@ -6,7 +6,7 @@
 // The program's own player ("Inside player").
 class IMediaPlayer
 {
-  public:
+public:
     virtual ~IMediaPlayer() = default;
     // Starts the file and returns at once. With repeat it plays again and again until Stop();
     // a repeat request while repeating changes nothing. A file that cannot be played is silent.
@@ -17,7 +17,7 @@ class IMediaPlayer
 
 class ISpeech
 {
-  public:
+public:
     virtual ~ISpeech() = default;
     // Reads the text aloud and returns when it has been spoken; silent without a speech engine.
     virtual void Speak(const std::string& text) = 0;
@@ -25,7 +25,7 @@ class ISpeech
 
 class IFileOpener
 {
-  public:
+public:
     virtual ~IFileOpener() = default;
     // Runs an executable file, opens any other file with its associated program, or tells the
     // user that the file cannot be opened. An empty path does nothing.
@@ -34,7 +34,7 @@ class IFileOpener
 
 class IPowerOff
 {
-  public:
+public:
     virtual ~IPowerOff() = default;
     // Asks the system to power the computer off. A refusal leaves the program running; the
     // service tells the user why.
@@ -44,7 +44,7 @@ class IPowerOff
 // The actions together, as the heartbeat, the countdown timer and the sound pages use them.
 class CAlarmActions
 {
-  public:
+public:
     CAlarmActions(IMediaPlayer& player, ISpeech& speech, IFileOpener& opener, IPowerOff& power);
 
     // The system player opens the file with its associated program; the inside player plays it
@@ -55,7 +55,7 @@ class CAlarmActions
     void OpenOrRun(const std::string& path) { m_opener.OpenOrRun(path); }
     void PowerOff() { m_power.PowerOff(); }
 
-  private:
+private:
     IMediaPlayer& m_player;
     ISpeech& m_speech;
     IFileOpener& m_opener;

@@ -3,8 +3,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 COleDateTime Midnight(const COleDateTime& t)
 {
     return t.AtTime(0, 0, 0);

@@ -10,14 +10,14 @@
 
 class CClockShift
 {
-  public:
+public:
     // Notes the UTC offset at a tick. A change of offset between two ticks is a move of the
     // local clock; it is remembered for the rest of that day.
     void Observe(const COleDateTime& now, int utcOffsetMinutes);
     // Whole minutes of real time from today at `from` (seconds 0) to now.
     long MinutesSince(const CHourMinute& from, const COleDateTime& now) const;
 
-  private:
+private:
     // Minutes to add to the local difference: negative for skipped ones, positive for repeated.
     int CorrectionMinutes(const CHourMinute& from, const COleDateTime& now) const;
 

@@ -4,8 +4,7 @@
 class CMsg;
 
 // Results of the alarm message window.
-namespace MessageChoice
-{
+namespace MessageChoice {
 constexpr int Stop = 1;
 constexpr int Closed = 2; // close box or Escape
 constexpr int Continue = 10;
@@ -14,7 +13,7 @@ constexpr int Edit = 1045;
 
 class IFiringWindows
 {
-  public:
+public:
     virtual ~IFiringWindows() = default;
     // Shows the alarm's message and waits until it closes. The window writes the chosen snooze
     // into alarm.nSnoozeMinutes. Returns a MessageChoice.

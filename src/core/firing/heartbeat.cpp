@@ -12,8 +12,7 @@
 #include <chrono>
 #include <thread>
 
-namespace
-{
+namespace {
 constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
 bool Has(const CMsg& alarm, uint32_t flag)
@@ -40,8 +39,7 @@ void IHeartbeatHost::Pause(int milliseconds)
 CHeartbeat::CHeartbeat(IHeartbeatStore& store, IHeartbeatHost& host, IFiringWindows& windows,
                        CAlarmActions& actions)
     : m_store(store), m_host(host), m_windows(windows), m_actions(actions)
-{
-}
+{}
 
 void CHeartbeat::Tick()
 {
@@ -88,7 +86,8 @@ void CHeartbeat::Scan(Kind kind)
             CMsg& alarm = AlarmAt(kind, due);
             const long late = m_shift.MinutesSince(alarm.tmAlarm, now);
             RingResult result = RingResult::Handled;
-            if (late < m_store.OverdueWindow() || Has(alarm, MsgFlag::PlayIfOverdue) || HeldBack(alarm, now)) {
+            if (late < m_store.OverdueWindow() || Has(alarm, MsgFlag::PlayIfOverdue) ||
+                HeldBack(alarm, now)) {
                 m_host.ReleaseMouseCapture();
                 result = Ring(alarm, now, shutDownRequested);
                 NoteHeld(now, COleDateTime::GetCurrentTime());
@@ -159,8 +158,7 @@ bool CHeartbeat::HeldBack(const CMsg& alarm, const COleDateTime& now) const
     const COleDateTime alarmAt = now.AtTime(alarm.tmAlarm.nHour, alarm.tmAlarm.nMinute, 0);
     COleDateTime dueAt = alarmAt;
     if (alarm.IsDone() && alarm.nSnoozeMinutes != 0) {
-        if (!WellFormed(alarm.tmLastRing) || alarm.nSnoozeMinutes < 0 ||
-            alarm.nSnoozeMinutes > 24 * 60)
+        if (!WellFormed(alarm.tmLastRing) || alarm.nSnoozeMinutes < 0 || alarm.nSnoozeMinutes > 24 * 60)
             return false;
         dueAt = now.AtTime(alarm.tmLastRing.nHour, alarm.tmLastRing.nMinute, 0) +
                 COleDateTimeSpan(0, 0, alarm.nSnoozeMinutes + 1, 0);

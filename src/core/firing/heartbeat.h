@@ -14,7 +14,7 @@ class IFiringWindows;
 // What the heartbeat uses of the alarm store.
 class IHeartbeatStore
 {
-  public:
+public:
     virtual ~IHeartbeatStore() = default;
     // The target-date alarms of today and all periodical alarms, as the store holds them.
     virtual const std::vector<CMsg>& TodayAlarms() const = 0;
@@ -41,7 +41,7 @@ class IHeartbeatStore
 // What the heartbeat asks of the main window.
 class IHeartbeatHost
 {
-  public:
+public:
     virtual ~IHeartbeatHost() = default;
     // The calendar, month text and date-in-the-past text follow the selected date.
     virtual void RefreshDisplay() = 0;
@@ -61,7 +61,7 @@ class IHeartbeatHost
 
 class CHeartbeat
 {
-  public:
+public:
     static constexpr int kShutDownSeconds = 10;
     static constexpr int kPowerOffDelayMs = 500;
 
@@ -74,11 +74,12 @@ class CHeartbeat
     // one means the machine slept or the clock was set.
     static constexpr int kSteadyGapSeconds = 120;
 
-  private:
+private:
     enum class Kind { Today, Periodical };
     // A stretch of time in which the program ticked without a break but held the alarms back
     // (the busy flag was set): from the last tick before to the first tick after.
-    struct HeldSpan {
+    struct HeldSpan
+    {
         COleDateTime from, to;
         bool open = false;
     };

@@ -6,7 +6,7 @@
 
 class CHeartbeatStore : public IHeartbeatStore
 {
-  public:
+public:
     explicit CHeartbeatStore(CMsgStore& store) : m_store(store) {}
 
     const std::vector<CMsg>& TodayAlarms() const override { return m_store.TodayAlarms(); }
@@ -20,12 +20,9 @@ class CHeartbeatStore : public IHeartbeatStore
     void SaveTodayAlarms() override { m_store.SaveTodayAlarms(); }
     void SavePeriodicals() override { m_store.SavePeriodicals(); }
     void Edit(const CMsg& alarm) override { m_store.Edit(alarm, false); }
-    std::string UpcomingText(std::size_t maxChars) const override
-    {
-        return m_store.UpcomingText(maxChars);
-    }
+    std::string UpcomingText(std::size_t maxChars) const override { return m_store.UpcomingText(maxChars); }
     int OverdueWindow() const override { return CMsgStore::kOverdueWindow; }
 
-  private:
+private:
     CMsgStore& m_store;
 };

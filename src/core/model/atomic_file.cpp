@@ -68,7 +68,6 @@ std::string CAtomicFile::FinalTarget(const std::string& path)
     return target.string();
 }
 
-
 CAtomicFile::~CAtomicFile()
 {
     Discard();

@@ -12,8 +12,8 @@ COleDateTime SystemClock::Now() const
 {
     const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     const std::tm* local = std::localtime(&t); // called on the UI thread only
-    return COleDateTime(local->tm_year + 1900, local->tm_mon + 1, local->tm_mday, local->tm_hour, local->tm_min,
-                        local->tm_sec > 59 ? 59 : local->tm_sec);
+    return COleDateTime(local->tm_year + 1900, local->tm_mon + 1, local->tm_mday, local->tm_hour,
+                        local->tm_min, local->tm_sec > 59 ? 59 : local->tm_sec);
 }
 
 int SystemClock::UtcOffsetMinutes() const
@@ -22,7 +22,8 @@ int SystemClock::UtcOffsetMinutes() const
     const std::tm local = *std::localtime(&t);
     const std::tm universal = *std::gmtime(&t);
     const auto asDate = [](const std::tm& parts) {
-        return COleDateTime(parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, 0);
+        return COleDateTime(parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour,
+                            parts.tm_min, 0);
     };
     return static_cast<int>(WholeMinutesBetween(asDate(universal), asDate(local)));
 }

@@ -81,8 +81,7 @@ CMsg::CMsg(int hour, int minute)
 }
 
 // One field list for copies and moves; sPresetSection belongs to the constructed object only.
-template <class Source>
-void CMsg::Transfer(CMsg& to, Source&& from)
+template <class Source> void CMsg::Transfer(CMsg& to, Source&& from)
 {
     to.nFlags = from.nFlags;
     to.nSnoozeMinutes = from.nSnoozeMinutes;

@@ -88,8 +88,7 @@ public:
     bool OccursOn(const CCalendarDay& day) const;
 
 private:
-    template <class Source>
-    static void Transfer(CMsg& to, Source&& from);
+    template <class Source> static void Transfer(CMsg& to, Source&& from);
 };
 
 // The first n characters of a UTF-8 text (never splitting a character).

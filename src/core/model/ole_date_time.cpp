@@ -65,8 +65,7 @@ int DaysInMonth(int year, int month)
 
 COleDateTimeSpan::COleDateTimeSpan(long days, int hours, int minutes, int seconds)
     : m_span(static_cast<double>(days) + (hours * 3600.0 + minutes * 60.0 + seconds) / 86400.0)
-{
-}
+{}
 
 COleDateTime::COleDateTime(double dt, DateTimeStatus status) : m_dt(dt), m_status(status) {}
 
@@ -128,11 +127,11 @@ bool COleDateTime::Break(Parts& out) const
     return true;
 }
 
-#define CW_PART_ACCESSOR(Name, field)                                                                       \
-    int COleDateTime::Name() const                                                                          \
-    {                                                                                                       \
-        Parts p;                                                                                            \
-        return Break(p) ? p.field : -1;                                                                     \
+#define CW_PART_ACCESSOR(Name, field)                                                                        \
+    int COleDateTime::Name() const                                                                           \
+    {                                                                                                        \
+        Parts p;                                                                                             \
+        return Break(p) ? p.field : -1;                                                                      \
     }
 CW_PART_ACCESSOR(GetYear, year)
 CW_PART_ACCESSOR(GetMonth, month)

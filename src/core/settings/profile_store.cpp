@@ -30,7 +30,8 @@ bool MemoryProfileStore::WriteInt(const std::string& section, const std::string&
     return true;
 }
 
-bool MemoryProfileStore::WriteString(const std::string& section, const std::string& key, const std::string& value)
+bool MemoryProfileStore::WriteString(const std::string& section, const std::string& key,
+                                     const std::string& value)
 {
     m_values[{section, key}] = value;
     return true;

@@ -15,7 +15,8 @@ public:
                                   const std::string& def) const = 0;
     // False when the value could not be written.
     virtual bool WriteInt(const std::string& section, const std::string& key, int value) = 0;
-    virtual bool WriteString(const std::string& section, const std::string& key, const std::string& value) = 0;
+    virtual bool WriteString(const std::string& section, const std::string& key,
+                             const std::string& value) = 0;
     // Writes between BeginWrites() and EndWrites() may be held back and stored together at the
     // end, so that an interruption keeps all of them or none. EndWrites() is false when storing
     // failed. A store whose every write is whole by itself needs neither.
@@ -45,7 +46,8 @@ class MemoryProfileStore : public IProfileStore
 {
 public:
     int GetInt(const std::string& section, const std::string& key, int def) const override;
-    std::string GetString(const std::string& section, const std::string& key, const std::string& def) const override;
+    std::string GetString(const std::string& section, const std::string& key,
+                          const std::string& def) const override;
     bool WriteInt(const std::string& section, const std::string& key, int value) override;
     bool WriteString(const std::string& section, const std::string& key, const std::string& value) override;
 

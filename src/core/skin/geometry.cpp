@@ -43,7 +43,8 @@ constexpr int kMaxWindowSide = 4096;
 
 void KeepWithinReach(CGeomParams& p)
 {
-    for (int* v : {&p.fromX, &p.fromY, &p.x, &p.y, &p.rgnX, &p.rgnY, &p.rgnWidth, &p.rgnHeight, &p.rgnRX, &p.rgnRY})
+    for (int* v :
+         {&p.fromX, &p.fromY, &p.x, &p.y, &p.rgnX, &p.rgnY, &p.rgnWidth, &p.rgnHeight, &p.rgnRX, &p.rgnRY})
         *v = std::clamp(*v, -kMaxSkinCoordinate, kMaxSkinCoordinate);
     p.width = std::clamp(p.width, 0, kMaxWindowSide);
     p.height = std::clamp(p.height, 0, kMaxWindowSide);

@@ -116,7 +116,8 @@ bool CIniFile::Write(const std::string& path) const
 {
     const std::string text = Text();
     CAtomicFile file(path);
-    return file.Open() && file.Write(reinterpret_cast<const uint8_t*>(text.data()), text.size()) && file.Commit();
+    return file.Open() && file.Write(reinterpret_cast<const uint8_t*>(text.data()), text.size()) &&
+           file.Commit();
 }
 
 std::pair<std::size_t, std::size_t> CIniFile::FindSection(std::string_view section) const

@@ -99,22 +99,51 @@ void CAlmanacShell::Init(bool startHidden)
 void CAlmanacShell::Command(int controlId)
 {
     switch (controlId) {
-    case CAlmanacDlg::kOptionsBtn: Options(); break;
-    case CAlmanacDlg::kListBtn: List(); break;
-    case CAlmanacDlg::kNewBtn: NewAlarm(); break;
-    case CAlmanacDlg::kFreeNotesBtn: FreeNotes(); break;
+    case CAlmanacDlg::kOptionsBtn:
+        Options();
+        break;
+    case CAlmanacDlg::kListBtn:
+        List();
+        break;
+    case CAlmanacDlg::kNewBtn:
+        NewAlarm();
+        break;
+    case CAlmanacDlg::kFreeNotesBtn:
+        FreeNotes();
+        break;
     case CAlmanacDlg::kHideBtn:
-    case CAlmanacDlg::kMinimizeBtn: Hide(); break;
-    case CAlmanacDlg::kHelpBtn: Help(); break;
-    case CAlmanacDlg::kExitBtn: Close(); break;
-    case CAlmanacDlg::kPrevBtn: PrevMonth(); break;
-    case CAlmanacDlg::kNextBtn: NextMonth(); break;
-    case CAlmanacDlg::kTodayBtn: Today(); break;
-    case CAlmanacDlg::kAmBtn: SetDialMode(0); break;
-    case CAlmanacDlg::kPmBtn: SetDialMode(1); break;
-    case CAlmanacDlg::k24Btn: SetDialMode(2); break;
-    case CAlmanacDlg::kAboutBtn: About(); break;
-    default: break;
+    case CAlmanacDlg::kMinimizeBtn:
+        Hide();
+        break;
+    case CAlmanacDlg::kHelpBtn:
+        Help();
+        break;
+    case CAlmanacDlg::kExitBtn:
+        Close();
+        break;
+    case CAlmanacDlg::kPrevBtn:
+        PrevMonth();
+        break;
+    case CAlmanacDlg::kNextBtn:
+        NextMonth();
+        break;
+    case CAlmanacDlg::kTodayBtn:
+        Today();
+        break;
+    case CAlmanacDlg::kAmBtn:
+        SetDialMode(0);
+        break;
+    case CAlmanacDlg::kPmBtn:
+        SetDialMode(1);
+        break;
+    case CAlmanacDlg::k24Btn:
+        SetDialMode(2);
+        break;
+    case CAlmanacDlg::kAboutBtn:
+        About();
+        break;
+    default:
+        break;
     }
 }
 
@@ -202,7 +231,8 @@ void CAlmanacShell::Options()
 {
     BusyScope busy;
     const std::string geometryFile = ::Options().SkinGeometryFile();
-    COptionsDlg dialog(::Options(), [this] { m_window.LoadAllGeometry(); }, &m_window);
+    COptionsDlg dialog(
+        ::Options(), [this] { m_window.LoadAllGeometry(); }, &m_window);
     if (dialog.exec() == QDialog::Accepted)
         RecomputeBoldDates();
     m_actions.StopPlayback();
@@ -220,7 +250,8 @@ void CAlmanacShell::List()
 
 void CAlmanacShell::OpenList()
 {
-    CListDlg dialog(m_store, m_files, [this](const COleDateTime& date) { ShowDate(date); }, &m_window);
+    CListDlg dialog(
+        m_store, m_files, [this](const COleDateTime& date) { ShowDate(date); }, &m_window);
     dialog.exec();
 }
 

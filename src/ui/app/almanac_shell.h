@@ -15,7 +15,6 @@
 #include <QObject>
 #include <QTimer>
 
-
 class CAlmanacDlg;
 class CQFCalendar;
 class CScale;

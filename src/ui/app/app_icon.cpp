@@ -8,7 +8,8 @@ QIcon AppIcon()
     static const QIcon icon = [] {
         QIcon result;
         const QDir dir(QStringLiteral(":/icons"));
-        for (const QString& name : dir.entryList({QStringLiteral("*.png"), QStringLiteral("*.svg")}, QDir::Files))
+        for (const QString& name :
+             dir.entryList({QStringLiteral("*.png"), QStringLiteral("*.svg")}, QDir::Files))
             result.addFile(dir.filePath(name));
         return result;
     }();

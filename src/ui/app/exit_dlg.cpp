@@ -9,10 +9,11 @@
 CExitDlg::CExitDlg(QWidget* parent) : CFrameDlg(parent)
 {
     setWindowTitle(QStringLiteral("Chime Warden: Exit warning"));
-    auto* text = new QLabel(QStringLiteral("Usually you do not need exit this program.\n After exiting your alarm "
-                                           "message loop will be terminated.\n Hide this program to continue "
-                                           "its correct work."),
-                            this);
+    auto* text =
+        new QLabel(QStringLiteral("Usually you do not need exit this program.\n After exiting your alarm "
+                                  "message loop will be terminated.\n Hide this program to continue "
+                                  "its correct work."),
+                   this);
     text->setObjectName(QStringLiteral("text"));
     auto* hide = new QPushButton(QStringLiteral("Hide Program"), this);
     hide->setObjectName(QStringLiteral("hideProgram"));

@@ -6,8 +6,8 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QEnterEvent>
 #include <QElapsedTimer>
+#include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -95,8 +95,8 @@ void CColorBtn::leaveEvent(QEvent* event)
     if (isDown())
         return;
     // Still within the widened rectangle: stay lit and follow the pointer over the window.
-    const bool stayLit = !GeometryEditing() && m_state == Hover && isVisible() &&
-                         NearButton(mapFromGlobal(QCursor::pos()));
+    const bool stayLit =
+        !GeometryEditing() && m_state == Hover && isVisible() && NearButton(mapFromGlobal(QCursor::pos()));
     if (stayLit)
         WatchMargin(true);
     else
@@ -122,8 +122,7 @@ bool CColorBtn::eventFilter(QObject* watched, QEvent* event)
     bool gone = false;
     if (event->type() == QEvent::MouseMove) {
         const auto* move = static_cast<QMouseEvent*>(event);
-        gone = widget->window() != window() ||
-               !NearButton(mapFromGlobal(move->globalPosition().toPoint()));
+        gone = widget->window() != window() || !NearButton(mapFromGlobal(move->globalPosition().toPoint()));
     } else if (event->type() == QEvent::Leave || event->type() == QEvent::Hide) {
         gone = widget == window(); // the pointer left the window, or the window went away
     }

@@ -16,7 +16,8 @@ CQFCalendar::CQFCalendar(QWidget* parent)
     m_view->installEventFilter(this);
     m_view->SetBackground(QColor(RgbRed(m_background), RgbGreen(m_background), RgbBlue(m_background)));
 
-    QAction* newAlarm = m_menu->addAction(QStringLiteral("&New Alarm"), this, [this] { RunMenuCommand(true); });
+    QAction* newAlarm =
+        m_menu->addAction(QStringLiteral("&New Alarm"), this, [this] { RunMenuCommand(true); });
     m_menu->setDefaultAction(newAlarm);
     m_menu->addAction(QStringLiteral("&Open List"), this, [this] { RunMenuCommand(false); });
 

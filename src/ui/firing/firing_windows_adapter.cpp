@@ -4,8 +4,7 @@
 #include "ui/firing/messenger_dlg.h"
 #include "ui/firing/shut_down_dlg.h"
 
-namespace
-{
+namespace {
 // The window comes up in front of whatever the user is doing.
 void BringForward(QDialog& dialog)
 {

@@ -5,7 +5,7 @@
 
 class CFiringWindows : public IFiringWindows
 {
-  public:
+public:
     int ShowAlarmMessage(CMsg& alarm) override;
     bool ShutDownCountdown(int seconds) override;
 };

@@ -13,8 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace
-{
+namespace {
 QString HeadingFor(const CMsg& record)
 {
     return QString::asprintf("ALARM MESSAGE AT %02d:%02d", record.tmAlarm.nHour, record.tmAlarm.nMinute);

@@ -12,7 +12,7 @@ class QPushButton;
 class CMessengerDlg : public CFrameDlg
 {
     Q_OBJECT
-  public:
+public:
     // The window writes the chosen snooze straight into the record.
     explicit CMessengerDlg(CMsg& record, QWidget* parent = nullptr);
 
@@ -22,7 +22,7 @@ class CMessengerDlg : public CFrameDlg
     QString Heading() const;
     QString Message() const;
 
-  private:
+private:
     void OnSnoozeChosen(int index);
 
     CMsg& m_record;

@@ -10,7 +10,7 @@ class QLineEdit;
 class CShutDownDlg : public CFrameDlg
 {
     Q_OBJECT
-  public:
+public:
     // Counts down from seconds, one each tickMs, and closes accepted at 0.
     explicit CShutDownDlg(int seconds, QWidget* parent = nullptr, int tickMs = 1000);
 
@@ -20,10 +20,10 @@ class CShutDownDlg : public CFrameDlg
 
     void done(int result) override;
 
-  protected:
+protected:
     void showEvent(QShowEvent* event) override;
 
-  private:
+private:
     void OnTick();
 
     int m_seconds;

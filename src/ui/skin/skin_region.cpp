@@ -91,5 +91,6 @@ QRegion AlphaShapeRegion(AlphaShape shape, const std::vector<SkinPoint>& points)
     if (shape != AlphaShape::Ellipse || points.size() < 2)
         return {};
     const SkinPoint a = points[0], b = points[1];
-    return EllipseRegion(QRect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)));
+    return EllipseRegion(
+        QRect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)));
 }
