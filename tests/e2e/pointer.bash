@@ -78,6 +78,17 @@ place_of() {
   WW=$(sed -n 's/^ *Width: *//p' <<<"$info") WH=$(sed -n 's/^ *Height: *//p' <<<"$info")
 }
 
+# open_main_window: starts the window manager and the program, waits for the main window and sets
+# MAIN to it and X Y to its upper-left corner; on_main DX DY [BUTTON] clicks at a point of it.
+open_main_window() {
+  start_window_manager
+  start_program
+  MAIN=$(await_window '^Chime Warden$' 60) || fail "the main window did not appear"
+  place_of "$MAIN"
+  X=$WX Y=$WY
+}
+on_main() { click_at $((X + $1)) $((Y + $2)) "${3:-1}"; }
+
 # click_in ID DX DY [BUTTON]: clicks at (DX, DY) in the window; a negative DX or DY counts from
 # the right or bottom edge (button rows keep their place from the bottom-right corner).
 click_in() {

@@ -14,12 +14,7 @@ expect_file() { # FILE CONTENT WHAT
   wait_true 10 holds_exactly "$1" "$2" || fail "$3: $1 holds \"$(alarms "$1")\", not \"$2\""
 }
 
-start_window_manager
-start_program
-MAIN=$(await_window '^Chime Warden$' 60) || fail "the main window did not appear"
-place_of "$MAIN"
-X=$WX Y=$WY
-on_main() { click_at $((X + $1)) $((Y + $2)) "${3:-1}"; }
+open_main_window
 # An hour far from now, so that the alarm is not due while the test runs, and not at the top of
 # the dial. Its place on the ring: 90 pixels from the dial's centre (133, 133).
 HOUR=$(((10#$(date +%H) + 6) % 24))

@@ -10,11 +10,7 @@ cp -r "$DATA_DIR" "$WORK/data"
 DATA_DIR="$WORK/data"
 INI="$DATA_DIR/Skins/Toaster/Toaster.ini"
 
-start_window_manager
-start_program
-MAIN=$(await_window '^Chime Warden$' 60) || fail "the main window did not appear"
-place_of "$MAIN"
-X=$WX Y=$WY
+open_main_window
 
 # The mode is reached only with keys: the pointer rests over the window, which has the focus.
 click_at $((X + 300)) $((Y + 100)) # the window's background, between the face and the calendar

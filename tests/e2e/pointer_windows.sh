@@ -5,13 +5,7 @@
 source "$(dirname "$0")/lib.bash"
 source "$(dirname "$0")/pointer.bash"
 
-start_window_manager
-start_program
-MAIN=$(await_window '^Chime Warden$' 60) || fail "the main window did not appear"
-place_of "$MAIN"
-X=$WX Y=$WY
-# at DX DY: the point of the main window, in the Toaster skin's places.
-on_main() { click_at $((X + $1)) $((Y + $2)) "${3:-1}"; }
+open_main_window
 new=(550 123) list=(550 154) options=(550 216) about=(609 340) exit=(585 71)
 
 # Hovering a button lights it without taking the pointer from anybody.
