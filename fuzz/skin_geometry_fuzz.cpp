@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::ofstream(Options().SkinGeometryFile(), std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
-    const CSkinReadBatch reading; // the file once, not once per value
+    const SkinReadBatch reading; // the file once, not once per value
     CSkinSettings& skin = SkinSettings();
     skin = CSkinSettings();
     skin.Load([](const std::string&) {});

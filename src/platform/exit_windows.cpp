@@ -77,7 +77,7 @@ void LogindManager::PowerOff(bool interactive, std::function<void(const QString&
 
 CExitWindows::CExitWindows() : m_showError(ShowWarningBox) {}
 
-CExitWindows::CExitWindows(std::shared_ptr<ILoginManager> manager, ShowError showError)
+CExitWindows::CExitWindows(std::shared_ptr<LoginManager> manager, ShowError showError)
     : m_manager(std::move(manager)), m_showError(std::move(showError))
 {}
 
@@ -91,7 +91,7 @@ void CExitWindows::PowerOff()
     if (!m_manager)
         m_manager = std::make_shared<LogindManager>();
     // The callbacks hold the manager, so an answer arriving late still finds it.
-    std::shared_ptr<ILoginManager> manager = m_manager;
+    std::shared_ptr<LoginManager> manager = m_manager;
     ShowError showError = m_showError;
     manager->CanPowerOff([manager, showError](const QString& answer, const QString& error) {
         if (!error.isEmpty()) {

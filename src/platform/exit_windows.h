@@ -11,10 +11,10 @@
 
 // The login manager's two calls, answered later on the UI thread. The real one talks to
 // systemd-logind over the system bus; tests give a fake, so that no test can power off.
-class ILoginManager
+class LoginManager
 {
 public:
-    virtual ~ILoginManager() = default;
+    virtual ~LoginManager() = default;
     // CanPowerOff: `answer` is "yes", "no", "challenge" or "na"; `error` is empty unless the
     // call itself failed (no login manager, no system bus).
     using CanAnswer = std::function<void(const QString& answer, const QString& error)>;
@@ -25,7 +25,7 @@ public:
 };
 
 // org.freedesktop.login1 on the system bus, called without blocking.
-class LogindManager : public ILoginManager
+class LogindManager : public LoginManager
 {
 public:
     void CanPowerOff(CanAnswer done) override;
@@ -45,7 +45,7 @@ public:
     // The system's login manager (made only when a power-off is asked for); refusals show in a
     // message box.
     CExitWindows();
-    CExitWindows(std::shared_ptr<ILoginManager> manager, ShowError showError);
+    CExitWindows(std::shared_ptr<LoginManager> manager, ShowError showError);
 
     // Asks whether this user may power off ("yes", or "challenge": the system asks for a password
     // itself), and if so asks for the power-off. When the system cannot or will not power off,
@@ -56,6 +56,6 @@ public:
     static QString RefusedText(const QString& reason);
 
 private:
-    std::shared_ptr<ILoginManager> m_manager;
+    std::shared_ptr<LoginManager> m_manager;
     ShowError m_showError;
 };

@@ -201,7 +201,7 @@ TEST(SkinGeometry, AReadBatchReadsTheFileOnceAndOnlyForItsSkin)
     folder.AddSkin("Other", "[HideBtn]\nWindow=7 7 7 7\n", false);
     folder.AddSkin("T", "[HideBtn]\nWindow=1 2 3 4\n");
     {
-        const CSkinReadBatch reading;
+        const SkinReadBatch reading;
         folder.WriteFile("T", "T.ini", "[HideBtn]\nWindow=9 9 9 9\n");
         EXPECT_EQ(ReadSkinText("HideBtn", "Window", "", 64), "1 2 3 4"); // as read when it began
         EXPECT_EQ(ReadSkinText("hidebtn", "Missing", "def", 64), "def");

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-class FakeLoginManager : public ILoginManager
+class FakeLoginManager : public LoginManager
 {
 public:
     QString answer, canError, powerOffError;

@@ -17,6 +17,22 @@
 #include <optional>
 #include <thread>
 
+namespace {
+// The asking copy blocks while it waits, as a second process would: it asks from another thread
+// so that this event loop can answer.
+bool AskFromAnotherCopy(const QString& name)
+{
+    std::atomic<bool> done = false, answered = false;
+    std::thread asker([&] {
+        answered = SingleInstance(name).AskRunningInstanceToShow();
+        done = true;
+    });
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(done, 5000); }();
+    asker.join();
+    return answered;
+}
+} // namespace
+
 TEST(SingleInstance, ASecondCopyReachesTheFirstAndOnlyThen)
 {
     const QString name = QStringLiteral("Chime Warden test ") + QUuid::createUuid().toString();
@@ -26,16 +42,7 @@ TEST(SingleInstance, ASecondCopyReachesTheFirstAndOnlyThen)
     SingleInstance first(name);
     ASSERT_TRUE(first.Listen());
     QSignalSpy shown(&first, &SingleInstance::showRequested);
-    // The asking copy blocks while it waits, as a second process would: ask from another
-    // thread so that this event loop can answer.
-    std::atomic<bool> done = false, answered = false;
-    std::thread asker([&] {
-        answered = SingleInstance(name).AskRunningInstanceToShow();
-        done = true;
-    });
-    QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
-    asker.join();
-    EXPECT_TRUE(answered);
+    EXPECT_TRUE(AskFromAnotherCopy(name));
     EXPECT_EQ(shown.count(), 1);
     EXPECT_NE(SingleInstance(QStringLiteral("Another program")).ChannelName(), first.ChannelName());
 }
@@ -54,14 +61,7 @@ TEST(SingleInstance, ALiveCopyThatDoesNotAnswerIsNeverTakenOver)
 
     // The first copy still owns the channel.
     QSignalSpy shown(&*first, &SingleInstance::showRequested);
-    std::atomic<bool> done = false, answered = false;
-    std::thread asker([&] {
-        answered = SingleInstance(name).AskRunningInstanceToShow();
-        done = true;
-    });
-    QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
-    asker.join();
-    EXPECT_TRUE(answered);
+    EXPECT_TRUE(AskFromAnotherCopy(name));
     EXPECT_GE(shown.count(), 1); // the second copy's own request may arrive as well
 
     // Once it has ended, a new copy takes its place.

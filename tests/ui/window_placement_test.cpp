@@ -20,8 +20,8 @@ protected:
     ~WindowPlacementTest() override { SetProfileStore(nullptr); }
     void Store(int left, int top)
     {
-        store.WriteInt("Options", CWindowPlacement::kLeftKey, left);
-        store.WriteInt("Options", CWindowPlacement::kTopKey, top);
+        store.WriteInt("Options", WindowPlacement::kLeftKey, left);
+        store.WriteInt("Options", WindowPlacement::kTopKey, top);
     }
     std::optional<std::string> Stored(const char* key) const { return store.Raw("Options", key); }
 
@@ -52,7 +52,7 @@ TEST_F(WindowPlacementTest, TheStoredPlaceIsTakenOnlyWhereTheWindowStillShows)
         QWidget window;
         window.resize(300, 200);
         window.move(start);
-        CWindowPlacement placement(window);
+        WindowPlacement placement(window);
         EXPECT_EQ(placement.Restore(), c.restored);
         EXPECT_EQ(window.pos(), c.restored ? *c.stored : start);
     }
@@ -64,24 +64,24 @@ TEST_F(WindowPlacementTest, AMoveIsStoredWhenTheWindowComesToRestAndAtTheEnd)
     window.resize(300, 200);
     const QPoint origin = QGuiApplication::primaryScreen()->geometry().topLeft();
     {
-        CWindowPlacement placement(window);
+        WindowPlacement placement(window);
         window.move(origin + QPoint(30, 40));
         window.show();
         window.move(origin + QPoint(50, 60)); // a drag
         window.move(origin + QPoint(70, 80));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Stored(CWindowPlacement::kTopKey).has_value(); }, 5000));
-        EXPECT_EQ(Stored(CWindowPlacement::kLeftKey), std::to_string(origin.x() + 70));
-        EXPECT_EQ(Stored(CWindowPlacement::kTopKey), std::to_string(origin.y() + 80));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Stored(WindowPlacement::kTopKey).has_value(); }, 5000));
+        EXPECT_EQ(Stored(WindowPlacement::kLeftKey), std::to_string(origin.x() + 70));
+        EXPECT_EQ(Stored(WindowPlacement::kTopKey), std::to_string(origin.y() + 80));
 
         window.move(origin + QPoint(90, 100)); // the program ends right after this move
     }
-    EXPECT_EQ(Stored(CWindowPlacement::kLeftKey), std::to_string(origin.x() + 90));
-    EXPECT_EQ(Stored(CWindowPlacement::kTopKey), std::to_string(origin.y() + 100));
+    EXPECT_EQ(Stored(WindowPlacement::kLeftKey), std::to_string(origin.x() + 90));
+    EXPECT_EQ(Stored(WindowPlacement::kTopKey), std::to_string(origin.y() + 100));
 
     // The next run opens the window there.
     QWidget next;
     next.resize(300, 200);
-    CWindowPlacement placement(next);
+    WindowPlacement placement(next);
     EXPECT_TRUE(placement.Restore());
     EXPECT_EQ(next.pos(), origin + QPoint(90, 100));
 }

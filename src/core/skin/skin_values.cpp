@@ -199,14 +199,14 @@ std::string ReadSkinText(std::string_view section, std::string_view key, std::st
     return GetPrivateProfileText(path, section, key, def, maxChars);
 }
 
-CSkinReadBatch::CSkinReadBatch()
+SkinReadBatch::SkinReadBatch()
 {
     OpenRead batch{SkinGeometryPath(), {}};
     batch.file.Read(batch.path);
     Reading() = std::move(batch);
 }
 
-CSkinReadBatch::~CSkinReadBatch()
+SkinReadBatch::~SkinReadBatch()
 {
     Reading().reset();
 }

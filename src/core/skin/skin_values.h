@@ -121,13 +121,13 @@ public:
 
 // While one lives, values are read from one reading of the current skin's geometry file rather
 // than from the file again for every value: a whole skin's load reads the file once.
-class CSkinReadBatch
+class SkinReadBatch
 {
 public:
-    CSkinReadBatch();
-    ~CSkinReadBatch();
-    CSkinReadBatch(const CSkinReadBatch&) = delete;
-    CSkinReadBatch& operator=(const CSkinReadBatch&) = delete;
+    SkinReadBatch();
+    ~SkinReadBatch();
+    SkinReadBatch(const SkinReadBatch&) = delete;
+    SkinReadBatch& operator=(const SkinReadBatch&) = delete;
 };
 
 void ReadSkinInt(std::string_view section, std::string_view key, int& value);

@@ -61,7 +61,7 @@ int CAlmanacApp::Run(int argc, char** argv)
         QObject::connect(&instance, &SingleInstance::showRequested, &shell, &CAlmanacShell::Show);
         QObject::connect(&shell, &CAlmanacShell::exitRequested, &app, &QApplication::quit);
         shell.Init(startHidden);
-        CWindowPlacement placement(window); // after Init: the skin has given the window its size
+        WindowPlacement placement(window); // after Init: the skin has given the window its size
         placement.Restore();
         if (!startHidden)
             window.show();

@@ -17,22 +17,22 @@ constexpr int kUnset = std::numeric_limits<int>::min();
 constexpr int kRestMs = 500; // a drag sends many moves; store the place where it ended
 } // namespace
 
-CWindowPlacement::CWindowPlacement(QWidget& window, QObject* parent) : QObject(parent), m_window(window)
+WindowPlacement::WindowPlacement(QWidget& window, QObject* parent) : QObject(parent), m_window(window)
 {
     m_saveSoon.setSingleShot(true);
     m_saveSoon.setInterval(kRestMs);
-    connect(&m_saveSoon, &QTimer::timeout, this, &CWindowPlacement::Save);
+    connect(&m_saveSoon, &QTimer::timeout, this, &WindowPlacement::Save);
     m_window.installEventFilter(this);
 }
 
-CWindowPlacement::~CWindowPlacement()
+WindowPlacement::~WindowPlacement()
 {
     m_window.removeEventFilter(this);
     if (m_saveSoon.isActive())
         Save();
 }
 
-bool CWindowPlacement::IsOnAScreen(const QPoint& position, const QSize& size)
+bool WindowPlacement::IsOnAScreen(const QPoint& position, const QSize& size)
 {
     const QPoint centre = QRect(position, size).center();
     for (const QScreen* screen : QGuiApplication::screens())
@@ -41,7 +41,7 @@ bool CWindowPlacement::IsOnAScreen(const QPoint& position, const QSize& size)
     return false;
 }
 
-bool CWindowPlacement::Restore()
+bool WindowPlacement::Restore()
 {
     const IProfileStore& store = ProfileStore();
     const std::string& section = Options().section;
@@ -54,7 +54,7 @@ bool CWindowPlacement::Restore()
     return true;
 }
 
-void CWindowPlacement::Save()
+void WindowPlacement::Save()
 {
     m_saveSoon.stop();
     IProfileStore& store = ProfileStore();
@@ -66,7 +66,7 @@ void CWindowPlacement::Save()
     store.EndWrites(); // a failure keeps the old place; nothing to tell the user
 }
 
-bool CWindowPlacement::eventFilter(QObject* watched, QEvent* event)
+bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &m_window && event->type() == QEvent::Move && m_window.isVisible())
         m_saveSoon.start();

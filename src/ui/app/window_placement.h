@@ -11,7 +11,7 @@ class QWidget;
 // Restore() puts the window back where it stood in the last run when that place still shows it on
 // one of the screens (else the window keeps its default placement), and every move is stored
 // shortly after the window has come to rest, and at the end.
-class CWindowPlacement : public QObject
+class WindowPlacement : public QObject
 {
     Q_OBJECT
 public:
@@ -19,8 +19,8 @@ public:
     static constexpr const char* kTopKey = "nWindowTop";
 
     // The window must outlive this object.
-    explicit CWindowPlacement(QWidget& window, QObject* parent = nullptr);
-    ~CWindowPlacement() override;
+    explicit WindowPlacement(QWidget& window, QObject* parent = nullptr);
+    ~WindowPlacement() override;
 
     // Moves the window to the stored position if it is on a screen; true when it did.
     bool Restore();
