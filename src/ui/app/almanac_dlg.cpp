@@ -2,6 +2,7 @@
 #include "ui/app/almanac_dlg.h"
 
 #include "skin/element_table.h"
+#include "skin/skin_values.h"
 #include "ui/controls/color_btn.h"
 #include "ui/controls/color_radio_btn.h"
 #include "ui/controls/static_text.h"
@@ -101,6 +102,7 @@ CAlmanacDlg::~CAlmanacDlg()
 
 void CAlmanacDlg::LoadAllGeometry()
 {
+    const SkinReadBatch reading; // the skin's file is read once for the whole layout
     CSkin& skin = Skin();
     skin.ClearRegionList();
     skin.LoadSkin(this);
