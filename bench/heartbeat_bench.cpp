@@ -30,8 +30,8 @@ public:
 class NoWindows : public IFiringWindows
 {
 public:
-    int ShowAlarmMessage(CMsg&) override { return MessageChoice::Stop; }
-    bool ShutDownCountdown(int) override { return true; }
+    MessageChoice ShowAlarmMessage(CMsg&) override { return MessageChoice::Stop; }
+    CountdownEnd ShutDownCountdown(int) override { return CountdownEnd::Cancelled; }
 };
 
 // 10,000 periodical alarms of every kind and 1,000 of today's in a temporary data folder.

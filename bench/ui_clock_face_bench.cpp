@@ -1,7 +1,8 @@
 // One full paint of the clock face with the shipped skin, as the face does every second.
+#include "firing/alarm_actions.h"
 #include "model/clock.h"
 #include "model/msg_store.h"
-#include "ui/app/almanac_dlg.h"
+#include "ui/app/main_window.h"
 #include "ui/clockface/scale.h"
 
 #include <QApplication>
@@ -23,16 +24,12 @@ struct Face
             msg.sText = "Alarm";
             if (i % 4 == 1)
                 msg.nPeriodFlags = PeriodFlag::Daily;
-            msg.nPeriodFlags ? store.AddPeriodical(msg) : store.AddDateAlarm(msg);
+            msg.nPeriodFlags ? window.Store().AddPeriodical(msg) : window.Store().AddDateAlarm(msg);
         }
-        scale = new CScale(&window);
-        scale->SetStore(&store);
-        window.AttachElement(scale);
         window.LoadAllGeometry();
     }
-    CAlmanacDlg window;
-    CMsgStore store;
-    CScale* scale = nullptr;
+    MainWindow window{AlarmActions()};
+    CScale* scale = window.Scale();
 };
 
 // Made in main, after the application object, and gone before it.

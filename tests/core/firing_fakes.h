@@ -60,14 +60,14 @@ class ScriptedWindows : public IFiringWindows
 public:
     struct Reply
     {
-        int choice = MessageChoice::Stop;
+        MessageChoice choice = MessageChoice::Stop;
         int snoozeMinutes = -1; // chosen in the list; -1 leaves it
         int secondsOpen = 0;    // the clock moves while the window is open
     };
 
     ScriptedWindows(EventLog& log, JumpingClock& clock) : m_log(log), m_clock(clock) {}
 
-    int ShowAlarmMessage(CMsg& alarm) override
+    MessageChoice ShowAlarmMessage(CMsg& alarm) override
     {
         char heading[32];
         std::snprintf(heading, sizeof heading, "message %02d:%02d", alarm.tmAlarm.nHour,
@@ -79,11 +79,11 @@ public:
         PassTime(reply.secondsOpen);
         return reply.choice;
     }
-    bool ShutDownCountdown(int seconds) override
+    CountdownEnd ShutDownCountdown(int seconds) override
     {
         m_log.push_back("countdown " + std::to_string(seconds));
         busyWhileShown.push_back(BusyFlag());
-        return cancelShutDown;
+        return cancelShutDown ? CountdownEnd::Cancelled : CountdownEnd::Elapsed;
     }
 
     // The time a window stays open; with a heartbeat, its timer goes on ticking once a second

@@ -175,7 +175,7 @@ public:
     User(JumpingClock& clock, std::map<std::string, int>& specSnooze) : m_clock(clock), m_snooze(specSnooze)
     {}
 
-    int ShowAlarmMessage(CMsg& alarm) override
+    MessageChoice ShowAlarmMessage(CMsg& alarm) override
     {
         const std::string key = alarm.sText + "@" + m_clock.Now().Format().substr(0, 10);
         const int seen = m_seen[key]++;
@@ -187,7 +187,7 @@ public:
         }
         return MessageChoice::Stop;
     }
-    bool ShutDownCountdown(int) override { return true; }
+    CountdownEnd ShutDownCountdown(int) override { return CountdownEnd::Cancelled; }
 
 private:
     JumpingClock& m_clock;
@@ -573,7 +573,7 @@ class HoldingUser : public IFiringWindows
 public:
     HoldingUser(JumpingClock& clock, long firstDay) : m_clock(clock), m_firstDay(firstDay) {}
 
-    int ShowAlarmMessage(CMsg& alarm) override
+    MessageChoice ShowAlarmMessage(CMsg& alarm) override
     {
         shown.push_back(alarm.sText);
         const auto hold = holdUntil.find(alarm.sText);
@@ -583,7 +583,7 @@ public:
             m_clock.Advance(15);
         return MessageChoice::Stop;
     }
-    bool ShutDownCountdown(int) override { return true; }
+    CountdownEnd ShutDownCountdown(int) override { return CountdownEnd::Cancelled; }
     // Ticks the heartbeat every ten seconds up to the moment, seconds since the first day.
     void TickUntil(long second)
     {

@@ -8,7 +8,7 @@
 #include "settings/profile_store.h"
 #include "skin/element_table.h"
 #include "skin/ini_file.h"
-#include "ui/app/almanac_dlg.h"
+#include "ui/app/main_window.h"
 #include "ui/skin/skin_element.h"
 
 #include <filesystem>
@@ -102,7 +102,7 @@ bool SaveSettingsGeneration(int g)
     return Options().Save();
 }
 
-bool SaveSkinGeneration(CAlmanacDlg& window, int g)
+bool SaveSkinGeneration(MainWindow& window, int g)
 {
     Options().SetCurrentSkin(kCrashSkin);
     int i = 0;

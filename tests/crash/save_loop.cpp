@@ -4,10 +4,11 @@
 // The crash-safety test kills it at random moments and looks at what is left in FOLDER.
 #include "crash/generations.h"
 
+#include "firing/alarm_actions.h"
 #include "platform/settings_profile_store.h"
 #include "settings/options.h"
 #include "settings/profile_store.h"
-#include "ui/app/almanac_dlg.h"
+#include "ui/app/main_window.h"
 
 #include <QApplication>
 
@@ -36,9 +37,9 @@ int main(int argc, char** argv)
     options.dataFolder = "./";
     SetOptions(&options);
 
-    std::unique_ptr<CAlmanacDlg> window;
+    std::unique_ptr<MainWindow> window;
     if (kind == "skin")
-        window = std::make_unique<CAlmanacDlg>();
+        window = std::make_unique<MainWindow>(AlarmActions());
     for (int generation = first; generation <= last; ++generation) {
         bool saved = false;
         if (kind == "alarms")

@@ -9,8 +9,7 @@
 #include "platform/settings_profile_store.h"
 #include "settings/options.h"
 #include "support/temp_skin_folder.h"
-#include "ui/app/almanac_dlg.h"
-#include "ui/app/almanac_shell.h"
+#include "ui/app/main_window.h"
 #include "ui/clockface/scale.h"
 #include "ui/skin/skin.h"
 
@@ -57,7 +56,6 @@ protected:
     }
     ~BadInput() override
     {
-        shell.reset();
         window.reset();
         SetProfileStore(nullptr);
         Options().Load(); // the settings of the other tests again
@@ -79,9 +77,8 @@ protected:
     {
         SetProfileStore(&settings);
         Options().Load();
-        window = std::make_unique<CAlmanacDlg>();
-        shell = std::make_unique<CAlmanacShell>(*window, AlarmActions());
-        shell->Init(false);
+        window = std::make_unique<MainWindow>(AlarmActions());
+        window->Init(false);
         window->show();
     }
 
@@ -89,8 +86,7 @@ protected:
     FixedClock clock{COleDateTime(2024, 3, 13, 9, 0, 0)};
     ScopedClock scopedClock{clock};
     SettingsProfileStore settings;
-    std::unique_ptr<CAlmanacDlg> window;
-    std::unique_ptr<CAlmanacShell> shell;
+    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(BadInput, DamagedAlarmFilesGiveEveryAlarmThatCanBeRead)
@@ -114,12 +110,12 @@ TEST_F(BadInput, DamagedAlarmFilesGiveEveryAlarmThatCanBeRead)
     fs::create_directories(folder.Root() / "data" / "BA_2024_03_17.alm"); // a folder, not a file
 
     Start();
-    ASSERT_EQ(shell->Store().TodayAlarms().size(), 2u);
-    EXPECT_EQ(shell->Store().TodayAlarms()[1].sText, "second readable");
-    ASSERT_EQ(shell->Store().Periodicals().size(), 1u);
-    EXPECT_EQ(shell->Store().Periodicals()[0].sText, "every day");
-    shell->Files().ScanFiles();
-    shell->Files().LoadAll();
+    ASSERT_EQ(window->Store().TodayAlarms().size(), 2u);
+    EXPECT_EQ(window->Store().TodayAlarms()[1].sText, "second readable");
+    ASSERT_EQ(window->Store().Periodicals().size(), 1u);
+    EXPECT_EQ(window->Store().Periodicals()[0].sText, "every day");
+    window->Files().ScanFiles();
+    window->Files().LoadAll();
     EXPECT_FALSE(window->grab().isNull());
 
     // The first day's work rewrote the periodical file from what could be read: it is whole now.
@@ -158,7 +154,7 @@ TEST_F(BadInput, SettingsOfTheWrongTypeGiveTheDefaults)
     EXPECT_EQ(Options().nFirstWeekNum, 1);
     EXPECT_EQ(Options().bShowZodiacalSign, 1);
     EXPECT_EQ(Options().StartMediaFolder, -7);
-    EXPECT_EQ(shell->Store().TodayAlarms().size(), 1u);
+    EXPECT_EQ(window->Store().TodayAlarms().size(), 1u);
     // The date the periodical alarms were last cleared could not be read: today is a new day,
     // and a readable date is written.
     EXPECT_EQ(settings.GetString("Options", "StartingDate", ""), "03/13/2024");
@@ -182,7 +178,7 @@ TEST_F(BadInput, ASkinWithAbsurdValuesStillShowsTheWindow)
     for (QWidget* child : window->findChildren<QWidget*>())
         child->grab();
     (void)Skin().BuildWindowRegion().boundingRect();
-    shell->Scale()->RenderFace();
+    window->Scale()->RenderFace();
 }
 
 } // namespace

@@ -1,12 +1,13 @@
 // The clock face on screen: hands, marks, indicators, calendar block and dots at chosen pixels;
 // the skin keys; the pointer ring, its highlight, tooltip, click and popup menu.
 #include "core/store_test_env.h"
+#include "firing/alarm_actions.h"
 #include "firing/busy_flag.h"
 #include "model/alarm_editor.h"
 #include "model/msg_store.h"
 #include "support/bmp_bytes.h"
 #include "support/temp_skin_folder.h"
-#include "ui/app/almanac_dlg.h"
+#include "ui/app/main_window.h"
 #include "ui/clockface/scale.h"
 #include "ui/skin/skin.h"
 
@@ -110,11 +111,10 @@ protected:
         folder.AddSkin("Test", std::string(kGeometry) + kClockScale + clockScaleKeys + sections);
         folder.WriteFile("Test", "Controls.bmp", Bmp32(ControlsPicture()).toStdString());
         folder.WriteFile("Test", "BkBmp.bmp", Bmp32(QImage(620, 380, QImage::Format_ARGB32)).toStdString());
-        store.Init(nullptr, &editor);
-        window = std::make_unique<CAlmanacDlg>();
-        scale = new CScale(window.get());
-        scale->SetStore(&store);
-        window->AttachElement(scale);
+        window = std::make_unique<MainWindow>(AlarmActions());
+        store = &window->Store();
+        store->Init(nullptr, &editor);
+        scale = window->Scale();
         window->LoadAllGeometry();
     }
 
@@ -145,8 +145,8 @@ protected:
     StoreTestEnv env;
     TempSkinFolder folder;
     RecordingEditor editor;
-    CMsgStore store;
-    std::unique_ptr<CAlmanacDlg> window;
+    std::unique_ptr<MainWindow> window;
+    CMsgStore* store = nullptr;
     CScale* scale = nullptr;
 };
 
@@ -232,7 +232,7 @@ TEST_F(ClockFace, UpperEdgeOfTheHourHandIsLit)
 TEST_F(ClockFace, AlarmMarksFollowTheDialMode)
 {
     Load();
-    store.AddDateAlarm(Alarm(13, 0));
+    store->AddDateAlarm(Alarm(13, 0));
     // 13:00 stands at one o'clock on the PM dial and at 13 of 24 on the 24-hour dial.
     struct Case
     {
@@ -282,22 +282,22 @@ TEST_F(ClockFace, MarkColoursByKindSelectionAndDay)
     snoozing.nSnoozeMinutes = 5;
     CMsg daily = Alarm(6, 0);
     daily.nPeriodFlags = PeriodFlag::Daily;
-    store.AddDateAlarm(Alarm(2, 0));
-    store.AddDateAlarm(snoozing);
-    store.AddPeriodical(daily);
-    store.AddDateAlarm(Alarm(8, 0));
-    store.SetSelectedDateMark(2);
+    store->AddDateAlarm(Alarm(2, 0));
+    store->AddDateAlarm(snoozing);
+    store->AddPeriodical(daily);
+    store->AddDateAlarm(Alarm(8, 0));
+    store->SetSelectedDateMark(2);
     check({{60, qRgb(0, 0, 255), false},
            {120, qRgb(0, 0, 255), false},
            {180, qRgb(255, 0, 255), false},
            {240, qRgb(255, 0, 0), {}}},
           "today");
 
-    store.SelectDate(COleDateTime(2024, 3, 12, 0, 0, 0));
-    store.AddDateAlarm(Alarm(2, 0));
-    store.AddDateAlarm(snoozing);
-    store.AddDateAlarm(Alarm(8, 0));
-    store.SetSelectedDateMark(2);
+    store->SelectDate(COleDateTime(2024, 3, 12, 0, 0, 0));
+    store->AddDateAlarm(Alarm(2, 0));
+    store->AddDateAlarm(snoozing);
+    store->AddDateAlarm(Alarm(8, 0));
+    store->SetSelectedDateMark(2);
     check(
         {{60, qRgb(150, 150, 150), false}, {120, qRgb(150, 150, 150), true}, {240, qRgb(230, 100, 100), {}}},
         "yesterday");
@@ -439,11 +439,11 @@ TEST_F(ClockFace, RingLimits)
         {{0, -4}, false},  {{0, -5}, true},    {{3, 3}, false},  {{4, 3}, true},
         {{0, -132}, true}, {{0, -133}, false}, {{94, 94}, true}, {{95, 94}, false},
     };
-    store.AddDateAlarm(Alarm(3, 0, "Tea"));
+    store->AddDateAlarm(Alarm(3, 0, "Tea"));
     scale->SetMode(DialMode::Am);
     for (auto [offset, inside] : cases) {
         Move(At(90, 100)); // on the alarm: highlighted
-        ASSERT_EQ(store.SelectedDateMark(), 0);
+        ASSERT_EQ(store->SelectedDateMark(), 0);
         Move(At(200, 100)); // on the free ring: the cursor mark shows
         ASSERT_EQ(scale->CursorMark().visible, 1);
         Move(scale->Centre() + offset);
@@ -452,7 +452,7 @@ TEST_F(ClockFace, RingLimits)
         Move(At(90, 100));
         Move(scale->Centre() + offset);
         if (!inside) {
-            EXPECT_EQ(store.SelectedDateMark(), -1) << offset.x() << "," << offset.y();
+            EXPECT_EQ(store->SelectedDateMark(), -1) << offset.x() << "," << offset.y();
             EXPECT_TRUE(scale->ToolTip().TipText().isEmpty());
         }
 
@@ -468,8 +468,8 @@ TEST_F(ClockFace, RingLimits)
 TEST_F(ClockFace, EachSecondsRepaintShowsTheWholeFaceOfTheTime)
 {
     Load();
-    store.AddDateAlarm(Alarm(15, 0, "on the second hand's path"));
-    store.AddDateAlarm(Alarm(21, 30, "elsewhere"));
+    store->AddDateAlarm(Alarm(15, 0, "on the second hand's path"));
+    store->AddDateAlarm(Alarm(21, 30, "elsewhere"));
     window->show();
     QCoreApplication::processEvents();
     const auto shownFace = [this] {
@@ -503,7 +503,7 @@ TEST_F(ClockFace, KeptFaceFollowsEverythingItShows)
         const char* name;
         std::function<void()> change;
     } cases[] = {
-        {"selected time of day", [this] { store.SelectDate(COleDateTime(2024, 1, 1, 1, 1, 1)); }},
+        {"selected time of day", [this] { store->SelectDate(COleDateTime(2024, 1, 1, 1, 1, 1)); }},
         {"dial's place in the controls picture",
          [this] {
              scale->params.fromX = 200; // the dot sprite comes into the dial
@@ -519,7 +519,7 @@ TEST_F(ClockFace, KeptFaceFollowsEverythingItShows)
         o.nWeekStart = 1;
         o.nFirstWeekNum = 2; // Monday 1 January 2024 starts week 1
         env.clock.Set(COleDateTime(2024, 1, 1, 10, 7, 15));
-        store.SelectDate(COleDateTime(2024, 1, 1, 0, 0, 0)); // at midnight: week 0
+        store->SelectDate(COleDateTime(2024, 1, 1, 0, 0, 0)); // at midnight: week 0
         window->show();
         QCoreApplication::processEvents();
         scale->Tick();
@@ -573,45 +573,45 @@ TEST_F(ClockFace, NearAlarmIsHighlightedWithItsTooltip)
 {
     Load();
     scale->SetMode(DialMode::Am);
-    store.AddDateAlarm(Alarm(9, 54, "Early"));
-    store.AddDateAlarm(Alarm(10, 6, "Late"));
+    store->AddDateAlarm(Alarm(9, 54, "Early"));
+    store->AddDateAlarm(Alarm(10, 6, "Late"));
     CMsg daily = Alarm(4, 0);
     daily.nPeriodFlags = PeriodFlag::Daily;
     daily.nInterval = 2;
-    store.AddPeriodical(daily);
+    store->AddPeriodical(daily);
 
     Move(At(300, 100)); // 10:00
-    EXPECT_EQ(store.SelectedDateMark(), 1);
-    EXPECT_EQ(store.SelectedPeriodicalMark(), -1);
+    EXPECT_EQ(store->SelectedDateMark(), 1);
+    EXPECT_EQ(store->SelectedPeriodicalMark(), -1);
     EXPECT_EQ(scale->CursorMark().visible, 0);
     EXPECT_EQ(scale->ToolTip().TipText().toStdString(), "10:06 Once\n Late");
 
     Move(At(120, 100)); // 4:00
-    EXPECT_EQ(store.SelectedDateMark(), -1);
-    EXPECT_EQ(store.SelectedPeriodicalMark(), 0);
+    EXPECT_EQ(store->SelectedDateMark(), -1);
+    EXPECT_EQ(store->SelectedPeriodicalMark(), 0);
     EXPECT_EQ(scale->ToolTip().TipText().toStdString(), "04:00 Daily*2\n No message.");
 
     Move(At(200, 100)); // 6:40: nothing near
-    EXPECT_EQ(store.SelectedPeriodicalMark(), -1);
+    EXPECT_EQ(store->SelectedPeriodicalMark(), -1);
     EXPECT_EQ(scale->CursorMark().visible, 1);
     EXPECT_TRUE(scale->ToolTip().TipText().isEmpty());
 
     Move(At(300, 100));
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(scale, &leave);
-    EXPECT_EQ(store.SelectedDateMark(), -1);
+    EXPECT_EQ(store->SelectedDateMark(), -1);
     EXPECT_EQ(scale->CursorMark().visible, 0);
     EXPECT_TRUE(scale->ToolTip().TipText().isEmpty());
 
     BusyFlag() = 1;
     Move(At(300, 100));
-    EXPECT_EQ(store.SelectedDateMark(), -1) << "a busy program ignores the pointer";
+    EXPECT_EQ(store->SelectedDateMark(), -1) << "a busy program ignores the pointer";
 }
 
 TEST_F(ClockFace, ClickEditsTheAlarmNearTheTimeOrANewOne)
 {
     Load();
-    store.AddDateAlarm(Alarm(3, 4, "Tea"));
+    store->AddDateAlarm(Alarm(3, 4, "Tea"));
     struct Case
     {
         int mode;
@@ -638,7 +638,7 @@ TEST_F(ClockFace, ClickEditsTheAlarmNearTheTimeOrANewOne)
         EXPECT_EQ(call.time, c.time) << c.mode << " " << c.degrees;
         EXPECT_EQ(call.busy, 1) << "the heartbeat waits while the dialog is open";
         EXPECT_EQ(BusyFlag(), 0);
-        EXPECT_EQ(store.SelectedDateMark(), -1);
+        EXPECT_EQ(store->SelectedDateMark(), -1);
     }
 }
 
@@ -671,8 +671,8 @@ TEST_F(ClockFace, RightClickMenuOnlyOnAHighlightedAlarm)
 {
     Load();
     scale->SetMode(DialMode::Am);
-    store.AddDateAlarm(Alarm(3, 0, "Tea"));
-    store.AddDateAlarm(Alarm(9, 0, "Walk"));
+    store->AddDateAlarm(Alarm(3, 0, "Tea"));
+    store->AddDateAlarm(Alarm(9, 0, "Walk"));
 
     {
         MenuPicker picker(QStringLiteral("Delete"));
@@ -680,7 +680,7 @@ TEST_F(ClockFace, RightClickMenuOnlyOnAHighlightedAlarm)
         Send(QEvent::MouseButtonPress, At(200, 100), Qt::RightButton);
         QApplication::processEvents();
         EXPECT_TRUE(picker.items.isEmpty()) << "no menu on the free ring";
-        EXPECT_EQ(store.DateAlarms().size(), 2u);
+        EXPECT_EQ(store->DateAlarms().size(), 2u);
     }
     {
         MenuPicker picker(QStringLiteral("Edit"));
@@ -698,9 +698,9 @@ TEST_F(ClockFace, RightClickMenuOnlyOnAHighlightedAlarm)
         MenuPicker picker(QStringLiteral("Delete"));
         Move(At(90, 100));
         Send(QEvent::MouseButtonPress, At(90, 100), Qt::RightButton);
-        ASSERT_EQ(store.DateAlarms().size(), 1u);
-        EXPECT_EQ(store.DateAlarms()[0].sText, "Walk");
-        EXPECT_EQ(store.SelectedDateMark(), -1);
+        ASSERT_EQ(store->DateAlarms().size(), 1u);
+        EXPECT_EQ(store->DateAlarms()[0].sText, "Walk");
+        EXPECT_EQ(store->SelectedDateMark(), -1);
     }
 }
 } // namespace

@@ -8,8 +8,8 @@
 #include "platform/help_viewer.h"
 #include "settings/options.h"
 #include "support/temp_skin_folder.h"
-#include "ui/app/almanac_dlg.h"
-#include "ui/app/almanac_shell.h"
+#include "ui/app/main_window.h"
+#include "ui/controls/color_btn.h"
 
 #include <QDir>
 #include <QFile>
@@ -167,9 +167,8 @@ TEST(DesktopOpener, FreeNotesThatCannotBeOpenedAreReported)
     Options().dataFolder = (folder.Root() / "data").string() + "/";
     QDir().mkpath(QString::fromStdString(Options().dataFolder));
     folder.AddSkin("Test", "");
-    CAlmanacDlg window;
-    CAlmanacShell shell(window, AlarmActions());
-    shell.Init(false);
+    MainWindow window(AlarmActions());
+    window.Init(false);
     const QString notes = QString::fromStdString(Options().NotesPath());
     for (const Ending& ending : kEndings) {
         SCOPED_TRACE(ending.what);
@@ -179,7 +178,7 @@ TEST(DesktopOpener, FreeNotesThatCannotBeOpenedAreReported)
         ModalScript script;
         if (ending.fails)
             script.Answer(QMessageBox::Ok);
-        shell.FreeNotes();
+        window.Button("FreeNotesBtn")->click();
         FakeOpener::WaitForOpeners();
         EXPECT_EQ(script.seen, ending.fails ? QStringList{OpenError(notes)} : QStringList{});
         if (*ending.script) {

@@ -128,7 +128,7 @@ struct ResultCase
 {
     const char* name;
     std::function<void(CMessengerDlg&)> act;
-    int result;
+    MessageChoice result;
 };
 
 void PrintTo(const ResultCase& c, std::ostream* os)
@@ -146,7 +146,7 @@ TEST_P(MessengerResultTest, ClosesWithTheChoiceAndKeepsTheChosenSnooze)
     Choose(5);
     GetParam().act(*dialog);
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(dialog->result(), GetParam().result);
+    EXPECT_EQ(CMessengerDlg::choiceOf(dialog->result()), GetParam().result);
     // The window itself never ends a snooze; the heartbeat does on Stop.
     EXPECT_EQ(alarm.nSnoozeMinutes, 60);
 }

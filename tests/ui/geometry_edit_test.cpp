@@ -9,9 +9,8 @@
 #include "skin/ini_file.h"
 #include "skin/skin_values.h"
 #include "support/temp_skin_folder.h"
-#include "ui/app/almanac_dlg.h"
-#include "ui/app/almanac_shell.h"
 #include "ui/app/exit_dlg.h"
+#include "ui/app/main_window.h"
 #include "ui/clockface/scale.h"
 #include "ui/controls/color_btn.h"
 #include "ui/controls/qf_calendar.h"
@@ -79,24 +78,18 @@ protected:
     void Start(const std::string& ini)
     {
         folder.AddSkin("Test", ini);
-        window = std::make_unique<CAlmanacDlg>();
-        shell = std::make_unique<CAlmanacShell>(*window, AlarmActions());
-        shell->Init(false);
+        window = std::make_unique<MainWindow>(AlarmActions());
+        window->Init(false);
         window->move(100, 100);
         window->show();
     }
-    void TearDown() override
-    {
-        shell.reset();
-        window.reset();
-    }
+    void TearDown() override { window.reset(); }
     CColorBtn* HideBtn() const { return window->Button("HideBtn"); }
 
     TempSkinFolder folder;
     FixedClock clock;
     ScopedClock scopedClock{clock};
-    std::unique_ptr<CAlmanacDlg> window;
-    std::unique_ptr<CAlmanacShell> shell;
+    std::unique_ptr<MainWindow> window;
 };
 
 } // namespace
@@ -114,7 +107,7 @@ TEST_F(GeometryEditTest, LeavingAsksEvenWithoutChangesAndYesWritesEveryElement)
 
         ModalScript script;
         script.Answer(answer);
-        Key(shell->Calendar()->View(), Qt::Key_Escape);
+        Key(window->Calendar()->View(), Qt::Key_Escape);
         EXPECT_EQ(script.seen, QStringList{CGeometryEditMode::kSaveQuestion});
         EXPECT_FALSE(GeometryEditing());
         EXPECT_FALSE(window->mask().contains(QPoint(0, 370))) << "the outline is back";
@@ -268,8 +261,8 @@ TEST_F(GeometryEditTest, RightClickOpensTheSheetOfTheElement)
         {"main window", window.get(), {5, 5}, "Main Window Options", false},
         {"button", HideBtn(), {5, 5}, "Main Window Options", true},
         {"text", window->Element("PastTxt")->GetElementWindow(), {5, 5}, "Main Window Options", true},
-        {"clock face", shell->Scale(), {133, 133}, "Scale Options", true},
-        {"calendar", shell->Calendar()->View(), {100, 50}, "", false},
+        {"clock face", window->Scale(), {133, 133}, "Scale Options", true},
+        {"calendar", window->Calendar()->View(), {100, 50}, "", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -159,9 +159,9 @@ TEST(ExitDialog, EachButtonGivesItsChoiceAndClosingGivesReturn)
     {
         const char* button;
         CExitDlg::Choice choice;
-    } cases[] = {{"hideProgram", CExitDlg::HideProgram},
-                 {"exitProgram", CExitDlg::ExitProgram},
-                 {"return", CExitDlg::Return}};
+    } cases[] = {{"hideProgram", CExitDlg::Choice::HideProgram},
+                 {"exitProgram", CExitDlg::Choice::ExitProgram},
+                 {"return", CExitDlg::Choice::Return}};
     for (const auto& c : cases) {
         CExitDlg dlg;
         dlg.show();
@@ -171,7 +171,7 @@ TEST(ExitDialog, EachButtonGivesItsChoiceAndClosingGivesReturn)
     CExitDlg closed;
     closed.show();
     closed.reject();
-    EXPECT_EQ(closed.GetChoice(), CExitDlg::Return);
+    EXPECT_EQ(closed.GetChoice(), CExitDlg::Choice::Return);
     EXPECT_EQ(closed.windowTitle(), QStringLiteral("Chime Warden: Exit warning"));
     EXPECT_TRUE(closed.findChild<QPushButton*>(QStringLiteral("hideProgram"))->isDefault());
 }

@@ -1,8 +1,10 @@
 // The skinned main window: outline, saving the layout, pictures of buttons by state, texts, drags.
+#include "firing/alarm_actions.h"
 #include "firing/busy_flag.h"
+#include "help_capture.h"
 #include "support/bmp_bytes.h"
 #include "support/temp_skin_folder.h"
-#include "ui/app/almanac_dlg.h"
+#include "ui/app/main_window.h"
 #include "ui/controls/color_btn.h"
 #include "ui/controls/color_radio_btn.h"
 #include "ui/controls/frame_dlg.h"
@@ -48,7 +50,7 @@ protected:
         folder.WriteFile(skin, "BkBmp.bmp", Bmp32(BackgroundPicture()).toStdString());
         folder.WriteFile(skin, "Controls.bmp", Bmp32(ControlsPicture()).toStdString());
         if (!window)
-            window = std::make_unique<CAlmanacDlg>();
+            window = std::make_unique<MainWindow>(AlarmActions());
         window->LoadAllGeometry();
     }
 
@@ -68,7 +70,7 @@ protected:
     }
 
     TempSkinFolder folder;
-    std::unique_ptr<CAlmanacDlg> window;
+    std::unique_ptr<MainWindow> window;
     std::vector<std::string> warnings;
 };
 
@@ -185,14 +187,15 @@ TEST_F(SkinnedWindow, PushButtonShowsThePictureOfItsState)
         EXPECT_EQ(Drawn(button), ControlsAt(p, m.state));
     }
 
-    QSignalSpy clicks(window.get(), &CAlmanacDlg::buttonClicked);
+    QSignalSpy clicks(button, &QAbstractButton::clicked);
+    HelpCapture help; // the click opens the help
     Send(button, QEvent::MouseButtonPress, {w / 2, h / 2}, Qt::LeftButton);
     EXPECT_EQ(button->State(), CColorBtn::Pressed);
     EXPECT_EQ(Drawn(button), ControlsAt(p, 2));
     Send(button, QEvent::MouseButtonRelease, {w / 2, h / 2}, Qt::LeftButton);
     EXPECT_EQ(button->State(), CColorBtn::Normal);
-    ASSERT_EQ(clicks.count(), 1);
-    EXPECT_EQ(clicks.at(0).at(0).toInt(), CAlmanacDlg::kHelpBtn);
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(help.Opened(), QStringList{"index.htm"});
 }
 
 TEST_F(SkinnedWindow, HoverFollowsThePointerOverTheWindowWithoutGrabbingIt)
@@ -252,7 +255,7 @@ TEST_F(SkinnedWindow, RadioButtonShowsItsOnPictureOneWidthToTheRight)
 
 TEST_F(SkinnedWindow, TextColourComesFromTheSkinAndCarriesOver)
 {
-    window = std::make_unique<CAlmanacDlg>();
+    window = std::make_unique<MainWindow>(AlarmActions());
     CStaticText* text = window->Text("MonthYearTxt");
     EXPECT_EQ(text->TextColour(), MakeArgb(255, 255, 0, 0)) << "opaque red until a skin gives one";
     Load("[MonthYearTxt]\nTextColor=0 0 255\n", "Blue");

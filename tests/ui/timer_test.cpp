@@ -8,8 +8,7 @@
 #include "support/temp_skin_folder.h"
 
 #include "skin/geometry.h"
-#include "ui/app/almanac_dlg.h"
-#include "ui/app/almanac_shell.h"
+#include "ui/app/main_window.h"
 #include "ui/firing/timer.h"
 #include "ui/firing/timer_dlg.h"
 #include "ui/skin/skin.h"
@@ -82,9 +81,8 @@ protected:
         folder.WriteFile("Test", "Controls.bmp", Bmp32(ControlsPicture()).toStdString());
         folder.WriteFile("Test", "BkBmp.bmp", Bmp32(QImage(620, 380, QImage::Format_ARGB32)).toStdString());
         if (!window) {
-            window = std::make_unique<CAlmanacDlg>();
-            timer = new CTimer(window.get());
-            window->AttachElement(timer);
+            window = std::make_unique<MainWindow>(AlarmActions());
+            timer = window->Timer();
             window->show();
         }
         window->LoadAllGeometry();
@@ -103,7 +101,7 @@ protected:
     TempSkinFolder folder;
     EventLog log;
     RecordingActions actions{log};
-    std::unique_ptr<CAlmanacDlg> window;
+    std::unique_ptr<MainWindow> window;
     CTimer* timer = nullptr;
 };
 
@@ -248,13 +246,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TimerTest, MainWindowPlacesItsTimerFromTheSkin)
 {
     folder.AddSkin("Test", kGeometry + "[Timer]\nWindow=100 300 467 47\n");
-    CAlmanacDlg main;
-    CAlmanacShell shell(main, AlarmActions());
-    shell.Init(true);
-    ASSERT_NE(shell.Timer(), nullptr);
-    EXPECT_EQ(main.Element("Timer"), shell.Timer());
-    EXPECT_EQ(shell.Timer()->windowTitle(), QStringLiteral("QFTimer"));
-    EXPECT_EQ(shell.Timer()->geometry(), QRect(100, 300, 467, 47));
-    EXPECT_TRUE(shell.Timer()->isVisibleTo(&main));
+    MainWindow main(AlarmActions());
+    main.Init(true);
+    ASSERT_NE(main.Timer(), nullptr);
+    EXPECT_EQ(main.Element("Timer"), main.Timer());
+    EXPECT_EQ(main.Timer()->windowTitle(), QStringLiteral("QFTimer"));
+    EXPECT_EQ(main.Timer()->geometry(), QRect(100, 300, 467, 47));
+    EXPECT_TRUE(main.Timer()->isVisibleTo(&main));
 }
 } // namespace

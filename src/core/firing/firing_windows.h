@@ -4,20 +4,26 @@
 class CMsg;
 
 // Results of the alarm message window.
-namespace MessageChoice {
-constexpr int Stop = 1;
-constexpr int Closed = 2; // close box or Escape
-constexpr int Continue = 10;
-constexpr int Edit = 1045;
-} // namespace MessageChoice
+enum class MessageChoice {
+    Stop = 1,
+    Closed = 2, // close box or Escape
+    Continue = 10,
+    Edit = 1045,
+};
+
+// How the last seconds before a power-off ended.
+enum class CountdownEnd {
+    Elapsed,   // the power-off goes ahead
+    Cancelled, // the user stopped it
+};
 
 class IFiringWindows
 {
 public:
     virtual ~IFiringWindows() = default;
     // Shows the alarm's message and waits until it closes. The window writes the chosen snooze
-    // into alarm.nSnoozeMinutes. Returns a MessageChoice.
-    virtual int ShowAlarmMessage(CMsg& alarm) = 0;
-    // Counts down the seconds before a power-off; true when the user cancelled.
-    virtual bool ShutDownCountdown(int seconds) = 0;
+    // into alarm.nSnoozeMinutes.
+    virtual MessageChoice ShowAlarmMessage(CMsg& alarm) = 0;
+    // Counts down the seconds before a power-off.
+    virtual CountdownEnd ShutDownCountdown(int seconds) = 0;
 };

@@ -215,7 +215,7 @@ CHeartbeat::RingResult CHeartbeat::Ring(CMsg& alarm, const COleDateTime& now, bo
     if (!Has(alarm, MsgFlag::ShowMessage))
         return RingResult::Handled;
 
-    const int choice = m_windows.ShowAlarmMessage(alarm);
+    const MessageChoice choice = m_windows.ShowAlarmMessage(alarm);
     m_actions.StopPlayback();
     if (choice == MessageChoice::Stop) {
         if (alarm.nSnoozeMinutes > 0)
@@ -250,9 +250,9 @@ void CHeartbeat::Mark(Kind kind, std::size_t index)
 
 void CHeartbeat::ShutDownCountdown()
 {
-    const bool cancelled = m_windows.ShutDownCountdown(kShutDownSeconds);
+    const CountdownEnd end = m_windows.ShutDownCountdown(kShutDownSeconds);
     m_actions.StopPlayback();
-    if (cancelled)
+    if (end == CountdownEnd::Cancelled)
         return;
     m_host.Pause(kPowerOffDelayMs);
     m_actions.PowerOff();

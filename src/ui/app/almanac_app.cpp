@@ -7,8 +7,7 @@
 #include "platform/settings_profile_store.h"
 #include "platform/single_instance.h"
 #include "settings/options.h"
-#include "ui/app/almanac_dlg.h"
-#include "ui/app/almanac_shell.h"
+#include "ui/app/main_window.h"
 #include "ui/app/window_placement.h"
 
 #include <QApplication>
@@ -56,11 +55,10 @@ int CAlmanacApp::Run(int argc, char** argv)
     const bool startHidden = StartsHidden(QCoreApplication::arguments());
     int result = 0;
     {
-        CAlmanacDlg window;
-        CAlmanacShell shell(window, AlarmActions());
-        QObject::connect(&instance, &SingleInstance::showRequested, &shell, &CAlmanacShell::Show);
-        QObject::connect(&shell, &CAlmanacShell::exitRequested, &app, &QApplication::quit);
-        shell.Init(startHidden);
+        MainWindow window(AlarmActions());
+        QObject::connect(&instance, &SingleInstance::showRequested, &window, &MainWindow::bringToFront);
+        QObject::connect(&window, &MainWindow::exitRequested, &app, &QApplication::quit);
+        window.Init(startHidden);
         WindowPlacement placement(window); // after Init: the skin has given the window its size
         placement.Restore();
         if (!startHidden)

@@ -34,10 +34,10 @@ CExitDlg::CExitDlg(QWidget* parent) : CFrameDlg(parent)
     const auto choose = [this](Choice choice) {
         return [this, choice] {
             m_choice = choice;
-            done(choice == Return ? Rejected : Accepted);
+            done(choice == Choice::Return ? Rejected : Accepted);
         };
     };
-    connect(hide, &QPushButton::clicked, this, choose(HideProgram));
-    connect(exit, &QPushButton::clicked, this, choose(ExitProgram));
-    connect(back, &QPushButton::clicked, this, choose(Return));
+    connect(hide, &QPushButton::clicked, this, choose(Choice::HideProgram));
+    connect(exit, &QPushButton::clicked, this, choose(Choice::ExitProgram));
+    connect(back, &QPushButton::clicked, this, choose(Choice::Return));
 }

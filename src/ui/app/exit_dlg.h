@@ -9,12 +9,12 @@ class CExitDlg : public CFrameDlg
 {
     Q_OBJECT
 public:
-    enum Choice { HideProgram, ExitProgram, Return };
+    enum class Choice { HideProgram, ExitProgram, Return };
 
     explicit CExitDlg(QWidget* parent = nullptr);
     // What the user chose; Return when the window was closed any other way.
     Choice GetChoice() const { return m_choice; }
 
 private:
-    Choice m_choice = Return;
+    Choice m_choice = Choice::Return;
 };

@@ -6,7 +6,7 @@
 #include "skin/element_table.h"
 #include "skin/geometry.h"
 #include "skin/skin_values.h"
-#include "ui/app/almanac_dlg.h"
+#include "ui/app/main_window.h"
 #include "ui/skin/skin.h"
 
 #include <QApplication>
@@ -18,7 +18,7 @@ namespace {
 const QString kCaption = QStringLiteral("Chime Warden Plus");
 } // namespace
 
-CGeometryEditMode::CGeometryEditMode(CAlmanacDlg& window, QObject* parent) : QObject(parent), m_window(window)
+CGeometryEditMode::CGeometryEditMode(MainWindow& window, QObject* parent) : QObject(parent), m_window(window)
 {
     qApp->installEventFilter(this);
 }

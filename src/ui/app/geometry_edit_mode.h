@@ -4,7 +4,7 @@
 
 #include <QObject>
 
-class CAlmanacDlg;
+class MainWindow;
 
 class CGeometryEditMode : public QObject
 {
@@ -14,7 +14,7 @@ public:
 
     // Watches the keys of the whole application, so that they work wherever the focus is in
     // the window. The window must outlive this object.
-    explicit CGeometryEditMode(CAlmanacDlg& window, QObject* parent = nullptr);
+    explicit CGeometryEditMode(MainWindow& window, QObject* parent = nullptr);
     // The mode ends with its window, unsaved.
     ~CGeometryEditMode() override;
 
@@ -31,5 +31,5 @@ private:
     void Save();
     void EndDrags();
 
-    CAlmanacDlg& m_window;
+    MainWindow& m_window;
 };

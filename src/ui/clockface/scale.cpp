@@ -500,23 +500,32 @@ void CScale::RightClick(QPoint globalPos)
     m_tooltip.RemoveText();
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("PopUpScale"));
-    menu.addAction(QStringLiteral("Edit"))->setData(kEditCommand);
-    menu.addAction(QStringLiteral("Delete"))->setData(kDeleteCommand);
+    const QAction* edit = menu.addAction(QStringLiteral("Edit"));
+    const QAction* remove = menu.addAction(QStringLiteral("Delete"));
     const QAction* chosen = menu.exec(globalPos - QPoint(menu.sizeHint().width(), 0));
-    if (chosen)
-        RunCommand(chosen->data().toInt());
+    if (chosen == edit)
+        editAlarmAtPointer();
+    else if (chosen == remove)
+        deleteAlarmAtPointer();
 }
 
-void CScale::RunCommand(int command)
+void CScale::editAlarmAtPointer()
 {
     if (!m_store)
         return;
     m_store->ClearMarkSelection();
     const CHourMinute t = m_cursorMark.TimeAtAngle();
-    if (command == kEditCommand)
-        m_store->EditAt(t.nHour, t.nMinute, false);
-    else if (command == kDeleteCommand)
-        m_store->DeleteAt(t.nHour, t.nMinute);
+    m_store->EditAt(t.nHour, t.nMinute, false);
+    update();
+}
+
+void CScale::deleteAlarmAtPointer()
+{
+    if (!m_store)
+        return;
+    m_store->ClearMarkSelection();
+    const CHourMinute t = m_cursorMark.TimeAtAngle();
+    m_store->DeleteAt(t.nHour, t.nMinute);
     update();
 }
 

@@ -21,9 +21,6 @@ class CScale : public QWidget, public CSkinElement
 {
     Q_OBJECT
 public:
-    // Commands of the ring's popup menu "PopUpScale".
-    enum Command { kEditCommand = 32781, kDeleteCommand = 32782 };
-
     // A child window at the built-in placement, in the 24-hour dial mode, shown.
     explicit CScale(QWidget* parent = nullptr);
     ~CScale() override;
@@ -82,8 +79,10 @@ private:
     void LeaveRing();
     void Hover(QPoint point);
     void Click(QPoint point);
+    // The ring's popup menu "PopUpScale": Edit or Delete the alarm at the pointer's time.
     void RightClick(QPoint globalPos);
-    void RunCommand(int command);
+    void editAlarmAtPointer();
+    void deleteAlarmAtPointer();
     void SetIndicatorLayout();
 
     // What a paint draws under the second hand, which changes once a minute at most, and what it

@@ -23,8 +23,8 @@ qint64 Tick()
 }
 } // namespace
 
-CColorBtn::CColorBtn(const std::string& section, int id, QWidget* parent)
-    : QAbstractButton(parent), CSkinElement(section), m_id(id)
+CColorBtn::CColorBtn(const std::string& section, QWidget* parent)
+    : QAbstractButton(parent), CSkinElement(section)
 {
     setObjectName(QString::fromStdString(section));
     setMouseTracking(true);

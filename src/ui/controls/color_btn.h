@@ -14,9 +14,8 @@ class CColorBtn : public QAbstractButton, public CSkinElement
 public:
     enum State { Normal = 0, Hover = 1, Pressed = 2 };
 
-    CColorBtn(const std::string& section, int id, QWidget* parent);
+    CColorBtn(const std::string& section, QWidget* parent);
 
-    int Id() const { return m_id; }
     int State() const { return m_state; }
     // Pointer moves closer together than this many milliseconds are ignored.
     int moveInterval = 200;
@@ -43,7 +42,6 @@ private:
     // Follows the pointer over the rest of the window while it stays in the widened rectangle.
     void WatchMargin(bool on);
 
-    const int m_id;
     int m_state = Normal;
     int m_drawnState = Normal;
     qint64 m_lastMoveTick = 0;

@@ -6,8 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-CColorRadioBtn::CColorRadioBtn(const std::string& section, int id, QWidget* parent)
-    : QAbstractButton(parent), CSkinElement(section), m_id(id)
+CColorRadioBtn::CColorRadioBtn(const std::string& section, QWidget* parent)
+    : QAbstractButton(parent), CSkinElement(section)
 {
     setObjectName(QString::fromStdString(section));
     setText(QString::fromStdString(section)); // names the button for accessibility; never drawn

@@ -9,9 +9,8 @@ class CColorRadioBtn : public QAbstractButton, public CSkinElement
 {
     Q_OBJECT
 public:
-    CColorRadioBtn(const std::string& section, int id, QWidget* parent);
+    CColorRadioBtn(const std::string& section, QWidget* parent);
 
-    int Id() const { return m_id; }
     bool IsOn() const { return m_on; }
     // Sets the look and redraws.
     void SetOn(bool on);
@@ -26,6 +25,5 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    const int m_id;
     bool m_on = false;
 };

@@ -1,19 +1,13 @@
-// qt_dates.h - conversions between the program's dates and Qt's.
+// qt_dates.h - the one conversion between the program's date-times and Qt's dates.
 #pragma once
 
 #include "model/ole_date_time.h"
 
 #include <QDate>
-#include <QTime>
 
-inline QDate ToQDate(const COleDateTime& date)
-{
-    return date.IsValid() ? QDate(date.GetYear(), date.GetMonth(), date.GetDay()) : QDate();
-}
-
-inline COleDateTime ToOleDate(const QDate& date, const QTime& time = QTime(0, 0))
-{
-    if (!date.isValid())
-        return COleDateTime(0.0, COleDateTime::invalid);
-    return COleDateTime(date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second());
-}
+// The calendar date of a value, rounded to the second as the value's own fields are; an invalid
+// QDate for an invalid or null value and for one outside the years 100 to 9999.
+QDate ToQDate(const COleDateTime& date);
+// The date at the given time of day; an invalid value (status invalid) for an invalid date, a
+// year outside 100 to 9999 or a time of day out of range.
+COleDateTime FromQDate(const QDate& date, int hour = 0, int minute = 0, int second = 0);

@@ -6,8 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-CStaticText::CStaticText(const std::string& section, int id, QWidget* parent)
-    : QWidget(parent), CSkinElement(section), m_id(id)
+CStaticText::CStaticText(const std::string& section, QWidget* parent) : QWidget(parent), CSkinElement(section)
 {
     setObjectName(QString::fromStdString(section));
     setMouseTracking(true);

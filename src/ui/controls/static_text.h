@@ -12,9 +12,8 @@ class CStaticText : public QWidget, public CSkinElement
 {
     Q_OBJECT
 public:
-    CStaticText(const std::string& section, int id, QWidget* parent);
+    CStaticText(const std::string& section, QWidget* parent);
 
-    int Id() const { return m_id; }
     const QString& Text() const { return m_text; }
     const QFont& Font() const { return m_font; }
     // Stores the text and redraws.
@@ -36,7 +35,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    const int m_id;
     QString m_text;
     QFont m_font;
     ArgbColour m_textColour = MakeArgb(255, 255, 0, 0);

@@ -1,24 +1,7 @@
-// dialog_dates.cpp - conversions between alarm dates and Qt dates.
+// dialog_dates.cpp - alarm dates in the dialogs' fields, and the locale's names.
 #include "ui/dialogs/dialog_dates.h"
 
 #include <QLocale>
-
-QDate ToQDate(const COleDateTime& date)
-{
-    COleDateTime::Parts parts;
-    if (!date.Break(parts))
-        return {};
-    return QDate(parts.year, parts.month, parts.day);
-}
-
-COleDateTime FromQDate(const QDate& date, int hour, int minute, int second)
-{
-    COleDateTime value;
-    if (!date.isValid() ||
-        value.SetDateTime(date.year(), date.month(), date.day(), hour, minute, second) != 0)
-        value.SetStatus(COleDateTime::invalid);
-    return value;
-}
 
 COleDateTime DayAt0001(const COleDateTime& date)
 {

@@ -14,17 +14,17 @@ void BringForward(QDialog& dialog)
 }
 } // namespace
 
-int CFiringWindows::ShowAlarmMessage(CMsg& alarm)
+MessageChoice CFiringWindows::ShowAlarmMessage(CMsg& alarm)
 {
     CMessengerDlg dialog(alarm);
     BringForward(dialog);
-    return dialog.exec();
+    return CMessengerDlg::choiceOf(dialog.exec());
 }
 
-bool CFiringWindows::ShutDownCountdown(int seconds)
+CountdownEnd CFiringWindows::ShutDownCountdown(int seconds)
 {
     CShutDownDlg dialog(seconds);
     BringForward(dialog);
     dialog.exec();
-    return dialog.Cancelled();
+    return dialog.Cancelled() ? CountdownEnd::Cancelled : CountdownEnd::Elapsed;
 }

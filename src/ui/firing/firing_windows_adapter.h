@@ -6,6 +6,6 @@
 class CFiringWindows : public IFiringWindows
 {
 public:
-    int ShowAlarmMessage(CMsg& alarm) override;
-    bool ShutDownCountdown(int seconds) override;
+    MessageChoice ShowAlarmMessage(CMsg& alarm) override;
+    CountdownEnd ShutDownCountdown(int seconds) override;
 };

@@ -90,14 +90,14 @@ CMessengerDlg::CMessengerDlg(CMsg& record, QWidget* parent)
     m_stop->setFocus();
 
     connect(m_snooze, &QComboBox::activated, this, &CMessengerDlg::OnSnoozeChosen);
-    connect(m_stop, &QPushButton::clicked, this, [this] { done(MessageChoice::Stop); });
-    connect(m_continue, &QPushButton::clicked, this, [this] { done(MessageChoice::Continue); });
-    connect(edit, &QPushButton::clicked, this, [this] { done(MessageChoice::Edit); });
+    connect(m_stop, &QPushButton::clicked, this, [this] { closeWith(MessageChoice::Stop); });
+    connect(m_continue, &QPushButton::clicked, this, [this] { closeWith(MessageChoice::Continue); });
+    connect(edit, &QPushButton::clicked, this, [this] { closeWith(MessageChoice::Edit); });
 }
 
 void CMessengerDlg::reject()
 {
-    done(MessageChoice::Closed);
+    closeWith(MessageChoice::Closed);
 }
 
 QString CMessengerDlg::Heading() const

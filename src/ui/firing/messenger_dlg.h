@@ -1,6 +1,7 @@
 // messenger_dlg.h - the alarm message window: the alarm's time and text, Stop, snooze and Edit.
 #pragma once
 
+#include "firing/firing_windows.h"
 #include "ui/controls/frame_dlg.h"
 
 class CMsg;
@@ -16,13 +17,16 @@ public:
     // The window writes the chosen snooze straight into the record.
     explicit CMessengerDlg(CMsg& record, QWidget* parent = nullptr);
 
-    // exec() gives a MessageChoice: Stop, Continue, Edit, or Closed for the close box and Escape.
+    // The choice a result of exec() stands for: Stop (also Enter, as the default button), Continue,
+    // Edit, or Closed for the close box and Escape.
+    static MessageChoice choiceOf(int result) { return static_cast<MessageChoice>(result); }
     void reject() override;
 
     QString Heading() const;
     QString Message() const;
 
 private:
+    void closeWith(MessageChoice choice) { done(static_cast<int>(choice)); }
     void OnSnoozeChosen(int index);
 
     CMsg& m_record;

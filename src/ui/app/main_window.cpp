@@ -1,0 +1,583 @@
+// main_window.cpp - the main window's elements, skin load and save, painting and dragging, its
+// buttons, keys and tray menu, date navigation and the heartbeat.
+#include "ui/app/main_window.h"
+
+#include "firing/alarm_actions.h"
+#include "firing/busy_flag.h"
+#include "platform/desktop_opener.h"
+#include "platform/file_opener.h"
+#include "platform/help_viewer.h"
+#include "platform/window_finder.h"
+#include "settings/options.h"
+#include "skin/element_table.h"
+#include "skin/skin_values.h"
+#include "ui/app/app_icon.h"
+#include "ui/app/exit_dlg.h"
+#include "ui/clockface/scale.h"
+#include "ui/controls/color_btn.h"
+#include "ui/controls/color_radio_btn.h"
+#include "ui/controls/qf_calendar.h"
+#include "ui/controls/qt_dates.h"
+#include "ui/controls/static_text.h"
+#include "ui/dialogs/list_dlg.h"
+#include "ui/dialogs/options_dlg.h"
+#include "ui/firing/timer.h"
+#include "ui/skin/skin.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+const QString kProgramName = QStringLiteral("Chime Warden");
+const QString kNotesTitle = QStringLiteral("ChimeWardenNotes.txt");
+
+// The element at its built-in placement until a skin is loaded.
+void PlaceAtBuiltInDefaults(CSkinElement& element)
+{
+    SetBuiltInDefaults(element);
+    element.params = element.defaults;
+    element.Apply();
+}
+} // namespace
+
+MainWindow::MainWindow(CAlarmActions& actions, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), CSkinElement("Main Window"), m_actions(actions),
+      m_heartbeatStore(m_store), m_heartbeat(m_heartbeatStore, *this, m_firingWindows, actions),
+      m_alarmDialog(this)
+{
+    setObjectName(QStringLiteral("Main Window"));
+    setWindowTitle(kProgramName);
+    setAttribute(Qt::WA_OpaquePaintEvent); // the paint covers everything; nothing is erased first
+    SetBuiltInDefaults(*this);
+    params = defaults;
+    resize(params.width, params.height);
+
+    // Created in this order, so that the face, the calendar and the timer lie above the buttons
+    // and texts where they meet.
+    CColorBtn* hide = addButton("HideBtn", &MainWindow::hideToTray);
+    CColorBtn* options = addButton("OptionsBtn", &MainWindow::openOptions);
+    CColorBtn* list = addButton("ListBtn", &MainWindow::List);
+    CColorBtn* newAlarm = addButton("NewBtn", &MainWindow::NewAlarm);
+    CColorBtn* freeNotes = addButton("FreeNotesBtn", &MainWindow::FreeNotes);
+    CColorBtn* help = addButton("HelpBtn", &MainWindow::Help);
+    CColorBtn* minimize = addButton("MinimizeBtn", &MainWindow::hideToTray);
+    CColorBtn* exit = addButton("ExitBtn", &MainWindow::askToExit);
+    CColorBtn* prev = addButton("PrevBtn", &MainWindow::PrevMonth);
+    CColorBtn* next = addButton("NextBtn", &MainWindow::NextMonth);
+    CColorBtn* today = addButton("TodayBtn", &MainWindow::Today);
+    CColorRadioBtn* pm = addDialButton("PmBtn", &MainWindow::showPmDial);
+    CColorRadioBtn* am = addDialButton("AmBtn", &MainWindow::showAmDial);
+    CColorRadioBtn* hours24 = addDialButton("24Btn", &MainWindow::show24HourDial);
+    CColorBtn* about = addButton("AboutBtn", &MainWindow::About);
+    CStaticText* monthYear = addText("MonthYearTxt");
+    CStaticText* past = addText("PastTxt");
+
+    m_scale = new CScale(this);
+    m_scale->SetStore(&m_store);
+    m_calendar = new CQFCalendar(this);
+    connect(m_calendar, &CQFCalendar::dateSelected, this, &MainWindow::OnCalendarSelection);
+    connect(m_calendar, &CQFCalendar::newAlarmOnDate, this, &MainWindow::NewAlarmOnDate);
+    connect(m_calendar, &CQFCalendar::listForDate, this, &MainWindow::ListForDate);
+    m_timer = new CTimer(this);
+    for (CSkinElement* element : {static_cast<CSkinElement*>(m_scale), static_cast<CSkinElement*>(m_calendar),
+                                  static_cast<CSkinElement*>(m_timer)})
+        PlaceAtBuiltInDefaults(*element);
+
+    // The skin's sections are read in this order.
+    m_elements = {this,     hide,  options, list,    newAlarm,   freeNotes, help,
+                  minimize, exit,  prev,    next,    today,      pm,        am,
+                  hours24,  about, m_scale, m_timer, m_calendar, monthYear, past};
+
+    hours24->SetOn(true);
+    past->SetText(QStringLiteral("Date in the Past !!!"));
+    past->SetShowText(false);
+    // Until a skin gives "TextColor": the warning's own orange-red, opaque so that it shows.
+    past->SetTextColour(MakeArgb(255, 230, 50, 0));
+
+    m_heartbeatTimer.setInterval(kHeartbeatMs);
+    connect(&m_heartbeatTimer, &QTimer::timeout, this, [this] { m_heartbeat.Tick(); });
+    connect(&m_tray, &CTrayIcon::showRequested, this, [this] {
+        Skin().RefreshDesktopSnapshot(this);
+        bringToFront();
+    });
+    connect(&m_tray, &CTrayIcon::freeNotesRequested, this, &MainWindow::FreeNotes);
+    connect(&m_tray, &CTrayIcon::openRequested, this, &MainWindow::bringToFront);
+    connect(&m_tray, &CTrayIcon::optionsRequested, this, &MainWindow::openOptions);
+    connect(&m_tray, &CTrayIcon::exitRequested, this, &MainWindow::askToExit);
+}
+
+MainWindow::~MainWindow()
+{
+    m_heartbeatTimer.stop();
+    // The face, calendar and timer go while the store and the window they use are still whole.
+    delete m_scale;
+    delete m_calendar;
+    delete m_timer;
+    Skin().ClearRegionList();
+}
+
+CColorBtn* MainWindow::addButton(const char* section, void (MainWindow::*slot)())
+{
+    auto* button = new CColorBtn(section, this);
+    connect(button, &QAbstractButton::clicked, this, slot);
+    PlaceAtBuiltInDefaults(*button);
+    return button;
+}
+
+CColorRadioBtn* MainWindow::addDialButton(const char* section, void (MainWindow::*slot)())
+{
+    auto* button = new CColorRadioBtn(section, this);
+    connect(button, &QAbstractButton::clicked, this, slot);
+    PlaceAtBuiltInDefaults(*button);
+    return button;
+}
+
+CStaticText* MainWindow::addText(const char* section)
+{
+    auto* text = new CStaticText(section, this);
+    PlaceAtBuiltInDefaults(*text);
+    return text;
+}
+
+void MainWindow::SetAlarmEditor(IAlarmEditor* editor)
+{
+    m_editor = editor;
+    m_store.Init(this, m_editor);
+}
+
+void MainWindow::Init(bool startHidden)
+{
+    if (startHidden)
+        hide();
+    ::Options().Load();
+    setWindowIcon(AppIcon());
+    // The clock face's alarm tips show also while another program is active.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
+
+    m_store.Init(this, m_editor);
+    Text("MonthYearTxt")->SetText(MonthYearText());
+
+    m_tray.Add(kProgramName);
+    m_tray.SetTooltip(kProgramName);
+    m_heartbeatTimer.start();
+    LoadAllGeometry();
+    RefreshDisplay();
+}
+
+void MainWindow::LoadAllGeometry()
+{
+    const SkinReadBatch reading; // the skin's file is read once for the whole layout
+    CSkin& skin = Skin();
+    skin.ClearRegionList();
+    skin.LoadSkin(this);
+
+    SetBuiltInDefaults(*this);
+    Load();
+    resize(params.width, params.height);
+    AddRegion();
+    skin.SetWindowShape(this);
+
+    for (auto it = m_elements.begin() + 1; it != m_elements.end(); ++it) {
+        CSkinElement* element = *it;
+        element->BeforeLoad();
+        SetBuiltInDefaults(*element);
+        element->Load();
+        element->Apply();
+        element->AddRegion();
+        element->AfterLoad();
+        element->SetHoverCursor();
+    }
+    skin.SetWindowShape(this);
+    SetHoverCursor();
+    update();
+}
+
+bool MainWindow::SaveAllGeometry()
+{
+    CSkinWriteBatch batch; // the whole layout replaces the old one in one step
+    bool written = true;
+    for (const std::string& section : SaveOrder())
+        if (CSkinElement* element = Element(section))
+            written &= element->Save();
+    return batch.Commit() && written;
+}
+
+void MainWindow::RestoreAllDefaults()
+{
+    for (CSkinElement* element : m_elements)
+        element->RestoreDefaults();
+    update();
+}
+
+CSkinElement* MainWindow::Element(std::string_view section) const
+{
+    for (CSkinElement* element : m_elements)
+        if (element->name == section)
+            return element;
+    return nullptr;
+}
+
+CColorBtn* MainWindow::Button(std::string_view section) const
+{
+    return dynamic_cast<CColorBtn*>(Element(section));
+}
+
+CColorRadioBtn* MainWindow::RadioButton(std::string_view section) const
+{
+    return dynamic_cast<CColorRadioBtn*>(Element(section));
+}
+
+CStaticText* MainWindow::Text(std::string_view section) const
+{
+    return dynamic_cast<CStaticText*>(Element(section));
+}
+
+void MainWindow::bringToFront()
+{
+    BusyScope busy;
+    // To the front without staying on top.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+void MainWindow::hideToTray()
+{
+    BusyScope busy;
+    hide();
+}
+
+void MainWindow::NewAlarm()
+{
+    BusyScope busy;
+    m_store.EditAt(9, 0, true);
+    update();
+}
+
+void MainWindow::FreeNotes()
+{
+    const QString path = QString::fromStdString(::Options().NotesPath());
+    QFile notes(path);
+    if (!notes.exists() && !notes.open(QIODevice::WriteOnly)) {
+        const QString error = QString::fromLocal8Bit(std::strerror(errno)).left(1023);
+        QMessageBox::warning(this, QStringLiteral("Chime Warden Error"), error);
+    }
+    notes.close();
+    if (ActivateWindowWithTitleContaining(kNotesTitle))
+        return;
+    OpenWithDesktop(path, [path] { CFileOpener::ShowErrorBox(CFileOpener::ErrorText(path)); });
+}
+
+void MainWindow::Help()
+{
+    OpenHelp();
+}
+
+void MainWindow::PrevMonth()
+{
+    m_store.PrevMonth();
+    RefreshDisplay();
+}
+
+void MainWindow::NextMonth()
+{
+    m_store.NextMonth();
+    RefreshDisplay();
+}
+
+void MainWindow::Today()
+{
+    m_store.SelectDate(COleDateTime::GetCurrentTime());
+    RefreshDisplay();
+    RedrawClockFace();
+}
+
+void MainWindow::showAmDial()
+{
+    selectDialMode(0);
+}
+
+void MainWindow::showPmDial()
+{
+    selectDialMode(1);
+}
+
+void MainWindow::show24HourDial()
+{
+    selectDialMode(2);
+}
+
+void MainWindow::selectDialMode(int mode)
+{
+    RadioButton("AmBtn")->SetOn(mode == 0);
+    RadioButton("PmBtn")->SetOn(mode == 1);
+    RadioButton("24Btn")->SetOn(mode == 2);
+    m_scale->SetMode(mode);
+}
+
+void MainWindow::About()
+{
+    BusyScope busy;
+    QMessageBox about(this);
+    about.setWindowTitle(QStringLiteral("About Chime Warden"));
+    about.setIconPixmap(AppIcon().pixmap(64, 64));
+    about.setText(QStringLiteral("<b>Chime Warden Plus</b><br>Version 4.20"));
+    about.setInformativeText(QStringLiteral("A desktop alarm clock and reminder."));
+    about.exec();
+}
+
+void MainWindow::openOptions()
+{
+    BusyScope busy;
+    const std::string geometryFile = ::Options().SkinGeometryFile();
+    COptionsDlg dialog(
+        ::Options(), [this] { LoadAllGeometry(); }, this);
+    if (dialog.exec() == QDialog::Accepted)
+        RecomputeBoldDates();
+    m_actions.StopPlayback();
+    if (::Options().SkinGeometryFile() != geometryFile)
+        LoadAllGeometry();
+    update();
+}
+
+void MainWindow::List()
+{
+    BusyScope busy;
+    OpenList();
+    update();
+}
+
+void MainWindow::OpenList()
+{
+    CListDlg dialog(
+        m_store, m_files, [this](const COleDateTime& date) { ShowDate(date); }, this);
+    dialog.exec();
+}
+
+void MainWindow::askToExit()
+{
+    bool exiting = false;
+    {
+        BusyScope busy;
+        CExitDlg question(this);
+        question.exec();
+        switch (question.GetChoice()) {
+        case CExitDlg::Choice::HideProgram:
+            hide();
+            break;
+        case CExitDlg::Choice::ExitProgram:
+            m_heartbeatTimer.stop();
+            m_tray.Remove();
+            exiting = true;
+            break;
+        case CExitDlg::Choice::Return:
+            break;
+        }
+    }
+    if (exiting) {
+        hide();
+        emit exitRequested();
+    }
+}
+
+void MainWindow::ShowDate(const COleDateTime& date)
+{
+    m_store.SelectDate(date);
+    RedrawClockFace();
+    RefreshDisplay();
+    update();
+}
+
+void MainWindow::NewAlarmOnDate(const QDate& date)
+{
+    BusyScope busy;
+    m_store.SelectDate(FromQDate(date));
+    RedrawClockFace();
+    RefreshDisplay();
+    m_store.EditAt(12, 0, true);
+    update();
+}
+
+void MainWindow::ListForDate(const QDate& date)
+{
+    BusyScope busy;
+    m_store.SelectDate(FromQDate(date));
+    RedrawClockFace();
+    RefreshDisplay();
+    OpenList();
+    update();
+}
+
+void MainWindow::OnCalendarSelection(const QDate& date)
+{
+    m_store.SelectDate(FromQDate(date, 1, 1, 1));
+    RedrawClockFace();
+    RefreshDisplay();
+}
+
+QDate MainWindow::SelectedQDate() const
+{
+    return ToQDate(m_store.SelectedDate());
+}
+
+QString MainWindow::MonthYearText() const
+{
+    const QDate selected = SelectedQDate();
+    return QStringLiteral("%1-%2")
+        .arg(QLocale::system().standaloneMonthName(selected.month(), QLocale::LongFormat))
+        .arg(selected.year());
+}
+
+bool MainWindow::PastWarningShown() const
+{
+    return Text("PastTxt")->ShowText();
+}
+
+void MainWindow::RecomputeBoldDates()
+{
+    m_files.ScanFiles();
+    const uint32_t mask = ::Options().bBoldDatesOn ? m_files.DayMask(m_store.SelectedDate()) : 0;
+    m_calendar->SetBoldDays(mask);
+}
+
+void MainWindow::RefreshDisplay()
+{
+    const QDate selected = SelectedQDate();
+    const QDate today = ToQDate(COleDateTime::GetCurrentTime());
+    m_calendar->SetSelectedDate(selected);
+    m_calendar->SetToday(today);
+    Text("MonthYearTxt")->SetText(MonthYearText());
+    RecomputeBoldDates();
+    Text("PastTxt")->SetShowText(selected < today && m_showPastWarning != 0);
+}
+
+void MainWindow::RedrawClockFace()
+{
+    m_scale->Tick();
+}
+
+void MainWindow::AdvanceClockFace()
+{
+    m_scale->AdvanceTime();
+}
+
+void MainWindow::RefreshCalendarMarks()
+{
+    RecomputeBoldDates();
+}
+
+void MainWindow::ShowErrorMessage(const std::string& text, const std::string& caption)
+{
+    QMessageBox::warning(this, QString::fromStdString(caption), QString::fromStdString(text));
+}
+
+void MainWindow::ReleaseMouseCapture()
+{
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+}
+
+void MainWindow::ShowDueList(const std::string& text)
+{
+    QString tip = QString::fromStdString(text);
+    tip.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    m_tray.SetTooltip(tip);
+}
+
+void MainWindow::RepaintNow()
+{
+    // Whatever changed has asked for its repaint; only those parts are painted, and now.
+    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+}
+
+void MainWindow::SetHoverCursor()
+{
+    Skin().ShowCursor(CursorRole::Main, this);
+}
+
+void MainWindow::LoadExtra()
+{
+    ReadSkinInt(name, "ShowPastWarning", m_showPastWarning);
+    Skin().RefreshDesktopSnapshot(this);
+}
+
+void MainWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    Skin().PaintMainWindow(painter, this, params.width, params.height);
+}
+
+void MainWindow::mousePressEvent(QMouseEvent* event)
+{
+    // A press that an element let pass on to its parent is still the element's: it neither drags
+    // the window nor opens the window's properties.
+    if (childAt(event->position().toPoint()))
+        return;
+    if (event->button() == Qt::RightButton) {
+        EditRButtonDown();
+        return;
+    }
+    if (event->button() != Qt::LeftButton)
+        return;
+    Skin().ShowCursor(CursorRole::MoveMain, this);
+    m_drag.Begin(this, event->globalPosition().toPoint());
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_drag.Active())
+        m_drag.Move(event->globalPosition().toPoint());
+    else
+        Skin().ShowCursor(GeometryEditing() ? CursorRole::MainConstructor : CursorRole::Main, this);
+}
+
+void MainWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_drag.End();
+    Skin().ShowCursor(GeometryEditing() ? CursorRole::MainConstructor : CursorRole::Main, this);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        askToExit();
+        break;
+    case Qt::Key_F1:
+        Help();
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        break; // Enter does nothing here
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    askToExit();
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
+        QTimer::singleShot(0, this, [this] {
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            hideToTray();
+        });
+}

@@ -1,0 +1,160 @@
+// main_window.h - the main window: the skinned window with the clock face, calendar, timer, texts
+// and buttons; what its buttons, keys and tray menu do; and the heartbeat it hosts.
+#pragma once
+
+#include "firing/heartbeat.h"
+#include "firing/heartbeat_store.h"
+#include "model/date_msg_collection.h"
+#include "model/msg_store.h"
+#include "model/store_view.h"
+#include "ui/app/geometry_edit_mode.h"
+#include "ui/app/tray_icon.h"
+#include "ui/dialogs/alarm_editor.h"
+#include "ui/firing/firing_windows_adapter.h"
+#include "ui/skin/skin_element.h"
+#include "ui/skin/window_drag.h"
+
+#include <QDate>
+#include <QTimer>
+#include <QWidget>
+
+#include <string_view>
+#include <vector>
+
+class CAlarmActions;
+class CColorBtn;
+class CColorRadioBtn;
+class CQFCalendar;
+class CScale;
+class CStaticText;
+class CTimer;
+
+class MainWindow : public QWidget, public CSkinElement, public IStoreView, public IHeartbeatHost
+{
+    Q_OBJECT
+public:
+    static constexpr int kHeartbeatMs = 1000;
+
+    // Builds every element at its built-in placement; nothing runs until Init().
+    explicit MainWindow(CAlarmActions& actions, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The window's start: the settings, the texts, the alarms of today, the tray icon, the
+    // heartbeat and the skin, in that order.
+    void Init(bool startHidden);
+
+    // Loads the skin-wide values and every element in load order, and shapes the window.
+    void LoadAllGeometry();
+    // Writes the three placement keys of every element into the current skin's geometry file;
+    // false when any of them could not be written.
+    bool SaveAllGeometry();
+    // Every element, the main window included, back to its built-in placement; then a repaint.
+    void RestoreAllDefaults();
+
+    // The element of a section ("Main Window", "HideBtn", "Clock Scale", ...), or nullptr.
+    CSkinElement* Element(std::string_view section) const;
+    CColorBtn* Button(std::string_view section) const;
+    CColorRadioBtn* RadioButton(std::string_view section) const;
+    CStaticText* Text(std::string_view section) const;
+
+    CMsgStore& Store() { return m_store; }
+    CDateMsgCollection& Files() { return m_files; }
+    CScale* Scale() const { return m_scale; }
+    CQFCalendar* Calendar() const { return m_calendar; }
+    CTimer* Timer() const { return m_timer; }
+    CTrayIcon& Tray() { return m_tray; }
+    // Replaces the alarm dialog the store opens for new and edited alarms (tests).
+    void SetAlarmEditor(IAlarmEditor* editor);
+
+    // "ShowPastWarning" of the skin: 0 keeps the date-in-the-past text hidden.
+    int ShowPastWarning() const { return m_showPastWarning; }
+    // The month and year of the selected date, "%s-%d".
+    QString MonthYearText() const;
+    bool PastWarningShown() const;
+
+    // Operations that other windows use.
+    void ShowDate(const COleDateTime& date);
+    void NewAlarmOnDate(const QDate& date);
+    void ListForDate(const QDate& date);
+    void RecomputeBoldDates();
+
+    // CSkinElement.
+    void SetHoverCursor() override;
+    QWidget* GetElementWindow() override { return this; }
+    // The main window's placement has no picture origin.
+    void EditProperties() override { OpenPropertiesSheet("Main Window Options", false); }
+
+    // IStoreView and IHeartbeatHost.
+    void RefreshDisplay() override;
+    void RedrawClockFace() override;
+    void AdvanceClockFace() override;
+    void RefreshCalendarMarks() override;
+    void ShowErrorMessage(const std::string& text, const std::string& caption) override;
+    void ReleaseMouseCapture() override;
+    void ShowDueList(const std::string& text) override;
+    std::size_t DueListChars() const override { return CTrayIcon::kMaxTooltip; }
+    void RepaintNow() override;
+
+public slots:
+    // Shows the window in front, without keeping it on top.
+    void bringToFront();
+    // The Hide and Minimize buttons: the window goes, the tray icon stays.
+    void hideToTray();
+    // The exit question (Exit button, tray menu, close request, Escape); Exit Program ends the
+    // program through exitRequested.
+    void askToExit();
+    void NewAlarm();
+    void List();
+    void openOptions();
+    void FreeNotes();
+    void Help();
+    void About();
+    void PrevMonth();
+    void NextMonth();
+    void Today();
+    void showAmDial();
+    void showPmDial();
+    void show24HourDial();
+
+signals:
+    // The user chose Exit Program: the application ends.
+    void exitRequested();
+
+protected:
+    void LoadExtra() override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    CColorBtn* addButton(const char* section, void (MainWindow::*slot)());
+    CColorRadioBtn* addDialButton(const char* section, void (MainWindow::*slot)());
+    CStaticText* addText(const char* section);
+    // 0 AM, 1 PM, 2 24 hours: the face's mode and the one dial button that is on.
+    void selectDialMode(int mode);
+    void OnCalendarSelection(const QDate& date);
+    void OpenList();
+    QDate SelectedQDate() const;
+
+    CAlarmActions& m_actions;
+    CMsgStore m_store;
+    CDateMsgCollection m_files;
+    CTrayIcon m_tray;
+    CScale* m_scale = nullptr;
+    CQFCalendar* m_calendar = nullptr;
+    CTimer* m_timer = nullptr;
+    std::vector<CSkinElement*> m_elements; // load order, this window first
+    CHeartbeatStore m_heartbeatStore;
+    CFiringWindows m_firingWindows;
+    CHeartbeat m_heartbeat;
+    QTimer m_heartbeatTimer;
+    CAlarmEditor m_alarmDialog;
+    IAlarmEditor* m_editor = &m_alarmDialog;
+    CGeometryEditMode m_editMode{*this};
+    CWindowDrag m_drag;
+    int m_showPastWarning = 1;
+};
