@@ -1,8 +1,9 @@
 // The month calendar under the mouse and the keyboard: double-clicks on grey days of the months
-// before and after, and the first and last days the program can hold.
+// before and after, the right-click menu, and the first and last days the program can hold.
 #include "ui/controls/month_view.h"
 #include "ui/controls/qf_calendar.h"
 
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -83,5 +84,38 @@ TEST_F(MonthCalendarTest, NoDayBeyondTheFirstAndLastValidDays)
         EXPECT_EQ(selected.size(), 0);
         EXPECT_EQ(newAlarm.size(), 0);
         EXPECT_EQ(View()->SelectedDate(), c.shown);
+    }
+}
+
+// The right-click menu's entries act once on the day right-clicked: "New Alarm" (the default)
+// creates the alarm there, "Open List" lists that day; an entry without a fresh right click does
+// nothing.
+TEST_F(MonthCalendarTest, MenuEntriesActOnceOnTheDayRightClicked)
+{
+    calendar.SetSelectedDate(QDate(2027, 1, 15));
+    const QList<QAction*> entries = calendar.Menu()->actions();
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(calendar.Menu()->defaultAction(), entries[0]);
+    const struct
+    {
+        QAction* entry;
+        QDate clicked;
+        int newAlarms, lists;
+    } cases[] = {
+        {entries[0], QDate(2027, 1, 20), 1, 0},
+        {entries[1], QDate(2027, 1, 8), 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry->text().toStdString());
+        QSignalSpy newAlarm(&calendar, &CQFCalendar::newAlarmOnDate);
+        QSignalSpy list(&calendar, &CQFCalendar::listForDate);
+        QTest::mouseClick(View(), Qt::RightButton, Qt::NoModifier, View()->CellRect(c.clicked).center());
+        calendar.Menu()->hide();
+        c.entry->trigger();
+        c.entry->trigger(); // no right click since
+        ASSERT_EQ(newAlarm.size(), c.newAlarms);
+        ASSERT_EQ(list.size(), c.lists);
+        EXPECT_EQ((c.newAlarms ? newAlarm : list).at(0).at(0).toDate(), c.clicked);
+        EXPECT_FALSE(calendar.ClickedDate().isValid());
     }
 }

@@ -17,9 +17,9 @@ CQFCalendar::CQFCalendar(QWidget* parent)
     m_view->SetBackground(QColor(RgbRed(m_background), RgbGreen(m_background), RgbBlue(m_background)));
 
     QAction* newAlarm =
-        m_menu->addAction(QStringLiteral("&New Alarm"), this, [this] { RunMenuCommand(true); });
+        m_menu->addAction(QStringLiteral("&New Alarm"), this, &CQFCalendar::newAlarmOnClickedDate);
     m_menu->setDefaultAction(newAlarm);
-    m_menu->addAction(QStringLiteral("&Open List"), this, [this] { RunMenuCommand(false); });
+    m_menu->addAction(QStringLiteral("&Open List"), this, &CQFCalendar::listClickedDate);
 
     connect(m_view, &CMonthView::selectionChanged, this, &CQFCalendar::dateSelected);
     connect(m_view, &CMonthView::dayDoubleClicked, this, &CQFCalendar::newAlarmOnDate);
@@ -94,14 +94,21 @@ void CQFCalendar::OnRightClick(const QDate& date, const QPoint& globalPos)
     m_menu->popup(globalPos - QPoint(size.width(), 0));
 }
 
-void CQFCalendar::RunMenuCommand(bool newAlarm)
+QDate CQFCalendar::takeClickedDate()
 {
     const QDate date = m_clickedDate;
     m_clickedDate = QDate();
-    if (!date.isValid())
-        return;
-    if (newAlarm)
+    return date;
+}
+
+void CQFCalendar::newAlarmOnClickedDate()
+{
+    if (const QDate date = takeClickedDate(); date.isValid())
         emit newAlarmOnDate(date);
-    else
+}
+
+void CQFCalendar::listClickedDate()
+{
+    if (const QDate date = takeClickedDate(); date.isValid())
         emit listForDate(date);
 }

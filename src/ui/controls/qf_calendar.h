@@ -45,7 +45,10 @@ protected:
 
 private:
     void OnRightClick(const QDate& date, const QPoint& globalPos);
-    void RunMenuCommand(bool newAlarm);
+    // The menu's entries act on the day of the right click, once.
+    QDate takeClickedDate();
+    void newAlarmOnClickedDate();
+    void listClickedDate();
 
     CMonthView* m_view;
     QMenu* m_menu;
