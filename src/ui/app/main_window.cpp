@@ -158,7 +158,7 @@ void MainWindow::Init(bool startHidden)
 {
     if (startHidden)
         hide();
-    ::Options().Load();
+    Options().Load();
     setWindowIcon(AppIcon());
     // The clock face's alarm tips show also while another program is active.
     setAttribute(Qt::WA_AlwaysShowToolTips);
@@ -266,7 +266,7 @@ void MainWindow::NewAlarm()
 
 void MainWindow::FreeNotes()
 {
-    const QString path = QString::fromStdString(::Options().NotesPath());
+    const QString path = QString::fromStdString(Options().NotesPath());
     QFile notes(path);
     if (!notes.exists() && !notes.open(QIODevice::WriteOnly)) {
         const QString error = QString::fromLocal8Bit(std::strerror(errno)).left(1023);
@@ -339,13 +339,13 @@ void MainWindow::About()
 void MainWindow::openOptions()
 {
     BusyScope busy;
-    const std::string geometryFile = ::Options().SkinGeometryFile();
+    const std::string geometryFile = Options().SkinGeometryFile();
     COptionsDlg dialog(
-        ::Options(), [this] { LoadAllGeometry(); }, this);
+        Options(), [this] { LoadAllGeometry(); }, this);
     if (dialog.exec() == QDialog::Accepted)
         RecomputeBoldDates();
     m_actions.StopPlayback();
-    if (::Options().SkinGeometryFile() != geometryFile)
+    if (Options().SkinGeometryFile() != geometryFile)
         LoadAllGeometry();
     update();
 }
@@ -446,7 +446,7 @@ bool MainWindow::PastWarningShown() const
 void MainWindow::RecomputeBoldDates()
 {
     m_files.ScanFiles();
-    const uint32_t mask = ::Options().bBoldDatesOn ? m_files.DayMask(m_store.SelectedDate()) : 0;
+    const uint32_t mask = Options().bBoldDatesOn ? m_files.DayMask(m_store.SelectedDate()) : 0;
     m_calendar->SetBoldDays(mask);
 }
 
