@@ -1,6 +1,6 @@
 // One full paint of the clock face with the shipped skin, as the face does every second.
+#include "model/alarm_store.h"
 #include "model/clock.h"
-#include "model/msg_store.h"
 #include "ui/app/almanac_dlg.h"
 #include "ui/clockface/scale.h"
 
@@ -31,7 +31,7 @@ struct Face
         window.LoadAllGeometry();
     }
     CAlmanacDlg window;
-    CMsgStore store;
+    AlarmStore store;
     CScale* scale = nullptr;
 };
 

@@ -1,6 +1,6 @@
 // Alarm files: the exact bytes we write, older versions, 16-bit texts, damage and failed saves.
 #include "model/alarm_archive.h"
-#include "model/msg_store.h"
+#include "model/alarm_files.h"
 #include "store_test_env.h"
 
 #include <gtest/gtest.h>
@@ -135,11 +135,11 @@ TEST(AlarmFile, SavesExactlyTheGoldenBytesAndReadsThemBack)
     ASSERT_EQ(golden[0], 28); // the header text's length, then "Quillfen QFAlarm file v.5.0 "
 
     const std::string path = env.Path("BA_2007_03_09.alm");
-    ASSERT_TRUE(CMsgStore::SaveFile(GoldenRecords(), path));
+    ASSERT_TRUE(AlarmFiles::SaveFile(GoldenRecords(), path));
     EXPECT_EQ(ReadBytes(path), golden);
 
     std::vector<CMsg> read;
-    CMsgStore::LoadFile(read, path);
+    AlarmFiles::LoadFile(read, path);
     const auto expected = GoldenRecords();
     ASSERT_EQ(read.size(), expected.size());
     for (size_t i = 0; i < read.size(); ++i)
@@ -389,23 +389,23 @@ TEST(AlarmFile, EmptyListDeletesTheFileAndMissingFilesReadEmpty)
 {
     StoreTestEnv env;
     const std::string path = env.Path("BA_2024_03_13.alm");
-    ASSERT_TRUE(CMsgStore::SaveFile(GoldenRecords(), path));
+    ASSERT_TRUE(AlarmFiles::SaveFile(GoldenRecords(), path));
     ASSERT_TRUE(std::filesystem::exists(path));
-    EXPECT_TRUE(CMsgStore::SaveFile({}, path));
+    EXPECT_TRUE(AlarmFiles::SaveFile({}, path));
     EXPECT_FALSE(std::filesystem::exists(path));
-    EXPECT_TRUE(CMsgStore::SaveFile({}, path)); // already gone: no error
+    EXPECT_TRUE(AlarmFiles::SaveFile({}, path)); // already gone: no error
 
     std::vector<CMsg> msgs = GoldenRecords();
-    CMsgStore::LoadFile(msgs, path);
+    AlarmFiles::LoadFile(msgs, path);
     EXPECT_TRUE(msgs.empty());
 }
 
 TEST(AlarmFile, SavingCreatesAMissingDataFolderOneLevelDeep)
 {
     StoreTestEnv env;
-    EXPECT_TRUE(CMsgStore::SaveFile(GoldenRecords(), env.Path("data/Templates.alm")));
+    EXPECT_TRUE(AlarmFiles::SaveFile(GoldenRecords(), env.Path("data/Templates.alm")));
     EXPECT_EQ(ReadBytes(env.Path("data/Templates.alm")), Golden());
-    EXPECT_FALSE(CMsgStore::SaveFile(GoldenRecords(), env.Path("a/b/Templates.alm")));
+    EXPECT_FALSE(AlarmFiles::SaveFile(GoldenRecords(), env.Path("a/b/Templates.alm")));
     EXPECT_FALSE(std::filesystem::exists(env.Path("a")));
 }
 
@@ -413,7 +413,7 @@ TEST(AlarmFile, AFailedSaveLeavesTheOldFileAsItWasAndNoTemporaryFile)
 {
     StoreTestEnv env;
     const std::string path = env.Path("Templates.alm");
-    ASSERT_TRUE(CMsgStore::SaveFile(GoldenRecords(), path));
+    ASSERT_TRUE(AlarmFiles::SaveFile(GoldenRecords(), path));
 
     // The system refuses to let the file grow beyond 4 kB, so the new content cannot be written.
     std::vector<CMsg> many(100, GoldenRecords()[1]);
@@ -423,7 +423,7 @@ TEST(AlarmFile, AFailedSaveLeavesTheOldFileAsItWasAndNoTemporaryFile)
     rlimit small = old;
     small.rlim_cur = 4096;
     setrlimit(RLIMIT_FSIZE, &small);
-    const bool saved = CMsgStore::SaveFile(many, path);
+    const bool saved = AlarmFiles::SaveFile(many, path);
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
 
@@ -436,6 +436,6 @@ TEST(AlarmFile, AFailedSaveLeavesTheOldFileAsItWasAndNoTemporaryFile)
 
     ASSERT_TRUE(std::filesystem::create_directory(env.Path("BA_2024_03_13.alm")));
     // A folder is in the way.
-    EXPECT_FALSE(CMsgStore::SaveFile(GoldenRecords(), env.Path("BA_2024_03_13.alm")));
+    EXPECT_FALSE(AlarmFiles::SaveFile(GoldenRecords(), env.Path("BA_2024_03_13.alm")));
     EXPECT_TRUE(std::filesystem::is_directory(env.Path("BA_2024_03_13.alm")));
 }

@@ -2,7 +2,7 @@
 #include "crash/generations.h"
 
 #include "model/alarm_archive.h"
-#include "model/msg_store.h"
+#include "model/alarm_files.h"
 #include "platform/settings_profile_store.h"
 #include "settings/options.h"
 #include "settings/profile_store.h"
@@ -93,7 +93,7 @@ constexpr const char* kUntouched = "; a skin for the crash test\n"
 
 bool SaveAlarmGeneration(int g)
 {
-    return CMsgStore::SaveFile(AlarmGeneration(g), kAlarmFile);
+    return AlarmFiles::SaveFile(AlarmGeneration(g), kAlarmFile);
 }
 
 bool SaveSettingsGeneration(int g)

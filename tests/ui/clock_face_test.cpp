@@ -2,8 +2,9 @@
 // the skin keys; the pointer ring, its highlight, tooltip, click and popup menu.
 #include "core/store_test_env.h"
 #include "firing/busy_flag.h"
+#include "model/alarm_edit_flow.h"
 #include "model/alarm_editor.h"
-#include "model/msg_store.h"
+#include "model/alarm_store.h"
 #include "support/bmp_bytes.h"
 #include "support/temp_skin_folder.h"
 #include "ui/app/almanac_dlg.h"
@@ -110,10 +111,11 @@ protected:
         folder.AddSkin("Test", std::string(kGeometry) + kClockScale + clockScaleKeys + sections);
         folder.WriteFile("Test", "Controls.bmp", Bmp32(ControlsPicture()).toStdString());
         folder.WriteFile("Test", "BkBmp.bmp", Bmp32(QImage(620, 380, QImage::Format_ARGB32)).toStdString());
-        store.Init(nullptr, &editor);
+        store.Init(nullptr);
         window = std::make_unique<CAlmanacDlg>();
         scale = new CScale(window.get());
         scale->SetStore(&store);
+        scale->setEditFlow(&editFlow);
         window->AttachElement(scale);
         window->LoadAllGeometry();
     }
@@ -145,7 +147,8 @@ protected:
     StoreTestEnv env;
     TempSkinFolder folder;
     RecordingEditor editor;
-    CMsgStore store;
+    AlarmStore store;
+    AlarmEditFlow editFlow{store, &editor};
     std::unique_ptr<CAlmanacDlg> window;
     CScale* scale = nullptr;
 };
@@ -286,7 +289,7 @@ TEST_F(ClockFace, MarkColoursByKindSelectionAndDay)
     store.AddDateAlarm(snoozing);
     store.AddPeriodical(daily);
     store.AddDateAlarm(Alarm(8, 0));
-    store.SetSelectedDateMark(2);
+    scale->SetSelectedDateMark(2);
     check({{60, qRgb(0, 0, 255), false},
            {120, qRgb(0, 0, 255), false},
            {180, qRgb(255, 0, 255), false},
@@ -297,7 +300,7 @@ TEST_F(ClockFace, MarkColoursByKindSelectionAndDay)
     store.AddDateAlarm(Alarm(2, 0));
     store.AddDateAlarm(snoozing);
     store.AddDateAlarm(Alarm(8, 0));
-    store.SetSelectedDateMark(2);
+    scale->SetSelectedDateMark(2);
     check(
         {{60, qRgb(150, 150, 150), false}, {120, qRgb(150, 150, 150), true}, {240, qRgb(230, 100, 100), {}}},
         "yesterday");
@@ -443,7 +446,7 @@ TEST_F(ClockFace, RingLimits)
     scale->SetMode(DialMode::Am);
     for (auto [offset, inside] : cases) {
         Move(At(90, 100)); // on the alarm: highlighted
-        ASSERT_EQ(store.SelectedDateMark(), 0);
+        ASSERT_EQ(scale->SelectedDateMark(), 0);
         Move(At(200, 100)); // on the free ring: the cursor mark shows
         ASSERT_EQ(scale->CursorMark().visible, 1);
         Move(scale->Centre() + offset);
@@ -452,7 +455,7 @@ TEST_F(ClockFace, RingLimits)
         Move(At(90, 100));
         Move(scale->Centre() + offset);
         if (!inside) {
-            EXPECT_EQ(store.SelectedDateMark(), -1) << offset.x() << "," << offset.y();
+            EXPECT_EQ(scale->SelectedDateMark(), -1) << offset.x() << "," << offset.y();
             EXPECT_TRUE(scale->ToolTip().TipText().isEmpty());
         }
 
@@ -581,31 +584,31 @@ TEST_F(ClockFace, NearAlarmIsHighlightedWithItsTooltip)
     store.AddPeriodical(daily);
 
     Move(At(300, 100)); // 10:00
-    EXPECT_EQ(store.SelectedDateMark(), 1);
-    EXPECT_EQ(store.SelectedPeriodicalMark(), -1);
+    EXPECT_EQ(scale->SelectedDateMark(), 1);
+    EXPECT_EQ(scale->SelectedPeriodicalMark(), -1);
     EXPECT_EQ(scale->CursorMark().visible, 0);
     EXPECT_EQ(scale->ToolTip().TipText().toStdString(), "10:06 Once\n Late");
 
     Move(At(120, 100)); // 4:00
-    EXPECT_EQ(store.SelectedDateMark(), -1);
-    EXPECT_EQ(store.SelectedPeriodicalMark(), 0);
+    EXPECT_EQ(scale->SelectedDateMark(), -1);
+    EXPECT_EQ(scale->SelectedPeriodicalMark(), 0);
     EXPECT_EQ(scale->ToolTip().TipText().toStdString(), "04:00 Daily*2\n No message.");
 
     Move(At(200, 100)); // 6:40: nothing near
-    EXPECT_EQ(store.SelectedPeriodicalMark(), -1);
+    EXPECT_EQ(scale->SelectedPeriodicalMark(), -1);
     EXPECT_EQ(scale->CursorMark().visible, 1);
     EXPECT_TRUE(scale->ToolTip().TipText().isEmpty());
 
     Move(At(300, 100));
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(scale, &leave);
-    EXPECT_EQ(store.SelectedDateMark(), -1);
+    EXPECT_EQ(scale->SelectedDateMark(), -1);
     EXPECT_EQ(scale->CursorMark().visible, 0);
     EXPECT_TRUE(scale->ToolTip().TipText().isEmpty());
 
     BusyFlag() = 1;
     Move(At(300, 100));
-    EXPECT_EQ(store.SelectedDateMark(), -1) << "a busy program ignores the pointer";
+    EXPECT_EQ(scale->SelectedDateMark(), -1) << "a busy program ignores the pointer";
 }
 
 TEST_F(ClockFace, ClickEditsTheAlarmNearTheTimeOrANewOne)
@@ -638,7 +641,7 @@ TEST_F(ClockFace, ClickEditsTheAlarmNearTheTimeOrANewOne)
         EXPECT_EQ(call.time, c.time) << c.mode << " " << c.degrees;
         EXPECT_EQ(call.busy, 1) << "the heartbeat waits while the dialog is open";
         EXPECT_EQ(BusyFlag(), 0);
-        EXPECT_EQ(store.SelectedDateMark(), -1);
+        EXPECT_EQ(scale->SelectedDateMark(), -1);
     }
 }
 
@@ -700,7 +703,7 @@ TEST_F(ClockFace, RightClickMenuOnlyOnAHighlightedAlarm)
         Send(QEvent::MouseButtonPress, At(90, 100), Qt::RightButton);
         ASSERT_EQ(store.DateAlarms().size(), 1u);
         EXPECT_EQ(store.DateAlarms()[0].sText, "Walk");
-        EXPECT_EQ(store.SelectedDateMark(), -1);
+        EXPECT_EQ(scale->SelectedDateMark(), -1);
     }
 }
 } // namespace

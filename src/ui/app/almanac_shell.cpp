@@ -37,7 +37,7 @@ const QString kNotesTitle = QStringLiteral("ChimeWardenNotes.txt");
 } // namespace
 
 CAlmanacShell::CAlmanacShell(CAlmanacDlg& window, CAlarmActions& actions, QObject* parent)
-    : QObject(parent), m_window(window), m_actions(actions), m_heartbeatStore(m_store),
+    : QObject(parent), m_window(window), m_actions(actions), m_heartbeatStore(m_store, m_editFlow),
       m_heartbeat(m_heartbeatStore, *this, m_firingWindows, actions), m_alarmDialog(&window)
 {
     m_heartbeatTimer.setInterval(kHeartbeatMs);
@@ -62,7 +62,8 @@ CAlmanacShell::~CAlmanacShell()
 void CAlmanacShell::SetAlarmEditor(IAlarmEditor* editor)
 {
     m_editor = editor;
-    m_store.Init(this, m_editor);
+    m_editFlow.setEditor(m_editor);
+    m_store.Init(this);
 }
 
 void CAlmanacShell::Init(bool startHidden)
@@ -77,6 +78,7 @@ void CAlmanacShell::Init(bool startHidden)
 
     m_scale = new CScale(&m_window);
     m_scale->SetStore(&m_store);
+    m_scale->setEditFlow(&m_editFlow);
     m_window.AttachElement(m_scale);
     m_calendar = new CQFCalendar(&m_window);
     m_window.AttachElement(m_calendar);
@@ -86,7 +88,7 @@ void CAlmanacShell::Init(bool startHidden)
     m_timer = new CTimer(&m_window);
     m_window.AttachElement(m_timer);
 
-    m_store.Init(this, m_editor);
+    m_store.Init(this);
     m_window.Text("MonthYearTxt")->SetText(MonthYearText());
 
     m_tray.Add(kProgramName);
@@ -166,7 +168,7 @@ void CAlmanacShell::Hide()
 void CAlmanacShell::NewAlarm()
 {
     BusyScope busy;
-    m_store.EditAt(9, 0, true);
+    m_editFlow.EditAt(9, 0, true);
     m_window.update();
 }
 
@@ -251,7 +253,9 @@ void CAlmanacShell::List()
 void CAlmanacShell::OpenList()
 {
     CListDlg dialog(
-        m_store, m_files, [this](const COleDateTime& date) { ShowDate(date); }, &m_window);
+        m_store, m_editFlow, m_files, [this](const COleDateTime& date) { ShowDate(date); }, &m_window);
+    if (m_scale)
+        connect(&dialog, &CListDlg::alarmsChanging, m_scale, &CScale::ClearMarkSelection);
     dialog.exec();
 }
 
@@ -300,7 +304,7 @@ void CAlmanacShell::NewAlarmOnDate(const QDate& date)
     m_store.SelectDate(ToOleDate(date));
     RedrawClockFace();
     RefreshDisplay();
-    m_store.EditAt(12, 0, true);
+    m_editFlow.EditAt(12, 0, true);
     m_window.update();
 }
 
