@@ -7,6 +7,7 @@
 #include "model/alarm_files.h"
 #include "model/alarm_store.h"
 #include "model/clock.h"
+#include "settings/alarm_presetting.h"
 #include "settings/options.h"
 #include "settings/profile_store.h"
 
@@ -86,7 +87,8 @@ private:
     static CMsg Later(int i, const char* text, bool done)
     {
         const int minute = 6 * 60 + 1 + i % (18 * 60 - 2);
-        CMsg alarm(minute / 60, minute % 60);
+        CMsg alarm = newAlarm(currentAlarmPresetting(), COleDateTime::GetCurrentTime(),
+                              CHourMinute(minute / 60, minute % 60));
         alarm.sText = text;
         alarm.nSnoozeMinutes = 0;
         if (done)

@@ -1,6 +1,7 @@
 // Alarm files at scale: listing and marking 10,000 day files, reading them all, and a large save.
 #include "model/alarm_files.h"
 #include "model/date_msg_collection.h"
+#include "settings/alarm_presetting.h"
 #include "settings/options.h"
 
 #include <benchmark/benchmark.h>
@@ -42,7 +43,7 @@ public:
 
     static CMsg Alarm(int h, int m, const char* text)
     {
-        CMsg msg(h, m);
+        CMsg msg = newAlarm(currentAlarmPresetting(), COleDateTime::GetCurrentTime(), CHourMinute(h, m));
         msg.sText = text;
         return msg;
     }

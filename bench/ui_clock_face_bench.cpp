@@ -1,6 +1,7 @@
 // One full paint of the clock face with the shipped skin, as the face does every second.
 #include "model/alarm_store.h"
 #include "model/clock.h"
+#include "settings/alarm_presetting.h"
 #include "ui/app/almanac_dlg.h"
 #include "ui/clockface/scale.h"
 
@@ -19,7 +20,8 @@ struct Face
     Face()
     {
         for (int i = 0; i < 20; ++i) {
-            CMsg msg(i, i * 3 % 60);
+            CMsg msg = newAlarm(currentAlarmPresetting(), COleDateTime::GetCurrentTime(),
+                                CHourMinute(i, i * 3 % 60));
             msg.sText = "Alarm";
             if (i % 4 == 1)
                 msg.nPeriodFlags = PeriodFlag::Daily;

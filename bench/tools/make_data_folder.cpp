@@ -5,6 +5,7 @@
 // TODAY_ALARMS alarms (three when not given). Every alarm is silent and lies late in the day, so
 // that nothing rings while the program is measured before 23:00.
 #include "model/alarm_files.h"
+#include "settings/alarm_presetting.h"
 #include "settings/options.h"
 
 #include <cstdio>
@@ -15,7 +16,8 @@
 namespace {
 CMsg Alarm(int minuteOfDay, const std::string& text)
 {
-    CMsg msg(minuteOfDay / 60, minuteOfDay % 60);
+    CMsg msg = newAlarm(currentAlarmPresetting(), COleDateTime::GetCurrentTime(),
+                        CHourMinute(minuteOfDay / 60, minuteOfDay % 60));
     msg.sText = text;
     msg.nFlags = MsgFlag::ShowMessage;
     return msg;

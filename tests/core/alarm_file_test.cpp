@@ -279,9 +279,23 @@ TEST(AlarmFile, OlderVersionsKeepTheDefaultsOfTheFieldsTheyLack)
             b.i32(15).i32(6).i32(50).text("own.wav");
         if (c.layout >= 5)
             b.date(0, 45001.5).date(0, 45100.5).i32(1).i32(3).i32(4).i32(28);
-        const auto msgs = ReadAlarmFile(b.b);
+        // The program reads an older file as a new alarm made now with the presetting...
+        const std::string path = env.Path("BA_2024_03_13.alm");
+        WriteBytes(path, b.b);
+        std::vector<CMsg> msgs;
+        AlarmFiles::LoadFile(msgs, path);
         ASSERT_EQ(msgs.size(), 1u);
         const CMsg& m = msgs[0];
+        // ...which the decoder only takes from the model it is given.
+        CMsg model(1, 2);
+        model.sSoundFile = "model.wav";
+        model.dtStart = COleDateTime(40000.0);
+        const auto decoded = ReadAlarmFile(b.b, model);
+        ASSERT_EQ(decoded.size(), 1u);
+        EXPECT_EQ(decoded[0].sSoundFile, c.layout >= 4 ? "own.wav" : "model.wav");
+        EXPECT_EQ(decoded[0].tmLastRing, c.layout >= 4 ? CHourMinute(6, 50) : CHourMinute(1, 2));
+        EXPECT_EQ(decoded[0].dtStart, c.layout >= 5 ? COleDateTime(45001.5) : COleDateTime(40000.0));
+
         EXPECT_EQ(m.nPeriodFlags, PeriodFlag::Monthly);
         EXPECT_EQ(m.nFlags, 0x13u);
         EXPECT_EQ(m.tmAlarm, CHourMinute(6, 45));
@@ -301,14 +315,15 @@ TEST(AlarmFile, OlderVersionsKeepTheDefaultsOfTheFieldsTheyLack)
 TEST(AlarmFile, SnoozeOutsideTheNineChoicesReadsAsZero)
 {
     StoreTestEnv env;
-    env.profile.WriteInt("MsgPresetting", "nSnoozeMinutes", 30); // never leaks into read records
+    CMsg model;
+    model.nSnoozeMinutes = 30; // never leaks into read records
     const std::pair<int, int> cases[] = {{7, 0}, {-5, 0}, {1000, 0}, {0, 0}, {5, 5}, {480, 480}};
     for (const auto& [stored, expected] : cases) {
         SCOPED_TRACE(stored);
         Bytes b;
         b.text("Quillfen QFAlarm file v.4.0 ").i32(1).base(0, 7, 8, 0, "", 45000.0);
         b.i32(stored).i32(8).i32(0).text("");
-        const auto msgs = ReadAlarmFile(b.b);
+        const auto msgs = ReadAlarmFile(b.b, model);
         ASSERT_EQ(msgs.size(), 1u);
         EXPECT_EQ(msgs[0].nSnoozeMinutes, expected);
     }
@@ -321,7 +336,7 @@ TEST(AlarmFile, DamageKeepsTheRecordsReadCompletelyBeforeIt)
     const size_t firstRecordEnd = 158; // header 29, count 4, the first record 125
     for (size_t cut = 0; cut < golden.size(); ++cut) {
         SCOPED_TRACE(cut);
-        const auto msgs = ReadAlarmFile(std::span(golden.data(), cut));
+        const auto msgs = ReadAlarmFile(std::span(golden.data(), cut), CMsg());
         ASSERT_EQ(msgs.size(), cut >= firstRecordEnd ? 1u : 0u);
         if (!msgs.empty()) {
             EXPECT_EQ(msgs[0].sText, "Wake up: Café ☕");
@@ -362,7 +377,7 @@ TEST(AlarmFile, DamageKeepsTheRecordsReadCompletelyBeforeIt)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ReadAlarmFile(c.bytes).size(), c.records);
+        EXPECT_EQ(ReadAlarmFile(c.bytes, CMsg()).size(), c.records);
     }
 }
 

@@ -317,6 +317,23 @@ TEST_F(StoreTest, NewAlarmConfirmedIsFiledUnderTheSelectedDate)
     EXPECT_EQ(view.filed, 1);
 }
 
+TEST_F(StoreTest, ANewAlarmStartsFromThePresettingOnTheDayItIsMade)
+{
+    env.profile.WriteInt("MsgPresetting", "nFlags", 0x246);
+    env.profile.WriteString("MsgPresetting", "sSoundFile", "bell.wav");
+    Init();
+    CMsg given;
+    editor.act = [&given](CMsg& msg, COleDateTime&) {
+        given = msg;
+        return false;
+    };
+    flow.EditAt(9, 0, true);
+    EXPECT_EQ(given.tmAlarm, CHourMinute(9, 0));
+    EXPECT_EQ(given.nFlags, 0x246u);
+    EXPECT_EQ(given.sSoundFile, "bell.wav");
+    EXPECT_EQ(given.dtStart, COleDateTime(2024, 3, 13, 0, 0, 1));
+}
+
 TEST_F(StoreTest, CancelPutsAnExistingPeriodicalBackUntouched)
 {
     CMsg first = Alarm(10, 0, "first", PeriodFlag::Daily);

@@ -33,7 +33,7 @@ TEST(FuzzRegressions, KeptAlarmFilesGoThroughTheStoreAndTheHeartbeat)
 
         AlarmStore store;
         store.Init(nullptr);
-        EXPECT_EQ(store.TodayAlarms().size(), ReadAlarmFile(bytes).size()) << entry.path();
+        EXPECT_EQ(store.TodayAlarms().size(), ReadAlarmFile(bytes, CMsg()).size()) << entry.path();
         store.FindDateAlarmNear(12, 0);
         store.FindPeriodicalNear(12, 0);
         store.UpcomingText();

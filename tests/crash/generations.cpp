@@ -1,5 +1,6 @@
 // generations.cpp - generation g of each saved file, its save, and its recognition on the disk.
 #include "crash/generations.h"
+#include "settings/alarm_presetting.h"
 
 #include "model/alarm_archive.h"
 #include "model/alarm_files.h"
@@ -29,7 +30,8 @@ std::vector<CMsg> AlarmGeneration(int g)
 {
     std::vector<CMsg> msgs;
     for (int i = 0; i < g % 25; ++i) {
-        CMsg msg(g % 24, i % 60);
+        CMsg msg =
+            newAlarm(currentAlarmPresetting(), COleDateTime::GetCurrentTime(), CHourMinute(g % 24, i % 60));
         msg.sText = "generation " + std::to_string(g) + " record " + std::to_string(i) + Padding(g, i);
         msg.nInterval = g;
         msgs.push_back(msg);

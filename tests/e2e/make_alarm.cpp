@@ -3,6 +3,7 @@
 // and prints the alarms of a file, one a line ("HH:MM period=0xFLAGS TEXT"):
 //   make_alarm --dump FILE
 #include "model/alarm_files.h"
+#include "settings/alarm_presetting.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -27,7 +28,8 @@ int main(int argc, char** argv)
     if (folder.empty() || folder.back() != '/')
         folder += '/';
     const COleDateTime date(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), 0, 0, 0);
-    CMsg msg(std::atoi(argv[5]), std::atoi(argv[6]));
+    CMsg msg = newAlarm(currentAlarmPresetting(), COleDateTime::GetCurrentTime(),
+                        CHourMinute(std::atoi(argv[5]), std::atoi(argv[6])));
     msg.sText = argv[7];
     msg.nFlags = MsgFlag::ShowMessage; // a silent message: the test machine may have no sound
     msg.dtDate = date;

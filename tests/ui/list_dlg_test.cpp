@@ -281,6 +281,9 @@ TEST_F(ListDlgTest, NewAlarmIsListedAndFiled)
         return true;
     };
     Click("newButton");
+    ASSERT_EQ(editor.given.size(), 1u);
+    EXPECT_EQ(editor.given[0].tmAlarm, CHourMinute(12, 0));
+    EXPECT_EQ(editor.given[0].dtStart, COleDateTime(2024, 3, 13, 0, 0, 1)); // a new alarm starts today
     EXPECT_EQ(Column(0), (QStringList{"04/02/24"}));
     EXPECT_EQ(Column(2), (QStringList{"new one"}));
     EXPECT_EQ(Caption(), QLocale::system().monthName(4) + QStringLiteral(" 02, 2024"));

@@ -2,6 +2,7 @@
 #include "model/alarm_edit_flow.h"
 
 #include "model/alarm_store.h"
+#include "settings/alarm_presetting.h"
 
 #include <utility>
 
@@ -27,14 +28,14 @@ AlarmEditFlow::AlarmEditFlow(AlarmStore& store, IAlarmEditor* editor, Filed file
 
 CMsg AlarmEditFlow::EditAt(int hour, int minute, bool isNew)
 {
-    CMsg msg(hour, minute);
     if (!isNew) {
         if (const int i = m_store.FindDateAlarmNear(hour, minute); i >= 0)
             return RunDialog(false, static_cast<size_t>(i), m_store.DateAlarms()[static_cast<size_t>(i)]);
         if (const int j = m_store.FindPeriodicalNear(hour, minute); j >= 0)
             return RunDialog(true, static_cast<size_t>(j), m_store.Periodicals()[static_cast<size_t>(j)]);
     }
-    return RunNewDialog(std::move(msg));
+    return RunNewDialog(
+        newAlarm(currentAlarmPresetting(), COleDateTime::GetCurrentTime(), CHourMinute(hour, minute)));
 }
 
 CMsg AlarmEditFlow::Edit(const CMsg& msg, bool isNew)

@@ -3,6 +3,7 @@
 
 #include "model/alarm_archive.h"
 #include "model/atomic_file.h"
+#include "settings/alarm_presetting.h"
 #include "settings/options.h"
 
 #include <cstdint>
@@ -58,7 +59,7 @@ void AlarmFiles::LoadFile(std::vector<CMsg>& msgs, const std::string& path)
     msgs.clear();
     std::vector<uint8_t> bytes;
     if (ReadWholeFile(path, bytes))
-        msgs = ReadAlarmFile(bytes);
+        msgs = ReadAlarmFile(bytes, newAlarm(currentAlarmPresetting(), COleDateTime::GetCurrentTime()));
 }
 
 bool AlarmFiles::SaveFile(const std::vector<CMsg>& msgs, const std::string& path)

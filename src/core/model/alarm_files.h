@@ -23,7 +23,8 @@ public:
     static std::string PeriodicalFilePath();
 
     // Empties the array and fills it from the file; a missing or damaged file gives what could
-    // be read completely (possibly nothing).
+    // be read completely (possibly nothing). Fields an older file does not hold are those of a
+    // new alarm made now with the presetting of the settings.
     static void LoadFile(std::vector<CMsg>& msgs, const std::string& path);
     // Replaces the file with the array, or deletes it when the array is empty. When the folder
     // is missing it is created (one level). False when the file could not be written; it is

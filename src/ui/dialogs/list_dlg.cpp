@@ -5,6 +5,7 @@
 #include "model/alarm_edit_flow.h"
 #include "model/alarm_store.h"
 #include "platform/help_viewer.h"
+#include "settings/alarm_presetting.h"
 #include "ui/dialogs/dialog_controls.h"
 #include "ui/dialogs/export_dlg.h"
 
@@ -197,7 +198,7 @@ void CListDlg::OnContextMenu(const QPoint& pos)
 
 void CListDlg::NewAlarm()
 {
-    CMsg alarm(12, 0);
+    CMsg alarm = newAlarm(currentAlarmPresetting(), COleDateTime::GetCurrentTime(), CHourMinute(12, 0));
     if (m_rows.Type() == AllPeriodicalAlarms) {
         alarm.nPeriodFlags = PeriodFlag::Daily;
         alarm.dtDate = COleDateTime::GetCurrentTime();
