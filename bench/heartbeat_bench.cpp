@@ -3,8 +3,11 @@
 #include "firing/firing_windows.h"
 #include "firing/heartbeat.h"
 #include "firing/heartbeat_store.h"
+#include "model/alarm_edit_flow.h"
+#include "model/alarm_files.h"
+#include "model/alarm_store.h"
 #include "model/clock.h"
-#include "model/msg_store.h"
+#include "settings/alarm_presetting.h"
 #include "settings/options.h"
 #include "settings/profile_store.h"
 
@@ -64,10 +67,10 @@ public:
         std::vector<CMsg> today;
         for (int i = 0; i < kToday; ++i)
             today.push_back(Later(i, "Meeting", allDone));
-        CMsgStore::SaveFile(periodicals, m_options.dataFolder + CMsgStore::kPeriodicalFileName);
-        CMsgStore::SaveFile(today, m_options.dataFolder + CMsgStore::FileName(m_clock.Now()));
+        AlarmFiles::SaveFile(periodicals, m_options.dataFolder + AlarmFiles::kPeriodicalFileName);
+        AlarmFiles::SaveFile(today, m_options.dataFolder + AlarmFiles::FileName(m_clock.Now()));
         m_profile.WriteString("Options", "StartingDate", FormatMonthDayYear(m_clock.Now()));
-        m_store.Init(nullptr, nullptr);
+        m_store.Init(nullptr);
     }
     ~BusyDay()
     {
@@ -84,7 +87,8 @@ private:
     static CMsg Later(int i, const char* text, bool done)
     {
         const int minute = 6 * 60 + 1 + i % (18 * 60 - 2);
-        CMsg alarm(minute / 60, minute % 60);
+        CMsg alarm = newAlarm(currentAlarmPresetting(), COleDateTime::GetCurrentTime(),
+                              CHourMinute(minute / 60, minute % 60));
         alarm.sText = text;
         alarm.nSnoozeMinutes = 0;
         if (done)
@@ -97,8 +101,9 @@ private:
     FixedClock m_clock{COleDateTime(2024, 3, 13, 6, 0, 0)};
     NoFolderLocator m_locator;
     COptions m_options{m_locator, COptions::SkinsLookup::Skip};
-    CMsgStore m_store;
-    CHeartbeatStore m_heartbeatStore{m_store};
+    AlarmStore m_store;
+    AlarmEditFlow m_editFlow{m_store};
+    CHeartbeatStore m_heartbeatStore{m_store, m_editFlow};
     QuietHost m_host;
     NoWindows m_windows;
     CHeartbeat m_heartbeat{m_heartbeatStore, m_host, m_windows, AlarmActions()};

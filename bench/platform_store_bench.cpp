@@ -1,7 +1,7 @@
 // The real store: all alarms of 2,000 day files listed with the settings in a QSettings file, as
 // the program does it (each file read makes a new record with the user's presetting).
+#include "model/alarm_files.h"
 #include "model/date_msg_collection.h"
-#include "model/msg_store.h"
 #include "platform/settings_profile_store.h"
 #include "settings/options.h"
 #include "settings/profile_store.h"
@@ -36,7 +36,7 @@ public:
         std::vector<CMsg> three = {CMsg(7, 30), CMsg(12, 0), CMsg(18, 45)};
         COleDateTime day(2020, 1, 1, 0, 0, 0);
         for (int i = 0; i < kFiles; ++i, day += COleDateTimeSpan(1, 0, 0, 0))
-            CMsgStore::SaveFile(three, m_options->dataFolder + CMsgStore::FileName(day));
+            AlarmFiles::SaveFile(three, m_options->dataFolder + AlarmFiles::FileName(day));
     }
     ~DataFolderOf2000Days()
     {

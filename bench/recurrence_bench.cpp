@@ -1,6 +1,7 @@
 // Occurrence test of 10,000 periodical alarms of mixed kinds for one date (one heartbeat's scan).
 #include "model/msg.h"
 #include "model/recurrence.h"
+#include "settings/alarm_presetting.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,7 +15,8 @@ std::vector<CMsg> MixedAlarms(int count)
     alarms.reserve(count);
     const COleDateTime start(2007, 1, 1, 0, 0, 1);
     for (int i = 0; i < count; ++i) {
-        CMsg msg(i % 24, i % 60);
+        CMsg msg =
+            newAlarm(currentAlarmPresetting(), COleDateTime::GetCurrentTime(), CHourMinute(i % 24, i % 60));
         msg.dtStart = start + COleDateTimeSpan(static_cast<double>(i % 400));
         msg.dtEnd = msg.dtStart + COleDateTimeSpan(1825.0);
         msg.nEndType = i % 3;

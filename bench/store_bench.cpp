@@ -1,6 +1,7 @@
 // Alarm files at scale: listing and marking 10,000 day files, reading them all, and a large save.
+#include "model/alarm_files.h"
 #include "model/date_msg_collection.h"
-#include "model/msg_store.h"
+#include "settings/alarm_presetting.h"
 #include "settings/options.h"
 
 #include <benchmark/benchmark.h>
@@ -27,8 +28,8 @@ public:
                                          Alarm(18, 45, "Train home")};
         COleDateTime day(2000, 1, 1, 0, 0, 0);
         for (int i = 0; i < kFiles; ++i, day += COleDateTimeSpan(1, 0, 0, 0))
-            CMsgStore::SaveFile(three, m_folder.string() + "/" + CMsgStore::FileName(day));
-        CMsgStore::SaveFile(three, m_folder.string() + "/Templates.alm");
+            AlarmFiles::SaveFile(three, m_folder.string() + "/" + AlarmFiles::FileName(day));
+        AlarmFiles::SaveFile(three, m_folder.string() + "/Templates.alm");
     }
     ~DataFolderOf10000Days()
     {
@@ -42,7 +43,7 @@ public:
 
     static CMsg Alarm(int h, int m, const char* text)
     {
-        CMsg msg(h, m);
+        CMsg msg = newAlarm(currentAlarmPresetting(), COleDateTime::GetCurrentTime(), CHourMinute(h, m));
         msg.sText = text;
         return msg;
     }
@@ -105,8 +106,8 @@ void BM_SaveAndLoad1000Alarms(benchmark::State& state)
             DataFolderOf10000Days::Alarm(i / 60 % 24, i % 60, "An alarm with an ordinary message"));
     std::vector<CMsg> read;
     for (auto _ : state) {
-        CMsgStore::SaveFile(alarms, path);
-        CMsgStore::LoadFile(read, path);
+        AlarmFiles::SaveFile(alarms, path);
+        AlarmFiles::LoadFile(read, path);
         benchmark::DoNotOptimize(read.data());
     }
     state.counters["bytes"] = static_cast<double>(fs::file_size(path));

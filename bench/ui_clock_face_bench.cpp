@@ -1,7 +1,8 @@
 // One full paint of the clock face with the shipped skin, as the face does every second.
 #include "firing/alarm_actions.h"
+#include "model/alarm_store.h"
 #include "model/clock.h"
-#include "model/msg_store.h"
+#include "settings/alarm_presetting.h"
 #include "ui/app/main_window.h"
 #include "ui/clockface/scale.h"
 
@@ -20,7 +21,8 @@ struct Face
     Face()
     {
         for (int i = 0; i < 20; ++i) {
-            CMsg msg(i, i * 3 % 60);
+            CMsg msg = newAlarm(currentAlarmPresetting(), COleDateTime::GetCurrentTime(),
+                                CHourMinute(i, i * 3 % 60));
             msg.sText = "Alarm";
             if (i % 4 == 1)
                 msg.nPeriodFlags = PeriodFlag::Daily;

@@ -1,7 +1,9 @@
 // Choosing "All Target Date Alarms" in the alarm list over a data folder of 10,000 day files.
 #include "lists/alarm_list_rows.h"
+#include "model/alarm_edit_flow.h"
+#include "model/alarm_files.h"
+#include "model/alarm_store.h"
 #include "model/date_msg_collection.h"
-#include "model/msg_store.h"
 #include "settings/options.h"
 #include "settings/profile_store.h"
 #include "ui/dialogs/list_dlg.h"
@@ -40,7 +42,7 @@ public:
                 alarms.back().sText = "Lunch with the team";
                 alarms.back().dtDate = day;
             }
-            CMsgStore::SaveFile(alarms, m_options.dataFolder + CMsgStore::FileName(day));
+            AlarmFiles::SaveFile(alarms, m_options.dataFolder + AlarmFiles::FileName(day));
         }
     }
     ~TenThousandDays()
@@ -60,13 +62,14 @@ private:
 
 void AllTargetDateAlarms(benchmark::State& state)
 {
-    CMsgStore store;
-    store.Init(nullptr, nullptr);
+    AlarmStore store;
+    AlarmEditFlow editFlow{store};
+    store.Init(nullptr);
     CDateMsgCollection files;
     size_t rows = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto dialog = std::make_unique<CListDlg>(store, files);
+        auto dialog = std::make_unique<CListDlg>(store, editFlow, files);
         auto* type = dialog->findChild<QComboBox*>(QStringLiteral("listType"));
         state.ResumeTiming();
         emit type->activated(ListType::AllTargetDateAlarms);

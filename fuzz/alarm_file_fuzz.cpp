@@ -77,7 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static FixedClock clock(COleDateTime(2024, 3, 13, 10, 0, 0));
     SetClock(&clock);
 
-    const std::vector<CMsg> msgs = ReadAlarmFile(std::span<const uint8_t>(data, size));
+    // Fields an older file lacks are those of a new alarm made today, as in the program.
+    const CMsg model = newAlarm(AlarmPresetting{}, clock.Now());
+    const std::vector<CMsg> msgs = ReadAlarmFile(std::span<const uint8_t>(data, size), model);
     for (const CMsg& msg : msgs)
         UseRecord(msg);
     Tick(msgs);
@@ -85,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     MemorySink sink;
     FUZZ_CHECK(WriteAlarmFile(sink, msgs, 5, 0));
-    const std::vector<CMsg> again = ReadAlarmFile(sink.Bytes());
+    const std::vector<CMsg> again = ReadAlarmFile(sink.Bytes(), model);
     FUZZ_CHECK(again.size() == msgs.size());
     for (size_t i = 0; i < msgs.size(); ++i)
         FUZZ_CHECK(SameRecord(msgs[i], again[i]));

@@ -4,7 +4,8 @@
 // the periodical-alarm file with PERIODICALS alarms of all four kinds; today's file holds
 // TODAY_ALARMS alarms (three when not given). Every alarm is silent and lies late in the day, so
 // that nothing rings while the program is measured before 23:00.
-#include "model/msg_store.h"
+#include "model/alarm_files.h"
+#include "settings/alarm_presetting.h"
 #include "settings/options.h"
 
 #include <cstdio>
@@ -15,7 +16,8 @@
 namespace {
 CMsg Alarm(int minuteOfDay, const std::string& text)
 {
-    CMsg msg(minuteOfDay / 60, minuteOfDay % 60);
+    CMsg msg = newAlarm(currentAlarmPresetting(), COleDateTime::GetCurrentTime(),
+                        CHourMinute(minuteOfDay / 60, minuteOfDay % 60));
     msg.sText = text;
     msg.nFlags = MsgFlag::ShowMessage;
     return msg;
@@ -51,7 +53,7 @@ int main(int argc, char** argv)
             alarms.push_back(Alarm(LateMinute(i + d), "Water the plants and call the office"));
             alarms.back().dtDate = date;
         }
-        if (!CMsgStore::SaveFile(alarms, folder + CMsgStore::FileName(date)))
+        if (!AlarmFiles::SaveFile(alarms, folder + AlarmFiles::FileName(date)))
             return 1;
     }
 
@@ -66,5 +68,5 @@ int main(int argc, char** argv)
         msg.dtStart = COleDateTime(2020, 1, 1, 0, 0, 1);
         msg.nMonthDay = today.GetDay();
     }
-    return CMsgStore::SaveFile(alarms, folder + CMsgStore::kPeriodicalFileName) ? 0 : 1;
+    return AlarmFiles::SaveFile(alarms, folder + AlarmFiles::kPeriodicalFileName) ? 0 : 1;
 }

@@ -1,6 +1,6 @@
 // Alarm files: the exact bytes we write, older versions, 16-bit texts, damage and failed saves.
 #include "model/alarm_archive.h"
-#include "model/msg_store.h"
+#include "model/alarm_files.h"
 #include "store_test_env.h"
 
 #include <gtest/gtest.h>
@@ -135,11 +135,11 @@ TEST(AlarmFile, SavesExactlyTheGoldenBytesAndReadsThemBack)
     ASSERT_EQ(golden[0], 28); // the header text's length, then "Quillfen QFAlarm file v.5.0 "
 
     const std::string path = env.Path("BA_2007_03_09.alm");
-    ASSERT_TRUE(CMsgStore::SaveFile(GoldenRecords(), path));
+    ASSERT_TRUE(AlarmFiles::SaveFile(GoldenRecords(), path));
     EXPECT_EQ(ReadBytes(path), golden);
 
     std::vector<CMsg> read;
-    CMsgStore::LoadFile(read, path);
+    AlarmFiles::LoadFile(read, path);
     const auto expected = GoldenRecords();
     ASSERT_EQ(read.size(), expected.size());
     for (size_t i = 0; i < read.size(); ++i)
@@ -279,9 +279,23 @@ TEST(AlarmFile, OlderVersionsKeepTheDefaultsOfTheFieldsTheyLack)
             b.i32(15).i32(6).i32(50).text("own.wav");
         if (c.layout >= 5)
             b.date(0, 45001.5).date(0, 45100.5).i32(1).i32(3).i32(4).i32(28);
-        const auto msgs = ReadAlarmFile(b.b);
+        // The program reads an older file as a new alarm made now with the presetting...
+        const std::string path = env.Path("BA_2024_03_13.alm");
+        WriteBytes(path, b.b);
+        std::vector<CMsg> msgs;
+        AlarmFiles::LoadFile(msgs, path);
         ASSERT_EQ(msgs.size(), 1u);
         const CMsg& m = msgs[0];
+        // ...which the decoder only takes from the model it is given.
+        CMsg model(1, 2);
+        model.sSoundFile = "model.wav";
+        model.dtStart = COleDateTime(40000.0);
+        const auto decoded = ReadAlarmFile(b.b, model);
+        ASSERT_EQ(decoded.size(), 1u);
+        EXPECT_EQ(decoded[0].sSoundFile, c.layout >= 4 ? "own.wav" : "model.wav");
+        EXPECT_EQ(decoded[0].tmLastRing, c.layout >= 4 ? CHourMinute(6, 50) : CHourMinute(1, 2));
+        EXPECT_EQ(decoded[0].dtStart, c.layout >= 5 ? COleDateTime(45001.5) : COleDateTime(40000.0));
+
         EXPECT_EQ(m.nPeriodFlags, PeriodFlag::Monthly);
         EXPECT_EQ(m.nFlags, 0x13u);
         EXPECT_EQ(m.tmAlarm, CHourMinute(6, 45));
@@ -301,14 +315,15 @@ TEST(AlarmFile, OlderVersionsKeepTheDefaultsOfTheFieldsTheyLack)
 TEST(AlarmFile, SnoozeOutsideTheNineChoicesReadsAsZero)
 {
     StoreTestEnv env;
-    env.profile.WriteInt("MsgPresetting", "nSnoozeMinutes", 30); // never leaks into read records
+    CMsg model;
+    model.nSnoozeMinutes = 30; // never leaks into read records
     const std::pair<int, int> cases[] = {{7, 0}, {-5, 0}, {1000, 0}, {0, 0}, {5, 5}, {480, 480}};
     for (const auto& [stored, expected] : cases) {
         SCOPED_TRACE(stored);
         Bytes b;
         b.text("Quillfen QFAlarm file v.4.0 ").i32(1).base(0, 7, 8, 0, "", 45000.0);
         b.i32(stored).i32(8).i32(0).text("");
-        const auto msgs = ReadAlarmFile(b.b);
+        const auto msgs = ReadAlarmFile(b.b, model);
         ASSERT_EQ(msgs.size(), 1u);
         EXPECT_EQ(msgs[0].nSnoozeMinutes, expected);
     }
@@ -321,7 +336,7 @@ TEST(AlarmFile, DamageKeepsTheRecordsReadCompletelyBeforeIt)
     const size_t firstRecordEnd = 158; // header 29, count 4, the first record 125
     for (size_t cut = 0; cut < golden.size(); ++cut) {
         SCOPED_TRACE(cut);
-        const auto msgs = ReadAlarmFile(std::span(golden.data(), cut));
+        const auto msgs = ReadAlarmFile(std::span(golden.data(), cut), CMsg());
         ASSERT_EQ(msgs.size(), cut >= firstRecordEnd ? 1u : 0u);
         if (!msgs.empty()) {
             EXPECT_EQ(msgs[0].sText, "Wake up: Café ☕");
@@ -362,7 +377,7 @@ TEST(AlarmFile, DamageKeepsTheRecordsReadCompletelyBeforeIt)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ReadAlarmFile(c.bytes).size(), c.records);
+        EXPECT_EQ(ReadAlarmFile(c.bytes, CMsg()).size(), c.records);
     }
 }
 
@@ -389,23 +404,23 @@ TEST(AlarmFile, EmptyListDeletesTheFileAndMissingFilesReadEmpty)
 {
     StoreTestEnv env;
     const std::string path = env.Path("BA_2024_03_13.alm");
-    ASSERT_TRUE(CMsgStore::SaveFile(GoldenRecords(), path));
+    ASSERT_TRUE(AlarmFiles::SaveFile(GoldenRecords(), path));
     ASSERT_TRUE(std::filesystem::exists(path));
-    EXPECT_TRUE(CMsgStore::SaveFile({}, path));
+    EXPECT_TRUE(AlarmFiles::SaveFile({}, path));
     EXPECT_FALSE(std::filesystem::exists(path));
-    EXPECT_TRUE(CMsgStore::SaveFile({}, path)); // already gone: no error
+    EXPECT_TRUE(AlarmFiles::SaveFile({}, path)); // already gone: no error
 
     std::vector<CMsg> msgs = GoldenRecords();
-    CMsgStore::LoadFile(msgs, path);
+    AlarmFiles::LoadFile(msgs, path);
     EXPECT_TRUE(msgs.empty());
 }
 
 TEST(AlarmFile, SavingCreatesAMissingDataFolderOneLevelDeep)
 {
     StoreTestEnv env;
-    EXPECT_TRUE(CMsgStore::SaveFile(GoldenRecords(), env.Path("data/Templates.alm")));
+    EXPECT_TRUE(AlarmFiles::SaveFile(GoldenRecords(), env.Path("data/Templates.alm")));
     EXPECT_EQ(ReadBytes(env.Path("data/Templates.alm")), Golden());
-    EXPECT_FALSE(CMsgStore::SaveFile(GoldenRecords(), env.Path("a/b/Templates.alm")));
+    EXPECT_FALSE(AlarmFiles::SaveFile(GoldenRecords(), env.Path("a/b/Templates.alm")));
     EXPECT_FALSE(std::filesystem::exists(env.Path("a")));
 }
 
@@ -413,7 +428,7 @@ TEST(AlarmFile, AFailedSaveLeavesTheOldFileAsItWasAndNoTemporaryFile)
 {
     StoreTestEnv env;
     const std::string path = env.Path("Templates.alm");
-    ASSERT_TRUE(CMsgStore::SaveFile(GoldenRecords(), path));
+    ASSERT_TRUE(AlarmFiles::SaveFile(GoldenRecords(), path));
 
     // The system refuses to let the file grow beyond 4 kB, so the new content cannot be written.
     std::vector<CMsg> many(100, GoldenRecords()[1]);
@@ -423,7 +438,7 @@ TEST(AlarmFile, AFailedSaveLeavesTheOldFileAsItWasAndNoTemporaryFile)
     rlimit small = old;
     small.rlim_cur = 4096;
     setrlimit(RLIMIT_FSIZE, &small);
-    const bool saved = CMsgStore::SaveFile(many, path);
+    const bool saved = AlarmFiles::SaveFile(many, path);
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
 
@@ -436,6 +451,6 @@ TEST(AlarmFile, AFailedSaveLeavesTheOldFileAsItWasAndNoTemporaryFile)
 
     ASSERT_TRUE(std::filesystem::create_directory(env.Path("BA_2024_03_13.alm")));
     // A folder is in the way.
-    EXPECT_FALSE(CMsgStore::SaveFile(GoldenRecords(), env.Path("BA_2024_03_13.alm")));
+    EXPECT_FALSE(AlarmFiles::SaveFile(GoldenRecords(), env.Path("BA_2024_03_13.alm")));
     EXPECT_TRUE(std::filesystem::is_directory(env.Path("BA_2024_03_13.alm")));
 }

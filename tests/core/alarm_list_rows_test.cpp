@@ -2,7 +2,8 @@
 // command file of the export.
 #include "lists/alarm_list_rows.h"
 #include "lists/command_file.h"
-#include "model/msg_store.h"
+#include "model/alarm_files.h"
+#include "model/alarm_store.h"
 #include "store_test_env.h"
 
 #include <gtest/gtest.h>
@@ -96,18 +97,18 @@ class ListRowsTest : public ::testing::Test
 protected:
     // Wednesday 13 March 2024, 10:00.
     StoreTestEnv env;
-    CMsgStore store;
+    AlarmStore store;
     CDateMsgCollection collection;
     CAlarmListRows rows;
 
-    void SetUp() override { store.Init(nullptr, nullptr); }
+    void SetUp() override { store.Init(nullptr); }
     void Put(const COleDateTime& date, const std::vector<CMsg>& msgs)
     {
-        ASSERT_TRUE(CMsgStore::SaveFile(msgs, store.DateFilePath(date)));
+        ASSERT_TRUE(AlarmFiles::SaveFile(msgs, AlarmFiles::DateFilePath(date)));
     }
     void PutPeriodicals(const std::vector<CMsg>& msgs)
     {
-        ASSERT_TRUE(CMsgStore::SaveFile(msgs, store.PeriodicalFilePath()));
+        ASSERT_TRUE(AlarmFiles::SaveFile(msgs, AlarmFiles::PeriodicalFilePath()));
         store.LoadPeriodicals();
     }
     std::vector<std::string> Column(size_t column)

@@ -1,6 +1,6 @@
 // The alarm-file collection: which files are listed, their dates, the day mask and reading all.
+#include "model/alarm_files.h"
 #include "model/date_msg_collection.h"
-#include "model/msg_store.h"
 #include "store_test_env.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ std::vector<std::string> Sorted(std::vector<std::string> v)
 
 void Touch(const StoreTestEnv& env, const std::string& name, size_t alarms = 1)
 {
-    ASSERT_TRUE(CMsgStore::SaveFile(std::vector<CMsg>(alarms, CMsg(8, 0)), env.Path(name)));
+    ASSERT_TRUE(AlarmFiles::SaveFile(std::vector<CMsg>(alarms, CMsg(8, 0)), env.Path(name)));
 }
 
 } // namespace

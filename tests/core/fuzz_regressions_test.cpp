@@ -5,7 +5,9 @@
 
 #include "firing/heartbeat_store.h"
 #include "model/alarm_archive.h"
-#include "model/msg_store.h"
+#include "model/alarm_edit_flow.h"
+#include "model/alarm_files.h"
+#include "model/alarm_store.h"
 
 #include <gtest/gtest.h>
 
@@ -27,17 +29,18 @@ TEST(FuzzRegressions, KeptAlarmFilesGoThroughTheStoreAndTheHeartbeat)
         SetClock(&clock);
         const std::vector<uint8_t> bytes = ReadBytes(entry.path().string());
         WriteBytes(env.Path("BA_2024_03_13.alm"), bytes);
-        WriteBytes(env.Path(CMsgStore::kPeriodicalFileName), bytes);
+        WriteBytes(env.Path(AlarmFiles::kPeriodicalFileName), bytes);
 
-        CMsgStore store;
-        store.Init(nullptr, nullptr);
-        EXPECT_EQ(store.TodayAlarms().size(), ReadAlarmFile(bytes).size()) << entry.path();
+        AlarmStore store;
+        store.Init(nullptr);
+        EXPECT_EQ(store.TodayAlarms().size(), ReadAlarmFile(bytes, CMsg()).size()) << entry.path();
         store.FindDateAlarmNear(12, 0);
         store.FindPeriodicalNear(12, 0);
         store.UpcomingText();
         store.Marks();
         EventLog log;
-        CHeartbeatStore heartbeatStore(store);
+        AlarmEditFlow editFlow(store);
+        CHeartbeatStore heartbeatStore(store, editFlow);
         RecordingHost host(log);
         ScriptedWindows windows(log, clock);
         RecordingActions actions(log);

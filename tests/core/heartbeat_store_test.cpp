@@ -3,7 +3,9 @@
 #include "core/store_test_env.h"
 
 #include "firing/heartbeat_store.h"
-#include "model/msg_store.h"
+#include "model/alarm_edit_flow.h"
+#include "model/alarm_files.h"
+#include "model/alarm_store.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +16,7 @@ protected:
     HeartbeatOnStoreTest()
     {
         clock.SetDate(2024, 3, 13, 23, 50, 0);
-        store.Init(nullptr, nullptr);
+        store.Init(nullptr);
     }
 
     CMsg Alarm(int h, int m, uint32_t periodFlags)
@@ -28,7 +30,7 @@ protected:
     std::vector<CMsg> FileOf(const std::string& name) const
     {
         std::vector<CMsg> alarms;
-        CMsgStore::LoadFile(alarms, env.Path(name));
+        AlarmFiles::LoadFile(alarms, env.Path(name));
         return alarms;
     }
     void RunTo(int y, int mo, int d, int h, int m, int s)
@@ -47,8 +49,9 @@ protected:
     RecordingActions actions{log};
     ScriptedWindows windows{log, clock};
     RecordingHost host{log};
-    CMsgStore store;
-    CHeartbeatStore heartbeatStore{store};
+    AlarmStore store;
+    AlarmEditFlow editFlow{store};
+    CHeartbeatStore heartbeatStore{store, editFlow};
     CHeartbeat heartbeat{heartbeatStore, host, windows, actions.actions};
 };
 
@@ -69,8 +72,8 @@ TEST_F(HeartbeatOnStoreTest, MidnightClearsThePeriodicalDoneBitsOnceAndARestartK
     EXPECT_EQ(log, (EventLog{"message 08:00", "stop"}));
     EXPECT_TRUE(FileOf("Templates.alm").at(0).IsDone());
 
-    CMsgStore restarted;
-    restarted.Init(nullptr, nullptr);
+    AlarmStore restarted;
+    restarted.Init(nullptr);
     EXPECT_TRUE(restarted.Periodicals().at(0).IsDone());
     EXPECT_TRUE(FileOf("Templates.alm").at(0).IsDone());
 }
@@ -80,10 +83,10 @@ TEST_F(HeartbeatOnStoreTest, TodaysAlarmRingsWhileAnotherDateIsSelected)
     clock.SetDate(2024, 3, 14, 10, 0, 0);
     store.NewDay();
     const COleDateTime otherDay(2024, 3, 20, 0, 0, 0);
-    const std::string todayFile = CMsgStore::FileName(clock.Now());
-    const std::string otherFile = CMsgStore::FileName(otherDay);
-    CMsgStore::SaveFile({Alarm(10, 5, 0), Alarm(11, 0, 0)}, env.Path(todayFile));
-    CMsgStore::SaveFile({Alarm(10, 5, 0)}, env.Path(otherFile));
+    const std::string todayFile = AlarmFiles::FileName(clock.Now());
+    const std::string otherFile = AlarmFiles::FileName(otherDay);
+    AlarmFiles::SaveFile({Alarm(10, 5, 0), Alarm(11, 0, 0)}, env.Path(todayFile));
+    AlarmFiles::SaveFile({Alarm(10, 5, 0)}, env.Path(otherFile));
     const auto otherBytes = ReadBytes(env.Path(otherFile));
     store.LoadTodayAlarms();
     store.SelectDate(otherDay);
@@ -100,10 +103,10 @@ TEST_F(HeartbeatOnStoreTest, TodaysAlarmRingsWhileAnotherDateIsSelected)
 }
 TEST_F(HeartbeatOnStoreTest, AMessageStoppedAfterMidnightMarksItsOwnDayAndKeepsTheNextDaysAlarms)
 {
-    const std::string lateFile = CMsgStore::FileName(clock.Now());
-    const std::string nextFile = CMsgStore::FileName(COleDateTime(2024, 3, 14, 0, 0, 0));
-    CMsgStore::SaveFile({Alarm(23, 55, 0)}, env.Path(lateFile));
-    CMsgStore::SaveFile({Alarm(8, 0, 0)}, env.Path(nextFile));
+    const std::string lateFile = AlarmFiles::FileName(clock.Now());
+    const std::string nextFile = AlarmFiles::FileName(COleDateTime(2024, 3, 14, 0, 0, 0));
+    AlarmFiles::SaveFile({Alarm(23, 55, 0)}, env.Path(lateFile));
+    AlarmFiles::SaveFile({Alarm(8, 0, 0)}, env.Path(nextFile));
     store.LoadTodayAlarms();
     windows.reply.secondsOpen = 20 * 60; // stopped at 00:15
     windows.heartbeat = &heartbeat;

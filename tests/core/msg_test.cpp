@@ -1,7 +1,9 @@
-// Alarm record: construction and presetting, copies, equality, display texts, sort keys, snooze choices.
+// Alarm record: plain construction, new alarms from the presetting, copies, equality, display texts, sort
+// keys, snooze choices.
 #include "model/clock.h"
 #include "model/msg.h"
 #include "model/snooze_collection.h"
+#include "settings/alarm_presetting.h"
 #include "settings/options.h"
 #include "settings/profile_store.h"
 
@@ -34,6 +36,9 @@ protected:
         SetProfileStore(nullptr);
     }
 
+    // A new alarm as the program makes one, from the process settings and clock.
+    CMsg New(CHourMinute time = {}) const { return newAlarm(currentAlarmPresetting(), m_clock.Now(), time); }
+
     FixedClock m_clock;
     ScopedClock m_scopedClock;
     MemoryProfileStore m_store;
@@ -41,9 +46,28 @@ protected:
     COptions m_options;
 };
 
-TEST_F(MsgTest, NewRecordTakesItsDefaultsFromTheClockAndTheSettings)
+TEST_F(MsgTest, ARecordIsBuiltFromItsOwnValuesOnly)
 {
-    const CMsg msg;
+    m_store.WriteInt("MsgPresetting", "nFlags", 0x246);
+    m_store.WriteInt("MsgPresetting", "nSnoozeMinutes", 15);
+    m_store.WriteString("MsgPresetting", "sText", "Tea");
+    m_store.WriteString("MsgPresetting", "sSoundFile", "bell.wav");
+    for (const CMsg& msg : {CMsg(), CMsg(7, 45)}) {
+        EXPECT_EQ(msg.nFlags, 7u);
+        EXPECT_EQ(msg.nSnoozeMinutes, 0);
+        EXPECT_EQ(msg.sText, "");
+        EXPECT_EQ(msg.sSoundFile, "");
+        EXPECT_EQ(msg.dtStart, COleDateTime());
+        EXPECT_EQ(msg.dtEnd, COleDateTime());
+        EXPECT_EQ(msg.nInterval, 1);
+    }
+    EXPECT_EQ(CMsg().tmAlarm, CHourMinute(-1, -1));
+    EXPECT_EQ(CMsg(7, 45).tmLastRing, CHourMinute(7, 45));
+}
+
+TEST_F(MsgTest, NewAlarmTakesItsDefaultsFromTheClockAndTheSettings)
+{
+    const CMsg msg = New();
     EXPECT_EQ(msg.tmAlarm, CHourMinute(-1, -1));
     EXPECT_EQ(msg.tmLastRing, CHourMinute(-1, -1));
     EXPECT_EQ(msg.nFlags, 7u);
@@ -60,7 +84,7 @@ TEST_F(MsgTest, NewRecordTakesItsDefaultsFromTheClockAndTheSettings)
     EXPECT_EQ(msg.nMonthDay, 1);
     EXPECT_EQ(msg.sPresetSection, "MsgPresetting");
 
-    const CMsg at(7, 45);
+    const CMsg at = New(CHourMinute(7, 45));
     EXPECT_EQ(at.tmAlarm, CHourMinute(7, 45));
     EXPECT_EQ(at.tmLastRing, CHourMinute(7, 45));
 }
@@ -68,7 +92,7 @@ TEST_F(MsgTest, NewRecordTakesItsDefaultsFromTheClockAndTheSettings)
 TEST_F(MsgTest, StartIsTakenOnTheDayOfTheClockJustBeforeMidnight)
 {
     m_clock.Set(COleDateTime(2007, 12, 31, 23, 59, 59));
-    const CMsg msg;
+    const CMsg msg = New();
     EXPECT_EQ(msg.dtStart, COleDateTime(2007, 12, 31, 0, 0, 1));
     EXPECT_EQ(msg.dtEnd, COleDateTime(2012, 12, 29, 0, 0, 1));
 }
@@ -81,7 +105,7 @@ TEST_F(MsgTest, PresettingReplacesTheDefaultsOfTheKeysItHolds)
     m_store.WriteString("MsgPresetting", "sMusicFile", "m.ogg");
     m_store.WriteString("MsgPresetting", "sRunFile", "run.sh");
     m_store.WriteString("Options", "sSoundFile", "not the presetting section.wav");
-    const CMsg msg(6, 0);
+    const CMsg msg = New(CHourMinute(6, 0));
     EXPECT_EQ(msg.nFlags, 0x246u);
     EXPECT_EQ(msg.nSnoozeMinutes, 15);
     EXPECT_EQ(msg.sText, "Tea");
@@ -90,7 +114,7 @@ TEST_F(MsgTest, PresettingReplacesTheDefaultsOfTheKeysItHolds)
     EXPECT_EQ(msg.sSoundFile, "/opt/cw/Media/tada.wav");
 
     m_store.WriteString("MsgPresetting", "sSoundFile", "bell.wav");
-    EXPECT_EQ(CMsg().sSoundFile, "bell.wav");
+    EXPECT_EQ(New().sSoundFile, "bell.wav");
 }
 
 TEST_F(MsgTest, CopiesAndMovesCarryEveryFieldButThePresetSection)

@@ -109,44 +109,31 @@ protected:
     FakeLocator m_locator;
 };
 
-// The integer keys of the "Options" section and their fields.
-struct IntKey
+using StoredKey = COptions::StoredKey;
+
+// The member of a stored number, or null for a text.
+int* Number(COptions& options, const StoredKey& key)
 {
-    const char* key;
-    int COptions::*field;
-    int def;
-};
-const IntKey kIntKeys[] = {
-    {"nWeekStart", &COptions::nWeekStart, 0},
-    {"nFirstWeekNum", &COptions::nFirstWeekNum, 1},
-    {"bSoundOn", &COptions::bSoundOn, 1},
-    {"bTimerSoundRepeat", &COptions::bTimerSoundRepeat, 1},
-    {"bBoldDatesOn", &COptions::bBoldDatesOn, 1},
-    {"bShowScaleCalendar", &COptions::bShowScaleCalendar, 1},
-    {"bAdvancedDlg", &COptions::bAdvancedDlg, 1},
-    {"bShowZodiacalSign", &COptions::bShowZodiacalSign, 1},
-    {"bShowWeeksCounter", &COptions::bShowWeeksCounter, 1},
-    {"bShowZodiacalName", &COptions::bShowZodiacalName, 1},
-    {"bShowDigitalCalendar", &COptions::bShowDigitalCalendar, 1},
-    {"StartMediaFolder", &COptions::StartMediaFolder, 1},
-};
-struct TextKey
+    const auto* member = std::get_if<int COptions::*>(&key.member);
+    return member ? &(options.**member) : nullptr;
+}
+std::string* Text(COptions& options, const StoredKey& key)
 {
-    const char* key;
-    std::string COptions::*field;
-};
-const TextKey kTextKeys[] = {
-    {"sTimerSound", &COptions::sTimerSound},
-    {"sDefaultAlarmSound", &COptions::sDefaultAlarmSound},
-    {"sCurSking", &COptions::sCurSking},
-};
+    const auto* member = std::get_if<std::string COptions::*>(&key.member);
+    return member ? &(options.**member) : nullptr;
+}
 
 TEST_F(OptionsTest, EmptyStoreGivesTheDefaults)
 {
     COptions options(m_locator);
     options.Load();
-    for (const auto& k : kIntKeys)
-        EXPECT_EQ(options.*k.field, k.def) << k.key;
+    for (const StoredKey& k : COptions::storedKeys()) {
+        if (const int* number = Number(options, k)) {
+            EXPECT_EQ(*number, k.def) << k.name;
+        }
+    }
+    EXPECT_EQ(options.bSoundOn, 1);
+    EXPECT_EQ(options.nWeekStart, 0);
     EXPECT_EQ(options.sCurSking, "Toaster");
     EXPECT_EQ(options.sDefaultAlarmSound, "/opt/cw/Media/tada.wav");
     EXPECT_EQ(options.sTimerSound, "/opt/cw/Media/ringin.wav");
@@ -290,20 +277,39 @@ TEST_F(OptionsTest, ListSkinsRefillsTheList)
     EXPECT_EQ(options.skins, std::vector<std::string>{"Night"});
 }
 
+TEST_F(OptionsTest, TheStoredKeysKeepTheirNames)
+{
+    std::vector<std::string> names;
+    for (const StoredKey& k : COptions::storedKeys())
+        names.push_back(k.name);
+    const std::vector<std::string> expected = {
+        "sTimerSound",       "sDefaultAlarmSound", "bSoundOn",           "bTimerSoundRepeat",
+        "sCurSking",         "bBoldDatesOn",       "bShowScaleCalendar", "bAdvancedDlg",
+        "bShowZodiacalSign", "bShowWeeksCounter",  "bShowZodiacalName",  "bShowDigitalCalendar",
+        "StartMediaFolder",  "nWeekStart",         "nFirstWeekNum"};
+    EXPECT_EQ(names, expected);
+}
+
 TEST_F(OptionsTest, LoadReadsEveryKey)
 {
-    for (size_t i = 0; i < std::size(kIntKeys); ++i)
-        m_store.WriteInt("Options", kIntKeys[i].key, 100 + static_cast<int>(i));
-    for (const auto& k : kTextKeys)
-        m_store.WriteString("Options", k.key, std::string("stored ") + k.key);
+    const auto keys = COptions::storedKeys();
+    COptions written(m_locator);
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (Number(written, keys[i]))
+            m_store.WriteInt("Options", keys[i].name, 100 + static_cast<int>(i));
+        else
+            m_store.WriteString("Options", keys[i].name, std::string("stored ") + keys[i].name);
+    }
     m_store.WriteString("Options", "StartingDate", "01/01/2001"); // read on a new day only
 
     COptions options(m_locator);
     options.Load();
-    for (size_t i = 0; i < std::size(kIntKeys); ++i)
-        EXPECT_EQ(options.*kIntKeys[i].field, 100 + static_cast<int>(i)) << kIntKeys[i].key;
-    for (const auto& k : kTextKeys)
-        EXPECT_EQ(options.*k.field, std::string("stored ") + k.key);
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (const int* number = Number(options, keys[i]))
+            EXPECT_EQ(*number, 100 + static_cast<int>(i)) << keys[i].name;
+        else
+            EXPECT_EQ(*Text(options, keys[i]), std::string("stored ") + keys[i].name);
+    }
     EXPECT_EQ(options.startingDate, COleDateTime(2007, 3, 8, 10, 0, 0));
 }
 
@@ -321,23 +327,31 @@ TEST_F(OptionsTest, EmptyStoredSoundsKeepTheBuiltInOnes)
 
 TEST_F(OptionsTest, SavedOptionsAreInEffectAfterARestart)
 {
+    const auto keys = COptions::storedKeys();
     COptions confirmed(m_locator);
-    for (size_t i = 0; i < std::size(kIntKeys); ++i)
-        confirmed.*kIntKeys[i].field = 200 + static_cast<int>(i);
-    for (const auto& k : kTextKeys)
-        confirmed.*k.field = std::string("chosen ") + k.key;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (int* number = Number(confirmed, keys[i]))
+            *number = 200 + static_cast<int>(i);
+        else
+            *Text(confirmed, keys[i]) = std::string("chosen ") + keys[i].name;
+    }
     EXPECT_TRUE(confirmed.Save());
 
-    for (size_t i = 0; i < std::size(kIntKeys); ++i)
-        EXPECT_EQ(m_store.Raw("Options", kIntKeys[i].key), std::to_string(200 + i)) << kIntKeys[i].key;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const std::string stored =
+            Number(confirmed, keys[i]) ? std::to_string(200 + i) : std::string("chosen ") + keys[i].name;
+        EXPECT_EQ(m_store.Raw("Options", keys[i].name), stored) << keys[i].name;
+    }
     EXPECT_FALSE(m_store.Raw("Options", "StartingDate").has_value());
 
     COptions restarted(m_locator);
     restarted.Load();
-    for (const auto& k : kIntKeys)
-        EXPECT_EQ(restarted.*k.field, confirmed.*k.field) << k.key;
-    for (const auto& k : kTextKeys)
-        EXPECT_EQ(restarted.*k.field, confirmed.*k.field) << k.key;
+    for (const StoredKey& k : keys) {
+        if (const int* number = Number(restarted, k))
+            EXPECT_EQ(*number, *Number(confirmed, k)) << k.name;
+        else
+            EXPECT_EQ(*Text(restarted, k), *Text(confirmed, k)) << k.name;
+    }
 }
 
 TEST_F(OptionsTest, SaveReportsAStoreThatCannotBeWritten)

@@ -6,7 +6,9 @@
 #include "store_test_env.h"
 
 #include "firing/heartbeat_store.h"
-#include "model/msg_store.h"
+#include "model/alarm_edit_flow.h"
+#include "model/alarm_files.h"
+#include "model/alarm_store.h"
 #include "model/recurrence.h"
 
 #include <gtest/gtest.h>
@@ -101,7 +103,7 @@ struct Plan
     // within the overdue window or it rings when overdue, and the user stops it.
     bool RingsAfterSnooze() const
     {
-        return snooze > 0 && (snooze + 1 < CMsgStore::kOverdueWindow - 2 || playIfOverdue);
+        return snooze > 0 && (snooze + 1 < AlarmStore::kOverdueWindow - 2 || playIfOverdue);
     }
     int SnoozeLeft() const { return RingsAfterSnooze() ? 0 : snooze; }
 
@@ -231,12 +233,13 @@ public:
 // The program as a process: its store and heartbeat, built at start like the main window's.
 struct Program
 {
-    Program(IFiringWindows& windows, CAlarmActions& actions) : heartbeatStore(store)
+    Program(IFiringWindows& windows, CAlarmActions& actions) : heartbeatStore(store, editFlow)
     {
-        store.Init(nullptr, nullptr);
+        store.Init(nullptr);
         heartbeat = std::make_unique<CHeartbeat>(heartbeatStore, host, windows, actions);
     }
-    CMsgStore store;
+    AlarmStore store;
+    AlarmEditFlow editFlow{store};
     CHeartbeatStore heartbeatStore;
     NullHost host;
     std::unique_ptr<CHeartbeat> heartbeat;
@@ -389,8 +392,8 @@ TEST_F(SimulatedMonth, EveryOccurrenceRingsOnceOrIsOverdueAndTheFilesHoldTheDone
         snoozeOf[plan.Text()] = plan.snooze;
     }
     for (const auto& [day, msgs] : dayFiles)
-        ASSERT_TRUE(CMsgStore::SaveFile(msgs, env.Path(CMsgStore::FileName(At(day)))));
-    ASSERT_TRUE(CMsgStore::SaveFile(periodicals, env.Path(CMsgStore::kPeriodicalFileName)));
+        ASSERT_TRUE(AlarmFiles::SaveFile(msgs, env.Path(AlarmFiles::FileName(At(day)))));
+    ASSERT_TRUE(AlarmFiles::SaveFile(periodicals, env.Path(AlarmFiles::kPeriodicalFileName)));
 
     RingLog log(clock, first);
     User user(clock, snoozeOf);
@@ -427,7 +430,7 @@ TEST_F(SimulatedMonth, EveryOccurrenceRingsOnceOrIsOverdueAndTheFilesHoldTheDone
                 continue;
             handled.insert({plan.id, day});
             const long late = (*look - due) / 60;
-            if (late >= CMsgStore::kOverdueWindow && !plan.playIfOverdue)
+            if (late >= AlarmStore::kOverdueWindow && !plan.playIfOverdue)
                 continue;
             expected[plan.Text()].push_back(*look);
             if (plan.RingsAfterSnooze())
@@ -457,7 +460,7 @@ TEST_F(SimulatedMonth, EveryOccurrenceRingsOnceOrIsOverdueAndTheFilesHoldTheDone
     // one that came too late stays in the record, passed over.
     for (const auto& [day, msgs] : dayFiles) {
         std::vector<CMsg> stored;
-        CMsgStore::LoadFile(stored, env.Path(CMsgStore::FileName(At(day))));
+        AlarmFiles::LoadFile(stored, env.Path(AlarmFiles::FileName(At(day))));
         ASSERT_EQ(stored.size(), msgs.size());
         for (const CMsg& msg : stored) {
             const int id = std::stoi(msg.sText.substr(1));
@@ -468,7 +471,7 @@ TEST_F(SimulatedMonth, EveryOccurrenceRingsOnceOrIsOverdueAndTheFilesHoldTheDone
         }
     }
     std::vector<CMsg> stored;
-    CMsgStore::LoadFile(stored, env.Path(CMsgStore::kPeriodicalFileName));
+    AlarmFiles::LoadFile(stored, env.Path(AlarmFiles::kPeriodicalFileName));
     ASSERT_EQ(stored.size(), periodicals.size());
     for (const CMsg& msg : stored) {
         const Plan& plan = plans.at(static_cast<size_t>(std::stoi(msg.sText.substr(1))));
@@ -510,17 +513,18 @@ TEST_F(SimulatedMonth, PeriodicalsMadeWeeksEarlierRingOnTheDayTheyAreEdited)
     // Kept as it was: Monday to Friday at noon, and every day at 07:00, rung before the edit.
     const Plan workdays = made({.id = 1, .kind = Kind::Weekly, .weekdays = 0x3e0, .hour = 12}, first - 36);
     const Plan early = made({.id = 2, .kind = Kind::Daily, .hour = 7}, first - 28);
-    ASSERT_TRUE(CMsgStore::SaveFile({moved.Record(), workdays.Record(), early.Record()},
-                                    env.Path(CMsgStore::kPeriodicalFileName)));
+    ASSERT_TRUE(AlarmFiles::SaveFile({moved.Record(), workdays.Record(), early.Record()},
+                                     env.Path(AlarmFiles::kPeriodicalFileName)));
 
     std::map<std::string, int> noSnooze;
     RingLog log(clock, first);
     User user(clock, noSnooze);
     NullHost host;
     clock.SetDate(2024, 2, 10, 6, 0, 0);
-    CMsgStore store;
-    store.Init(nullptr, &editor);
-    CHeartbeatStore heartbeatStore(store);
+    AlarmStore store;
+    store.Init(nullptr);
+    AlarmEditFlow editFlow(store, &editor);
+    CHeartbeatStore heartbeatStore(store, editFlow);
     CHeartbeat heartbeat(heartbeatStore, host, user, log.actions);
 
     bool edited = false;
@@ -528,10 +532,10 @@ TEST_F(SimulatedMonth, PeriodicalsMadeWeeksEarlierRingOnTheDayTheyAreEdited)
         if (!edited && SecondsOf(clock.Now(), first) >= (editDay - first) * 86400L + 8 * 3600L) {
             edited = true;
             editor.change = [](CMsg& msg) { msg.tmAlarm = CHourMinute(10, 0); };
-            store.EditAt(9, 0, false);
+            editFlow.EditAt(9, 0, false);
             editor.change = [](CMsg&) {};
-            store.EditAt(12, 0, false);
-            store.EditAt(7, 0, false);
+            editFlow.EditAt(12, 0, false);
+            editFlow.EditAt(7, 0, false);
             EXPECT_EQ(DayOf(store.SelectedDate()), editDay);
         }
         heartbeat.Tick();
@@ -556,7 +560,7 @@ TEST_F(SimulatedMonth, PeriodicalsMadeWeeksEarlierRingOnTheDayTheyAreEdited)
     expectRings(early, 7);
 
     std::vector<CMsg> stored;
-    CMsgStore::LoadFile(stored, env.Path(CMsgStore::kPeriodicalFileName));
+    AlarmFiles::LoadFile(stored, env.Path(AlarmFiles::kPeriodicalFileName));
     ASSERT_EQ(stored.size(), 3u);
     for (const CMsg& msg : stored) {
         const Plan& plan = msg.sText == moved.Text()      ? moved
@@ -618,7 +622,7 @@ protected:
     std::vector<CMsg> File(long day) const
     {
         std::vector<CMsg> msgs;
-        CMsgStore::LoadFile(msgs, env.Path(CMsgStore::FileName(At(day))));
+        AlarmFiles::LoadFile(msgs, env.Path(AlarmFiles::FileName(At(day))));
         return msgs;
     }
     void Start(int h, int m)
@@ -640,11 +644,11 @@ protected:
 
 TEST_F(HeldWindows, AMessageLeftOpenOvernightKeepsAndRingsTheMorningsAlarms)
 {
-    ASSERT_TRUE(CMsgStore::SaveFile({Record("evening", 21, 0)}, env.Path(CMsgStore::FileName(At(first)))));
-    ASSERT_TRUE(CMsgStore::SaveFile({Record("morning", 7, 0), Record("later", 9, 0)},
-                                    env.Path(CMsgStore::FileName(At(first + 1)))));
-    ASSERT_TRUE(CMsgStore::SaveFile({Record("daily", 6, 30, PeriodFlag::Daily)},
-                                    env.Path(CMsgStore::kPeriodicalFileName)));
+    ASSERT_TRUE(AlarmFiles::SaveFile({Record("evening", 21, 0)}, env.Path(AlarmFiles::FileName(At(first)))));
+    ASSERT_TRUE(AlarmFiles::SaveFile({Record("morning", 7, 0), Record("later", 9, 0)},
+                                     env.Path(AlarmFiles::FileName(At(first + 1)))));
+    ASSERT_TRUE(AlarmFiles::SaveFile({Record("daily", 6, 30, PeriodFlag::Daily)},
+                                     env.Path(AlarmFiles::kPeriodicalFileName)));
     user.holdUntil["evening"] = Second(first + 1, 7, 30); // stopped the next morning
     Start(20, 0);
     user.TickUntil(Second(first + 1, 10, 0));
@@ -669,8 +673,8 @@ TEST_F(HeldWindows, AMessageLeftOpenOvernightKeepsAndRingsTheMorningsAlarms)
 
 TEST_F(HeldWindows, ADialogHeldOpenAcrossAnAlarmLetsItRingOnceWhenItCloses)
 {
-    ASSERT_TRUE(CMsgStore::SaveFile({Record("noon", 12, 0), Record("noon too", 12, 0)},
-                                    env.Path(CMsgStore::FileName(At(first)))));
+    ASSERT_TRUE(AlarmFiles::SaveFile({Record("noon", 12, 0), Record("noon too", 12, 0)},
+                                     env.Path(AlarmFiles::FileName(At(first)))));
     Start(11, 50);
     {
         BusyScope dialog; // an editor open from 11:50 to 12:30

@@ -1,8 +1,9 @@
 // generations.cpp - generation g of each saved file, its save, and its recognition on the disk.
 #include "crash/generations.h"
+#include "settings/alarm_presetting.h"
 
 #include "model/alarm_archive.h"
-#include "model/msg_store.h"
+#include "model/alarm_files.h"
 #include "platform/settings_profile_store.h"
 #include "settings/options.h"
 #include "settings/profile_store.h"
@@ -29,7 +30,8 @@ std::vector<CMsg> AlarmGeneration(int g)
 {
     std::vector<CMsg> msgs;
     for (int i = 0; i < g % 25; ++i) {
-        CMsg msg(g % 24, i % 60);
+        CMsg msg =
+            newAlarm(currentAlarmPresetting(), COleDateTime::GetCurrentTime(), CHourMinute(g % 24, i % 60));
         msg.sText = "generation " + std::to_string(g) + " record " + std::to_string(i) + Padding(g, i);
         msg.nInterval = g;
         msgs.push_back(msg);
@@ -93,7 +95,7 @@ constexpr const char* kUntouched = "; a skin for the crash test\n"
 
 bool SaveAlarmGeneration(int g)
 {
-    return CMsgStore::SaveFile(AlarmGeneration(g), kAlarmFile);
+    return AlarmFiles::SaveFile(AlarmGeneration(g), kAlarmFile);
 }
 
 bool SaveSettingsGeneration(int g)

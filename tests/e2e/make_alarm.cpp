@@ -2,7 +2,8 @@
 //   make_alarm DATA_FOLDER YYYY MM DD HH MM TEXT
 // and prints the alarms of a file, one a line ("HH:MM period=0xFLAGS TEXT"):
 //   make_alarm --dump FILE
-#include "model/msg_store.h"
+#include "model/alarm_files.h"
+#include "settings/alarm_presetting.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,7 +14,7 @@ int main(int argc, char** argv)
 {
     if (argc == 3 && std::string(argv[1]) == "--dump") {
         std::vector<CMsg> msgs;
-        CMsgStore::LoadFile(msgs, argv[2]);
+        AlarmFiles::LoadFile(msgs, argv[2]);
         for (const CMsg& msg : msgs)
             std::printf("%02d:%02d period=0x%04x %s\n", msg.tmAlarm.nHour, msg.tmAlarm.nMinute,
                         static_cast<unsigned>(msg.nPeriodFlags), msg.sText.c_str());
@@ -27,12 +28,13 @@ int main(int argc, char** argv)
     if (folder.empty() || folder.back() != '/')
         folder += '/';
     const COleDateTime date(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), 0, 0, 0);
-    CMsg msg(std::atoi(argv[5]), std::atoi(argv[6]));
+    CMsg msg = newAlarm(currentAlarmPresetting(), COleDateTime::GetCurrentTime(),
+                        CHourMinute(std::atoi(argv[5]), std::atoi(argv[6])));
     msg.sText = argv[7];
     msg.nFlags = MsgFlag::ShowMessage; // a silent message: the test machine may have no sound
     msg.dtDate = date;
     std::vector<CMsg> msgs;
-    CMsgStore::LoadFile(msgs, folder + CMsgStore::FileName(date));
+    AlarmFiles::LoadFile(msgs, folder + AlarmFiles::FileName(date));
     msgs.push_back(msg);
-    return CMsgStore::SaveFile(msgs, folder + CMsgStore::FileName(date)) ? 0 : 1;
+    return AlarmFiles::SaveFile(msgs, folder + AlarmFiles::FileName(date)) ? 0 : 1;
 }

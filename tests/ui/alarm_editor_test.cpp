@@ -3,7 +3,9 @@
 #include "modal_script.h"
 
 #include "core/store_test_env.h"
-#include "model/msg_store.h"
+#include "model/alarm_edit_flow.h"
+#include "model/alarm_files.h"
+#include "model/alarm_store.h"
 #include "ui/dialogs/alarm_editor.h"
 #include "ui/dialogs/edit_alarm_dlg.h"
 
@@ -18,7 +20,7 @@ namespace {
 std::vector<CMsg> Saved(const std::string& path)
 {
     std::vector<CMsg> msgs;
-    CMsgStore::LoadFile(msgs, path);
+    AlarmFiles::LoadFile(msgs, path);
     return msgs;
 }
 
@@ -41,10 +43,11 @@ TEST(AlarmEditorTest, CreatesEditsAndDeletesAlarmsInTheirFiles)
 {
     StoreTestEnv env; // Wednesday 13 March 2024, 10:00
     CAlarmEditor editor;
-    CMsgStore store;
-    store.Init(nullptr, &editor);
+    AlarmStore store;
+    store.Init(nullptr);
+    AlarmEditFlow editFlow(store, &editor);
     const std::string dayFile = env.Path("BA_2024_03_13.alm");
-    const std::string periodicalFile = env.Path(CMsgStore::kPeriodicalFileName);
+    const std::string periodicalFile = env.Path(AlarmFiles::kPeriodicalFileName);
 
     WithUser(
         [](CEditAlarmDlg& dialog) {
@@ -52,7 +55,7 @@ TEST(AlarmEditorTest, CreatesEditsAndDeletesAlarmsInTheirFiles)
             Child<QPlainTextEdit>(dialog, "messageEdit")->setPlainText(QStringLiteral("Tea"));
             Press(dialog, "okButton");
         },
-        [&] { store.EditAt(11, 0, true); });
+        [&] { editFlow.EditAt(11, 0, true); });
     std::vector<CMsg> day = Saved(dayFile);
     ASSERT_EQ(day.size(), 1u);
     EXPECT_EQ(day[0].sText, "Tea");
@@ -66,7 +69,7 @@ TEST(AlarmEditorTest, CreatesEditsAndDeletesAlarmsInTheirFiles)
             Child<QTimeEdit>(dialog, "timeEdit")->setTime(QTime(11, 30));
             Press(dialog, "okButton");
         },
-        [&] { store.EditAt(11, 0, false); });
+        [&] { editFlow.EditAt(11, 0, false); });
     day = Saved(dayFile);
     ASSERT_EQ(day.size(), 1u);
     EXPECT_EQ(day[0].tmAlarm, CHourMinute(11, 30));
@@ -78,7 +81,7 @@ TEST(AlarmEditorTest, CreatesEditsAndDeletesAlarmsInTheirFiles)
             Child<QPlainTextEdit>(dialog, "messageEdit")->setPlainText(QStringLiteral("Coffee"));
             Press(dialog, "cancelButton");
         },
-        [&] { store.EditAt(11, 30, false); });
+        [&] { editFlow.EditAt(11, 30, false); });
     EXPECT_EQ(ReadBytes(dayFile), before);
 
     // Made daily, it moves from the day's file to the periodical file.
@@ -87,7 +90,7 @@ TEST(AlarmEditorTest, CreatesEditsAndDeletesAlarmsInTheirFiles)
             Choose(Child<QComboBox>(dialog, "occursList"), 1);
             Press(dialog, "okButton");
         },
-        [&] { store.EditAt(11, 30, false); });
+        [&] { editFlow.EditAt(11, 30, false); });
     EXPECT_FALSE(std::filesystem::exists(dayFile));
     const std::vector<CMsg> periodicals = Saved(periodicalFile);
     ASSERT_EQ(periodicals.size(), 1u);

@@ -4,8 +4,8 @@
 #include "firing/alarm_actions.h"
 #include "firing/busy_flag.h"
 #include "model/alarm_archive.h"
+#include "model/alarm_files.h"
 #include "model/clock.h"
-#include "model/msg_store.h"
 #include "platform/settings_profile_store.h"
 #include "settings/options.h"
 #include "support/temp_skin_folder.h"
@@ -120,7 +120,7 @@ TEST_F(BadInput, DamagedAlarmFilesGiveEveryAlarmThatCanBeRead)
 
     // The first day's work rewrote the periodical file from what could be read: it is whole now.
     std::vector<CMsg> reread;
-    CMsgStore::LoadFile(reread, Options().dataFolder + "Templates.alm");
+    AlarmFiles::LoadFile(reread, Options().dataFolder + "Templates.alm");
     ASSERT_EQ(reread.size(), 1u);
     EXPECT_EQ(ReadData("Templates.alm"), Bytes(reread));
     // Today's damaged file is left as it was until an alarm of today changes.

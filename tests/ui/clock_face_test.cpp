@@ -3,8 +3,9 @@
 #include "core/store_test_env.h"
 #include "firing/alarm_actions.h"
 #include "firing/busy_flag.h"
+#include "model/alarm_edit_flow.h"
 #include "model/alarm_editor.h"
-#include "model/msg_store.h"
+#include "model/alarm_store.h"
 #include "support/bmp_bytes.h"
 #include "support/temp_skin_folder.h"
 #include "ui/app/main_window.h"
@@ -113,7 +114,8 @@ protected:
         folder.WriteFile("Test", "BkBmp.bmp", Bmp32(QImage(620, 380, QImage::Format_ARGB32)).toStdString());
         window = std::make_unique<MainWindow>(AlarmActions());
         store = &window->Store();
-        store->Init(nullptr, &editor);
+        store->Init(nullptr);
+        window->EditFlow().setEditor(&editor);
         scale = window->Scale();
         window->LoadAllGeometry();
     }
@@ -146,7 +148,7 @@ protected:
     TempSkinFolder folder;
     RecordingEditor editor;
     std::unique_ptr<MainWindow> window;
-    CMsgStore* store = nullptr;
+    AlarmStore* store = nullptr;
     CScale* scale = nullptr;
 };
 
@@ -286,7 +288,7 @@ TEST_F(ClockFace, MarkColoursByKindSelectionAndDay)
     store->AddDateAlarm(snoozing);
     store->AddPeriodical(daily);
     store->AddDateAlarm(Alarm(8, 0));
-    store->SetSelectedDateMark(2);
+    scale->SetSelectedDateMark(2);
     check({{60, qRgb(0, 0, 255), false},
            {120, qRgb(0, 0, 255), false},
            {180, qRgb(255, 0, 255), false},
@@ -297,7 +299,7 @@ TEST_F(ClockFace, MarkColoursByKindSelectionAndDay)
     store->AddDateAlarm(Alarm(2, 0));
     store->AddDateAlarm(snoozing);
     store->AddDateAlarm(Alarm(8, 0));
-    store->SetSelectedDateMark(2);
+    scale->SetSelectedDateMark(2);
     check(
         {{60, qRgb(150, 150, 150), false}, {120, qRgb(150, 150, 150), true}, {240, qRgb(230, 100, 100), {}}},
         "yesterday");
@@ -443,7 +445,7 @@ TEST_F(ClockFace, RingLimits)
     scale->SetMode(DialMode::Am);
     for (auto [offset, inside] : cases) {
         Move(At(90, 100)); // on the alarm: highlighted
-        ASSERT_EQ(store->SelectedDateMark(), 0);
+        ASSERT_EQ(scale->SelectedDateMark(), 0);
         Move(At(200, 100)); // on the free ring: the cursor mark shows
         ASSERT_EQ(scale->CursorMark().visible, 1);
         Move(scale->Centre() + offset);
@@ -452,7 +454,7 @@ TEST_F(ClockFace, RingLimits)
         Move(At(90, 100));
         Move(scale->Centre() + offset);
         if (!inside) {
-            EXPECT_EQ(store->SelectedDateMark(), -1) << offset.x() << "," << offset.y();
+            EXPECT_EQ(scale->SelectedDateMark(), -1) << offset.x() << "," << offset.y();
             EXPECT_TRUE(scale->ToolTip().TipText().isEmpty());
         }
 
@@ -581,31 +583,31 @@ TEST_F(ClockFace, NearAlarmIsHighlightedWithItsTooltip)
     store->AddPeriodical(daily);
 
     Move(At(300, 100)); // 10:00
-    EXPECT_EQ(store->SelectedDateMark(), 1);
-    EXPECT_EQ(store->SelectedPeriodicalMark(), -1);
+    EXPECT_EQ(scale->SelectedDateMark(), 1);
+    EXPECT_EQ(scale->SelectedPeriodicalMark(), -1);
     EXPECT_EQ(scale->CursorMark().visible, 0);
     EXPECT_EQ(scale->ToolTip().TipText().toStdString(), "10:06 Once\n Late");
 
     Move(At(120, 100)); // 4:00
-    EXPECT_EQ(store->SelectedDateMark(), -1);
-    EXPECT_EQ(store->SelectedPeriodicalMark(), 0);
+    EXPECT_EQ(scale->SelectedDateMark(), -1);
+    EXPECT_EQ(scale->SelectedPeriodicalMark(), 0);
     EXPECT_EQ(scale->ToolTip().TipText().toStdString(), "04:00 Daily*2\n No message.");
 
     Move(At(200, 100)); // 6:40: nothing near
-    EXPECT_EQ(store->SelectedPeriodicalMark(), -1);
+    EXPECT_EQ(scale->SelectedPeriodicalMark(), -1);
     EXPECT_EQ(scale->CursorMark().visible, 1);
     EXPECT_TRUE(scale->ToolTip().TipText().isEmpty());
 
     Move(At(300, 100));
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(scale, &leave);
-    EXPECT_EQ(store->SelectedDateMark(), -1);
+    EXPECT_EQ(scale->SelectedDateMark(), -1);
     EXPECT_EQ(scale->CursorMark().visible, 0);
     EXPECT_TRUE(scale->ToolTip().TipText().isEmpty());
 
     BusyFlag() = 1;
     Move(At(300, 100));
-    EXPECT_EQ(store->SelectedDateMark(), -1) << "a busy program ignores the pointer";
+    EXPECT_EQ(scale->SelectedDateMark(), -1) << "a busy program ignores the pointer";
 }
 
 TEST_F(ClockFace, ClickEditsTheAlarmNearTheTimeOrANewOne)
@@ -638,7 +640,7 @@ TEST_F(ClockFace, ClickEditsTheAlarmNearTheTimeOrANewOne)
         EXPECT_EQ(call.time, c.time) << c.mode << " " << c.degrees;
         EXPECT_EQ(call.busy, 1) << "the heartbeat waits while the dialog is open";
         EXPECT_EQ(BusyFlag(), 0);
-        EXPECT_EQ(store->SelectedDateMark(), -1);
+        EXPECT_EQ(scale->SelectedDateMark(), -1);
     }
 }
 
@@ -700,7 +702,7 @@ TEST_F(ClockFace, RightClickMenuOnlyOnAHighlightedAlarm)
         Send(QEvent::MouseButtonPress, At(90, 100), Qt::RightButton);
         ASSERT_EQ(store->DateAlarms().size(), 1u);
         EXPECT_EQ(store->DateAlarms()[0].sText, "Walk");
-        EXPECT_EQ(store->SelectedDateMark(), -1);
+        EXPECT_EQ(scale->SelectedDateMark(), -1);
     }
 }
 } // namespace

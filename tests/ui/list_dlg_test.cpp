@@ -4,7 +4,9 @@
 #include "modal_script.h"
 
 #include "lists/alarm_list_rows.h"
-#include "model/msg_store.h"
+#include "model/alarm_edit_flow.h"
+#include "model/alarm_files.h"
+#include "model/alarm_store.h"
 #include "ui/dialogs/export_dlg.h"
 #include "ui/dialogs/list_dlg.h"
 
@@ -47,7 +49,7 @@ struct FakeEditor : IAlarmEditor
     std::function<bool(CMsg&, COleDateTime&)> act = [](CMsg&, COleDateTime&) { return false; };
     std::vector<CMsg> given;
     std::vector<COleDateTime> selectedWhenAsked;
-    const CMsgStore* store = nullptr;
+    const AlarmStore* store = nullptr;
     bool EditAlarm(CMsg& record, COleDateTime& date, bool) override
     {
         given.push_back(record);
@@ -62,7 +64,9 @@ protected:
     // Wednesday 13 March 2024, 10:00.
     StoreTestEnv env;
     FakeEditor editor;
-    CMsgStore store;
+    AlarmStore store;
+    AlarmEditFlow editFlow{store, &editor};
+    int alarmsChanging = 0;
     CDateMsgCollection collection;
     std::vector<COleDateTime> shownDates;
     std::unique_ptr<CListDlg> dialog;
@@ -73,24 +77,25 @@ protected:
     void SetUp() override
     {
         editor.store = &store;
-        store.Init(nullptr, &editor);
+        store.Init(nullptr);
     }
     void Put(const COleDateTime& date, const std::vector<CMsg>& msgs)
     {
-        ASSERT_TRUE(CMsgStore::SaveFile(msgs, store.DateFilePath(date)));
+        ASSERT_TRUE(AlarmFiles::SaveFile(msgs, AlarmFiles::DateFilePath(date)));
         store.LoadDateAlarms();
     }
     void PutPeriodicals(const std::vector<CMsg>& msgs)
     {
-        ASSERT_TRUE(CMsgStore::SaveFile(msgs, store.PeriodicalFilePath()));
+        ASSERT_TRUE(AlarmFiles::SaveFile(msgs, AlarmFiles::PeriodicalFilePath()));
         store.LoadPeriodicals();
     }
     void Open()
     {
-        dialog = std::make_unique<CListDlg>(store, collection, [this](const COleDateTime& date) {
+        dialog = std::make_unique<CListDlg>(store, editFlow, collection, [this](const COleDateTime& date) {
             shownDates.push_back(date);
             store.SelectDate(date);
         });
+        QObject::connect(dialog.get(), &CListDlg::alarmsChanging, [this] { ++alarmsChanging; });
         dialog->show();
         type = dialog->findChild<QComboBox*>(QStringLiteral("listType"));
         list = dialog->findChild<QTreeWidget*>(QStringLiteral("alarmList"));
@@ -276,6 +281,9 @@ TEST_F(ListDlgTest, NewAlarmIsListedAndFiled)
         return true;
     };
     Click("newButton");
+    ASSERT_EQ(editor.given.size(), 1u);
+    EXPECT_EQ(editor.given[0].tmAlarm, CHourMinute(12, 0));
+    EXPECT_EQ(editor.given[0].dtStart, COleDateTime(2024, 3, 13, 0, 0, 1)); // a new alarm starts today
     EXPECT_EQ(Column(0), (QStringList{"04/02/24"}));
     EXPECT_EQ(Column(2), (QStringList{"new one"}));
     EXPECT_EQ(Caption(), QLocale::system().monthName(4) + QStringLiteral(" 02, 2024"));
@@ -286,7 +294,6 @@ TEST_F(ListDlgTest, DoubleClickEditsTheRowOnItsOwnDate)
     Put(Day(2024, 5, 20), {Alarm(7, 0, "first")});
     Put(Day(2024, 6, 1), {Alarm(8, 0, "second")});
     store.SelectDate(Day(2024, 3, 13));
-    store.SetSelectedDateMark(0);
     Open();
     ChooseType(AllTargetDateAlarms);
     editor.act = [](CMsg& msg, COleDateTime&) {
@@ -298,10 +305,10 @@ TEST_F(ListDlgTest, DoubleClickEditsTheRowOnItsOwnDate)
     ASSERT_EQ(editor.given.size(), 1u);
     EXPECT_EQ(editor.given[0].sText, "second");
     EXPECT_EQ(editor.selectedWhenAsked[0], Day(2024, 6, 1)); // the row's date was shown first
-    EXPECT_EQ(store.SelectedDateMark(), -1);
+    EXPECT_EQ(alarmsChanging, 1); // the clock face lets go of the mark it highlights
     EXPECT_EQ(Column(2), (QStringList{"first", "changed"}));
     std::vector<CMsg> saved;
-    CMsgStore::LoadFile(saved, store.DateFilePath(Day(2024, 6, 1)));
+    AlarmFiles::LoadFile(saved, AlarmFiles::DateFilePath(Day(2024, 6, 1)));
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].sText, "changed");
 

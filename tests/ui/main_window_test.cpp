@@ -3,8 +3,8 @@
 #include "firing/busy_flag.h"
 #include "help_capture.h"
 #include "modal_script.h"
+#include "model/alarm_files.h"
 #include "model/clock.h"
-#include "model/msg_store.h"
 #include "settings/options.h"
 #include "support/temp_skin_folder.h"
 #include "ui/app/almanac_app.h"
@@ -130,7 +130,7 @@ TEST_F(MainWindowTest, CalendarMarksExactlyTheDaysWithAlarmFiles)
     for (const auto& date : {COleDateTime(2007, 3, 3, 0, 0, 0), COleDateTime(2007, 3, 17, 0, 0, 0),
                              COleDateTime(2007, 4, 3, 0, 0, 0)}) {
         CMsg msg(23, 0);
-        ASSERT_TRUE(CMsgStore::SaveFile({msg}, Options().dataFolder + CMsgStore::FileName(date)));
+        ASSERT_TRUE(AlarmFiles::SaveFile({msg}, Options().dataFolder + AlarmFiles::FileName(date)));
     }
     Start(clock.Now());
     EXPECT_EQ(window->Calendar()->View()->BoldDays(), (1u << 2) | (1u << 16));

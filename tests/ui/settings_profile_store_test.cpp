@@ -1,6 +1,7 @@
 // Settings store on QSettings: the user's file, sections, UTF-8 texts, defaults and write failures.
 #include "model/msg.h"
 #include "platform/settings_profile_store.h"
+#include "settings/alarm_presetting.h"
 #include "settings/options.h"
 
 #include <QDir>
@@ -179,14 +180,8 @@ TEST_F(SettingsProfileStoreTest, AWriteKeepsALinkedPrivateFile)
 TEST_F(SettingsProfileStoreTest, ANewAlarmTakesTheHandWrittenPresetting)
 {
     WriteUserFile("[MsgPresetting]\nnFlags=0x6\nsText=Tea, then the post\nnSnoozeMinutes=10\n");
-    SettingsProfileStore store;
-    SetProfileStore(&store);
-    NoFolderLocator folders;
-    COptions options(folders, COptions::SkinsLookup::Skip);
-    SetOptions(&options);
-    const CMsg alarm(8, 0);
-    SetOptions(nullptr);
-    SetProfileStore(nullptr);
+    const SettingsProfileStore store;
+    const CMsg alarm = newAlarm(readAlarmPresetting(store, "tada.wav"), COleDateTime(2024, 3, 13, 10, 0, 0));
     EXPECT_EQ(alarm.nFlags, 6u);
     EXPECT_EQ(alarm.sText, "Tea, then the post");
     EXPECT_EQ(alarm.nSnoozeMinutes, 10);

@@ -2,12 +2,14 @@
 #pragma once
 
 #include "firing/heartbeat.h"
-#include "model/msg_store.h"
+#include "model/alarm_edit_flow.h"
+#include "model/alarm_store.h"
 
 class CHeartbeatStore : public IHeartbeatStore
 {
 public:
-    explicit CHeartbeatStore(CMsgStore& store) : m_store(store) {}
+    // Both must outlive this object.
+    CHeartbeatStore(AlarmStore& store, AlarmEditFlow& editFlow) : m_store(store), m_editFlow(editFlow) {}
 
     const std::vector<CMsg>& TodayAlarms() const override { return m_store.TodayAlarms(); }
     const std::vector<CMsg>& Periodicals() const override { return m_store.Periodicals(); }
@@ -19,10 +21,11 @@ public:
     void LoadDateAlarms() override { m_store.LoadDateAlarms(); }
     void SaveTodayAlarms() override { m_store.SaveTodayAlarms(); }
     void SavePeriodicals() override { m_store.SavePeriodicals(); }
-    void Edit(const CMsg& alarm) override { m_store.Edit(alarm, false); }
+    void Edit(const CMsg& alarm) override { m_editFlow.Edit(alarm, false); }
     std::string UpcomingText(std::size_t maxChars) const override { return m_store.UpcomingText(maxChars); }
-    int OverdueWindow() const override { return CMsgStore::kOverdueWindow; }
+    int OverdueWindow() const override { return AlarmStore::kOverdueWindow; }
 
 private:
-    CMsgStore& m_store;
+    AlarmStore& m_store;
+    AlarmEditFlow& m_editFlow;
 };

@@ -1,7 +1,7 @@
 // alarm_list_rows.cpp - the rows of the alarm list, their order and their cell texts.
 #include "lists/alarm_list_rows.h"
 
-#include "model/msg_store.h"
+#include "model/alarm_store.h"
 #include "model/recurrence.h"
 
 #include <algorithm>
@@ -74,7 +74,7 @@ void CAlarmListRows::SetType(int type)
     m_rows.clear();
 }
 
-void CAlarmListRows::Fill(const CMsgStore& store, CDateMsgCollection& collection)
+void CAlarmListRows::Fill(const AlarmStore& store, CDateMsgCollection& collection)
 {
     m_rows.clear();
     const COleDateTime& selected = store.SelectedDate();

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-class CMsgStore;
+class AlarmStore;
 
 // The list types, in the order of the type chooser.
 enum ListType : int { ThisDateAlarms = 0, AllTargetDateAlarms = 1, AllPeriodicalAlarms = 2 };
@@ -29,7 +29,7 @@ public:
     //   all target dates: every alarm of every per-date file (the folder is listed again, so a
     //   file written since the last listing is included), by date and then time;
     //   all periodicals: the periodical alarms, daily first, weekly, monthly, yearly.
-    void Fill(const CMsgStore& store, CDateMsgCollection& collection);
+    void Fill(const AlarmStore& store, CDateMsgCollection& collection);
 
     int Type() const { return m_type; }
     // Each row's alarm; the date is its file's date for all target dates, else the selected date.

@@ -328,7 +328,7 @@ bool WriteAlarmFile(IByteSink& sink, const std::vector<CMsg>& msgs, int major, i
     return out.Flush();
 }
 
-std::vector<CMsg> ReadAlarmFile(std::span<const uint8_t> bytes)
+std::vector<CMsg> ReadAlarmFile(std::span<const uint8_t> bytes, const CMsg& model)
 {
     std::vector<CMsg> msgs;
     CArchiveReader in(bytes);
@@ -338,8 +338,7 @@ std::vector<CMsg> ReadAlarmFile(std::span<const uint8_t> bytes)
         return msgs;
     const int major = ParseAlarmFileVersion(header).major;
 
-    // One new record is the model of all: its presetting and its "today" are the same for each.
-    CMsg blank;
+    CMsg blank(model);
     blank.nSnoozeMinutes = 0;
     for (int32_t i = 0; i < count; ++i) {
         CMsg msg(blank);

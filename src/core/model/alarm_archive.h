@@ -112,8 +112,9 @@ bool ReadMsg(CArchiveReader& in, CMsg& msg, int major);
 // Header, count and records. False when the sink failed.
 bool WriteAlarmFile(IByteSink& sink, const std::vector<CMsg>& msgs, int major, int minor);
 // Every record read completely before the end or the first damage. Fields the version does
-// not hold keep the values of a new record; a snooze that is not one of the choices reads as 0.
-std::vector<CMsg> ReadAlarmFile(std::span<const uint8_t> bytes);
+// not hold keep the values of the model (the program gives a new alarm), but for the snooze,
+// which is 0 then; a snooze that is not one of the choices reads as 0 too.
+std::vector<CMsg> ReadAlarmFile(std::span<const uint8_t> bytes, const CMsg& model);
 
 // UTF-16LE units to UTF-8; surrogate pairs are joined and stray units become U+FFFD.
 std::string Utf16LeToUtf8(const uint8_t* data, size_t units);

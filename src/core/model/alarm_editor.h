@@ -1,4 +1,4 @@
-// alarm_editor.h - the alarm properties dialog as the alarm store sees it.
+// alarm_editor.h - the alarm properties dialog as the edit flow runs it.
 #pragma once
 
 #include "model/msg.h"

@@ -1,7 +1,7 @@
 // date_msg_collection.cpp - listing, dating and reading the per-date alarm files.
 #include "model/date_msg_collection.h"
 
-#include "model/msg_store.h"
+#include "model/alarm_files.h"
 #include "model/text_scan.h"
 #include "settings/profile_store.h"
 
@@ -44,7 +44,7 @@ bool ParseFileDate(std::string_view path, int& year, int& month, int& day)
 void CDateMsgCollection::ScanFiles()
 {
     m_filePaths.clear();
-    const std::string folder = DataFolder();
+    const std::string folder = AlarmFiles::DataFolder();
     std::error_code ec;
     std::filesystem::directory_iterator it(folder.empty() ? "." : folder, ec);
     for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
@@ -86,7 +86,7 @@ void CDateMsgCollection::LoadAll()
     for (const std::string& path : m_filePaths) {
         CDateMsg entry;
         entry.date = DateOfFile(path);
-        CMsgStore::LoadFile(entry.alarms, path);
+        AlarmFiles::LoadFile(entry.alarms, path);
         m_dates.push_back(std::move(entry));
     }
 }

@@ -1,8 +1,5 @@
-// msg.cpp - the alarm record: construction with the presetting, copies, equality and its texts.
+// msg.cpp - the alarm record: new alarms from the presetting, copies, equality and its texts.
 #include "model/msg.h"
-
-#include "settings/options.h"
-#include "settings/profile_store.h"
 
 #include <string>
 #include <utility>
@@ -59,25 +56,20 @@ CMsg::CMsg() : CMsg(-1, -1) {}
 
 CMsg::CMsg(int hour, int minute)
     : tmAlarm(hour, minute), tmLastRing(hour, minute), sPresetSection("MsgPresetting")
+{}
+
+CMsg newAlarm(const AlarmPresetting& presetting, const COleDateTime& now, CHourMinute time)
 {
-    dtStart = COleDateTime::GetCurrentTime();
-    dtEnd = dtStart + COleDateTimeSpan(1825.0);
-    dtStart = OneSecondPastMidnight(dtStart);
-    dtEnd = OneSecondPastMidnight(dtEnd);
-
-    nPeriodFlags = 0;
-    nFlags = MsgFlag::PlayIfOverdue | MsgFlag::PlaySound | MsgFlag::ShowMessage;
-    nSnoozeMinutes = 0;
-    sSoundFile = Options().sDefaultAlarmSound;
-
-    const IProfileStore& store = ProfileStore();
-    const ProfileReads presetting(store); // one look at the settings for all six values
-    nFlags = static_cast<uint32_t>(store.GetInt(sPresetSection, "nFlags", static_cast<int>(nFlags)));
-    nSnoozeMinutes = store.GetInt(sPresetSection, "nSnoozeMinutes", nSnoozeMinutes);
-    sText = store.GetString(sPresetSection, "sText", sText);
-    sSoundFile = store.GetString(sPresetSection, "sSoundFile", sSoundFile);
-    sMusicFile = store.GetString(sPresetSection, "sMusicFile", sMusicFile);
-    sRunFile = store.GetString(sPresetSection, "sRunFile", sRunFile);
+    CMsg msg(time.nHour, time.nMinute);
+    msg.dtStart = OneSecondPastMidnight(now);
+    msg.dtEnd = OneSecondPastMidnight(now + COleDateTimeSpan(1825.0));
+    msg.nFlags = presetting.flags;
+    msg.nSnoozeMinutes = presetting.snoozeMinutes;
+    msg.sText = presetting.text;
+    msg.sSoundFile = presetting.soundFile;
+    msg.sMusicFile = presetting.musicFile;
+    msg.sRunFile = presetting.runFile;
+    return msg;
 }
 
 // One field list for copies and moves; sPresetSection belongs to the constructed object only.

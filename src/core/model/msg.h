@@ -36,10 +36,21 @@ constexpr uint32_t FromMonthEnd = 0x4000;
 
 enum EndType : int32_t { EndNever = 0, EndOnDate = 1, EndAfterEventsType = 2 };
 
+// The values a new alarm starts with; the settings keep them as the presetting.
+struct AlarmPresetting
+{
+    uint32_t flags = MsgFlag::PlayIfOverdue | MsgFlag::PlaySound | MsgFlag::ShowMessage;
+    int32_t snoozeMinutes = 0;
+    std::string text;
+    std::string soundFile;
+    std::string musicFile;
+    std::string runFile;
+};
+
 class CMsg
 {
 public:
-    uint32_t nFlags = 7;
+    uint32_t nFlags = MsgFlag::PlayIfOverdue | MsgFlag::PlaySound | MsgFlag::ShowMessage;
     int32_t nSnoozeMinutes = 0;
     CHourMinute tmAlarm;
     CHourMinute tmLastRing;
@@ -57,8 +68,9 @@ public:
     int32_t nMonthDay = 1;
     std::string sPresetSection; // not copied, not stored
 
-    // CMsg() is CMsg(-1, -1). Both read the presetting from the process settings store and
-    // take "now" from the process clock.
+    // A record of the values above, with the time as its alarm time and last ring; CMsg() has
+    // no time (-1, -1). Constructing one reads no settings and no clock: newAlarm() makes the
+    // record a user starts from.
     CMsg();
     CMsg(int hour, int minute);
     CMsg(const CMsg& other);
@@ -90,6 +102,10 @@ public:
 private:
     template <class Source> static void Transfer(CMsg& to, Source&& from);
 };
+
+// A new alarm at the time (none by default): the presetting's actions, snooze, texts and sound;
+// it starts on the day of now and ends 1825 days later, both at 00:00:01.
+CMsg newAlarm(const AlarmPresetting& presetting, const COleDateTime& now, CHourMinute time = {});
 
 // The first n characters of a UTF-8 text (never splitting a character).
 std::string Utf8Left(const std::string& text, size_t n);

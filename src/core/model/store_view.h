@@ -1,4 +1,4 @@
-// store_view.h - what the alarm store asks of the main window after it changes alarms.
+// store_view.h - what the alarm store tells the main window when it writes alarm files.
 #pragma once
 
 #include <string>
@@ -7,11 +7,9 @@ class IStoreView
 {
 public:
     virtual ~IStoreView() = default;
-    // The calendar, the month text, the bold days and the past-date text follow the selected date.
-    virtual void RefreshDisplay() = 0;
-    virtual void RedrawClockFace() = 0;
-    // The bold days of the calendar are worked out again from the data folder.
+    // A day file was written: the bold days of the calendar are worked out again from the data
+    // folder.
     virtual void RefreshCalendarMarks() = 0;
-    // A message box with an OK button over the main window.
+    // A message box with an OK button over the main window (a file could not be written).
     virtual void ShowErrorMessage(const std::string& text, const std::string& caption) = 0;
 };

@@ -14,6 +14,25 @@ namespace fs = std::filesystem;
 namespace {
 COptions* g_options = nullptr;
 
+using Accept = COptions::StoredKey::Accept;
+const COptions::StoredKey kStoredKeys[] = {
+    {"sTimerSound", &COptions::sTimerSound, 0, Accept::NotEmpty},
+    {"sDefaultAlarmSound", &COptions::sDefaultAlarmSound, 0, Accept::NotEmpty},
+    {"bSoundOn", &COptions::bSoundOn, 1},
+    {"bTimerSoundRepeat", &COptions::bTimerSoundRepeat, 1},
+    {"sCurSking", &COptions::sCurSking, 0, Accept::FolderName},
+    {"bBoldDatesOn", &COptions::bBoldDatesOn, 1},
+    {"bShowScaleCalendar", &COptions::bShowScaleCalendar, 1},
+    {"bAdvancedDlg", &COptions::bAdvancedDlg, 1},
+    {"bShowZodiacalSign", &COptions::bShowZodiacalSign, 1},
+    {"bShowWeeksCounter", &COptions::bShowWeeksCounter, 1},
+    {"bShowZodiacalName", &COptions::bShowZodiacalName, 1},
+    {"bShowDigitalCalendar", &COptions::bShowDigitalCalendar, 1},
+    {"StartMediaFolder", &COptions::StartMediaFolder, 1},
+    {"nWeekStart", &COptions::nWeekStart, 0},
+    {"nFirstWeekNum", &COptions::nFirstWeekNum, 1},
+};
+
 // folder + "/" + name; a bare name when the folder is unknown, so it never points at the root.
 std::string JoinPath(const std::string& folder, const std::string& name)
 {
@@ -63,6 +82,19 @@ bool IsFolderName(const std::string& name)
     return name != "." && name != ".." && name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 
+bool Accepts(Accept accept, const std::string& text)
+{
+    switch (accept) {
+    case Accept::NotEmpty:
+        return !text.empty();
+    case Accept::FolderName:
+        return IsFolderName(text);
+    case Accept::Any:
+        break;
+    }
+    return true;
+}
+
 void SkipBlanks(const std::string& text, size_t& pos)
 {
     while (pos < text.size() && std::isspace(static_cast<unsigned char>(text[pos])))
@@ -70,8 +102,16 @@ void SkipBlanks(const std::string& text, size_t& pos)
 }
 } // namespace
 
+std::span<const COptions::StoredKey> COptions::storedKeys()
+{
+    return kStoredKeys;
+}
+
 COptions::COptions(const IFolderLocator& folders, SkinsLookup skinsLookup) : m_folders(folders)
 {
+    for (const StoredKey& key : kStoredKeys)
+        if (const auto* number = std::get_if<int COptions::*>(&key.member))
+            this->*(*number) = key.def;
     startingDate = COleDateTime::GetCurrentTime() - COleDateTimeSpan(1.0);
 
     const std::string media = MediaStartFolder(1);
@@ -99,45 +139,29 @@ COptions::COptions(const IFolderLocator& folders, SkinsLookup skinsLookup) : m_f
 void COptions::Load()
 {
     const IProfileStore& store = ProfileStore();
-    if (std::string text = store.GetString(section, "sTimerSound", ""); !text.empty())
-        sTimerSound = text;
-    if (std::string text = store.GetString(section, "sDefaultAlarmSound", ""); !text.empty())
-        sDefaultAlarmSound = text;
-    bSoundOn = store.GetInt(section, "bSoundOn", 1);
-    bTimerSoundRepeat = store.GetInt(section, "bTimerSoundRepeat", 1);
-    if (std::string skin = store.GetString(section, "sCurSking", sCurSking); IsFolderName(skin))
-        sCurSking = skin;
-    bBoldDatesOn = store.GetInt(section, "bBoldDatesOn", 1);
-    bShowScaleCalendar = store.GetInt(section, "bShowScaleCalendar", 1);
-    bAdvancedDlg = store.GetInt(section, "bAdvancedDlg", 1);
-    bShowZodiacalSign = store.GetInt(section, "bShowZodiacalSign", 1);
-    bShowWeeksCounter = store.GetInt(section, "bShowWeeksCounter", 1);
-    bShowZodiacalName = store.GetInt(section, "bShowZodiacalName", 1);
-    bShowDigitalCalendar = store.GetInt(section, "bShowDigitalCalendar", 1);
-    StartMediaFolder = store.GetInt(section, "StartMediaFolder", 1);
-    nWeekStart = store.GetInt(section, "nWeekStart", nWeekStart);
-    nFirstWeekNum = store.GetInt(section, "nFirstWeekNum", nFirstWeekNum);
+    const ProfileReads reads(store);
+    for (const StoredKey& key : kStoredKeys) {
+        if (const auto* number = std::get_if<int COptions::*>(&key.member)) {
+            this->*(*number) = store.GetInt(section, key.name, key.def);
+        } else {
+            std::string& text = this->*std::get<std::string COptions::*>(key.member);
+            if (std::string stored = store.GetString(section, key.name, text); Accepts(key.accept, stored))
+                text = std::move(stored);
+        }
+    }
 }
 
 bool COptions::Save() const
 {
     IProfileStore& store = ProfileStore();
     store.BeginWrites(); // the options confirmed together are stored together
-    bool ok = store.WriteString(section, "sTimerSound", sTimerSound);
-    ok &= store.WriteString(section, "sDefaultAlarmSound", sDefaultAlarmSound);
-    ok &= store.WriteInt(section, "bSoundOn", bSoundOn);
-    ok &= store.WriteInt(section, "bTimerSoundRepeat", bTimerSoundRepeat);
-    ok &= store.WriteString(section, "sCurSking", sCurSking);
-    ok &= store.WriteInt(section, "bBoldDatesOn", bBoldDatesOn);
-    ok &= store.WriteInt(section, "bShowScaleCalendar", bShowScaleCalendar);
-    ok &= store.WriteInt(section, "bAdvancedDlg", bAdvancedDlg);
-    ok &= store.WriteInt(section, "bShowZodiacalSign", bShowZodiacalSign);
-    ok &= store.WriteInt(section, "bShowWeeksCounter", bShowWeeksCounter);
-    ok &= store.WriteInt(section, "bShowZodiacalName", bShowZodiacalName);
-    ok &= store.WriteInt(section, "bShowDigitalCalendar", bShowDigitalCalendar);
-    ok &= store.WriteInt(section, "StartMediaFolder", StartMediaFolder);
-    ok &= store.WriteInt(section, "nWeekStart", nWeekStart);
-    ok &= store.WriteInt(section, "nFirstWeekNum", nFirstWeekNum);
+    bool ok = true;
+    for (const StoredKey& key : kStoredKeys) {
+        if (const auto* number = std::get_if<int COptions::*>(&key.member))
+            ok &= store.WriteInt(section, key.name, this->*(*number));
+        else
+            ok &= store.WriteString(section, key.name, this->*std::get<std::string COptions::*>(key.member));
+    }
     ok &= store.EndWrites();
     return ok;
 }

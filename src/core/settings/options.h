@@ -3,7 +3,9 @@
 
 #include "model/ole_date_time.h"
 
+#include <span>
 #include <string>
+#include <variant>
 #include <vector>
 
 // Where the user's special folders are; the platform layer answers, tests fake it.
@@ -45,27 +47,43 @@ class COptions
 public:
     enum class SkinsLookup { List, Skip };
 
+    // One key of the "Options" section and the member that holds its value.
+    struct StoredKey
+    {
+        // Which stored texts Load() takes; another leaves the member as it is.
+        enum class Accept { Any, NotEmpty, FolderName };
+
+        const char* name;
+        std::variant<int COptions::*, std::string COptions::*> member;
+        int def = 0; // a number's value until one is stored; a text is built with the record
+        Accept accept = Accept::Any;
+    };
+    // Every key that Load() reads and Save() writes, in the order of writing. "StartingDate" is
+    // not among them: it changes once a day, on its own.
+    static std::span<const StoredKey> storedKeys();
+
     // Sets the initial values, works out the data folder and the default sounds and, unless told
     // to skip it, lists the skins of the user's skins folder and of "Skins" in the working
     // directory (it creates neither). The locator must outlive the record.
     explicit COptions(const IFolderLocator& folders, SkinsLookup skinsLookup = SkinsLookup::List);
 
+    // The numbers of storedKeys() start at the defaults of the table.
     int nWeekStart = 0; // 0 Sunday, else Monday
-    int nFirstWeekNum = 1;
+    int nFirstWeekNum = 0;
     COleDateTime startingDate;
     std::string sDefaultAlarmSound;
     std::string sTimerSound;
-    int bSoundOn = 1;
+    int bSoundOn = 0;
     std::vector<std::string> skins;
     std::string sCurSking = "Toaster";
-    int bBoldDatesOn = 1;
-    int bShowScaleCalendar = 1;
-    int bAdvancedDlg = 1;
-    int bTimerSoundRepeat = 1;
-    int bShowZodiacalSign = 1;
-    int bShowWeeksCounter = 1;
-    int bShowZodiacalName = 1;
-    int bShowDigitalCalendar = 1;
+    int bBoldDatesOn = 0;
+    int bShowScaleCalendar = 0;
+    int bAdvancedDlg = 0;
+    int bTimerSoundRepeat = 0;
+    int bShowZodiacalSign = 0;
+    int bShowWeeksCounter = 0;
+    int bShowZodiacalName = 0;
+    int bShowDigitalCalendar = 0;
     const std::string helpFile = "ChimeWarden.chm";
     const std::string section = "Options";
     const std::string skinsFolder = "Skins";
@@ -77,10 +95,10 @@ public:
     const int supportedSkinSubVersion = 1;
     const int dataMajorVersion = 5;
     const int dataMinorVersion = 0;
-    int StartMediaFolder = 1; // 0 none, 1 the program's media folder, 2 the user's music folder
+    int StartMediaFolder = 0; // 0 none, 1 the program's media folder, 2 the user's music folder
 
-    // Reads every key but "StartingDate" from the process settings store; a missing key keeps
-    // its default.
+    // Reads every stored key from the process settings store: a missing number takes its
+    // default, a missing text (or one its key does not accept) keeps the member's value.
     void Load();
     // Writes every key but "StartingDate"; false when a value could not be written (the program
     // goes on with the values it holds).

@@ -51,7 +51,7 @@ void PlaceAtBuiltInDefaults(CSkinElement& element)
 
 MainWindow::MainWindow(CAlarmActions& actions, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), CSkinElement("Main Window"), m_actions(actions),
-      m_heartbeatStore(m_store), m_heartbeat(m_heartbeatStore, *this, m_firingWindows, actions),
+      m_heartbeatStore(m_store, m_editFlow), m_heartbeat(m_heartbeatStore, *this, m_firingWindows, actions),
       m_alarmDialog(this)
 {
     setObjectName(QStringLiteral("Main Window"));
@@ -83,6 +83,7 @@ MainWindow::MainWindow(CAlarmActions& actions, QWidget* parent)
 
     m_scale = new CScale(this);
     m_scale->SetStore(&m_store);
+    m_scale->setEditFlow(&m_editFlow);
     m_calendar = new CQFCalendar(this);
     connect(m_calendar, &CQFCalendar::dateSelected, this, &MainWindow::OnCalendarSelection);
     connect(m_calendar, &CQFCalendar::newAlarmOnDate, this, &MainWindow::NewAlarmOnDate);
@@ -151,7 +152,8 @@ CStaticText* MainWindow::addText(const char* section)
 void MainWindow::SetAlarmEditor(IAlarmEditor* editor)
 {
     m_editor = editor;
-    m_store.Init(this, m_editor);
+    m_editFlow.setEditor(m_editor);
+    m_store.Init(this);
 }
 
 void MainWindow::Init(bool startHidden)
@@ -163,7 +165,7 @@ void MainWindow::Init(bool startHidden)
     // The clock face's alarm tips show also while another program is active.
     setAttribute(Qt::WA_AlwaysShowToolTips);
 
-    m_store.Init(this, m_editor);
+    m_store.Init(this);
     Text("MonthYearTxt")->SetText(MonthYearText());
 
     m_tray.Add(kProgramName);
@@ -260,7 +262,7 @@ void MainWindow::hideToTray()
 void MainWindow::NewAlarm()
 {
     BusyScope busy;
-    m_store.EditAt(9, 0, true);
+    m_editFlow.EditAt(9, 0, true);
     update();
 }
 
@@ -360,7 +362,9 @@ void MainWindow::List()
 void MainWindow::OpenList()
 {
     CListDlg dialog(
-        m_store, m_files, [this](const COleDateTime& date) { ShowDate(date); }, this);
+        m_store, m_editFlow, m_files, [this](const COleDateTime& date) { ShowDate(date); }, this);
+    if (m_scale)
+        connect(&dialog, &CListDlg::alarmsChanging, m_scale, &CScale::ClearMarkSelection);
     dialog.exec();
 }
 
@@ -404,7 +408,7 @@ void MainWindow::NewAlarmOnDate(const QDate& date)
     m_store.SelectDate(FromQDate(date));
     RedrawClockFace();
     RefreshDisplay();
-    m_store.EditAt(12, 0, true);
+    m_editFlow.EditAt(12, 0, true);
     update();
 }
 

@@ -4,8 +4,9 @@
 
 #include "firing/heartbeat.h"
 #include "firing/heartbeat_store.h"
+#include "model/alarm_edit_flow.h"
+#include "model/alarm_store.h"
 #include "model/date_msg_collection.h"
-#include "model/msg_store.h"
 #include "model/store_view.h"
 #include "ui/app/geometry_edit_mode.h"
 #include "ui/app/tray_icon.h"
@@ -57,7 +58,8 @@ public:
     CColorRadioBtn* RadioButton(std::string_view section) const;
     CStaticText* Text(std::string_view section) const;
 
-    CMsgStore& Store() { return m_store; }
+    AlarmStore& Store() { return m_store; }
+    AlarmEditFlow& EditFlow() { return m_editFlow; }
     CDateMsgCollection& Files() { return m_files; }
     CScale* Scale() const { return m_scale; }
     CQFCalendar* Calendar() const { return m_calendar; }
@@ -141,7 +143,12 @@ private:
     QDate SelectedQDate() const;
 
     CAlarmActions& m_actions;
-    CMsgStore m_store;
+    AlarmStore m_store;
+    // A confirmed alarm may have moved the selected date: the window follows it.
+    AlarmEditFlow m_editFlow{m_store, &m_alarmDialog, [this] {
+                                 RefreshDisplay();
+                                 RedrawClockFace();
+                             }};
     CDateMsgCollection m_files;
     CTrayIcon m_tray;
     CScale* m_scale = nullptr;

@@ -5,7 +5,8 @@
 #include "clockface/week_counter.h"
 #include "clockface/zodiac.h"
 #include "firing/busy_flag.h"
-#include "model/msg_store.h"
+#include "model/alarm_edit_flow.h"
+#include "model/alarm_store.h"
 #include "settings/options.h"
 #include "skin/element_table.h"
 #include "ui/clockface/msg_mark.h"
@@ -202,6 +203,22 @@ void CScale::AfterLoad()
 COleDateTime CScale::SelectedDate() const
 {
     return m_store ? m_store->SelectedDate() : COleDateTime::GetCurrentTime();
+}
+
+std::string CScale::SelectedMarkText() const
+{
+    if (!m_store)
+        return "";
+    const auto inRange = [](int index, const std::vector<CMsg>& msgs) {
+        return index >= 0 && static_cast<size_t>(index) < msgs.size();
+    };
+    const std::vector<CMsg>& dateAlarms = m_store->DateAlarms();
+    const std::vector<CMsg>& periodicals = m_store->Periodicals();
+    if (m_selectedDateMark >= 0)
+        return inRange(m_selectedDateMark, dateAlarms) ? markText(dateAlarms[m_selectedDateMark]) : "";
+    if (inRange(m_selectedPeriodicalMark, periodicals))
+        return markText(periodicals[m_selectedPeriodicalMark]);
+    return "";
 }
 
 // ---- Painting
@@ -420,7 +437,8 @@ void CScale::DrawMarks(QPainter& painter) const
     if (!m_store)
         return;
     const COleDateTime selected = m_store->SelectedDate();
-    m_store->ForEachMark([&](const CMsg& alarm, bool, int, bool isSelected) {
+    m_store->ForEachMark([&](const CMsg& alarm, bool periodical, int index) {
+        const bool isSelected = index == (periodical ? m_selectedPeriodicalMark : m_selectedDateMark);
         CMsgMark mark(alarm, selected);
         mark.mode = m_mode;
         mark.DrawAlarm(painter, Centre(), isSelected);
@@ -439,8 +457,7 @@ bool CScale::InsideRing(QPoint point) const
 void CScale::LeaveRing()
 {
     m_cursorMark.visible = 0;
-    if (m_store)
-        m_store->ClearMarkSelection();
+    ClearMarkSelection();
     m_tooltip.RemoveText();
 }
 
@@ -458,15 +475,15 @@ void CScale::Hover(QPoint point)
     m_cursorMark.visible = 1;
     if (m_store) {
         const CHourMinute t = m_cursorMark.TimeAtAngle();
-        m_store->ClearMarkSelection();
+        ClearMarkSelection();
         if (const int i = m_store->FindDateAlarmNear(t.nHour, t.nMinute); i >= 0) {
-            m_store->SetSelectedDateMark(i);
+            SetSelectedDateMark(i);
             m_cursorMark.visible = 0;
         } else if (const int j = m_store->FindPeriodicalNear(t.nHour, t.nMinute); j >= 0) {
-            m_store->SetSelectedPeriodicalMark(j);
+            SetSelectedPeriodicalMark(j);
             m_cursorMark.visible = 0;
         }
-        const std::string text = m_store->SelectedMarkText();
+        const std::string text = SelectedMarkText();
         if (text.empty())
             m_tooltip.RemoveText();
         else
@@ -484,9 +501,10 @@ void CScale::Click(QPoint point)
     m_cursorMark.visible = 0;
     m_tooltip.RemoveText();
     if (m_store) {
-        m_store->ClearMarkSelection();
+        ClearMarkSelection();
         const CHourMinute t = m_cursorMark.TimeAtAngle();
-        m_store->EditAt(t.nHour, t.nMinute, false);
+        if (m_editFlow)
+            m_editFlow->EditAt(t.nHour, t.nMinute, false);
     }
     update();
 }
@@ -494,7 +512,7 @@ void CScale::Click(QPoint point)
 void CScale::RightClick(QPoint globalPos)
 {
     // The menu acts on the alarm under the pointer, so it is offered only while one is highlighted.
-    if (BusyFlag() || !m_store || (m_store->SelectedDateMark() < 0 && m_store->SelectedPeriodicalMark() < 0))
+    if (BusyFlag() || !m_store || (m_selectedDateMark < 0 && m_selectedPeriodicalMark < 0))
         return;
     BusyScope busy;
     m_tooltip.RemoveText();
@@ -513,9 +531,10 @@ void CScale::editAlarmAtPointer()
 {
     if (!m_store)
         return;
-    m_store->ClearMarkSelection();
+    ClearMarkSelection();
     const CHourMinute t = m_cursorMark.TimeAtAngle();
-    m_store->EditAt(t.nHour, t.nMinute, false);
+    if (m_editFlow)
+        m_editFlow->EditAt(t.nHour, t.nMinute, false);
     update();
 }
 
@@ -523,7 +542,7 @@ void CScale::deleteAlarmAtPointer()
 {
     if (!m_store)
         return;
-    m_store->ClearMarkSelection();
+    ClearMarkSelection();
     const CHourMinute t = m_cursorMark.TimeAtAngle();
     m_store->DeleteAt(t.nHour, t.nMinute);
     update();

@@ -15,7 +15,8 @@
 #include <array>
 #include <optional>
 
-class CMsgStore;
+class AlarmEditFlow;
+class AlarmStore;
 
 class CScale : public QWidget, public CSkinElement
 {
@@ -25,10 +26,20 @@ public:
     explicit CScale(QWidget* parent = nullptr);
     ~CScale() override;
 
-    // The alarm store of the main window: the selected date and the alarms shown, searched,
-    // edited and deleted here. Without one the face shows today and the pointer edits nothing.
-    void SetStore(CMsgStore* store) { m_store = store; }
-    CMsgStore* Store() const { return m_store; }
+    // The alarm store of the main window: the selected date and the alarms shown, searched
+    // and deleted here. Without one the face shows today and the pointer edits nothing.
+    void SetStore(AlarmStore* store) { m_store = store; }
+    AlarmStore* Store() const { return m_store; }
+    // How the pointer edits the alarms of the store; without it a click edits nothing.
+    void setEditFlow(AlarmEditFlow* editFlow) { m_editFlow = editFlow; }
+
+    // The mark under the pointer, drawn highlighted: an index into the store's date alarms or
+    // periodical alarms, -1 for none. The right-click menu acts on it.
+    int SelectedDateMark() const { return m_selectedDateMark; }
+    int SelectedPeriodicalMark() const { return m_selectedPeriodicalMark; }
+    void SetSelectedDateMark(int index) { m_selectedDateMark = index; }
+    void SetSelectedPeriodicalMark(int index) { m_selectedPeriodicalMark = index; }
+    void ClearMarkSelection() { m_selectedDateMark = m_selectedPeriodicalMark = -1; }
 
     // 0 AM, 1 PM, 2 24-hour: the outer ring of numbers and the times the pointer sets. Ticks.
     void SetMode(int mode);
@@ -117,8 +128,13 @@ private:
     void DrawHands(QPainter& painter, const COleDateTime& now, size_t first, size_t end) const;
     void DrawMarks(QPainter& painter) const;
     COleDateTime SelectedDate() const;
+    // The tooltip of the highlighted mark; "" when none is highlighted.
+    std::string SelectedMarkText() const;
 
-    CMsgStore* m_store = nullptr;
+    AlarmStore* m_store = nullptr;
+    AlarmEditFlow* m_editFlow = nullptr;
+    int m_selectedDateMark = -1;
+    int m_selectedPeriodicalMark = -1;
     int m_mode = 2;
     int m_pointCount = 144;
     int m_centerX = 133;

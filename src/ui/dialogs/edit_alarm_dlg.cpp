@@ -2,7 +2,7 @@
 #include "ui/dialogs/edit_alarm_dlg.h"
 
 #include "firing/alarm_actions.h"
-#include "model/msg_store.h"
+#include "model/alarm_store.h"
 #include "model/snooze_collection.h"
 #include "platform/help_viewer.h"
 #include "ui/dialogs/base_alarm_page.h"
@@ -202,7 +202,7 @@ COleDateTime CEditAlarmDlg::ChosenDate() const
 void CEditAlarmDlg::accept()
 {
     if (m_occurrenceIndex == PeriodWeekly && !m_tabs->PeriodPage()->AnyWeekdayTicked()) {
-        QMessageBox::warning(this, QString::fromLatin1(CMsgStore::kCaption),
+        QMessageBox::warning(this, QString::fromLatin1(AlarmStore::kCaption),
                              QString::fromLatin1(kNoWeekdayText));
         return;
     }

@@ -2,8 +2,10 @@
 #include "ui/dialogs/list_dlg.h"
 
 #include "lists/command_file.h"
-#include "model/msg_store.h"
+#include "model/alarm_edit_flow.h"
+#include "model/alarm_store.h"
 #include "platform/help_viewer.h"
+#include "settings/alarm_presetting.h"
 #include "ui/dialogs/dialog_controls.h"
 #include "ui/dialogs/export_dlg.h"
 
@@ -21,7 +23,7 @@
 
 namespace {
 constexpr int kNarrowColumnWidth = 70;
-constexpr const char* kCaption = CMsgStore::kCaption;
+constexpr const char* kCaption = AlarmStore::kCaption;
 
 QStringList ToQt(const std::vector<std::string>& texts)
 {
@@ -32,8 +34,10 @@ QStringList ToQt(const std::vector<std::string>& texts)
 }
 } // namespace
 
-CListDlg::CListDlg(CMsgStore& store, CDateMsgCollection& collection, ShowDate showDate, QWidget* parent)
-    : CFrameDlg(parent), m_store(store), m_collection(collection), m_showDate(std::move(showDate))
+CListDlg::CListDlg(AlarmStore& store, AlarmEditFlow& editFlow, CDateMsgCollection& collection,
+                   ShowDate showDate, QWidget* parent)
+    : CFrameDlg(parent), m_store(store), m_editFlow(editFlow), m_collection(collection),
+      m_showDate(std::move(showDate))
 {
     setWindowTitle(QStringLiteral("Alarm List"));
 
@@ -158,7 +162,7 @@ void CListDlg::OnRowClicked(int row)
 
 void CListDlg::OnDoubleClick(int row)
 {
-    m_store.ClearMarkSelection();
+    emit alarmsChanging();
     if (row >= 0)
         EditRow(row);
     else
@@ -194,12 +198,12 @@ void CListDlg::OnContextMenu(const QPoint& pos)
 
 void CListDlg::NewAlarm()
 {
-    CMsg alarm(12, 0);
+    CMsg alarm = newAlarm(currentAlarmPresetting(), COleDateTime::GetCurrentTime(), CHourMinute(12, 0));
     if (m_rows.Type() == AllPeriodicalAlarms) {
         alarm.nPeriodFlags = PeriodFlag::Daily;
         alarm.dtDate = COleDateTime::GetCurrentTime();
     }
-    FollowResult(m_store.Edit(alarm, true));
+    FollowResult(m_editFlow.Edit(alarm, true));
     Fill();
 }
 
@@ -210,7 +214,7 @@ void CListDlg::EditRow(int row)
     const CMsg alarm = m_rows.Rows()[static_cast<size_t>(row)].alarm;
     if (m_rows.Type() == AllTargetDateAlarms)
         ShowRowDate(row);
-    FollowResult(m_store.Edit(alarm, false));
+    FollowResult(m_editFlow.Edit(alarm, false));
     Fill();
 }
 
@@ -239,7 +243,7 @@ void CListDlg::RemoveSelected()
     if (QMessageBox::question(this, QLatin1String(kCaption), QLatin1String(kDeleteQuestion),
                               QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
-    m_store.ClearMarkSelection();
+    emit alarmsChanging();
     for (int row = FirstSelectedRow(); row >= 0; row = FirstSelectedRow()) {
         const CMsg alarm = m_rows.Rows()[static_cast<size_t>(row)].alarm;
         if (m_rows.Type() == AllTargetDateAlarms)

@@ -8,7 +8,8 @@
 #include <functional>
 
 class CDateMsgCollection;
-class CMsgStore;
+class AlarmEditFlow;
+class AlarmStore;
 class COleDateTime;
 class QComboBox;
 class QLabel;
@@ -32,14 +33,20 @@ public:
     // the clock face to it. Without one the list selects the date in the store itself.
     using ShowDate = std::function<void(const COleDateTime& date)>;
 
-    // Works on the one store and the main window's alarm-file collection; run it with exec().
-    CListDlg(CMsgStore& store, CDateMsgCollection& collection, ShowDate showDate = {},
-             QWidget* parent = nullptr);
+    // Works on the one store, through its edit flow, and the main window's alarm-file
+    // collection; run it with exec().
+    CListDlg(AlarmStore& store, AlarmEditFlow& editFlow, CDateMsgCollection& collection,
+             ShowDate showDate = {}, QWidget* parent = nullptr);
 
     // "<full month name> %02d, %04d" in the user's language; "" for a date without a month.
     static QString DateCaption(const COleDateTime& date);
 
     int Type() const { return m_rows.Type(); }
+
+signals:
+    // The store's alarms are about to be edited or removed: a mark the clock face highlights by
+    // its place in the store no longer stands for the same alarm.
+    void alarmsChanging();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -65,7 +72,8 @@ private:
     void UpdateRemoveButton();
     void UpdateCaption();
 
-    CMsgStore& m_store;
+    AlarmStore& m_store;
+    AlarmEditFlow& m_editFlow;
     CDateMsgCollection& m_collection;
     ShowDate m_showDate;
     CAlarmListRows m_rows;

@@ -1,6 +1,9 @@
-// The alarm store: new day, months, searches, additions, deletions, the edit flow and its texts.
+// The alarm store and its edit flow: new day, months, searches, additions, deletions, editing
+// and the texts.
 #include "lists/command_file.h"
-#include "model/msg_store.h"
+#include "model/alarm_edit_flow.h"
+#include "model/alarm_files.h"
+#include "model/alarm_store.h"
 #include "store_test_env.h"
 
 #include <gtest/gtest.h>
@@ -11,10 +14,8 @@ namespace {
 
 struct FakeView : IStoreView
 {
-    int refreshes = 0, redraws = 0, markRefreshes = 0;
+    int filed = 0, markRefreshes = 0;
     std::vector<std::pair<std::string, std::string>> errors;
-    void RefreshDisplay() override { ++refreshes; }
-    void RedrawClockFace() override { ++redraws; }
     void RefreshCalendarMarks() override { ++markRefreshes; }
     void ShowErrorMessage(const std::string& text, const std::string& caption) override
     {
@@ -61,20 +62,21 @@ protected:
     StoreTestEnv env;
     FakeView view;
     FakeEditor editor;
-    CMsgStore store;
+    AlarmStore store;
+    AlarmEditFlow flow{store, &editor, [this] { ++view.filed; }};
 
     void Put(const std::string& name, const std::vector<CMsg>& msgs)
     {
-        ASSERT_TRUE(CMsgStore::SaveFile(msgs, env.Path(name)));
+        ASSERT_TRUE(AlarmFiles::SaveFile(msgs, env.Path(name)));
     }
     std::vector<CMsg> Read(const std::string& name)
     {
         std::vector<CMsg> msgs;
-        CMsgStore::LoadFile(msgs, env.Path(name));
+        AlarmFiles::LoadFile(msgs, env.Path(name));
         return msgs;
     }
     bool Exists(const std::string& name) { return std::filesystem::exists(env.Path(name)); }
-    void Init() { store.Init(&view, &editor); }
+    void Init() { store.Init(&view); }
     // The day was already begun, so Init keeps the periodical done bits.
     void MarkDayBegun() { env.profile.WriteString("Options", "StartingDate", "03/13/2024"); }
     void ExpectSelectedDay(int y, int mo, int d)
@@ -89,8 +91,8 @@ protected:
 
 TEST_F(StoreTest, FileNamesCarryTheDate)
 {
-    EXPECT_EQ(CMsgStore::FileName(COleDateTime(2007, 3, 9, 17, 45, 0)), "BA_2007_03_09.alm");
-    EXPECT_EQ(store.PeriodicalFilePath(), env.Path("Templates.alm"));
+    EXPECT_EQ(AlarmFiles::FileName(COleDateTime(2007, 3, 9, 17, 45, 0)), "BA_2007_03_09.alm");
+    EXPECT_EQ(AlarmFiles::PeriodicalFilePath(), env.Path("Templates.alm"));
 }
 
 TEST_F(StoreTest, NewDayClearsPeriodicalDoneBitsOncePerCalendarDay)
@@ -302,7 +304,7 @@ TEST_F(StoreTest, NewAlarmConfirmedIsFiledUnderTheSelectedDate)
         msg.sText = "new";
         return true;
     };
-    const CMsg result = store.EditAt(9, 0, true);
+    const CMsg result = flow.EditAt(9, 0, true);
     EXPECT_TRUE(editor.givenNew);
     EXPECT_EQ(editor.givenDate, store.SelectedDate());
     EXPECT_EQ(result.sText, "new");
@@ -312,8 +314,24 @@ TEST_F(StoreTest, NewAlarmConfirmedIsFiledUnderTheSelectedDate)
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_TRUE(stored[0].IsDone()); // 9:00 had passed
     EXPECT_EQ(store.TodayAlarms(), stored);
-    EXPECT_EQ(view.refreshes, 1);
-    EXPECT_EQ(view.redraws, 1);
+    EXPECT_EQ(view.filed, 1);
+}
+
+TEST_F(StoreTest, ANewAlarmStartsFromThePresettingOnTheDayItIsMade)
+{
+    env.profile.WriteInt("MsgPresetting", "nFlags", 0x246);
+    env.profile.WriteString("MsgPresetting", "sSoundFile", "bell.wav");
+    Init();
+    CMsg given;
+    editor.act = [&given](CMsg& msg, COleDateTime&) {
+        given = msg;
+        return false;
+    };
+    flow.EditAt(9, 0, true);
+    EXPECT_EQ(given.tmAlarm, CHourMinute(9, 0));
+    EXPECT_EQ(given.nFlags, 0x246u);
+    EXPECT_EQ(given.sSoundFile, "bell.wav");
+    EXPECT_EQ(given.dtStart, COleDateTime(2024, 3, 13, 0, 0, 1));
 }
 
 TEST_F(StoreTest, CancelPutsAnExistingPeriodicalBackUntouched)
@@ -332,7 +350,7 @@ TEST_F(StoreTest, CancelPutsAnExistingPeriodicalBackUntouched)
         date = Day(2030, 1, 1);
         return false;
     };
-    store.EditAt(10, 2, false);
+    flow.EditAt(10, 2, false);
     EXPECT_FALSE(editor.givenNew);
     EXPECT_EQ(editor.givenDate, Day(2024, 3, 1)); // its own date
     ASSERT_EQ(store.Periodicals().size(), 2u);
@@ -341,7 +359,7 @@ TEST_F(StoreTest, CancelPutsAnExistingPeriodicalBackUntouched)
     EXPECT_EQ(store.Periodicals()[0].dtDate, Day(2024, 3, 1));
     EXPECT_EQ(ReadBytes(env.Path("Templates.alm")), before);
     EXPECT_EQ(store.SelectedDate(), selected);
-    EXPECT_EQ(view.refreshes, 0);
+    EXPECT_EQ(view.filed, 0);
 }
 
 TEST_F(StoreTest, ATargetDateAlarmMadeWeeklyLeavesItsDayFile)
@@ -352,7 +370,7 @@ TEST_F(StoreTest, ATargetDateAlarmMadeWeeklyLeavesItsDayFile)
         msg.nPeriodFlags = PeriodFlag::Weekly | kFriday;
         return true;
     };
-    store.EditAt(15, 0, false);
+    flow.EditAt(15, 0, false);
     EXPECT_FALSE(Exists("BA_2024_03_13.alm"));
     const auto periodicals = Read("Templates.alm");
     ASSERT_EQ(periodicals.size(), 1u);
@@ -372,7 +390,7 @@ TEST_F(StoreTest, APeriodicalMadeATargetDateAlarmGoesToTheFileOfItsDate)
         msg.nPeriodFlags = 0;
         return true;
     };
-    store.EditAt(10, 0, false);
+    flow.EditAt(10, 0, false);
     EXPECT_FALSE(Exists("Templates.alm"));
     const auto stored = Read("BA_2024_03_13.alm");
     ASSERT_EQ(stored.size(), 1u);
@@ -388,7 +406,7 @@ TEST_F(StoreTest, ANewDateMovesATargetDateAlarmToAnotherFile)
         date = Day(2024, 3, 20);
         return true;
     };
-    const CMsg moved = store.EditAt(15, 0, false);
+    const CMsg moved = flow.EditAt(15, 0, false);
     EXPECT_EQ(moved.sText, "moving");
     EXPECT_EQ(Read("BA_2024_03_13.alm"), std::vector<CMsg>{Alarm(16, 0, "staying")});
     const auto stored = Read("BA_2024_03_20.alm");
@@ -422,7 +440,7 @@ TEST_F(StoreTest, AConfirmedWeeklyAlarmSelectsItsFirstDayFromTheSelectedDate)
             msg.nPeriodFlags = PeriodFlag::Weekly | c.days;
             return true;
         };
-        store.EditAt(9, 0, true);
+        flow.EditAt(9, 0, true);
         ExpectSelectedDay(2024, 3, c.day);
     }
 }
@@ -435,14 +453,14 @@ TEST_F(StoreTest, EditFindsTheEqualStoredRecord)
     Init();
 
     const CMsg stranger = Alarm(7, 0, "not stored", PeriodFlag::Daily);
-    EXPECT_EQ(store.Edit(stranger, false).sText, "not stored");
+    EXPECT_EQ(flow.Edit(stranger, false).sText, "not stored");
     EXPECT_EQ(editor.calls, 0);
 
     editor.act = [](CMsg& msg, COleDateTime&) {
         msg.sText = "gym at seven";
         return true;
     };
-    const CMsg result = store.Edit(weekly, false);
+    const CMsg result = flow.Edit(weekly, false);
     EXPECT_EQ(editor.givenDate, Day(2024, 3, 4));
     EXPECT_EQ(result.sText, "gym at seven");
     const auto stored = Read("Templates.alm");
@@ -486,9 +504,9 @@ TEST_F(StoreTest, EditingAPeriodicalMadeOnAnEarlierDayKeepsTodaysRing)
             return true;
         };
         if (old.OccursOn(store.SelectedDate()))
-            store.EditAt(c.h, c.m, false); // from its mark on the clock face
+            flow.EditAt(c.h, c.m, false); // from its mark on the clock face
         else
-            store.Edit(old, false); // from the alarm list
+            flow.Edit(old, false); // from the alarm list
         const auto stored = Read("Templates.alm");
         ASSERT_EQ(stored.size(), 1u);
         EXPECT_EQ(stored[0].sText, "edited");
@@ -507,7 +525,7 @@ TEST_F(StoreTest, APeriodicalMadeOnAPastSelectedDateRingsToday)
         msg.dtStart = COleDateTime(2024, 3, 1, 0, 0, 1);
         return true;
     };
-    store.EditAt(11, 0, true);
+    flow.EditAt(11, 0, true);
     const auto stored = Read("Templates.alm");
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_FALSE(stored[0].IsDone());
@@ -549,7 +567,7 @@ TEST_F(StoreTest, AMovedAlarmIsDoneOnlyWhenItsNewDateAndTimeHavePassed)
             date = c.date;
             return true;
         };
-        store.EditAt(9, 0, false);
+        flow.EditAt(9, 0, false);
         const auto stored = Read(c.file);
         ASSERT_EQ(stored.size(), 1u);
         EXPECT_EQ(stored[0].IsDone(), c.done);
@@ -617,23 +635,16 @@ TEST_F(StoreTest, MarksAreTheDateAlarmsThenThePeriodicalsOfTheSelectedDate)
         {Alarm(11, 0, "thursdays", PeriodFlag::Weekly | kThursday), Alarm(10, 0, "", PeriodFlag::Daily)});
     Init();
     store.SelectDate(Day(2024, 3, 20));
-    store.SetSelectedDateMark(1);
     auto marks = store.Marks();
     ASSERT_EQ(marks.size(), 3u);
     EXPECT_EQ(marks[0].alarm.sText, "a");
-    EXPECT_FALSE(marks[0].selected);
-    EXPECT_TRUE(marks[1].selected);
+    EXPECT_FALSE(marks[0].periodical);
+    EXPECT_EQ(marks[1].index, 1);
     EXPECT_TRUE(marks[2].periodical);
     EXPECT_EQ(marks[2].index, 1);
-    EXPECT_FALSE(marks[2].selected);
-    EXPECT_EQ(store.SelectedMarkText(), "09:00 Once\n No message.");
-
-    store.ClearMarkSelection();
-    store.SetSelectedPeriodicalMark(1);
-    EXPECT_TRUE(store.Marks()[2].selected);
-    EXPECT_EQ(store.SelectedMarkText(), "10:00 Daily\n No message.");
-    store.ClearMarkSelection();
-    EXPECT_EQ(store.SelectedMarkText(), "");
+    EXPECT_EQ(markText(marks[1].alarm), "09:00 Once\n No message.");
+    EXPECT_EQ(markText(marks[2].alarm), "10:00 Daily\n No message.");
+    EXPECT_EQ(markText(marks[0].alarm), "08:00 Once\n a");
 }
 
 TEST_F(StoreTest, SavesWriteThroughLinksAndKeepPermissions)

@@ -1,8 +1,7 @@
-// msg_store.h - the alarm store: the selected date, its alarms, today's alarms, the periodical
-// alarms, their files in the data folder and the operations that add, find, edit and delete.
+// alarm_store.h - the alarm store: the selected date, its alarms, today's alarms, the periodical
+// alarms and the operations that add, find and delete them.
 #pragma once
 
-#include "model/alarm_editor.h"
 #include "model/msg.h"
 #include "model/ole_date_time.h"
 #include "model/recurrence.h"
@@ -11,44 +10,33 @@
 #include <string>
 #include <vector>
 
-// The data folder of the settings, ending with "/".
-std::string DataFolder();
-
 // One alarm as the clock face draws it for the selected date.
-struct AlarmMark
+struct MarkedAlarm
 {
     CMsg alarm;
     bool periodical = false;
     int index = -1; // into the date alarms or the periodical alarms
-    bool selected = false;
 };
 
-class CMsgStore
+// The tooltip of an alarm's mark on the clock face: "%02d:%02d <period>\n <text>".
+std::string markText(const CMsg& alarm);
+
+// The alarms of the selected date, of today and the periodical alarms, each array read from its
+// file in the data folder and written back to it.
+class AlarmStore
 {
 public:
-    static constexpr const char* kPeriodicalFileName = "Templates.alm";
     static constexpr const char* kSaveErrorText = "Persisting File open Error!";
     static constexpr const char* kCaption = "Chime Warden Plus";
     static constexpr const char* kProgramName = "Chime Warden";
     static constexpr int kNearWindow = 7;     // minutes within which an alarm is at a clicked time
     static constexpr int kOverdueWindow = 10; // minutes late within which an alarm still rings
 
-    // "BA_%04d_%02d_%02d.alm" for the date's year, month and day (no folder).
-    static std::string FileName(const COleDateTime& date);
-    // Empties the array and fills it from the file; a missing or damaged file gives what could
-    // be read completely (possibly nothing).
-    static void LoadFile(std::vector<CMsg>& msgs, const std::string& path);
-    // Replaces the file with the array, or deletes it when the array is empty. When the folder
-    // is missing it is created (one level). False when the file could not be written; it is
-    // then as it was.
-    static bool SaveFile(const std::vector<CMsg>& msgs, const std::string& path);
+    // Selected date today (date only), arrays empty.
+    AlarmStore();
 
-    // Selected date today (date only), arrays empty, no mark selected.
-    CMsgStore();
-
-    // Remembers the main window and the alarm dialog (either may be null: no view, no dialog),
-    // loads the date alarms and runs NewDay().
-    void Init(IStoreView* view, IAlarmEditor* editor);
+    // Remembers the main window (null: no view), loads the date alarms and runs NewDay().
+    void Init(IStoreView* view);
     // Reloads the periodical and today's alarms, selects now, and once per calendar day clears
     // the done bit of every periodical alarm (the day is remembered in the settings).
     void NewDay();
@@ -77,11 +65,12 @@ public:
     void Delete(const CMsg& msg);
     // Removes the date alarm near the time, else the periodical alarm near it, and saves.
     void DeleteAt(int hour, int minute);
-    // The alarm dialog on the alarm near the time (unless isNew), else on a new one at the time.
-    CMsg EditAt(int hour, int minute, bool isNew);
-    // The alarm dialog on a copy of the record; an existing record that is not in the store is
-    // not edited. Returns the copy as the dialog left it.
-    CMsg Edit(const CMsg& msg, bool isNew);
+    // The index of the first alarm equal to the record in the array of its kind, or -1.
+    int indexOf(const CMsg& msg) const;
+    // Takes the alarm at the index out of the date alarms or the periodical alarms without
+    // saving, and puts one back there.
+    CMsg takeAlarm(bool periodical, size_t index);
+    void putBack(bool periodical, size_t index, CMsg msg);
 
     // Index of the last alarm at most the near window away from the time (minutes within the
     // day, no wrap past midnight), or -1; the periodical search
@@ -94,12 +83,11 @@ public:
     // cut after that many characters can show, even with each "\r\n" shown as one character.
     std::string UpcomingText(size_t maxChars = std::string::npos) const;
     // The alarms of the selected date to draw: the date alarms, then the periodical alarms that
-    // occur on it, each flagged when it is the selected mark.
-    std::vector<AlarmMark> Marks() const;
+    // occur on it.
+    std::vector<MarkedAlarm> Marks() const;
     // The same alarms in the same order, without copying them: the clock face draws them often.
+    // visit(alarm, periodical, index).
     template <class Visit> void ForEachMark(Visit visit) const;
-    // The tooltip of the selected mark: "%02d:%02d <period>\n <text>"; "" when none is selected.
-    std::string SelectedMarkText() const;
 
     const COleDateTime& SelectedDate() const { return m_selectedDate; }
     const std::vector<CMsg>& DateAlarms() const { return m_dateAlarms; }
@@ -109,22 +97,7 @@ public:
     CMsg& TodayAlarmAt(size_t index) { return m_todayAlarms.at(index); }
     CMsg& PeriodicalAt(size_t index) { return m_periodicals.at(index); }
 
-    int SelectedDateMark() const { return m_selectedDateMark; }
-    int SelectedPeriodicalMark() const { return m_selectedPeriodicalMark; }
-    void SetSelectedDateMark(int index) { m_selectedDateMark = index; }
-    void SetSelectedPeriodicalMark(int index) { m_selectedPeriodicalMark = index; }
-    void ClearMarkSelection() { m_selectedDateMark = m_selectedPeriodicalMark = -1; }
-
-    std::string DateFilePath(const COleDateTime& date) const;
-    std::string PeriodicalFilePath() const;
-
 private:
-    // The dialog on a record taken out of its array at index, or on a new record.
-    CMsg RunDialog(std::vector<CMsg>& from, size_t index, CMsg msg);
-    CMsg RunNewDialog(CMsg msg);
-    // Files a record the dialog confirmed, for the date it chose. A new alarm selects that
-    // date; an edited periodical alarm leaves the selected date where the user was.
-    void File(const CMsg& msg, const COleDateTime& date, bool isNew);
     void Save(const std::vector<CMsg>& msgs, const std::string& path);
     int FindNear(const std::vector<CMsg>& msgs, int hour, int minute, bool periodical) const;
     void MoveMonths(int delta);
@@ -138,21 +111,15 @@ private:
     std::string m_todayPath;
     std::string m_periodicalPath;
     IStoreView* m_view = nullptr;
-    IAlarmEditor* m_editor = nullptr;
-    int m_selectedDateMark = -1;
-    int m_selectedPeriodicalMark = -1;
 };
 
-template <class Visit> void CMsgStore::ForEachMark(Visit visit) const
+template <class Visit> void AlarmStore::ForEachMark(Visit visit) const
 {
-    for (size_t i = 0; i < m_dateAlarms.size(); ++i) {
-        const int index = static_cast<int>(i);
-        visit(m_dateAlarms[i], false, index, index == m_selectedDateMark);
-    }
+    for (size_t i = 0; i < m_dateAlarms.size(); ++i)
+        visit(m_dateAlarms[i], false, static_cast<int>(i));
     const CCalendarDay selected(m_selectedDate);
     for (size_t i = 0; i < m_periodicals.size(); ++i) {
-        const int index = static_cast<int>(i);
         if (m_periodicals[i].OccursOn(selected))
-            visit(m_periodicals[i], true, index, index == m_selectedPeriodicalMark);
+            visit(m_periodicals[i], true, static_cast<int>(i));
     }
 }

@@ -1,0 +1,81 @@
+// alarm_files.cpp - names, reads and atomic writes of the alarm files.
+#include "model/alarm_files.h"
+
+#include "model/alarm_archive.h"
+#include "model/atomic_file.h"
+#include "settings/alarm_presetting.h"
+#include "settings/options.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return false;
+    uint8_t chunk[16384];
+    size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+        bytes.insert(bytes.end(), chunk, chunk + n);
+    std::fclose(file);
+    return true;
+}
+
+} // namespace
+
+std::string AlarmFiles::DataFolder()
+{
+    std::string folder = Options().dataFolder;
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+std::string AlarmFiles::FileName(const COleDateTime& date)
+{
+    char name[40];
+    std::snprintf(name, sizeof name, "BA_%04d_%02d_%02d.alm", date.GetYear(), date.GetMonth(), date.GetDay());
+    return name;
+}
+
+std::string AlarmFiles::DateFilePath(const COleDateTime& date)
+{
+    return DataFolder() + FileName(date);
+}
+
+std::string AlarmFiles::PeriodicalFilePath()
+{
+    return DataFolder() + kPeriodicalFileName;
+}
+
+void AlarmFiles::LoadFile(std::vector<CMsg>& msgs, const std::string& path)
+{
+    msgs.clear();
+    std::vector<uint8_t> bytes;
+    if (ReadWholeFile(path, bytes))
+        msgs = ReadAlarmFile(bytes, newAlarm(currentAlarmPresetting(), COleDateTime::GetCurrentTime()));
+}
+
+bool AlarmFiles::SaveFile(const std::vector<CMsg>& msgs, const std::string& path)
+{
+    std::error_code ec;
+    if (msgs.empty()) {
+        // A linked file is emptied where it lies; the link stays for the next save.
+        fs::remove(CAtomicFile::FinalTarget(path), ec);
+        return !ec;
+    }
+    CAtomicFile file(path);
+    if (!file.Open()) {
+        fs::create_directory(fs::path(path).parent_path(), ec);
+        if (!file.Open())
+            return false;
+    }
+    const COptions& options = Options();
+    return WriteAlarmFile(file, msgs, options.dataMajorVersion, options.dataMinorVersion) && file.Commit();
+}

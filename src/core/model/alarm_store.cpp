@@ -1,0 +1,326 @@
+// alarm_store.cpp - the alarm store's dates, searches, additions and deletions.
+#include "model/alarm_store.h"
+
+#include "model/alarm_files.h"
+#include "model/recurrence.h"
+#include "settings/options.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+
+namespace {
+
+constexpr int kMinutesPerDay = 24 * 60;
+
+CHourMinute HourMinuteOf(const COleDateTime& t)
+{
+    return CHourMinute(t.GetHour(), t.GetMinute());
+}
+
+COleDateTime Today()
+{
+    return COleDateTime::GetCurrentTime().AtTime(0, 0, 0);
+}
+
+// The minute of the day of a time that prints as "HH:MM", or -1.
+int WellFormedMinute(const CHourMinute& t)
+{
+    const bool wellFormed = t.nHour >= 0 && t.nHour < 24 && t.nMinute >= 0 && t.nMinute < 60;
+    return wellFormed ? t.nHour * 60 + t.nMinute : -1;
+}
+
+// Each line shows at least its "HH:MM " and a line break: no display of maxChars characters
+// shows more lines than this.
+size_t LinesToShow(size_t maxChars)
+{
+    constexpr size_t kLeastLineChars = 7;
+    return maxChars == std::string::npos ? std::string::npos : maxChars / kLeastLineChars + 1;
+}
+
+} // namespace
+
+std::string markText(const CMsg& msg)
+{
+    char time[16];
+    std::snprintf(time, sizeof time, "%02d:%02d ", msg.tmAlarm.nHour, msg.tmAlarm.nMinute);
+    return time + msg.PeriodName() + "\n " + (msg.sText.empty() ? "No message." : msg.sText);
+}
+
+AlarmStore::AlarmStore() : m_selectedDate(Today()) {}
+
+void AlarmStore::Init(IStoreView* view)
+{
+    m_view = view;
+    LoadDateAlarms();
+    NewDay();
+}
+
+void AlarmStore::NewDay()
+{
+    LoadPeriodicals();
+    LoadTodayAlarms();
+    Options().ReadStartingDate();
+    SelectDate(COleDateTime::GetCurrentTime());
+    const COleDateTime today = Today();
+    if (today != Options().startingDate) {
+        for (CMsg& msg : m_periodicals)
+            msg.nFlags &= ~MsgFlag::Done;
+        SavePeriodicals();
+        Options().startingDate = today;
+        Options().WriteStartingDate();
+    }
+}
+
+void AlarmStore::SelectDate(const COleDateTime& date)
+{
+    m_selectedDate = date;
+    LoadDateAlarms();
+}
+
+void AlarmStore::MoveMonths(int delta)
+{
+    static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    static constexpr int kFirstYear = 100, kLastYear = 9999; // the years a date can hold
+    int year = m_selectedDate.GetYear();
+    int month = m_selectedDate.GetMonth() + delta;
+    if (month > 12) {
+        month = 1;
+        ++year;
+    } else if (month < 1) {
+        month = 12;
+        --year;
+    }
+    // The first and last valid months are as far as the months go.
+    if (!m_selectedDate.IsValid() || year < kFirstYear || year > kLastYear)
+        return;
+    const int day = std::min(m_selectedDate.GetDay(), kDays[month - 1]);
+    SelectDate(COleDateTime(year, month, day, 0, 0, 0));
+}
+
+void AlarmStore::NextMonth()
+{
+    MoveMonths(1);
+}
+
+void AlarmStore::PrevMonth()
+{
+    MoveMonths(-1);
+}
+
+void AlarmStore::LoadDateAlarms()
+{
+    m_datePath = AlarmFiles::DateFilePath(m_selectedDate);
+    AlarmFiles::LoadFile(m_dateAlarms, m_datePath);
+}
+
+void AlarmStore::LoadTodayAlarms()
+{
+    m_todayPath = AlarmFiles::DateFilePath(COleDateTime::GetCurrentTime());
+    AlarmFiles::LoadFile(m_todayAlarms, m_todayPath);
+}
+
+void AlarmStore::LoadPeriodicals()
+{
+    m_periodicalPath = AlarmFiles::PeriodicalFilePath();
+    AlarmFiles::LoadFile(m_periodicals, m_periodicalPath);
+}
+
+void AlarmStore::Save(const std::vector<CMsg>& msgs, const std::string& path)
+{
+    if (!AlarmFiles::SaveFile(msgs, path) && m_view)
+        m_view->ShowErrorMessage(kSaveErrorText, kCaption);
+}
+
+// Each array goes back to the file it was read from: a message window stopped after midnight
+// marks its alarm in the old day's file and leaves the new day's alarms alone.
+void AlarmStore::SaveDateAlarms()
+{
+    Save(m_dateAlarms, m_datePath.empty() ? AlarmFiles::DateFilePath(m_selectedDate) : m_datePath);
+    if (m_view)
+        m_view->RefreshCalendarMarks();
+    LoadTodayAlarms();
+}
+
+void AlarmStore::SaveTodayAlarms()
+{
+    if (m_todayPath.empty())
+        m_todayPath = AlarmFiles::DateFilePath(COleDateTime::GetCurrentTime());
+    Save(m_todayAlarms, m_todayPath);
+    if (m_view)
+        m_view->RefreshCalendarMarks();
+    if (m_datePath == m_todayPath)
+        LoadDateAlarms();
+}
+
+void AlarmStore::SavePeriodicals()
+{
+    Save(m_periodicals, m_periodicalPath.empty() ? AlarmFiles::PeriodicalFilePath() : m_periodicalPath);
+}
+
+void AlarmStore::AddDateAlarm(CMsg msg)
+{
+    // A rung alarm moved to a date and time still ahead rings again.
+    if (m_selectedDate.AtTime(msg.tmAlarm.nHour, msg.tmAlarm.nMinute, 0) < COleDateTime::GetCurrentTime())
+        msg.nFlags |= MsgFlag::Done;
+    else
+        msg.nFlags &= ~MsgFlag::Done;
+    m_dateAlarms.push_back(std::move(msg));
+}
+
+void AlarmStore::AddPeriodical(CMsg msg)
+{
+    AddPeriodical(std::move(msg), m_selectedDate);
+}
+
+void AlarmStore::AddPeriodical(CMsg msg, const COleDateTime& date)
+{
+    // The alarm's own date says where it was made, not whether it has rung: an alarm made on
+    // an earlier day, or edited there, still rings today unless today's time has passed.
+    const COleDateTime now = COleDateTime::GetCurrentTime();
+    msg.dtDate = date;
+    if (msg.OccursOn(now) && HourMinuteOf(now).AtOrAfter(msg.tmAlarm))
+        msg.nFlags |= MsgFlag::Done;
+    else
+        msg.nFlags &= ~MsgFlag::Done;
+    m_periodicals.push_back(std::move(msg));
+}
+
+void AlarmStore::Delete(const CMsg& msg)
+{
+    const bool periodical = msg.IsPeriodical(); // msg may be the record erased below
+    std::vector<CMsg>& msgs = periodical ? m_periodicals : m_dateAlarms;
+    const auto it = std::find(msgs.begin(), msgs.end(), msg);
+    if (it == msgs.end())
+        return;
+    msgs.erase(it);
+    if (periodical)
+        SavePeriodicals();
+    else
+        SaveDateAlarms();
+}
+
+int AlarmStore::indexOf(const CMsg& msg) const
+{
+    const std::vector<CMsg>& msgs = msg.IsPeriodical() ? m_periodicals : m_dateAlarms;
+    const auto it = std::find(msgs.begin(), msgs.end(), msg);
+    return it == msgs.end() ? -1 : static_cast<int>(it - msgs.begin());
+}
+
+CMsg AlarmStore::takeAlarm(bool periodical, size_t index)
+{
+    std::vector<CMsg>& msgs = periodical ? m_periodicals : m_dateAlarms;
+    CMsg msg = std::move(msgs.at(index));
+    msgs.erase(msgs.begin() + static_cast<std::ptrdiff_t>(index));
+    return msg;
+}
+
+void AlarmStore::putBack(bool periodical, size_t index, CMsg msg)
+{
+    std::vector<CMsg>& msgs = periodical ? m_periodicals : m_dateAlarms;
+    msgs.insert(msgs.begin() + static_cast<std::ptrdiff_t>(std::min(index, msgs.size())), std::move(msg));
+}
+
+int AlarmStore::FindNear(const std::vector<CMsg>& msgs, int hour, int minute, bool periodical) const
+{
+    const int target = hour * 60 + minute;
+    const CCalendarDay selected(m_selectedDate);
+    int found = -1;
+    for (size_t i = 0; i < msgs.size(); ++i) {
+        if (periodical && !msgs[i].OccursOn(selected))
+            continue;
+        if (std::abs(msgs[i].tmAlarm.MinutesOfDay() - target) <= kNearWindow)
+            found = static_cast<int>(i);
+    }
+    return found;
+}
+
+int AlarmStore::FindDateAlarmNear(int hour, int minute) const
+{
+    return FindNear(m_dateAlarms, hour, minute, false);
+}
+
+int AlarmStore::FindPeriodicalNear(int hour, int minute) const
+{
+    return FindNear(m_periodicals, hour, minute, true);
+}
+
+void AlarmStore::DeleteAt(int hour, int minute)
+{
+    if (const int i = FindDateAlarmNear(hour, minute); i >= 0) {
+        m_dateAlarms.erase(m_dateAlarms.begin() + i);
+        SaveDateAlarms();
+    } else if (const int j = FindPeriodicalNear(hour, minute); j >= 0) {
+        m_periodicals.erase(m_periodicals.begin() + j);
+        SavePeriodicals();
+    }
+}
+
+std::string AlarmStore::UpcomingText(size_t maxChars) const
+{
+    const COleDateTime now = COleDateTime::GetCurrentTime();
+    const CHourMinute current = HourMinuteOf(now);
+    const CCalendarDay today(now);
+    const auto pending = [](const CMsg& msg) { return !msg.IsDone() || msg.nSnoozeMinutes != 0; };
+
+    // Lines start "HH:MM ", so for well-formed times the lines sort by their minute of the day
+    // first; only the earliest minutes need a line built when few lines are wanted.
+    std::set<std::string> lines;
+    std::vector<std::pair<int, const CMsg*>> ahead;
+    const auto take = [&](const CMsg& msg) {
+        const int minute = WellFormedMinute(msg.tmAlarm);
+        if (minute < 0)
+            lines.insert(msg.DisplayLine());
+        else
+            ahead.emplace_back(minute, &msg);
+    };
+    for (const CMsg& msg : m_todayAlarms)
+        if (pending(msg))
+            take(msg);
+    for (const CMsg& msg : m_periodicals)
+        if (pending(msg) && msg.tmAlarm.AtOrAfter(current) && msg.OccursOn(today))
+            take(msg);
+
+    // Building a few hundred lines costs less than walking the minutes of the day.
+    constexpr size_t kFewLines = 256;
+    const size_t wanted = LinesToShow(maxChars);
+    if (ahead.size() <= std::max(wanted, kFewLines)) {
+        for (const auto& [minute, msg] : ahead)
+            lines.insert(msg->DisplayLine());
+    } else {
+        std::array<size_t, kMinutesPerDay> perMinute{};
+        for (const auto& [minute, msg] : ahead)
+            ++perMinute[static_cast<size_t>(minute)];
+        size_t built = 0; // distinct lines of well-formed times
+        for (int last = -1; last + 1 < kMinutesPerDay && built < wanted;) {
+            // The next minutes that hold at least as many alarms as lines are still missing;
+            // lines that turn out equal call for more minutes.
+            const int first = last + 1;
+            for (size_t count = 0; last + 1 < kMinutesPerDay && count < wanted - built;)
+                count += perMinute[static_cast<size_t>(++last)];
+            for (const auto& [minute, msg] : ahead)
+                if (minute >= first && minute <= last && lines.insert(msg->DisplayLine()).second)
+                    ++built;
+        }
+    }
+
+    std::string text;
+    size_t joined = 0;
+    for (auto it = lines.begin(); it != lines.end() && joined < wanted; ++it, ++joined) {
+        if (!text.empty())
+            text += "\r\n";
+        text += *it;
+    }
+    return text.empty() ? kProgramName : text;
+}
+
+std::vector<MarkedAlarm> AlarmStore::Marks() const
+{
+    std::vector<MarkedAlarm> marks;
+    ForEachMark([&marks](const CMsg& alarm, bool periodical, int index) {
+        marks.push_back({alarm, periodical, index});
+    });
+    return marks;
+}
