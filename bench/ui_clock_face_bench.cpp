@@ -1,10 +1,10 @@
 // One full paint of the clock face with the shipped skin, as the face does every second.
-#include "firing/alarm_actions.h"
-#include "model/alarm_store.h"
-#include "model/clock.h"
-#include "settings/alarm_presetting.h"
+#include "core/firing/alarm_actions.h"
+#include "core/model/alarm_store.h"
+#include "core/model/clock.h"
+#include "core/settings/alarm_presetting.h"
 #include "ui/app/main_window.h"
-#include "ui/clockface/scale.h"
+#include "ui/clockface/clock_face.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,17 +21,17 @@ struct Face
     Face()
     {
         for (int i = 0; i < 20; ++i) {
-            CMsg msg = newAlarm(currentAlarmPresetting(), COleDateTime::GetCurrentTime(),
-                                CHourMinute(i, i * 3 % 60));
-            msg.sText = "Alarm";
+            Alarm msg =
+                newAlarm(currentAlarmPresetting(), DateTime::GetCurrentTime(), TimeOfDay(i, i * 3 % 60));
+            msg.text = "Alarm";
             if (i % 4 == 1)
-                msg.nPeriodFlags = PeriodFlag::Daily;
-            msg.nPeriodFlags ? window.Store().AddPeriodical(msg) : window.Store().AddDateAlarm(msg);
+                msg.periodFlags = PeriodFlag::Daily;
+            msg.periodFlags ? window.Store().AddPeriodical(msg) : window.Store().AddDateAlarm(msg);
         }
         window.LoadAllGeometry();
     }
-    MainWindow window{AlarmActions()};
-    CScale* scale = window.Scale();
+    MainWindow window{ProcessActions()};
+    ClockFace* scale = window.Scale();
 };
 
 // Made in main, after the application object, and gone before it.
@@ -39,7 +39,7 @@ Face* g_face = nullptr;
 
 void FullPaint(benchmark::State& state, int mode)
 {
-    CScale& scale = *g_face->scale;
+    ClockFace& scale = *g_face->scale;
     scale.SetMode(mode);
     QImage canvas(scale.size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
@@ -57,10 +57,10 @@ BENCHMARK_CAPTURE(FullPaint, Am, 0)->Unit(benchmark::kMicrosecond);
 // repaints what changed (a whole face once a minute), and the window paints it at once.
 void SecondPaint(benchmark::State& state)
 {
-    CScale& scale = *g_face->scale;
+    ClockFace& scale = *g_face->scale;
     scale.SetMode(2);
     g_face->window.show();
-    FixedClock clock(COleDateTime(2024, 3, 13, 10, 0, 0));
+    FixedClock clock(DateTime(2024, 3, 13, 10, 0, 0));
     ScopedClock use(clock);
     QCoreApplication::processEvents();
     for (auto _ : state) {

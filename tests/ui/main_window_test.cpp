@@ -1,19 +1,19 @@
 // The main window's behaviour: date navigation, the past-date text, bold days, commands, exit.
-#include "firing/alarm_actions.h"
-#include "firing/busy_flag.h"
+#include "core/firing/alarm_actions.h"
+#include "core/firing/busy_flag.h"
+#include "core/model/alarm_files.h"
+#include "core/model/clock.h"
+#include "core/settings/settings.h"
 #include "help_capture.h"
 #include "modal_script.h"
-#include "model/alarm_files.h"
-#include "model/clock.h"
-#include "settings/options.h"
 #include "support/temp_skin_folder.h"
-#include "ui/app/almanac_app.h"
+#include "ui/app/application.h"
 #include "ui/app/main_window.h"
-#include "ui/clockface/scale.h"
-#include "ui/controls/color_btn.h"
-#include "ui/controls/color_radio_btn.h"
-#include "ui/controls/qf_calendar.h"
-#include "ui/controls/static_text.h"
+#include "ui/clockface/clock_face.h"
+#include "ui/controls/month_calendar.h"
+#include "ui/controls/skin_button.h"
+#include "ui/controls/skin_text.h"
+#include "ui/controls/skin_toggle_button.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -25,18 +25,18 @@
 
 namespace {
 
-class RecordingEditor : public IAlarmEditor
+class RecordingEditor : public AlarmEditor
 {
 public:
-    bool EditAlarm(CMsg& msg, COleDateTime& date, bool isNew) override
+    bool EditAlarm(Alarm& msg, DateTime& date, bool isNew) override
     {
-        calls.push_back({msg.tmAlarm, date, isNew, BusyFlag()});
+        calls.push_back({msg.time, date, isNew, BusyFlag()});
         return false;
     }
     struct Call
     {
-        CHourMinute time;
-        COleDateTime date;
+        TimeOfDay time;
+        DateTime date;
         bool isNew;
         int busy;
     };
@@ -48,13 +48,13 @@ class MainWindowTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Options().dataFolder = (folder.Root() / "data").string() + "/";
-        Options().bBoldDatesOn = 1;
+        ProcessSettings().dataFolder = (folder.Root() / "data").string() + "/";
+        ProcessSettings().boldDatesOn = 1;
     }
-    void Start(const COleDateTime& now)
+    void Start(const DateTime& now)
     {
         clock.Set(now);
-        window = std::make_unique<MainWindow>(AlarmActions());
+        window = std::make_unique<MainWindow>(ProcessActions());
         window->SetAlarmEditor(&editor);
         window->Init(false);
     }
@@ -63,7 +63,7 @@ protected:
     {
         return QLocale::system().standaloneMonthName(month, QLocale::LongFormat);
     }
-    COleDateTime Selected() const { return window->Store().SelectedDate(); }
+    DateTime Selected() const { return window->Store().SelectedDate(); }
 
     TempSkinFolder folder;
     FixedClock clock;
@@ -87,19 +87,15 @@ TEST_F(MainWindowTest, MonthButtonsMoveByOneMonthWithTheFixedFebruary)
 {
     const struct
     {
-        COleDateTime start;
+        DateTime start;
         const char* button;
-        COleDateTime expected;
+        DateTime expected;
         QString text;
     } cases[] = {
-        {COleDateTime(2007, 1, 31, 10, 0, 0), "NextBtn", COleDateTime(2007, 2, 28, 0, 0, 0),
-         Month(2) + "-2007"},
-        {COleDateTime(2008, 1, 31, 10, 0, 0), "NextBtn", COleDateTime(2008, 2, 28, 0, 0, 0),
-         Month(2) + "-2008"},
-        {COleDateTime(2007, 12, 15, 10, 0, 0), "NextBtn", COleDateTime(2008, 1, 15, 0, 0, 0),
-         Month(1) + "-2008"},
-        {COleDateTime(2007, 3, 31, 10, 0, 0), "PrevBtn", COleDateTime(2007, 2, 28, 0, 0, 0),
-         Month(2) + "-2007"},
+        {DateTime(2007, 1, 31, 10, 0, 0), "NextBtn", DateTime(2007, 2, 28, 0, 0, 0), Month(2) + "-2007"},
+        {DateTime(2008, 1, 31, 10, 0, 0), "NextBtn", DateTime(2008, 2, 28, 0, 0, 0), Month(2) + "-2008"},
+        {DateTime(2007, 12, 15, 10, 0, 0), "NextBtn", DateTime(2008, 1, 15, 0, 0, 0), Month(1) + "-2008"},
+        {DateTime(2007, 3, 31, 10, 0, 0), "PrevBtn", DateTime(2007, 2, 28, 0, 0, 0), Month(2) + "-2007"},
     };
     for (const auto& c : cases) {
         Start(c.start);
@@ -114,41 +110,41 @@ TEST_F(MainWindowTest, MonthButtonsMoveByOneMonthWithTheFixedFebruary)
 
 TEST_F(MainWindowTest, PastDateTextFollowsTheSelectedDay)
 {
-    Start(COleDateTime(2007, 3, 9, 10, 0, 0));
+    Start(DateTime(2007, 3, 9, 10, 0, 0));
     EXPECT_FALSE(window->PastWarningShown());
     emit window->Calendar()->View()->selectionChanged(QDate(2007, 3, 8));
     EXPECT_TRUE(window->PastWarningShown());
-    EXPECT_EQ(Selected(), COleDateTime(2007, 3, 8, 1, 1, 1));
+    EXPECT_EQ(Selected(), DateTime(2007, 3, 8, 1, 1, 1));
     window->Button("TodayBtn")->click();
     EXPECT_FALSE(window->PastWarningShown());
-    EXPECT_EQ(Selected(), COleDateTime(2007, 3, 9, 10, 0, 0));
+    EXPECT_EQ(Selected(), DateTime(2007, 3, 9, 10, 0, 0));
 }
 
 TEST_F(MainWindowTest, CalendarMarksExactlyTheDaysWithAlarmFiles)
 {
-    clock.Set(COleDateTime(2007, 3, 9, 10, 0, 0));
-    for (const auto& date : {COleDateTime(2007, 3, 3, 0, 0, 0), COleDateTime(2007, 3, 17, 0, 0, 0),
-                             COleDateTime(2007, 4, 3, 0, 0, 0)}) {
-        CMsg msg(23, 0);
-        ASSERT_TRUE(AlarmFiles::SaveFile({msg}, Options().dataFolder + AlarmFiles::FileName(date)));
+    clock.Set(DateTime(2007, 3, 9, 10, 0, 0));
+    for (const auto& date :
+         {DateTime(2007, 3, 3, 0, 0, 0), DateTime(2007, 3, 17, 0, 0, 0), DateTime(2007, 4, 3, 0, 0, 0)}) {
+        Alarm msg(23, 0);
+        ASSERT_TRUE(AlarmFiles::SaveFile({msg}, ProcessSettings().dataFolder + AlarmFiles::FileName(date)));
     }
     Start(clock.Now());
     EXPECT_EQ(window->Calendar()->View()->BoldDays(), (1u << 2) | (1u << 16));
 
-    Options().bBoldDatesOn = 0;
+    ProcessSettings().boldDatesOn = 0;
     window->RecomputeBoldDates();
     EXPECT_EQ(window->Calendar()->View()->BoldDays(), 0u);
 }
 
 TEST_F(MainWindowTest, NewButtonAndCalendarOpenTheAlarmDialogWhileBusy)
 {
-    Start(COleDateTime(2007, 3, 9, 8, 0, 0));
+    Start(DateTime(2007, 3, 9, 8, 0, 0));
     window->Button("NewBtn")->click();
     emit window->Calendar()->newAlarmOnDate(QDate(2007, 3, 20));
     ASSERT_EQ(editor.calls.size(), 2u);
-    EXPECT_EQ(editor.calls[0].time, CHourMinute(9, 0));
+    EXPECT_EQ(editor.calls[0].time, TimeOfDay(9, 0));
     EXPECT_EQ(editor.calls[0].date.GetDay(), 9);
-    EXPECT_EQ(editor.calls[1].time, CHourMinute(12, 0));
+    EXPECT_EQ(editor.calls[1].time, TimeOfDay(12, 0));
     EXPECT_EQ(editor.calls[1].date.GetDay(), 20);
     for (const auto& call : editor.calls) {
         EXPECT_TRUE(call.isNew);
@@ -159,7 +155,7 @@ TEST_F(MainWindowTest, NewButtonAndCalendarOpenTheAlarmDialogWhileBusy)
 
 TEST_F(MainWindowTest, HideShowAndTheExitQuestion)
 {
-    Start(COleDateTime(2007, 3, 9, 8, 0, 0));
+    Start(DateTime(2007, 3, 9, 8, 0, 0));
     window->show();
     window->Button("HideBtn")->click();
     EXPECT_FALSE(window->isVisible());
@@ -186,7 +182,7 @@ TEST_F(MainWindowTest, HideShowAndTheExitQuestion)
 
 TEST_F(MainWindowTest, EachButtonOpensItsOwnWindow)
 {
-    Start(COleDateTime(2007, 3, 9, 8, 0, 0));
+    Start(DateTime(2007, 3, 9, 8, 0, 0));
     window->show();
     const struct
     {
@@ -213,7 +209,7 @@ TEST_F(MainWindowTest, EachButtonOpensItsOwnWindow)
 
 TEST_F(MainWindowTest, DialButtonsSetTheFaceAndLightOnlyThemselves)
 {
-    Start(COleDateTime(2007, 3, 9, 8, 0, 0));
+    Start(DateTime(2007, 3, 9, 8, 0, 0));
     const struct
     {
         const char* button;
@@ -230,7 +226,7 @@ TEST_F(MainWindowTest, DialButtonsSetTheFaceAndLightOnlyThemselves)
 
 TEST_F(MainWindowTest, MinimizeButtonAndMinimizingHideTheWindow)
 {
-    Start(COleDateTime(2007, 3, 9, 8, 0, 0));
+    Start(DateTime(2007, 3, 9, 8, 0, 0));
     window->show();
     window->Button("MinimizeBtn")->click();
     EXPECT_FALSE(window->isVisible());
@@ -244,9 +240,9 @@ TEST_F(MainWindowTest, MinimizeButtonAndMinimizingHideTheWindow)
 
 TEST(StartUp, OnlyACommandLineEndingInStartUpStartsHidden)
 {
-    EXPECT_TRUE(CAlmanacApp::StartsHidden({"ChimeWarden", "StartUp"}));
-    EXPECT_TRUE(CAlmanacApp::StartsHidden({"/usr/bin/ChimeWarden", "-x", "--StartUp"}));
-    EXPECT_FALSE(CAlmanacApp::StartsHidden({"ChimeWarden", "startup"}));
-    EXPECT_FALSE(CAlmanacApp::StartsHidden({"ChimeWarden", "StartUp", "now"}));
-    EXPECT_FALSE(CAlmanacApp::StartsHidden({"StartU"}));
+    EXPECT_TRUE(Application::StartsHidden({"ChimeWarden", "StartUp"}));
+    EXPECT_TRUE(Application::StartsHidden({"/usr/bin/ChimeWarden", "-x", "--StartUp"}));
+    EXPECT_FALSE(Application::StartsHidden({"ChimeWarden", "startup"}));
+    EXPECT_FALSE(Application::StartsHidden({"ChimeWarden", "StartUp", "now"}));
+    EXPECT_FALSE(Application::StartsHidden({"StartU"}));
 }

@@ -11,20 +11,20 @@ TEST(QtDates, ToQDateGivesTheCalendarDayOrAnInvalidDate)
     const struct
     {
         const char* what;
-        COleDateTime value;
+        DateTime value;
         QDate expected;
     } cases[] = {
-        {"a day with a time", COleDateTime(2024, 2, 29, 23, 59, 59), QDate(2024, 2, 29)},
-        {"before 30 December 1899, with a time", COleDateTime(1899, 12, 29, 6, 0, 0), QDate(1899, 12, 29)},
-        {"the first day", COleDateTime(100, 1, 1, 0, 0, 0), QDate(100, 1, 1)},
-        {"the last day", COleDateTime(9999, 12, 31, 23, 59, 59), QDate(9999, 12, 31)},
+        {"a day with a time", DateTime(2024, 2, 29, 23, 59, 59), QDate(2024, 2, 29)},
+        {"before 30 December 1899, with a time", DateTime(1899, 12, 29, 6, 0, 0), QDate(1899, 12, 29)},
+        {"the first day", DateTime(100, 1, 1, 0, 0, 0), QDate(100, 1, 1)},
+        {"the last day", DateTime(9999, 12, 31, 23, 59, 59), QDate(9999, 12, 31)},
         {"under half a second before midnight is the next day",
-         COleDateTime(COleDateTime(2024, 3, 1, 0, 0, 0).m_dt - 0.4 * oneSecond), QDate(2024, 3, 1)},
-        {"the midnight after the last day", COleDateTime(COleDateTime::kMaxDate + 1.0), QDate()},
-        {"invalid", COleDateTime(45000.0, COleDateTime::invalid), QDate()},
-        {"null", COleDateTime(45000.0, COleDateTime::null), QDate()},
-        {"not a number", COleDateTime(std::numeric_limits<double>::quiet_NaN()), QDate()},
-        {"out of range", COleDateTime(-700000.0), QDate()},
+         DateTime(DateTime(2024, 3, 1, 0, 0, 0).m_dt - 0.4 * oneSecond), QDate(2024, 3, 1)},
+        {"the midnight after the last day", DateTime(DateTime::kMaxDate + 1.0), QDate()},
+        {"invalid", DateTime(45000.0, DateTime::invalid), QDate()},
+        {"null", DateTime(45000.0, DateTime::null), QDate()},
+        {"not a number", DateTime(std::numeric_limits<double>::quiet_NaN()), QDate()},
+        {"out of range", DateTime(-700000.0), QDate()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -41,11 +41,11 @@ TEST(QtDates, FromQDateGivesTheDayAtTheTimeOrAnInvalidValue)
         const char* what;
         QDate date;
         int hour, minute, second;
-        COleDateTime expected;
+        DateTime expected;
     } cases[] = {
-        {"midnight", QDate(2007, 3, 9), 0, 0, 0, COleDateTime(2007, 3, 9, 0, 0, 0)},
-        {"a time of day", QDate(2007, 3, 9), 1, 1, 1, COleDateTime(2007, 3, 9, 1, 1, 1)},
-        {"before 30 December 1899", QDate(1899, 12, 29), 6, 0, 0, COleDateTime(-1.25)},
+        {"midnight", QDate(2007, 3, 9), 0, 0, 0, DateTime(2007, 3, 9, 0, 0, 0)},
+        {"a time of day", QDate(2007, 3, 9), 1, 1, 1, DateTime(2007, 3, 9, 1, 1, 1)},
+        {"before 30 December 1899", QDate(1899, 12, 29), 6, 0, 0, DateTime(-1.25)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -64,8 +64,8 @@ TEST(QtDates, FromQDateGivesTheDayAtTheTimeOrAnInvalidValue)
     };
     for (const auto& c : invalid) {
         SCOPED_TRACE(c.what);
-        const COleDateTime value = FromQDate(c.date, c.hour);
-        EXPECT_EQ(value.GetStatus(), COleDateTime::invalid);
+        const DateTime value = FromQDate(c.date, c.hour);
+        EXPECT_EQ(value.GetStatus(), DateTime::invalid);
         EXPECT_FALSE(ToQDate(value).isValid());
     }
 }

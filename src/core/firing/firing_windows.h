@@ -1,7 +1,7 @@
 // firing_windows.h - the windows the heartbeat opens: the alarm message and the shut-down countdown.
 #pragma once
 
-class CMsg;
+class Alarm;
 
 // Results of the alarm message window.
 enum class MessageChoice {
@@ -17,13 +17,13 @@ enum class CountdownEnd {
     Cancelled, // the user stopped it
 };
 
-class IFiringWindows
+class FiringWindows
 {
 public:
-    virtual ~IFiringWindows() = default;
+    virtual ~FiringWindows() = default;
     // Shows the alarm's message and waits until it closes. The window writes the chosen snooze
-    // into alarm.nSnoozeMinutes.
-    virtual MessageChoice ShowAlarmMessage(CMsg& alarm) = 0;
+    // into alarm.snoozeMinutes.
+    virtual MessageChoice ShowAlarmMessage(Alarm& alarm) = 0;
     // Counts down the seconds before a power-off.
     virtual CountdownEnd ShutDownCountdown(int seconds) = 0;
 };

@@ -2,26 +2,26 @@
 // buttons, keys and tray menu, date navigation and the heartbeat.
 #include "ui/app/main_window.h"
 
-#include "firing/alarm_actions.h"
-#include "firing/busy_flag.h"
+#include "core/firing/alarm_actions.h"
+#include "core/firing/busy_flag.h"
+#include "core/settings/settings.h"
+#include "core/skin/element_table.h"
+#include "core/skin/skin_values.h"
 #include "platform/desktop_opener.h"
-#include "platform/file_opener.h"
 #include "platform/help_viewer.h"
+#include "platform/system_file_opener.h"
 #include "platform/window_finder.h"
-#include "settings/options.h"
-#include "skin/element_table.h"
-#include "skin/skin_values.h"
 #include "ui/app/app_icon.h"
-#include "ui/app/exit_dlg.h"
-#include "ui/clockface/scale.h"
-#include "ui/controls/color_btn.h"
-#include "ui/controls/color_radio_btn.h"
-#include "ui/controls/qf_calendar.h"
+#include "ui/app/exit_dialog.h"
+#include "ui/clockface/clock_face.h"
+#include "ui/controls/month_calendar.h"
 #include "ui/controls/qt_dates.h"
-#include "ui/controls/static_text.h"
-#include "ui/dialogs/list_dlg.h"
-#include "ui/dialogs/options_dlg.h"
-#include "ui/firing/timer.h"
+#include "ui/controls/skin_button.h"
+#include "ui/controls/skin_text.h"
+#include "ui/controls/skin_toggle_button.h"
+#include "ui/dialogs/alarm_list_dialog.h"
+#include "ui/dialogs/options_dialog.h"
+#include "ui/firing/countdown_timer.h"
 #include "ui/skin/skin.h"
 
 #include <QCloseEvent>
@@ -41,7 +41,7 @@ const QString kProgramName = QStringLiteral("Chime Warden");
 const QString kNotesTitle = QStringLiteral("ChimeWardenNotes.txt");
 
 // The element at its built-in placement until a skin is loaded.
-void PlaceAtBuiltInDefaults(CSkinElement& element)
+void PlaceAtBuiltInDefaults(SkinElement& element)
 {
     SetBuiltInDefaults(element);
     element.params = element.defaults;
@@ -49,8 +49,8 @@ void PlaceAtBuiltInDefaults(CSkinElement& element)
 }
 } // namespace
 
-MainWindow::MainWindow(CAlarmActions& actions, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), CSkinElement("Main Window"), m_actions(actions),
+MainWindow::MainWindow(AlarmActions& actions, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), SkinElement("Main Window"), m_actions(actions),
       m_heartbeatStore(m_store, m_editFlow), m_heartbeat(m_heartbeatStore, *this, m_firingWindows, actions),
       m_alarmDialog(this)
 {
@@ -63,34 +63,34 @@ MainWindow::MainWindow(CAlarmActions& actions, QWidget* parent)
 
     // Created in this order, so that the face, the calendar and the timer lie above the buttons
     // and texts where they meet.
-    CColorBtn* hide = addButton("HideBtn", &MainWindow::hideToTray);
-    CColorBtn* options = addButton("OptionsBtn", &MainWindow::openOptions);
-    CColorBtn* list = addButton("ListBtn", &MainWindow::List);
-    CColorBtn* newAlarm = addButton("NewBtn", &MainWindow::NewAlarm);
-    CColorBtn* freeNotes = addButton("FreeNotesBtn", &MainWindow::FreeNotes);
-    CColorBtn* help = addButton("HelpBtn", &MainWindow::Help);
-    CColorBtn* minimize = addButton("MinimizeBtn", &MainWindow::hideToTray);
-    CColorBtn* exit = addButton("ExitBtn", &MainWindow::askToExit);
-    CColorBtn* prev = addButton("PrevBtn", &MainWindow::PrevMonth);
-    CColorBtn* next = addButton("NextBtn", &MainWindow::NextMonth);
-    CColorBtn* today = addButton("TodayBtn", &MainWindow::Today);
-    CColorRadioBtn* pm = addDialButton("PmBtn", &MainWindow::showPmDial);
-    CColorRadioBtn* am = addDialButton("AmBtn", &MainWindow::showAmDial);
-    CColorRadioBtn* hours24 = addDialButton("24Btn", &MainWindow::show24HourDial);
-    CColorBtn* about = addButton("AboutBtn", &MainWindow::About);
-    CStaticText* monthYear = addText("MonthYearTxt");
-    CStaticText* past = addText("PastTxt");
+    SkinButton* hide = addButton("HideBtn", &MainWindow::hideToTray);
+    SkinButton* options = addButton("OptionsBtn", &MainWindow::openOptions);
+    SkinButton* list = addButton("ListBtn", &MainWindow::List);
+    SkinButton* newAlarm = addButton("NewBtn", &MainWindow::NewAlarm);
+    SkinButton* freeNotes = addButton("FreeNotesBtn", &MainWindow::FreeNotes);
+    SkinButton* help = addButton("HelpBtn", &MainWindow::Help);
+    SkinButton* minimize = addButton("MinimizeBtn", &MainWindow::hideToTray);
+    SkinButton* exit = addButton("ExitBtn", &MainWindow::askToExit);
+    SkinButton* prev = addButton("PrevBtn", &MainWindow::PrevMonth);
+    SkinButton* next = addButton("NextBtn", &MainWindow::NextMonth);
+    SkinButton* today = addButton("TodayBtn", &MainWindow::Today);
+    SkinToggleButton* pm = addDialButton("PmBtn", &MainWindow::showPmDial);
+    SkinToggleButton* am = addDialButton("AmBtn", &MainWindow::showAmDial);
+    SkinToggleButton* hours24 = addDialButton("24Btn", &MainWindow::show24HourDial);
+    SkinButton* about = addButton("AboutBtn", &MainWindow::About);
+    SkinText* monthYear = addText("MonthYearTxt");
+    SkinText* past = addText("PastTxt");
 
-    m_scale = new CScale(this);
+    m_scale = new ClockFace(this);
     m_scale->SetStore(&m_store);
     m_scale->setEditFlow(&m_editFlow);
-    m_calendar = new CQFCalendar(this);
-    connect(m_calendar, &CQFCalendar::dateSelected, this, &MainWindow::OnCalendarSelection);
-    connect(m_calendar, &CQFCalendar::newAlarmOnDate, this, &MainWindow::NewAlarmOnDate);
-    connect(m_calendar, &CQFCalendar::listForDate, this, &MainWindow::ListForDate);
-    m_timer = new CTimer(this);
-    for (CSkinElement* element : {static_cast<CSkinElement*>(m_scale), static_cast<CSkinElement*>(m_calendar),
-                                  static_cast<CSkinElement*>(m_timer)})
+    m_calendar = new MonthCalendar(this);
+    connect(m_calendar, &MonthCalendar::dateSelected, this, &MainWindow::OnCalendarSelection);
+    connect(m_calendar, &MonthCalendar::newAlarmOnDate, this, &MainWindow::NewAlarmOnDate);
+    connect(m_calendar, &MonthCalendar::listForDate, this, &MainWindow::ListForDate);
+    m_timer = new CountdownTimer(this);
+    for (SkinElement* element : {static_cast<SkinElement*>(m_scale), static_cast<SkinElement*>(m_calendar),
+                                 static_cast<SkinElement*>(m_timer)})
         PlaceAtBuiltInDefaults(*element);
 
     // The skin's sections are read in this order.
@@ -102,18 +102,18 @@ MainWindow::MainWindow(CAlarmActions& actions, QWidget* parent)
     past->SetText(QStringLiteral("Date in the Past !!!"));
     past->SetShowText(false);
     // Until a skin gives "TextColor": the warning's own orange-red, opaque so that it shows.
-    past->SetTextColour(MakeArgb(255, 230, 50, 0));
+    past->SetTextColor(MakeArgb(255, 230, 50, 0));
 
     m_heartbeatTimer.setInterval(kHeartbeatMs);
     connect(&m_heartbeatTimer, &QTimer::timeout, this, [this] { m_heartbeat.Tick(); });
-    connect(&m_tray, &CTrayIcon::showRequested, this, [this] {
-        Skin().RefreshDesktopSnapshot(this);
+    connect(&m_tray, &TrayIcon::showRequested, this, [this] {
+        CurrentSkin().RefreshDesktopSnapshot(this);
         bringToFront();
     });
-    connect(&m_tray, &CTrayIcon::freeNotesRequested, this, &MainWindow::FreeNotes);
-    connect(&m_tray, &CTrayIcon::openRequested, this, &MainWindow::bringToFront);
-    connect(&m_tray, &CTrayIcon::optionsRequested, this, &MainWindow::openOptions);
-    connect(&m_tray, &CTrayIcon::exitRequested, this, &MainWindow::askToExit);
+    connect(&m_tray, &TrayIcon::freeNotesRequested, this, &MainWindow::FreeNotes);
+    connect(&m_tray, &TrayIcon::openRequested, this, &MainWindow::bringToFront);
+    connect(&m_tray, &TrayIcon::optionsRequested, this, &MainWindow::openOptions);
+    connect(&m_tray, &TrayIcon::exitRequested, this, &MainWindow::askToExit);
 }
 
 MainWindow::~MainWindow()
@@ -123,33 +123,33 @@ MainWindow::~MainWindow()
     delete m_scale;
     delete m_calendar;
     delete m_timer;
-    Skin().ClearRegionList();
+    CurrentSkin().ClearRegionList();
 }
 
-CColorBtn* MainWindow::addButton(const char* section, void (MainWindow::*slot)())
+SkinButton* MainWindow::addButton(const char* section, void (MainWindow::*slot)())
 {
-    auto* button = new CColorBtn(section, this);
+    auto* button = new SkinButton(section, this);
     connect(button, &QAbstractButton::clicked, this, slot);
     PlaceAtBuiltInDefaults(*button);
     return button;
 }
 
-CColorRadioBtn* MainWindow::addDialButton(const char* section, void (MainWindow::*slot)())
+SkinToggleButton* MainWindow::addDialButton(const char* section, void (MainWindow::*slot)())
 {
-    auto* button = new CColorRadioBtn(section, this);
+    auto* button = new SkinToggleButton(section, this);
     connect(button, &QAbstractButton::clicked, this, slot);
     PlaceAtBuiltInDefaults(*button);
     return button;
 }
 
-CStaticText* MainWindow::addText(const char* section)
+SkinText* MainWindow::addText(const char* section)
 {
-    auto* text = new CStaticText(section, this);
+    auto* text = new SkinText(section, this);
     PlaceAtBuiltInDefaults(*text);
     return text;
 }
 
-void MainWindow::SetAlarmEditor(IAlarmEditor* editor)
+void MainWindow::SetAlarmEditor(AlarmEditor* editor)
 {
     m_editor = editor;
     m_editFlow.setEditor(m_editor);
@@ -160,7 +160,7 @@ void MainWindow::Init(bool startHidden)
 {
     if (startHidden)
         hide();
-    Options().Load();
+    ProcessSettings().Load();
     setWindowIcon(AppIcon());
     // The clock face's alarm tips show also while another program is active.
     setAttribute(Qt::WA_AlwaysShowToolTips);
@@ -178,7 +178,7 @@ void MainWindow::Init(bool startHidden)
 void MainWindow::LoadAllGeometry()
 {
     const SkinReadBatch reading; // the skin's file is read once for the whole layout
-    CSkin& skin = Skin();
+    Skin& skin = CurrentSkin();
     skin.ClearRegionList();
     skin.LoadSkin(this);
 
@@ -189,7 +189,7 @@ void MainWindow::LoadAllGeometry()
     skin.SetWindowShape(this);
 
     for (auto it = m_elements.begin() + 1; it != m_elements.end(); ++it) {
-        CSkinElement* element = *it;
+        SkinElement* element = *it;
         element->BeforeLoad();
         SetBuiltInDefaults(*element);
         element->Load();
@@ -205,42 +205,42 @@ void MainWindow::LoadAllGeometry()
 
 bool MainWindow::SaveAllGeometry()
 {
-    CSkinWriteBatch batch; // the whole layout replaces the old one in one step
+    SkinWriteBatch batch; // the whole layout replaces the old one in one step
     bool written = true;
     for (const std::string& section : SaveOrder())
-        if (CSkinElement* element = Element(section))
+        if (SkinElement* element = Element(section))
             written &= element->Save();
     return batch.Commit() && written;
 }
 
 void MainWindow::RestoreAllDefaults()
 {
-    for (CSkinElement* element : m_elements)
+    for (SkinElement* element : m_elements)
         element->RestoreDefaults();
     update();
 }
 
-CSkinElement* MainWindow::Element(std::string_view section) const
+SkinElement* MainWindow::Element(std::string_view section) const
 {
-    for (CSkinElement* element : m_elements)
+    for (SkinElement* element : m_elements)
         if (element->name == section)
             return element;
     return nullptr;
 }
 
-CColorBtn* MainWindow::Button(std::string_view section) const
+SkinButton* MainWindow::Button(std::string_view section) const
 {
-    return dynamic_cast<CColorBtn*>(Element(section));
+    return dynamic_cast<SkinButton*>(Element(section));
 }
 
-CColorRadioBtn* MainWindow::RadioButton(std::string_view section) const
+SkinToggleButton* MainWindow::RadioButton(std::string_view section) const
 {
-    return dynamic_cast<CColorRadioBtn*>(Element(section));
+    return dynamic_cast<SkinToggleButton*>(Element(section));
 }
 
-CStaticText* MainWindow::Text(std::string_view section) const
+SkinText* MainWindow::Text(std::string_view section) const
 {
-    return dynamic_cast<CStaticText*>(Element(section));
+    return dynamic_cast<SkinText*>(Element(section));
 }
 
 void MainWindow::bringToFront()
@@ -268,7 +268,7 @@ void MainWindow::NewAlarm()
 
 void MainWindow::FreeNotes()
 {
-    const QString path = QString::fromStdString(Options().NotesPath());
+    const QString path = QString::fromStdString(ProcessSettings().NotesPath());
     QFile notes(path);
     if (!notes.exists() && !notes.open(QIODevice::WriteOnly)) {
         const QString error = QString::fromLocal8Bit(std::strerror(errno)).left(1023);
@@ -277,7 +277,7 @@ void MainWindow::FreeNotes()
     notes.close();
     if (ActivateWindowWithTitleContaining(kNotesTitle))
         return;
-    OpenWithDesktop(path, [path] { CFileOpener::ShowErrorBox(CFileOpener::ErrorText(path)); });
+    OpenWithDesktop(path, [path] { SystemFileOpener::ShowErrorBox(SystemFileOpener::ErrorText(path)); });
 }
 
 void MainWindow::Help()
@@ -299,7 +299,7 @@ void MainWindow::NextMonth()
 
 void MainWindow::Today()
 {
-    m_store.SelectDate(COleDateTime::GetCurrentTime());
+    m_store.SelectDate(DateTime::GetCurrentTime());
     RefreshDisplay();
     RedrawClockFace();
 }
@@ -341,13 +341,13 @@ void MainWindow::About()
 void MainWindow::openOptions()
 {
     BusyScope busy;
-    const std::string geometryFile = Options().SkinGeometryFile();
-    COptionsDlg dialog(
-        Options(), [this] { LoadAllGeometry(); }, this);
+    const std::string geometryFile = ProcessSettings().SkinGeometryFile();
+    OptionsDialog dialog(
+        ProcessSettings(), [this] { LoadAllGeometry(); }, this);
     if (dialog.exec() == QDialog::Accepted)
         RecomputeBoldDates();
     m_actions.StopPlayback();
-    if (Options().SkinGeometryFile() != geometryFile)
+    if (ProcessSettings().SkinGeometryFile() != geometryFile)
         LoadAllGeometry();
     update();
 }
@@ -361,10 +361,10 @@ void MainWindow::List()
 
 void MainWindow::OpenList()
 {
-    CListDlg dialog(
-        m_store, m_editFlow, m_files, [this](const COleDateTime& date) { ShowDate(date); }, this);
+    AlarmListDialog dialog(
+        m_store, m_editFlow, m_files, [this](const DateTime& date) { ShowDate(date); }, this);
     if (m_scale)
-        connect(&dialog, &CListDlg::alarmsChanging, m_scale, &CScale::ClearMarkSelection);
+        connect(&dialog, &AlarmListDialog::alarmsChanging, m_scale, &ClockFace::ClearMarkSelection);
     dialog.exec();
 }
 
@@ -373,18 +373,18 @@ void MainWindow::askToExit()
     bool exiting = false;
     {
         BusyScope busy;
-        CExitDlg question(this);
+        ExitDialog question(this);
         question.exec();
         switch (question.GetChoice()) {
-        case CExitDlg::Choice::HideProgram:
+        case ExitDialog::Choice::HideProgram:
             hide();
             break;
-        case CExitDlg::Choice::ExitProgram:
+        case ExitDialog::Choice::ExitProgram:
             m_heartbeatTimer.stop();
             m_tray.Remove();
             exiting = true;
             break;
-        case CExitDlg::Choice::Return:
+        case ExitDialog::Choice::Return:
             break;
         }
     }
@@ -394,7 +394,7 @@ void MainWindow::askToExit()
     }
 }
 
-void MainWindow::ShowDate(const COleDateTime& date)
+void MainWindow::ShowDate(const DateTime& date)
 {
     m_store.SelectDate(date);
     RedrawClockFace();
@@ -450,14 +450,14 @@ bool MainWindow::PastWarningShown() const
 void MainWindow::RecomputeBoldDates()
 {
     m_files.ScanFiles();
-    const uint32_t mask = Options().bBoldDatesOn ? m_files.DayMask(m_store.SelectedDate()) : 0;
+    const uint32_t mask = ProcessSettings().boldDatesOn ? m_files.DayMask(m_store.SelectedDate()) : 0;
     m_calendar->SetBoldDays(mask);
 }
 
 void MainWindow::RefreshDisplay()
 {
     const QDate selected = SelectedQDate();
-    const QDate today = ToQDate(COleDateTime::GetCurrentTime());
+    const QDate today = ToQDate(DateTime::GetCurrentTime());
     m_calendar->SetSelectedDate(selected);
     m_calendar->SetToday(today);
     Text("MonthYearTxt")->SetText(MonthYearText());
@@ -506,19 +506,19 @@ void MainWindow::RepaintNow()
 
 void MainWindow::SetHoverCursor()
 {
-    Skin().ShowCursor(CursorRole::Main, this);
+    CurrentSkin().ShowCursor(CursorRole::Main, this);
 }
 
 void MainWindow::LoadExtra()
 {
     ReadSkinInt(name, "ShowPastWarning", m_showPastWarning);
-    Skin().RefreshDesktopSnapshot(this);
+    CurrentSkin().RefreshDesktopSnapshot(this);
 }
 
 void MainWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    Skin().PaintMainWindow(painter, this, params.width, params.height);
+    CurrentSkin().PaintMainWindow(painter, this, params.width, params.height);
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event)
@@ -528,12 +528,12 @@ void MainWindow::mousePressEvent(QMouseEvent* event)
     if (childAt(event->position().toPoint()))
         return;
     if (event->button() == Qt::RightButton) {
-        EditRButtonDown();
+        EditContextPress();
         return;
     }
     if (event->button() != Qt::LeftButton)
         return;
-    Skin().ShowCursor(CursorRole::MoveMain, this);
+    CurrentSkin().ShowCursor(CursorRole::MoveMain, this);
     m_drag.Begin(this, event->globalPosition().toPoint());
 }
 
@@ -542,7 +542,7 @@ void MainWindow::mouseMoveEvent(QMouseEvent* event)
     if (m_drag.Active())
         m_drag.Move(event->globalPosition().toPoint());
     else
-        Skin().ShowCursor(GeometryEditing() ? CursorRole::MainConstructor : CursorRole::Main, this);
+        CurrentSkin().ShowCursor(LayoutEditing() ? CursorRole::MainConstructor : CursorRole::Main, this);
 }
 
 void MainWindow::mouseReleaseEvent(QMouseEvent* event)
@@ -550,7 +550,7 @@ void MainWindow::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     m_drag.End();
-    Skin().ShowCursor(GeometryEditing() ? CursorRole::MainConstructor : CursorRole::Main, this);
+    CurrentSkin().ShowCursor(LayoutEditing() ? CursorRole::MainConstructor : CursorRole::Main, this);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event)

@@ -2,16 +2,16 @@
 // and buttons; what its buttons, keys and tray menu do; and the heartbeat it hosts.
 #pragma once
 
-#include "firing/heartbeat.h"
-#include "firing/heartbeat_store.h"
-#include "model/alarm_edit_flow.h"
-#include "model/alarm_store.h"
-#include "model/date_msg_collection.h"
-#include "model/store_view.h"
-#include "ui/app/geometry_edit_mode.h"
+#include "core/firing/heartbeat.h"
+#include "core/firing/heartbeat_store.h"
+#include "core/model/alarm_edit_flow.h"
+#include "core/model/alarm_file_index.h"
+#include "core/model/alarm_store.h"
+#include "core/model/store_view.h"
+#include "ui/app/layout_editor.h"
 #include "ui/app/tray_icon.h"
-#include "ui/dialogs/alarm_editor.h"
-#include "ui/firing/firing_windows_adapter.h"
+#include "ui/dialogs/dialog_alarm_editor.h"
+#include "ui/firing/dialog_firing_windows.h"
 #include "ui/skin/skin_element.h"
 #include "ui/skin/window_drag.h"
 
@@ -22,22 +22,22 @@
 #include <string_view>
 #include <vector>
 
-class CAlarmActions;
-class CColorBtn;
-class CColorRadioBtn;
-class CQFCalendar;
-class CScale;
-class CStaticText;
-class CTimer;
+class AlarmActions;
+class SkinButton;
+class SkinToggleButton;
+class MonthCalendar;
+class ClockFace;
+class SkinText;
+class CountdownTimer;
 
-class MainWindow : public QWidget, public CSkinElement, public IStoreView, public IHeartbeatHost
+class MainWindow : public QWidget, public SkinElement, public StoreView, public HeartbeatHost
 {
     Q_OBJECT
 public:
     static constexpr int kHeartbeatMs = 1000;
 
     // Builds every element at its built-in placement; nothing runs until Init().
-    explicit MainWindow(CAlarmActions& actions, QWidget* parent = nullptr);
+    explicit MainWindow(AlarmActions& actions, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The window's start: the settings, the texts, the alarms of today, the tray icon, the
@@ -52,21 +52,21 @@ public:
     // Every element, the main window included, back to its built-in placement; then a repaint.
     void RestoreAllDefaults();
 
-    // The element of a section ("Main Window", "HideBtn", "Clock Scale", ...), or nullptr.
-    CSkinElement* Element(std::string_view section) const;
-    CColorBtn* Button(std::string_view section) const;
-    CColorRadioBtn* RadioButton(std::string_view section) const;
-    CStaticText* Text(std::string_view section) const;
+    // The element of a section ("Main Window", "HideButton", "Clock Scale", ...), or nullptr.
+    SkinElement* Element(std::string_view section) const;
+    SkinButton* Button(std::string_view section) const;
+    SkinToggleButton* RadioButton(std::string_view section) const;
+    SkinText* Text(std::string_view section) const;
 
     AlarmStore& Store() { return m_store; }
     AlarmEditFlow& EditFlow() { return m_editFlow; }
-    CDateMsgCollection& Files() { return m_files; }
-    CScale* Scale() const { return m_scale; }
-    CQFCalendar* Calendar() const { return m_calendar; }
-    CTimer* Timer() const { return m_timer; }
-    CTrayIcon& Tray() { return m_tray; }
+    AlarmFileIndex& Files() { return m_files; }
+    ClockFace* Scale() const { return m_scale; }
+    MonthCalendar* Calendar() const { return m_calendar; }
+    CountdownTimer* Timer() const { return m_timer; }
+    TrayIcon& Tray() { return m_tray; }
     // Replaces the alarm dialog the store opens for new and edited alarms (tests).
-    void SetAlarmEditor(IAlarmEditor* editor);
+    void SetAlarmEditor(AlarmEditor* editor);
 
     // "ShowPastWarning" of the skin: 0 keeps the date-in-the-past text hidden.
     int ShowPastWarning() const { return m_showPastWarning; }
@@ -75,18 +75,18 @@ public:
     bool PastWarningShown() const;
 
     // Operations that other windows use.
-    void ShowDate(const COleDateTime& date);
+    void ShowDate(const DateTime& date);
     void NewAlarmOnDate(const QDate& date);
     void ListForDate(const QDate& date);
     void RecomputeBoldDates();
 
-    // CSkinElement.
+    // SkinElement.
     void SetHoverCursor() override;
     QWidget* GetElementWindow() override { return this; }
     // The main window's placement has no picture origin.
     void EditProperties() override { OpenPropertiesSheet("Main Window Options", false); }
 
-    // IStoreView and IHeartbeatHost.
+    // StoreView and HeartbeatHost.
     void RefreshDisplay() override;
     void RedrawClockFace() override;
     void AdvanceClockFace() override;
@@ -94,7 +94,7 @@ public:
     void ShowErrorMessage(const std::string& text, const std::string& caption) override;
     void ReleaseMouseCapture() override;
     void ShowDueList(const std::string& text) override;
-    std::size_t DueListChars() const override { return CTrayIcon::kMaxTooltip; }
+    std::size_t DueListChars() const override { return TrayIcon::kMaxTooltip; }
     void RepaintNow() override;
 
 public slots:
@@ -133,35 +133,35 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    CColorBtn* addButton(const char* section, void (MainWindow::*slot)());
-    CColorRadioBtn* addDialButton(const char* section, void (MainWindow::*slot)());
-    CStaticText* addText(const char* section);
+    SkinButton* addButton(const char* section, void (MainWindow::*slot)());
+    SkinToggleButton* addDialButton(const char* section, void (MainWindow::*slot)());
+    SkinText* addText(const char* section);
     // 0 AM, 1 PM, 2 24 hours: the face's mode and the one dial button that is on.
     void selectDialMode(int mode);
     void OnCalendarSelection(const QDate& date);
     void OpenList();
     QDate SelectedQDate() const;
 
-    CAlarmActions& m_actions;
+    AlarmActions& m_actions;
     AlarmStore m_store;
     // A confirmed alarm may have moved the selected date: the window follows it.
     AlarmEditFlow m_editFlow{m_store, &m_alarmDialog, [this] {
                                  RefreshDisplay();
                                  RedrawClockFace();
                              }};
-    CDateMsgCollection m_files;
-    CTrayIcon m_tray;
-    CScale* m_scale = nullptr;
-    CQFCalendar* m_calendar = nullptr;
-    CTimer* m_timer = nullptr;
-    std::vector<CSkinElement*> m_elements; // load order, this window first
-    CHeartbeatStore m_heartbeatStore;
-    CFiringWindows m_firingWindows;
-    CHeartbeat m_heartbeat;
+    AlarmFileIndex m_files;
+    TrayIcon m_tray;
+    ClockFace* m_scale = nullptr;
+    MonthCalendar* m_calendar = nullptr;
+    CountdownTimer* m_timer = nullptr;
+    std::vector<SkinElement*> m_elements; // load order, this window first
+    HeartbeatStoreAdapter m_heartbeatStore;
+    DialogFiringWindows m_firingWindows;
+    Heartbeat m_heartbeat;
     QTimer m_heartbeatTimer;
-    CAlarmEditor m_alarmDialog;
-    IAlarmEditor* m_editor = &m_alarmDialog;
-    CGeometryEditMode m_editMode{*this};
-    CWindowDrag m_drag;
+    DialogAlarmEditor m_alarmDialog;
+    AlarmEditor* m_editor = &m_alarmDialog;
+    LayoutEditor m_editMode{*this};
+    WindowDrag m_drag;
     int m_showPastWarning = 1;
 };

@@ -1,19 +1,19 @@
 // qt_dates.cpp - the one conversion between the program's date-times and Qt's dates.
 #include "ui/controls/qt_dates.h"
 
-QDate ToQDate(const COleDateTime& date)
+QDate ToQDate(const DateTime& date)
 {
-    COleDateTime::Parts parts;
+    DateTime::Parts parts;
     if (!date.Break(parts))
         return {};
     return QDate(parts.year, parts.month, parts.day);
 }
 
-COleDateTime FromQDate(const QDate& date, int hour, int minute, int second)
+DateTime FromQDate(const QDate& date, int hour, int minute, int second)
 {
-    COleDateTime value;
+    DateTime value;
     if (!date.isValid() ||
         value.SetDateTime(date.year(), date.month(), date.day(), hour, minute, second) != 0)
-        value.SetStatus(COleDateTime::invalid);
+        value.SetStatus(DateTime::invalid);
     return value;
 }

@@ -3,7 +3,7 @@
 
 #include <QLocale>
 
-COleDateTime DayAt0001(const COleDateTime& date)
+DateTime DayAt0001(const DateTime& date)
 {
     return FromQDate(ToQDate(date), 0, 0, 1);
 }

@@ -6,7 +6,7 @@
 #include <QString>
 
 // The same calendar day at 00:00:01, the time at which start and end dates are held.
-COleDateTime DayAt0001(const COleDateTime& date);
+DateTime DayAt0001(const DateTime& date);
 
 // The locale's short date format with the year always in four digits, so that every year of
 // the alarm range can be typed.
