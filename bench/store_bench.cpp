@@ -1,8 +1,8 @@
 // Alarm files at scale: listing and marking 10,000 day files, reading them all, and a large save.
-#include "model/alarm_files.h"
-#include "model/date_msg_collection.h"
-#include "settings/alarm_presetting.h"
-#include "settings/options.h"
+#include "core/model/alarm_file_index.h"
+#include "core/model/alarm_files.h"
+#include "core/settings/alarm_presetting.h"
+#include "core/settings/settings.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,10 +24,11 @@ public:
         fs::create_directories(m_folder);
         m_options.dataFolder = m_folder.string() + "/";
         SetOptions(&m_options);
-        const std::vector<CMsg> three = {Alarm(7, 30, "Wake up"), Alarm(12, 0, "Lunch with the team"),
-                                         Alarm(18, 45, "Train home")};
-        COleDateTime day(2000, 1, 1, 0, 0, 0);
-        for (int i = 0; i < kFiles; ++i, day += COleDateTimeSpan(1, 0, 0, 0))
+        const std::vector<Alarm> three = {MakeAlarm(7, 30, "Wake up"),
+                                          MakeAlarm(12, 0, "Lunch with the team"),
+                                          MakeAlarm(18, 45, "Train home")};
+        DateTime day(2000, 1, 1, 0, 0, 0);
+        for (int i = 0; i < kFiles; ++i, day += TimeSpan(1, 0, 0, 0))
             AlarmFiles::SaveFile(three, m_folder.string() + "/" + AlarmFiles::FileName(day));
         AlarmFiles::SaveFile(three, m_folder.string() + "/Templates.alm");
     }
@@ -41,16 +42,16 @@ public:
 
     static constexpr int kFiles = 10000;
 
-    static CMsg Alarm(int h, int m, const char* text)
+    static Alarm MakeAlarm(int h, int m, const char* text)
     {
-        CMsg msg = newAlarm(currentAlarmPresetting(), COleDateTime::GetCurrentTime(), CHourMinute(h, m));
-        msg.sText = text;
+        Alarm msg = newAlarm(currentAlarmPresetting(), DateTime::GetCurrentTime(), TimeOfDay(h, m));
+        msg.text = text;
         return msg;
     }
 
 private:
     NoFolderLocator m_locator;
-    COptions m_options{m_locator, COptions::SkinsLookup::Skip};
+    Settings m_options{m_locator, Settings::SkinsLookup::Skip};
     fs::path m_folder;
 };
 
@@ -63,9 +64,9 @@ DataFolderOf10000Days& Folder()
 void BM_ScanFilesAndDayMask(benchmark::State& state)
 {
     Folder();
-    const COleDateTime march(2007, 3, 9, 0, 0, 0);
+    const DateTime march(2007, 3, 9, 0, 0, 0);
     for (auto _ : state) {
-        CDateMsgCollection collection;
+        AlarmFileIndex collection;
         collection.ScanFiles();
         benchmark::DoNotOptimize(collection.DayMask(march));
     }
@@ -76,9 +77,9 @@ BENCHMARK(BM_ScanFilesAndDayMask)->Unit(benchmark::kMillisecond);
 void BM_DayMaskOnly(benchmark::State& state)
 {
     Folder();
-    CDateMsgCollection collection;
+    AlarmFileIndex collection;
     collection.ScanFiles();
-    const COleDateTime march(2007, 3, 9, 0, 0, 0);
+    const DateTime march(2007, 3, 9, 0, 0, 0);
     for (auto _ : state)
         benchmark::DoNotOptimize(collection.DayMask(march));
 }
@@ -87,7 +88,7 @@ BENCHMARK(BM_DayMaskOnly)->Unit(benchmark::kMicrosecond);
 void BM_LoadAll(benchmark::State& state)
 {
     Folder();
-    CDateMsgCollection collection;
+    AlarmFileIndex collection;
     collection.ScanFiles();
     for (auto _ : state) {
         collection.LoadAll();
@@ -100,11 +101,11 @@ BENCHMARK(BM_LoadAll)->Unit(benchmark::kMillisecond);
 void BM_SaveAndLoad1000Alarms(benchmark::State& state)
 {
     const std::string path = Folder().Folder().string() + "/BA_1999_12_31.alm";
-    std::vector<CMsg> alarms;
+    std::vector<Alarm> alarms;
     for (int i = 0; i < 1000; ++i)
         alarms.push_back(
-            DataFolderOf10000Days::Alarm(i / 60 % 24, i % 60, "An alarm with an ordinary message"));
-    std::vector<CMsg> read;
+            DataFolderOf10000Days::MakeAlarm(i / 60 % 24, i % 60, "An alarm with an ordinary message"));
+    std::vector<Alarm> read;
     for (auto _ : state) {
         AlarmFiles::SaveFile(alarms, path);
         AlarmFiles::LoadFile(read, path);

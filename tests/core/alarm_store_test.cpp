@@ -1,9 +1,9 @@
 // The alarm store and its edit flow: new day, months, searches, additions, deletions, editing
 // and the texts.
-#include "lists/command_file.h"
-#include "model/alarm_edit_flow.h"
-#include "model/alarm_files.h"
-#include "model/alarm_store.h"
+#include "core/lists/command_file.h"
+#include "core/model/alarm_edit_flow.h"
+#include "core/model/alarm_files.h"
+#include "core/model/alarm_store.h"
 #include "store_test_env.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 
 namespace {
 
-struct FakeView : IStoreView
+struct FakeView : StoreView
 {
     int filed = 0, markRefreshes = 0;
     std::vector<std::pair<std::string, std::string>> errors;
@@ -24,13 +24,13 @@ struct FakeView : IStoreView
 };
 
 // The alarm dialog: records what it was given and acts as the test says.
-struct FakeEditor : IAlarmEditor
+struct FakeEditor : AlarmEditor
 {
-    std::function<bool(CMsg&, COleDateTime&)> act = [](CMsg&, COleDateTime&) { return true; };
+    std::function<bool(Alarm&, DateTime&)> act = [](Alarm&, DateTime&) { return true; };
     int calls = 0;
-    COleDateTime givenDate;
+    DateTime givenDate;
     bool givenNew = false;
-    bool EditAlarm(CMsg& record, COleDateTime& date, bool isNew) override
+    bool EditAlarm(Alarm& record, DateTime& date, bool isNew) override
     {
         ++calls;
         givenDate = date;
@@ -42,17 +42,17 @@ struct FakeEditor : IAlarmEditor
 constexpr uint32_t kThursday = PeriodFlag::Sunday << 4;
 constexpr uint32_t kFriday = PeriodFlag::Sunday << 5;
 
-CMsg Alarm(int h, int m, const std::string& text = "", uint32_t period = 0)
+Alarm MakeAlarm(int h, int m, const std::string& text = "", uint32_t period = 0)
 {
-    CMsg msg(h, m);
-    msg.sText = text;
-    msg.nPeriodFlags = period;
+    Alarm msg(h, m);
+    msg.text = text;
+    msg.periodFlags = period;
     return msg;
 }
 
-COleDateTime Day(int y, int mo, int d)
+DateTime Day(int y, int mo, int d)
 {
-    return COleDateTime(y, mo, d, 0, 0, 0);
+    return DateTime(y, mo, d, 0, 0, 0);
 }
 
 class StoreTest : public ::testing::Test
@@ -65,13 +65,13 @@ protected:
     AlarmStore store;
     AlarmEditFlow flow{store, &editor, [this] { ++view.filed; }};
 
-    void Put(const std::string& name, const std::vector<CMsg>& msgs)
+    void Put(const std::string& name, const std::vector<Alarm>& msgs)
     {
         ASSERT_TRUE(AlarmFiles::SaveFile(msgs, env.Path(name)));
     }
-    std::vector<CMsg> Read(const std::string& name)
+    std::vector<Alarm> Read(const std::string& name)
     {
-        std::vector<CMsg> msgs;
+        std::vector<Alarm> msgs;
         AlarmFiles::LoadFile(msgs, env.Path(name));
         return msgs;
     }
@@ -91,28 +91,28 @@ protected:
 
 TEST_F(StoreTest, FileNamesCarryTheDate)
 {
-    EXPECT_EQ(AlarmFiles::FileName(COleDateTime(2007, 3, 9, 17, 45, 0)), "BA_2007_03_09.alm");
+    EXPECT_EQ(AlarmFiles::FileName(DateTime(2007, 3, 9, 17, 45, 0)), "BA_2007_03_09.alm");
     EXPECT_EQ(AlarmFiles::PeriodicalFilePath(), env.Path("Templates.alm"));
 }
 
 TEST_F(StoreTest, NewDayClearsPeriodicalDoneBitsOncePerCalendarDay)
 {
-    CMsg daily = Alarm(8, 0, "daily", PeriodFlag::Daily);
-    daily.nFlags |= MsgFlag::Done;
+    Alarm daily = MakeAlarm(8, 0, "daily", PeriodFlag::Daily);
+    daily.flags |= AlarmFlag::Done;
     Put("Templates.alm", {daily});
 
     Init();
     EXPECT_FALSE(store.Periodicals().at(0).IsDone());
     EXPECT_FALSE(Read("Templates.alm").at(0).IsDone());
     EXPECT_EQ(env.profile.Raw("Options", "StartingDate"), "03/13/2024");
-    EXPECT_EQ(store.SelectedDate(), COleDateTime(2024, 3, 13, 10, 0, 0));
+    EXPECT_EQ(store.SelectedDate(), DateTime(2024, 3, 13, 10, 0, 0));
 
-    store.PeriodicalAt(0).nFlags |= MsgFlag::Done;
+    store.PeriodicalAt(0).flags |= AlarmFlag::Done;
     store.SavePeriodicals();
     store.NewDay(); // same day again, as after a restart
     EXPECT_TRUE(store.Periodicals().at(0).IsDone());
 
-    env.clock.Set(COleDateTime(2024, 3, 14, 0, 0, 5));
+    env.clock.Set(DateTime(2024, 3, 14, 0, 0, 5));
     store.NewDay();
     EXPECT_FALSE(store.Periodicals().at(0).IsDone());
     EXPECT_FALSE(Read("Templates.alm").at(0).IsDone());
@@ -124,7 +124,7 @@ TEST_F(StoreTest, MonthsMoveWithAFixed28DayFebruary)
 {
     struct Case
     {
-        COleDateTime from;
+        DateTime from;
         int delta;
         int y, m, d;
     };
@@ -134,7 +134,7 @@ TEST_F(StoreTest, MonthsMoveWithAFixed28DayFebruary)
         {Day(2024, 1, 15), -1, 2023, 12, 15},
         {Day(2024, 12, 31), 1, 2025, 1, 31},
         {Day(2024, 3, 31), -1, 2024, 2, 28},
-        {COleDateTime(2024, 5, 31, 13, 30, 0), 1, 2024, 6, 30},
+        {DateTime(2024, 5, 31, 13, 30, 0), 1, 2024, 6, 30},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.from.Format());
@@ -143,13 +143,13 @@ TEST_F(StoreTest, MonthsMoveWithAFixed28DayFebruary)
             store.NextMonth();
         else
             store.PrevMonth();
-        EXPECT_EQ(store.SelectedDate(), COleDateTime(c.y, c.m, c.d, 0, 0, 0));
+        EXPECT_EQ(store.SelectedDate(), DateTime(c.y, c.m, c.d, 0, 0, 0));
     }
 }
 
 TEST_F(StoreTest, MonthsStopAtTheFirstAndLastValidMonth)
 {
-    const COleDateTime last(9999, 12, 15, 10, 30, 0), first(100, 1, 20, 10, 30, 0);
+    const DateTime last(9999, 12, 15, 10, 30, 0), first(100, 1, 20, 10, 30, 0);
     store.SelectDate(last);
     store.NextMonth();
     EXPECT_EQ(store.SelectedDate(), last);
@@ -165,14 +165,14 @@ TEST_F(StoreTest, MonthsStopAtTheFirstAndLastValidMonth)
 
 TEST_F(StoreTest, SelectingADateLoadsItsAlarms)
 {
-    Put("BA_2024_04_01.alm", {Alarm(8, 0, "april")});
-    store.SelectDate(COleDateTime(2024, 3, 31, 0, 0, 0));
+    Put("BA_2024_04_01.alm", {MakeAlarm(8, 0, "april")});
+    store.SelectDate(DateTime(2024, 3, 31, 0, 0, 0));
     EXPECT_TRUE(store.DateAlarms().empty());
     store.NextMonth(); // 30 April
     EXPECT_TRUE(store.DateAlarms().empty());
     store.SelectDate(Day(2024, 4, 1));
     ASSERT_EQ(store.DateAlarms().size(), 1u);
-    EXPECT_EQ(store.DateAlarms()[0].sText, "april");
+    EXPECT_EQ(store.DateAlarms()[0].text, "april");
 }
 
 TEST_F(StoreTest, FindsTheLastDateAlarmWithinSevenMinutes)
@@ -195,15 +195,15 @@ TEST_F(StoreTest, FindsTheLastDateAlarmWithinSevenMinutes)
         SCOPED_TRACE(::testing::PrintToString(c.times));
         store.SelectDate(Day(2024, 3, 20));
         for (auto [h, m] : c.times)
-            store.AddDateAlarm(Alarm(h, m));
+            store.AddDateAlarm(MakeAlarm(h, m));
         EXPECT_EQ(store.FindDateAlarmNear(c.h, c.m), c.expected);
     }
 }
 
 TEST_F(StoreTest, FindsOnlyPeriodicalsThatOccurOnTheSelectedDate)
 {
-    store.AddPeriodical(Alarm(10, 0, "thursdays", PeriodFlag::Weekly | kThursday));
-    store.AddPeriodical(Alarm(10, 30, "daily", PeriodFlag::Daily));
+    store.AddPeriodical(MakeAlarm(10, 0, "thursdays", PeriodFlag::Weekly | kThursday));
+    store.AddPeriodical(MakeAlarm(10, 30, "daily", PeriodFlag::Daily));
     store.SelectDate(Day(2024, 3, 20)); // a Wednesday
     EXPECT_EQ(store.FindPeriodicalNear(10, 0), -1);
     EXPECT_EQ(store.FindPeriodicalNear(10, 25), 1);
@@ -217,7 +217,7 @@ TEST_F(StoreTest, AdditionsMarkAlarmsThatArePastAsDone)
     {
         const char* name;
         uint32_t period;
-        COleDateTime selected;
+        DateTime selected;
         int h, m;
         bool done;
     };
@@ -235,11 +235,11 @@ TEST_F(StoreTest, AdditionsMarkAlarmsThatArePastAsDone)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         store.SelectDate(c.selected);
-        const CMsg msg = Alarm(c.h, c.m, "", c.period);
+        const Alarm msg = MakeAlarm(c.h, c.m, "", c.period);
         if (c.period) {
             store.AddPeriodical(msg);
             EXPECT_EQ(store.Periodicals().back().IsDone(), c.done);
-            EXPECT_EQ(store.Periodicals().back().dtDate, c.selected);
+            EXPECT_EQ(store.Periodicals().back().date, c.selected);
         } else {
             store.AddDateAlarm(msg);
             EXPECT_EQ(store.DateAlarms().back().IsDone(), c.done);
@@ -249,19 +249,19 @@ TEST_F(StoreTest, AdditionsMarkAlarmsThatArePastAsDone)
 
 TEST_F(StoreTest, DeletionsSaveAndKeepTodayInStepWithTheSelectedDate)
 {
-    const CMsg a = Alarm(8, 0, "a"), b = Alarm(12, 0, "b");
-    const CMsg daily = Alarm(8, 5, "d", PeriodFlag::Daily);
+    const Alarm a = MakeAlarm(8, 0, "a"), b = MakeAlarm(12, 0, "b");
+    const Alarm daily = MakeAlarm(8, 5, "d", PeriodFlag::Daily);
     Put("BA_2024_03_13.alm", {a, b});
     Put("Templates.alm", {daily});
     Init();
     ASSERT_EQ(store.TodayAlarms().size(), 2u);
 
     store.Delete(b);
-    EXPECT_EQ(Read("BA_2024_03_13.alm"), std::vector<CMsg>{a});
-    EXPECT_EQ(store.TodayAlarms(), std::vector<CMsg>{a});
+    EXPECT_EQ(Read("BA_2024_03_13.alm"), std::vector<Alarm>{a});
+    EXPECT_EQ(store.TodayAlarms(), std::vector<Alarm>{a});
     EXPECT_GT(view.markRefreshes, 0);
 
-    store.Delete(Alarm(8, 0, "not stored"));
+    store.Delete(MakeAlarm(8, 0, "not stored"));
     EXPECT_EQ(store.DateAlarms().size(), 1u);
 
     store.DeleteAt(8, 3); // the date alarm comes first
@@ -276,9 +276,9 @@ TEST_F(StoreTest, DeletionsSaveAndKeepTodayInStepWithTheSelectedDate)
 
 TEST_F(StoreTest, SavingTodaysAlarmsRefreshesTheSelectedTodayList)
 {
-    Put("BA_2024_03_13.alm", {Alarm(9, 0, "rang")});
+    Put("BA_2024_03_13.alm", {MakeAlarm(9, 0, "rang")});
     Init();
-    store.TodayAlarmAt(0).nFlags |= MsgFlag::Done; // as the heartbeat marks it
+    store.TodayAlarmAt(0).flags |= AlarmFlag::Done; // as the heartbeat marks it
     store.SaveTodayAlarms();
     EXPECT_TRUE(Read("BA_2024_03_13.alm").at(0).IsDone());
     EXPECT_TRUE(store.DateAlarms().at(0).IsDone());
@@ -288,27 +288,27 @@ TEST_F(StoreTest, AFileThatCannotBeWrittenIsReportedAndMemoryKept)
 {
     env.options->dataFolder = env.Path("missing/deeper/");
     Init();
-    store.AddDateAlarm(Alarm(11, 0, "kept"));
+    store.AddDateAlarm(MakeAlarm(11, 0, "kept"));
     store.SaveDateAlarms();
     ASSERT_EQ(view.errors.size(), 1u);
     EXPECT_EQ(view.errors[0].first, "Persisting File open Error!");
     EXPECT_EQ(view.errors[0].second, "Chime Warden Plus");
     ASSERT_EQ(store.DateAlarms().size(), 1u);
-    EXPECT_EQ(store.DateAlarms()[0].sText, "kept");
+    EXPECT_EQ(store.DateAlarms()[0].text, "kept");
 }
 
 TEST_F(StoreTest, NewAlarmConfirmedIsFiledUnderTheSelectedDate)
 {
     Init();
-    editor.act = [](CMsg& msg, COleDateTime&) {
-        msg.sText = "new";
+    editor.act = [](Alarm& msg, DateTime&) {
+        msg.text = "new";
         return true;
     };
-    const CMsg result = flow.EditAt(9, 0, true);
+    const Alarm result = flow.EditAt(9, 0, true);
     EXPECT_TRUE(editor.givenNew);
     EXPECT_EQ(editor.givenDate, store.SelectedDate());
-    EXPECT_EQ(result.sText, "new");
-    EXPECT_EQ(result.tmAlarm, CHourMinute(9, 0));
+    EXPECT_EQ(result.text, "new");
+    EXPECT_EQ(result.time, TimeOfDay(9, 0));
     EXPECT_FALSE(result.IsDone()); // returned as the dialog left it, before filing
     const auto stored = Read("BA_2024_03_13.alm");
     ASSERT_EQ(stored.size(), 1u);
@@ -322,31 +322,31 @@ TEST_F(StoreTest, ANewAlarmStartsFromThePresettingOnTheDayItIsMade)
     env.profile.WriteInt("MsgPresetting", "nFlags", 0x246);
     env.profile.WriteString("MsgPresetting", "sSoundFile", "bell.wav");
     Init();
-    CMsg given;
-    editor.act = [&given](CMsg& msg, COleDateTime&) {
+    Alarm given;
+    editor.act = [&given](Alarm& msg, DateTime&) {
         given = msg;
         return false;
     };
     flow.EditAt(9, 0, true);
-    EXPECT_EQ(given.tmAlarm, CHourMinute(9, 0));
-    EXPECT_EQ(given.nFlags, 0x246u);
-    EXPECT_EQ(given.sSoundFile, "bell.wav");
-    EXPECT_EQ(given.dtStart, COleDateTime(2024, 3, 13, 0, 0, 1));
+    EXPECT_EQ(given.time, TimeOfDay(9, 0));
+    EXPECT_EQ(given.flags, 0x246u);
+    EXPECT_EQ(given.soundFile, "bell.wav");
+    EXPECT_EQ(given.start, DateTime(2024, 3, 13, 0, 0, 1));
 }
 
 TEST_F(StoreTest, CancelPutsAnExistingPeriodicalBackUntouched)
 {
-    CMsg first = Alarm(10, 0, "first", PeriodFlag::Daily);
-    first.nFlags |= MsgFlag::Done;
-    first.dtDate = Day(2024, 3, 1);
-    Put("Templates.alm", {first, Alarm(14, 0, "second", PeriodFlag::Daily)});
+    Alarm first = MakeAlarm(10, 0, "first", PeriodFlag::Daily);
+    first.flags |= AlarmFlag::Done;
+    first.date = Day(2024, 3, 1);
+    Put("Templates.alm", {first, MakeAlarm(14, 0, "second", PeriodFlag::Daily)});
     const auto before = ReadBytes(env.Path("Templates.alm"));
     MarkDayBegun();
     Init();
-    const COleDateTime selected = store.SelectedDate();
+    const DateTime selected = store.SelectedDate();
 
-    editor.act = [](CMsg& msg, COleDateTime& date) {
-        msg.sText = "changed";
+    editor.act = [](Alarm& msg, DateTime& date) {
+        msg.text = "changed";
         date = Day(2030, 1, 1);
         return false;
     };
@@ -354,9 +354,9 @@ TEST_F(StoreTest, CancelPutsAnExistingPeriodicalBackUntouched)
     EXPECT_FALSE(editor.givenNew);
     EXPECT_EQ(editor.givenDate, Day(2024, 3, 1)); // its own date
     ASSERT_EQ(store.Periodicals().size(), 2u);
-    EXPECT_EQ(store.Periodicals()[0].sText, "first");
+    EXPECT_EQ(store.Periodicals()[0].text, "first");
     EXPECT_TRUE(store.Periodicals()[0].IsDone());
-    EXPECT_EQ(store.Periodicals()[0].dtDate, Day(2024, 3, 1));
+    EXPECT_EQ(store.Periodicals()[0].date, Day(2024, 3, 1));
     EXPECT_EQ(ReadBytes(env.Path("Templates.alm")), before);
     EXPECT_EQ(store.SelectedDate(), selected);
     EXPECT_EQ(view.filed, 0);
@@ -364,54 +364,54 @@ TEST_F(StoreTest, CancelPutsAnExistingPeriodicalBackUntouched)
 
 TEST_F(StoreTest, ATargetDateAlarmMadeWeeklyLeavesItsDayFile)
 {
-    Put("BA_2024_03_13.alm", {Alarm(15, 0, "a")});
+    Put("BA_2024_03_13.alm", {MakeAlarm(15, 0, "a")});
     Init();
-    editor.act = [](CMsg& msg, COleDateTime&) {
-        msg.nPeriodFlags = PeriodFlag::Weekly | kFriday;
+    editor.act = [](Alarm& msg, DateTime&) {
+        msg.periodFlags = PeriodFlag::Weekly | kFriday;
         return true;
     };
     flow.EditAt(15, 0, false);
     EXPECT_FALSE(Exists("BA_2024_03_13.alm"));
     const auto periodicals = Read("Templates.alm");
     ASSERT_EQ(periodicals.size(), 1u);
-    EXPECT_EQ(periodicals[0].sText, "a");
-    EXPECT_EQ(periodicals[0].dtDate, COleDateTime(2024, 3, 13, 10, 0, 0));
+    EXPECT_EQ(periodicals[0].text, "a");
+    EXPECT_EQ(periodicals[0].date, DateTime(2024, 3, 13, 10, 0, 0));
     ExpectSelectedDay(2024, 3, 15); // on to the first Friday
     EXPECT_TRUE(store.TodayAlarms().empty());
 }
 
 TEST_F(StoreTest, APeriodicalMadeATargetDateAlarmGoesToTheFileOfItsDate)
 {
-    CMsg daily = Alarm(10, 0, "p", PeriodFlag::Daily);
-    daily.dtDate = Day(2024, 3, 13);
+    Alarm daily = MakeAlarm(10, 0, "p", PeriodFlag::Daily);
+    daily.date = Day(2024, 3, 13);
     Put("Templates.alm", {daily});
     Init();
-    editor.act = [](CMsg& msg, COleDateTime&) {
-        msg.nPeriodFlags = 0;
+    editor.act = [](Alarm& msg, DateTime&) {
+        msg.periodFlags = 0;
         return true;
     };
     flow.EditAt(10, 0, false);
     EXPECT_FALSE(Exists("Templates.alm"));
     const auto stored = Read("BA_2024_03_13.alm");
     ASSERT_EQ(stored.size(), 1u);
-    EXPECT_EQ(stored[0].sText, "p");
+    EXPECT_EQ(stored[0].text, "p");
     EXPECT_EQ(store.TodayAlarms(), stored);
 }
 
 TEST_F(StoreTest, ANewDateMovesATargetDateAlarmToAnotherFile)
 {
-    Put("BA_2024_03_13.alm", {Alarm(15, 0, "moving"), Alarm(16, 0, "staying")});
+    Put("BA_2024_03_13.alm", {MakeAlarm(15, 0, "moving"), MakeAlarm(16, 0, "staying")});
     Init();
-    editor.act = [](CMsg&, COleDateTime& date) {
+    editor.act = [](Alarm&, DateTime& date) {
         date = Day(2024, 3, 20);
         return true;
     };
-    const CMsg moved = flow.EditAt(15, 0, false);
-    EXPECT_EQ(moved.sText, "moving");
-    EXPECT_EQ(Read("BA_2024_03_13.alm"), std::vector<CMsg>{Alarm(16, 0, "staying")});
+    const Alarm moved = flow.EditAt(15, 0, false);
+    EXPECT_EQ(moved.text, "moving");
+    EXPECT_EQ(Read("BA_2024_03_13.alm"), std::vector<Alarm>{MakeAlarm(16, 0, "staying")});
     const auto stored = Read("BA_2024_03_20.alm");
     ASSERT_EQ(stored.size(), 1u);
-    EXPECT_EQ(stored[0].sText, "moving");
+    EXPECT_EQ(stored[0].text, "moving");
     EXPECT_FALSE(stored[0].IsDone());
     EXPECT_EQ(store.SelectedDate(), Day(2024, 3, 20));
     EXPECT_EQ(store.TodayAlarms().size(), 1u);
@@ -436,8 +436,8 @@ TEST_F(StoreTest, AConfirmedWeeklyAlarmSelectsItsFirstDayFromTheSelectedDate)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         store.SelectDate(Day(2024, 3, 13));
-        editor.act = [&](CMsg& msg, COleDateTime&) {
-            msg.nPeriodFlags = PeriodFlag::Weekly | c.days;
+        editor.act = [&](Alarm& msg, DateTime&) {
+            msg.periodFlags = PeriodFlag::Weekly | c.days;
             return true;
         };
         flow.EditAt(9, 0, true);
@@ -447,28 +447,28 @@ TEST_F(StoreTest, AConfirmedWeeklyAlarmSelectsItsFirstDayFromTheSelectedDate)
 
 TEST_F(StoreTest, EditFindsTheEqualStoredRecord)
 {
-    CMsg weekly = Alarm(7, 0, "gym", PeriodFlag::Weekly | (PeriodFlag::Sunday << 1));
-    weekly.dtDate = Day(2024, 3, 4);
-    Put("Templates.alm", {weekly, Alarm(20, 0, "other", PeriodFlag::Daily)});
+    Alarm weekly = MakeAlarm(7, 0, "gym", PeriodFlag::Weekly | (PeriodFlag::Sunday << 1));
+    weekly.date = Day(2024, 3, 4);
+    Put("Templates.alm", {weekly, MakeAlarm(20, 0, "other", PeriodFlag::Daily)});
     Init();
 
-    const CMsg stranger = Alarm(7, 0, "not stored", PeriodFlag::Daily);
-    EXPECT_EQ(flow.Edit(stranger, false).sText, "not stored");
+    const Alarm stranger = MakeAlarm(7, 0, "not stored", PeriodFlag::Daily);
+    EXPECT_EQ(flow.Edit(stranger, false).text, "not stored");
     EXPECT_EQ(editor.calls, 0);
 
-    editor.act = [](CMsg& msg, COleDateTime&) {
-        msg.sText = "gym at seven";
+    editor.act = [](Alarm& msg, DateTime&) {
+        msg.text = "gym at seven";
         return true;
     };
-    const CMsg result = flow.Edit(weekly, false);
+    const Alarm result = flow.Edit(weekly, false);
     EXPECT_EQ(editor.givenDate, Day(2024, 3, 4));
-    EXPECT_EQ(result.sText, "gym at seven");
+    EXPECT_EQ(result.text, "gym at seven");
     const auto stored = Read("Templates.alm");
     ASSERT_EQ(stored.size(), 2u);
-    EXPECT_EQ(stored[0].sText, "other");
-    EXPECT_EQ(stored[1].sText, "gym at seven");
-    EXPECT_EQ(stored[1].dtDate, Day(2024, 3, 4)); // still its own date
-    ExpectSelectedDay(2024, 3, 18);               // on from where the user was to its first Monday
+    EXPECT_EQ(stored[0].text, "other");
+    EXPECT_EQ(stored[1].text, "gym at seven");
+    EXPECT_EQ(stored[1].date, Day(2024, 3, 4)); // still its own date
+    ExpectSelectedDay(2024, 3, 18);             // on from where the user was to its first Monday
 }
 
 // An alarm made on an earlier day is done for today only once today's time has come; editing
@@ -491,16 +491,16 @@ TEST_F(StoreTest, EditingAPeriodicalMadeOnAnEarlierDayKeepsTodaysRing)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CMsg old = Alarm(c.h, c.m, "old", c.period);
-        old.dtDate = Day(2024, 2, 21);
-        old.dtStart = COleDateTime(2024, 2, 18, 0, 0, 1);
+        Alarm old = MakeAlarm(c.h, c.m, "old", c.period);
+        old.date = Day(2024, 2, 21);
+        old.start = DateTime(2024, 2, 18, 0, 0, 1);
         if (c.doneBefore)
-            old.nFlags |= MsgFlag::Done;
+            old.flags |= AlarmFlag::Done;
         Put("Templates.alm", {old});
         MarkDayBegun();
         Init();
-        editor.act = [](CMsg& msg, COleDateTime&) {
-            msg.sText = "edited";
+        editor.act = [](Alarm& msg, DateTime&) {
+            msg.text = "edited";
             return true;
         };
         if (old.OccursOn(store.SelectedDate()))
@@ -509,9 +509,9 @@ TEST_F(StoreTest, EditingAPeriodicalMadeOnAnEarlierDayKeepsTodaysRing)
             flow.Edit(old, false); // from the alarm list
         const auto stored = Read("Templates.alm");
         ASSERT_EQ(stored.size(), 1u);
-        EXPECT_EQ(stored[0].sText, "edited");
+        EXPECT_EQ(stored[0].text, "edited");
         EXPECT_EQ(stored[0].IsDone(), c.doneAfter);
-        EXPECT_EQ(stored[0].dtDate, Day(2024, 2, 21));
+        EXPECT_EQ(stored[0].date, Day(2024, 2, 21));
         ExpectSelectedDay(2024, 3, (c.period & kThursday) ? 14 : 13);
     }
 }
@@ -520,16 +520,16 @@ TEST_F(StoreTest, APeriodicalMadeOnAPastSelectedDateRingsToday)
 {
     Init();
     store.SelectDate(Day(2024, 3, 1));
-    editor.act = [](CMsg& msg, COleDateTime&) {
-        msg.nPeriodFlags = PeriodFlag::Daily;
-        msg.dtStart = COleDateTime(2024, 3, 1, 0, 0, 1);
+    editor.act = [](Alarm& msg, DateTime&) {
+        msg.periodFlags = PeriodFlag::Daily;
+        msg.start = DateTime(2024, 3, 1, 0, 0, 1);
         return true;
     };
     flow.EditAt(11, 0, true);
     const auto stored = Read("Templates.alm");
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_FALSE(stored[0].IsDone());
-    EXPECT_EQ(stored[0].dtDate, Day(2024, 3, 1));
+    EXPECT_EQ(stored[0].date, Day(2024, 3, 1));
     ExpectSelectedDay(2024, 3, 1);
     EXPECT_EQ(store.UpcomingText(), "11:00 No text");
 }
@@ -541,7 +541,7 @@ TEST_F(StoreTest, AMovedAlarmIsDoneOnlyWhenItsNewDateAndTimeHavePassed)
     struct Case
     {
         const char* name;
-        COleDateTime date;
+        DateTime date;
         int h, m;
         const char* file;
         bool done;
@@ -558,12 +558,12 @@ TEST_F(StoreTest, AMovedAlarmIsDoneOnlyWhenItsNewDateAndTimeHavePassed)
         for (const char* name :
              {"BA_2024_03_12.alm", "BA_2024_03_13.alm", "BA_2024_03_14.alm", "BA_2024_04_02.alm"})
             std::filesystem::remove(env.Path(name));
-        CMsg rung = Alarm(9, 0, "rung");
-        rung.nFlags |= MsgFlag::Done;
+        Alarm rung = MakeAlarm(9, 0, "rung");
+        rung.flags |= AlarmFlag::Done;
         Put("BA_2024_03_13.alm", {rung});
         Init();
-        editor.act = [&c](CMsg& msg, COleDateTime& date) {
-            msg.tmAlarm = CHourMinute(c.h, c.m);
+        editor.act = [&c](Alarm& msg, DateTime& date) {
+            msg.time = TimeOfDay(c.h, c.m);
             date = c.date;
             return true;
         };
@@ -579,15 +579,16 @@ TEST_F(StoreTest, UpcomingTextListsWhatIsStillToComeToday)
     Init();
     EXPECT_EQ(store.UpcomingText(), "Chime Warden");
 
-    CMsg snoozing = Alarm(9, 0, "snoozing");
-    snoozing.nFlags |= MsgFlag::Done;
-    snoozing.nSnoozeMinutes = 5;
-    CMsg done = Alarm(8, 0, "done");
-    done.nFlags |= MsgFlag::Done;
-    Put("BA_2024_03_13.alm", {Alarm(11, 0, "later"), snoozing, done, Alarm(11, 0, "later")});
+    Alarm snoozing = MakeAlarm(9, 0, "snoozing");
+    snoozing.flags |= AlarmFlag::Done;
+    snoozing.snoozeMinutes = 5;
+    Alarm done = MakeAlarm(8, 0, "done");
+    done.flags |= AlarmFlag::Done;
+    Put("BA_2024_03_13.alm", {MakeAlarm(11, 0, "later"), snoozing, done, MakeAlarm(11, 0, "later")});
     Put("Templates.alm",
-        {Alarm(12, 0, "noon", PeriodFlag::Daily), Alarm(9, 30, "morning", PeriodFlag::Daily),
-         Alarm(12, 0, "thursdays", PeriodFlag::Weekly | kThursday), Alarm(10, 0, "now", PeriodFlag::Daily)});
+        {MakeAlarm(12, 0, "noon", PeriodFlag::Daily), MakeAlarm(9, 30, "morning", PeriodFlag::Daily),
+         MakeAlarm(12, 0, "thursdays", PeriodFlag::Weekly | kThursday),
+         MakeAlarm(10, 0, "now", PeriodFlag::Daily)});
     MarkDayBegun();
     store.NewDay();
     EXPECT_EQ(store.UpcomingText(), "09:00 snoozing Z.z.z\r\n10:00 now\r\n11:00 later\r\n12:00 noon");
@@ -605,15 +606,16 @@ TEST_F(StoreTest, UpcomingTextForAShortDisplayIsTheWholeTextsLeadingLines)
 {
     // Many short lines in no order, equal lines, equal minutes, line breaks in texts and times
     // that do not print as HH:MM, which sort apart from the others.
-    std::vector<CMsg> today;
+    std::vector<Alarm> today;
     for (int i = 0; i < 400; ++i)
-        today.push_back(Alarm(11 + (i * 7) % 12, (i * 13) % 60, i % 5 == 0 ? "\r\n" : "x"));
-    today.push_back(Alarm(11, 0, "x"));
-    today.push_back(Alarm(11, 0, "a"));
-    today.push_back(Alarm(-1, 5, "odd"));
-    today.push_back(Alarm(99, 0, "odd"));
+        today.push_back(MakeAlarm(11 + (i * 7) % 12, (i * 13) % 60, i % 5 == 0 ? "\r\n" : "x"));
+    today.push_back(MakeAlarm(11, 0, "x"));
+    today.push_back(MakeAlarm(11, 0, "a"));
+    today.push_back(MakeAlarm(-1, 5, "odd"));
+    today.push_back(MakeAlarm(99, 0, "odd"));
     Put("BA_2024_03_13.alm", today);
-    Put("Templates.alm", {Alarm(10, 30, "y", PeriodFlag::Daily), Alarm(11, 0, "x", PeriodFlag::Daily)});
+    Put("Templates.alm",
+        {MakeAlarm(10, 30, "y", PeriodFlag::Daily), MakeAlarm(11, 0, "x", PeriodFlag::Daily)});
     MarkDayBegun();
     Init();
     const std::string whole = store.UpcomingText();
@@ -630,14 +632,14 @@ TEST_F(StoreTest, UpcomingTextForAShortDisplayIsTheWholeTextsLeadingLines)
 
 TEST_F(StoreTest, MarksAreTheDateAlarmsThenThePeriodicalsOfTheSelectedDate)
 {
-    Put("BA_2024_03_20.alm", {Alarm(8, 0, "a"), Alarm(9, 0, "")});
-    Put("Templates.alm",
-        {Alarm(11, 0, "thursdays", PeriodFlag::Weekly | kThursday), Alarm(10, 0, "", PeriodFlag::Daily)});
+    Put("BA_2024_03_20.alm", {MakeAlarm(8, 0, "a"), MakeAlarm(9, 0, "")});
+    Put("Templates.alm", {MakeAlarm(11, 0, "thursdays", PeriodFlag::Weekly | kThursday),
+                          MakeAlarm(10, 0, "", PeriodFlag::Daily)});
     Init();
     store.SelectDate(Day(2024, 3, 20));
     auto marks = store.Marks();
     ASSERT_EQ(marks.size(), 3u);
-    EXPECT_EQ(marks[0].alarm.sText, "a");
+    EXPECT_EQ(marks[0].alarm.text, "a");
     EXPECT_FALSE(marks[0].periodical);
     EXPECT_EQ(marks[1].index, 1);
     EXPECT_TRUE(marks[2].periodical);
@@ -653,27 +655,27 @@ TEST_F(StoreTest, SavesWriteThroughLinksAndKeepPermissions)
     const fs::path elsewhere = env.folder / "elsewhere";
     fs::create_directories(elsewhere);
     // Today's file is a relative link into another folder, the periodical file an absolute one.
-    Put("elsewhere/today.alm", {Alarm(9, 0, "old")});
+    Put("elsewhere/today.alm", {MakeAlarm(9, 0, "old")});
     fs::create_symlink("elsewhere/today.alm", env.Path("BA_2024_03_13.alm"));
-    Put("elsewhere/templates.alm", {Alarm(8, 0, "daily", PeriodFlag::Daily)});
+    Put("elsewhere/templates.alm", {MakeAlarm(8, 0, "daily", PeriodFlag::Daily)});
     fs::create_symlink(elsewhere / "templates.alm", env.Path("Templates.alm"));
     fs::permissions(elsewhere / "today.alm", fs::perms::owner_read | fs::perms::owner_write,
                     fs::perm_options::replace);
     MarkDayBegun();
     Init();
 
-    store.AddDateAlarm(Alarm(11, 0, "new"));
+    store.AddDateAlarm(MakeAlarm(11, 0, "new"));
     store.SaveDateAlarms();
     EXPECT_TRUE(fs::is_symlink(env.Path("BA_2024_03_13.alm")));
     EXPECT_EQ(Read("elsewhere/today.alm").size(), 2u);
     EXPECT_EQ(fs::status(elsewhere / "today.alm").permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
 
-    const CMsg daily = store.Periodicals().at(0);
+    const Alarm daily = store.Periodicals().at(0);
     store.Delete(daily); // the last one: the file goes, the link stays
     EXPECT_TRUE(fs::is_symlink(env.Path("Templates.alm")));
     EXPECT_FALSE(fs::exists(elsewhere / "templates.alm"));
-    store.AddPeriodical(Alarm(8, 30, "again", PeriodFlag::Daily));
+    store.AddPeriodical(MakeAlarm(8, 30, "again", PeriodFlag::Daily));
     store.SavePeriodicals();
     EXPECT_TRUE(fs::is_symlink(env.Path("Templates.alm")));
     EXPECT_EQ(Read("elsewhere/templates.alm").size(), 1u);
@@ -682,7 +684,7 @@ TEST_F(StoreTest, SavesWriteThroughLinksAndKeepPermissions)
     fs::create_directory_symlink(elsewhere, env.Path("linked"));
     env.options->dataFolder = env.Path("linked/");
     store.SelectDate(Day(2024, 3, 20));
-    store.AddDateAlarm(Alarm(12, 0, "via the folder link"));
+    store.AddDateAlarm(MakeAlarm(12, 0, "via the folder link"));
     store.SaveDateAlarms();
     EXPECT_EQ(Read("elsewhere/BA_2024_03_20.alm").size(), 1u);
     EXPECT_TRUE(fs::is_symlink(env.Path("linked")));

@@ -3,11 +3,11 @@
 #include "firing_fakes.h"
 #include "store_test_env.h"
 
-#include "firing/heartbeat_store.h"
-#include "model/alarm_archive.h"
-#include "model/alarm_edit_flow.h"
-#include "model/alarm_files.h"
-#include "model/alarm_store.h"
+#include "core/firing/heartbeat_store.h"
+#include "core/model/alarm_archive.h"
+#include "core/model/alarm_edit_flow.h"
+#include "core/model/alarm_files.h"
+#include "core/model/alarm_store.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ TEST(FuzzRegressions, KeptAlarmFilesGoThroughTheStoreAndTheHeartbeat)
 {
     ASSERT_TRUE(fs::is_directory(kKept));
     for (const auto& entry : fs::directory_iterator(kKept)) {
-        StoreTestEnv env(COleDateTime(2024, 3, 13, 12, 0, 0));
+        StoreTestEnv env(DateTime(2024, 3, 13, 12, 0, 0));
         JumpingClock clock;
         clock.SetDate(2024, 3, 13, 12, 0, 0);
         SetClock(&clock);
@@ -33,18 +33,18 @@ TEST(FuzzRegressions, KeptAlarmFilesGoThroughTheStoreAndTheHeartbeat)
 
         AlarmStore store;
         store.Init(nullptr);
-        EXPECT_EQ(store.TodayAlarms().size(), ReadAlarmFile(bytes, CMsg()).size()) << entry.path();
+        EXPECT_EQ(store.TodayAlarms().size(), ReadAlarmFile(bytes, Alarm()).size()) << entry.path();
         store.FindDateAlarmNear(12, 0);
         store.FindPeriodicalNear(12, 0);
         store.UpcomingText();
         store.Marks();
         EventLog log;
         AlarmEditFlow editFlow(store);
-        CHeartbeatStore heartbeatStore(store, editFlow);
+        HeartbeatStoreAdapter heartbeatStore(store, editFlow);
         RecordingHost host(log);
         ScriptedWindows windows(log, clock);
         RecordingActions actions(log);
-        CHeartbeat heartbeat(heartbeatStore, host, windows, actions.actions);
+        Heartbeat heartbeat(heartbeatStore, host, windows, actions.actions);
         for (int i = 0; i < 3; ++i, clock.Advance(300))
             heartbeat.Tick();
         EXPECT_EQ(BusyFlag(), 0);
@@ -53,13 +53,13 @@ TEST(FuzzRegressions, KeptAlarmFilesGoThroughTheStoreAndTheHeartbeat)
 
 TEST(FuzzRegressions, TimesFarOutsideTheDayStayComparable)
 {
-    const CHourMinute cases[] = {{INT_MAX, INT_MAX}, {INT_MIN, INT_MIN}, {1970435119, 5}, {-1, -1}, {23, 59}};
-    for (const CHourMinute& t : cases) {
-        EXPECT_LE(std::abs(t.MinutesOfDay()), 1'000'000) << t.nHour;
+    const TimeOfDay cases[] = {{INT_MAX, INT_MAX}, {INT_MIN, INT_MIN}, {1970435119, 5}, {-1, -1}, {23, 59}};
+    for (const TimeOfDay& t : cases) {
+        EXPECT_LE(std::abs(t.MinutesOfDay()), 1'000'000) << t.hour;
         EXPECT_EQ(t.AtOrAfter(t), true);
     }
-    EXPECT_EQ((CHourMinute{23, 59}).MinutesOfDay(), 1439);
-    EXPECT_EQ((CHourMinute{-1, -1}).MinutesOfDay(), -61);
+    EXPECT_EQ((TimeOfDay{23, 59}).MinutesOfDay(), 1439);
+    EXPECT_EQ((TimeOfDay{-1, -1}).MinutesOfDay(), -61);
 }
 
 } // namespace

@@ -2,10 +2,10 @@
 #include "core/firing_fakes.h"
 #include "core/store_test_env.h"
 
-#include "firing/heartbeat_store.h"
-#include "model/alarm_edit_flow.h"
-#include "model/alarm_files.h"
-#include "model/alarm_store.h"
+#include "core/firing/heartbeat_store.h"
+#include "core/model/alarm_edit_flow.h"
+#include "core/model/alarm_files.h"
+#include "core/model/alarm_store.h"
 
 #include <gtest/gtest.h>
 
@@ -19,23 +19,23 @@ protected:
         store.Init(nullptr);
     }
 
-    CMsg Alarm(int h, int m, uint32_t periodFlags)
+    Alarm MakeAlarm(int h, int m, uint32_t periodFlags)
     {
-        CMsg alarm(h, m);
-        alarm.nFlags = MsgFlag::ShowMessage;
-        alarm.nPeriodFlags = periodFlags;
-        alarm.dtStart = COleDateTime(2024, 1, 1, 0, 0, 1);
+        Alarm alarm(h, m);
+        alarm.flags = AlarmFlag::ShowMessage;
+        alarm.periodFlags = periodFlags;
+        alarm.start = DateTime(2024, 1, 1, 0, 0, 1);
         return alarm;
     }
-    std::vector<CMsg> FileOf(const std::string& name) const
+    std::vector<Alarm> FileOf(const std::string& name) const
     {
-        std::vector<CMsg> alarms;
+        std::vector<Alarm> alarms;
         AlarmFiles::LoadFile(alarms, env.Path(name));
         return alarms;
     }
     void RunTo(int y, int mo, int d, int h, int m, int s)
     {
-        const COleDateTime end(y, mo, d, h, m, s);
+        const DateTime end(y, mo, d, h, m, s);
         while (clock.Now() < end) {
             clock.Advance(1);
             heartbeat.Tick();
@@ -51,13 +51,13 @@ protected:
     RecordingHost host{log};
     AlarmStore store;
     AlarmEditFlow editFlow{store};
-    CHeartbeatStore heartbeatStore{store, editFlow};
-    CHeartbeat heartbeat{heartbeatStore, host, windows, actions.actions};
+    HeartbeatStoreAdapter heartbeatStore{store, editFlow};
+    Heartbeat heartbeat{heartbeatStore, host, windows, actions.actions};
 };
 
 TEST_F(HeartbeatOnStoreTest, MidnightClearsThePeriodicalDoneBitsOnceAndARestartKeepsThem)
 {
-    store.AddPeriodical(Alarm(8, 0, PeriodFlag::Daily)); // already past today: done
+    store.AddPeriodical(MakeAlarm(8, 0, PeriodFlag::Daily)); // already past today: done
     store.SavePeriodicals();
     ASSERT_TRUE(FileOf("Templates.alm").at(0).IsDone());
     RunTo(2024, 3, 13, 23, 59, 59);
@@ -82,18 +82,18 @@ TEST_F(HeartbeatOnStoreTest, TodaysAlarmRingsWhileAnotherDateIsSelected)
 {
     clock.SetDate(2024, 3, 14, 10, 0, 0);
     store.NewDay();
-    const COleDateTime otherDay(2024, 3, 20, 0, 0, 0);
+    const DateTime otherDay(2024, 3, 20, 0, 0, 0);
     const std::string todayFile = AlarmFiles::FileName(clock.Now());
     const std::string otherFile = AlarmFiles::FileName(otherDay);
-    AlarmFiles::SaveFile({Alarm(10, 5, 0), Alarm(11, 0, 0)}, env.Path(todayFile));
-    AlarmFiles::SaveFile({Alarm(10, 5, 0)}, env.Path(otherFile));
+    AlarmFiles::SaveFile({MakeAlarm(10, 5, 0), MakeAlarm(11, 0, 0)}, env.Path(todayFile));
+    AlarmFiles::SaveFile({MakeAlarm(10, 5, 0)}, env.Path(otherFile));
     const auto otherBytes = ReadBytes(env.Path(otherFile));
     store.LoadTodayAlarms();
     store.SelectDate(otherDay);
 
     RunTo(2024, 3, 14, 10, 5, 0);
     EXPECT_EQ(log, (EventLog{"message 10:05", "stop"}));
-    const std::vector<CMsg> today = FileOf(todayFile);
+    const std::vector<Alarm> today = FileOf(todayFile);
     ASSERT_EQ(today.size(), 2u);
     EXPECT_TRUE(today[0].IsDone());
     EXPECT_FALSE(today[1].IsDone());
@@ -104,9 +104,9 @@ TEST_F(HeartbeatOnStoreTest, TodaysAlarmRingsWhileAnotherDateIsSelected)
 TEST_F(HeartbeatOnStoreTest, AMessageStoppedAfterMidnightMarksItsOwnDayAndKeepsTheNextDaysAlarms)
 {
     const std::string lateFile = AlarmFiles::FileName(clock.Now());
-    const std::string nextFile = AlarmFiles::FileName(COleDateTime(2024, 3, 14, 0, 0, 0));
-    AlarmFiles::SaveFile({Alarm(23, 55, 0)}, env.Path(lateFile));
-    AlarmFiles::SaveFile({Alarm(8, 0, 0)}, env.Path(nextFile));
+    const std::string nextFile = AlarmFiles::FileName(DateTime(2024, 3, 14, 0, 0, 0));
+    AlarmFiles::SaveFile({MakeAlarm(23, 55, 0)}, env.Path(lateFile));
+    AlarmFiles::SaveFile({MakeAlarm(8, 0, 0)}, env.Path(nextFile));
     store.LoadTodayAlarms();
     windows.reply.secondsOpen = 20 * 60; // stopped at 00:15
     windows.heartbeat = &heartbeat;
@@ -115,9 +115,9 @@ TEST_F(HeartbeatOnStoreTest, AMessageStoppedAfterMidnightMarksItsOwnDayAndKeepsT
     EXPECT_EQ(log, (EventLog{"message 23:55", "stop"}));
     ASSERT_EQ(FileOf(lateFile).size(), 1u);
     EXPECT_TRUE(FileOf(lateFile)[0].IsDone());
-    const std::vector<CMsg> next = FileOf(nextFile);
+    const std::vector<Alarm> next = FileOf(nextFile);
     ASSERT_EQ(next.size(), 1u);
-    EXPECT_EQ(next[0].tmAlarm, CHourMinute(8, 0));
+    EXPECT_EQ(next[0].time, TimeOfDay(8, 0));
     EXPECT_FALSE(next[0].IsDone());
 
     RunTo(2024, 3, 14, 8, 0, 0);

@@ -1,32 +1,32 @@
 // alarm_edit_flow.cpp - the alarm dialog on new and stored alarms, and filing the result.
-#include "model/alarm_edit_flow.h"
+#include "core/model/alarm_edit_flow.h"
 
-#include "model/alarm_store.h"
-#include "settings/alarm_presetting.h"
+#include "core/model/alarm_store.h"
+#include "core/settings/alarm_presetting.h"
 
 #include <utility>
 
 namespace {
 
 // The kind that governs a record is the first of daily, weekly, monthly, yearly.
-bool IsWeekly(const CMsg& msg)
+bool IsWeekly(const Alarm& msg)
 {
-    return (msg.nPeriodFlags & PeriodFlag::Daily) == 0 && (msg.nPeriodFlags & PeriodFlag::Weekly) != 0;
+    return (msg.periodFlags & PeriodFlag::Daily) == 0 && (msg.periodFlags & PeriodFlag::Weekly) != 0;
 }
 
-bool HasWeekday(const CMsg& msg, const COleDateTime& date)
+bool HasWeekday(const Alarm& msg, const DateTime& date)
 {
     const int dow = date.GetDayOfWeek();
-    return dow >= 1 && (msg.nPeriodFlags & (PeriodFlag::Sunday << (dow - 1))) != 0;
+    return dow >= 1 && (msg.periodFlags & (PeriodFlag::Sunday << (dow - 1))) != 0;
 }
 
 } // namespace
 
-AlarmEditFlow::AlarmEditFlow(AlarmStore& store, IAlarmEditor* editor, Filed filed)
+AlarmEditFlow::AlarmEditFlow(AlarmStore& store, AlarmEditor* editor, Filed filed)
     : m_store(store), m_editor(editor), m_filed(std::move(filed))
 {}
 
-CMsg AlarmEditFlow::EditAt(int hour, int minute, bool isNew)
+Alarm AlarmEditFlow::EditAt(int hour, int minute, bool isNew)
 {
     if (!isNew) {
         if (const int i = m_store.FindDateAlarmNear(hour, minute); i >= 0)
@@ -35,10 +35,10 @@ CMsg AlarmEditFlow::EditAt(int hour, int minute, bool isNew)
             return RunDialog(true, static_cast<size_t>(j), m_store.Periodicals()[static_cast<size_t>(j)]);
     }
     return RunNewDialog(
-        newAlarm(currentAlarmPresetting(), COleDateTime::GetCurrentTime(), CHourMinute(hour, minute)));
+        newAlarm(currentAlarmPresetting(), DateTime::GetCurrentTime(), TimeOfDay(hour, minute)));
 }
 
-CMsg AlarmEditFlow::Edit(const CMsg& msg, bool isNew)
+Alarm AlarmEditFlow::Edit(const Alarm& msg, bool isNew)
 {
     if (isNew)
         return RunNewDialog(msg);
@@ -48,21 +48,21 @@ CMsg AlarmEditFlow::Edit(const CMsg& msg, bool isNew)
     return RunDialog(msg.IsPeriodical(), static_cast<size_t>(index), msg);
 }
 
-CMsg AlarmEditFlow::RunNewDialog(CMsg msg)
+Alarm AlarmEditFlow::RunNewDialog(Alarm msg)
 {
-    COleDateTime date = m_store.SelectedDate();
+    DateTime date = m_store.SelectedDate();
     if (m_editor && m_editor->EditAlarm(msg, date, true))
         File(msg, date, true);
     m_store.LoadTodayAlarms();
     return msg;
 }
 
-CMsg AlarmEditFlow::RunDialog(bool fromPeriodicals, size_t index, CMsg msg)
+Alarm AlarmEditFlow::RunDialog(bool fromPeriodicals, size_t index, Alarm msg)
 {
     // The record leaves its array for the dialog; Cancel puts the original back in its place.
-    CMsg taken = m_store.takeAlarm(fromPeriodicals, index);
+    Alarm taken = m_store.takeAlarm(fromPeriodicals, index);
 
-    COleDateTime date = msg.IsPeriodical() ? msg.dtDate : m_store.SelectedDate();
+    DateTime date = msg.IsPeriodical() ? msg.date : m_store.SelectedDate();
     if (m_editor && m_editor->EditAlarm(msg, date, false)) {
         if (msg.IsPeriodical() != fromPeriodicals) {
             if (fromPeriodicals)
@@ -78,7 +78,7 @@ CMsg AlarmEditFlow::RunDialog(bool fromPeriodicals, size_t index, CMsg msg)
     return msg;
 }
 
-void AlarmEditFlow::File(const CMsg& msg, const COleDateTime& date, bool isNew)
+void AlarmEditFlow::File(const Alarm& msg, const DateTime& date, bool isNew)
 {
     if (msg.IsPeriodical()) {
         if (isNew && date != m_store.SelectedDate())
@@ -94,9 +94,9 @@ void AlarmEditFlow::File(const CMsg& msg, const COleDateTime& date, bool isNew)
         m_store.SaveDateAlarms();
     }
     if (IsWeekly(msg)) {
-        COleDateTime day = m_store.SelectedDate();
+        DateTime day = m_store.SelectedDate();
         for (int i = 0; i < 14 && !HasWeekday(msg, day); ++i)
-            day += COleDateTimeSpan(1, 0, 0, 0);
+            day += TimeSpan(1, 0, 0, 0);
         m_store.SelectDate(day);
     }
     if (m_filed)

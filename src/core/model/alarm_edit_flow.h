@@ -2,9 +2,9 @@
 // what the user confirmed under the date and kind the dialog chose.
 #pragma once
 
-#include "model/alarm_editor.h"
-#include "model/msg.h"
-#include "model/ole_date_time.h"
+#include "core/model/alarm.h"
+#include "core/model/alarm_editor.h"
+#include "core/model/date_time.h"
 
 #include <cstddef>
 #include <functional>
@@ -19,25 +19,25 @@ public:
 
     // Edits the alarms of the store (which must outlive the flow) through the editor; without an
     // editor nothing is ever confirmed.
-    explicit AlarmEditFlow(AlarmStore& store, IAlarmEditor* editor = nullptr, Filed filed = {});
+    explicit AlarmEditFlow(AlarmStore& store, AlarmEditor* editor = nullptr, Filed filed = {});
 
-    void setEditor(IAlarmEditor* editor) { m_editor = editor; }
+    void setEditor(AlarmEditor* editor) { m_editor = editor; }
 
     // The alarm dialog on the alarm near the time (unless isNew), else on a new one at the time.
-    CMsg EditAt(int hour, int minute, bool isNew);
+    Alarm EditAt(int hour, int minute, bool isNew);
     // The alarm dialog on a copy of the record; an existing record that is not in the store is
     // not edited. Returns the copy as the dialog left it.
-    CMsg Edit(const CMsg& msg, bool isNew);
+    Alarm Edit(const Alarm& msg, bool isNew);
 
 private:
     // The dialog on a record taken out of its array at index, or on a new record.
-    CMsg RunDialog(bool fromPeriodicals, size_t index, CMsg msg);
-    CMsg RunNewDialog(CMsg msg);
+    Alarm RunDialog(bool fromPeriodicals, size_t index, Alarm msg);
+    Alarm RunNewDialog(Alarm msg);
     // Files a record the dialog confirmed, for the date it chose. A new alarm selects that
     // date; an edited periodical alarm leaves the selected date where the user was.
-    void File(const CMsg& msg, const COleDateTime& date, bool isNew);
+    void File(const Alarm& msg, const DateTime& date, bool isNew);
 
     AlarmStore& m_store;
-    IAlarmEditor* m_editor;
+    AlarmEditor* m_editor;
     Filed m_filed;
 };

@@ -1,10 +1,10 @@
 // alarm_files.cpp - names, reads and atomic writes of the alarm files.
-#include "model/alarm_files.h"
+#include "core/model/alarm_files.h"
 
-#include "model/alarm_archive.h"
-#include "model/atomic_file.h"
-#include "settings/alarm_presetting.h"
-#include "settings/options.h"
+#include "core/model/alarm_archive.h"
+#include "core/model/atomic_file.h"
+#include "core/settings/alarm_presetting.h"
+#include "core/settings/settings.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -31,20 +31,20 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes)
 
 std::string AlarmFiles::DataFolder()
 {
-    std::string folder = Options().dataFolder;
+    std::string folder = ProcessSettings().dataFolder;
     if (!folder.empty() && folder.back() != '/')
         folder += '/';
     return folder;
 }
 
-std::string AlarmFiles::FileName(const COleDateTime& date)
+std::string AlarmFiles::FileName(const DateTime& date)
 {
     char name[40];
     std::snprintf(name, sizeof name, "BA_%04d_%02d_%02d.alm", date.GetYear(), date.GetMonth(), date.GetDay());
     return name;
 }
 
-std::string AlarmFiles::DateFilePath(const COleDateTime& date)
+std::string AlarmFiles::DateFilePath(const DateTime& date)
 {
     return DataFolder() + FileName(date);
 }
@@ -54,28 +54,28 @@ std::string AlarmFiles::PeriodicalFilePath()
     return DataFolder() + kPeriodicalFileName;
 }
 
-void AlarmFiles::LoadFile(std::vector<CMsg>& msgs, const std::string& path)
+void AlarmFiles::LoadFile(std::vector<Alarm>& msgs, const std::string& path)
 {
     msgs.clear();
     std::vector<uint8_t> bytes;
     if (ReadWholeFile(path, bytes))
-        msgs = ReadAlarmFile(bytes, newAlarm(currentAlarmPresetting(), COleDateTime::GetCurrentTime()));
+        msgs = ReadAlarmFile(bytes, newAlarm(currentAlarmPresetting(), DateTime::GetCurrentTime()));
 }
 
-bool AlarmFiles::SaveFile(const std::vector<CMsg>& msgs, const std::string& path)
+bool AlarmFiles::SaveFile(const std::vector<Alarm>& msgs, const std::string& path)
 {
     std::error_code ec;
     if (msgs.empty()) {
         // A linked file is emptied where it lies; the link stays for the next save.
-        fs::remove(CAtomicFile::FinalTarget(path), ec);
+        fs::remove(AtomicFile::FinalTarget(path), ec);
         return !ec;
     }
-    CAtomicFile file(path);
+    AtomicFile file(path);
     if (!file.Open()) {
         fs::create_directory(fs::path(path).parent_path(), ec);
         if (!file.Open())
             return false;
     }
-    const COptions& options = Options();
+    const Settings& options = ProcessSettings();
     return WriteAlarmFile(file, msgs, options.dataMajorVersion, options.dataMinorVersion) && file.Commit();
 }

@@ -1,8 +1,8 @@
 // alarm_files.h - the alarm files of the data folder: their names, reading and writing them.
 #pragma once
 
-#include "model/msg.h"
-#include "model/ole_date_time.h"
+#include "core/model/alarm.h"
+#include "core/model/date_time.h"
 
 #include <string>
 #include <vector>
@@ -17,17 +17,17 @@ public:
     // The data folder of the settings, ending with "/".
     static std::string DataFolder();
     // "BA_%04d_%02d_%02d.alm" for the date's year, month and day (no folder).
-    static std::string FileName(const COleDateTime& date);
+    static std::string FileName(const DateTime& date);
     // The files in the data folder.
-    static std::string DateFilePath(const COleDateTime& date);
+    static std::string DateFilePath(const DateTime& date);
     static std::string PeriodicalFilePath();
 
     // Empties the array and fills it from the file; a missing or damaged file gives what could
     // be read completely (possibly nothing). Fields an older file does not hold are those of a
     // new alarm made now with the presetting of the settings.
-    static void LoadFile(std::vector<CMsg>& msgs, const std::string& path);
+    static void LoadFile(std::vector<Alarm>& msgs, const std::string& path);
     // Replaces the file with the array, or deletes it when the array is empty. When the folder
     // is missing it is created (one level). False when the file could not be written; it is
     // then as it was.
-    static bool SaveFile(const std::vector<CMsg>& msgs, const std::string& path);
+    static bool SaveFile(const std::vector<Alarm>& msgs, const std::string& path);
 };

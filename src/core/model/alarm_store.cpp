@@ -1,9 +1,9 @@
 // alarm_store.cpp - the alarm store's dates, searches, additions and deletions.
-#include "model/alarm_store.h"
+#include "core/model/alarm_store.h"
 
-#include "model/alarm_files.h"
-#include "model/recurrence.h"
-#include "settings/options.h"
+#include "core/model/alarm_files.h"
+#include "core/model/recurrence.h"
+#include "core/settings/settings.h"
 
 #include <algorithm>
 #include <array>
@@ -15,21 +15,21 @@ namespace {
 
 constexpr int kMinutesPerDay = 24 * 60;
 
-CHourMinute HourMinuteOf(const COleDateTime& t)
+TimeOfDay HourMinuteOf(const DateTime& t)
 {
-    return CHourMinute(t.GetHour(), t.GetMinute());
+    return TimeOfDay(t.GetHour(), t.GetMinute());
 }
 
-COleDateTime Today()
+DateTime Today()
 {
-    return COleDateTime::GetCurrentTime().AtTime(0, 0, 0);
+    return DateTime::GetCurrentTime().AtTime(0, 0, 0);
 }
 
 // The minute of the day of a time that prints as "HH:MM", or -1.
-int WellFormedMinute(const CHourMinute& t)
+int WellFormedMinute(const TimeOfDay& t)
 {
-    const bool wellFormed = t.nHour >= 0 && t.nHour < 24 && t.nMinute >= 0 && t.nMinute < 60;
-    return wellFormed ? t.nHour * 60 + t.nMinute : -1;
+    const bool wellFormed = t.hour >= 0 && t.hour < 24 && t.minute >= 0 && t.minute < 60;
+    return wellFormed ? t.hour * 60 + t.minute : -1;
 }
 
 // Each line shows at least its "HH:MM " and a line break: no display of maxChars characters
@@ -42,16 +42,16 @@ size_t LinesToShow(size_t maxChars)
 
 } // namespace
 
-std::string markText(const CMsg& msg)
+std::string markText(const Alarm& msg)
 {
     char time[16];
-    std::snprintf(time, sizeof time, "%02d:%02d ", msg.tmAlarm.nHour, msg.tmAlarm.nMinute);
-    return time + msg.PeriodName() + "\n " + (msg.sText.empty() ? "No message." : msg.sText);
+    std::snprintf(time, sizeof time, "%02d:%02d ", msg.time.hour, msg.time.minute);
+    return time + msg.PeriodName() + "\n " + (msg.text.empty() ? "No message." : msg.text);
 }
 
 AlarmStore::AlarmStore() : m_selectedDate(Today()) {}
 
-void AlarmStore::Init(IStoreView* view)
+void AlarmStore::Init(StoreView* view)
 {
     m_view = view;
     LoadDateAlarms();
@@ -62,19 +62,19 @@ void AlarmStore::NewDay()
 {
     LoadPeriodicals();
     LoadTodayAlarms();
-    Options().ReadStartingDate();
-    SelectDate(COleDateTime::GetCurrentTime());
-    const COleDateTime today = Today();
-    if (today != Options().startingDate) {
-        for (CMsg& msg : m_periodicals)
-            msg.nFlags &= ~MsgFlag::Done;
+    ProcessSettings().ReadStartingDate();
+    SelectDate(DateTime::GetCurrentTime());
+    const DateTime today = Today();
+    if (today != ProcessSettings().startingDate) {
+        for (Alarm& msg : m_periodicals)
+            msg.flags &= ~AlarmFlag::Done;
         SavePeriodicals();
-        Options().startingDate = today;
-        Options().WriteStartingDate();
+        ProcessSettings().startingDate = today;
+        ProcessSettings().WriteStartingDate();
     }
 }
 
-void AlarmStore::SelectDate(const COleDateTime& date)
+void AlarmStore::SelectDate(const DateTime& date)
 {
     m_selectedDate = date;
     LoadDateAlarms();
@@ -97,7 +97,7 @@ void AlarmStore::MoveMonths(int delta)
     if (!m_selectedDate.IsValid() || year < kFirstYear || year > kLastYear)
         return;
     const int day = std::min(m_selectedDate.GetDay(), kDays[month - 1]);
-    SelectDate(COleDateTime(year, month, day, 0, 0, 0));
+    SelectDate(DateTime(year, month, day, 0, 0, 0));
 }
 
 void AlarmStore::NextMonth()
@@ -118,7 +118,7 @@ void AlarmStore::LoadDateAlarms()
 
 void AlarmStore::LoadTodayAlarms()
 {
-    m_todayPath = AlarmFiles::DateFilePath(COleDateTime::GetCurrentTime());
+    m_todayPath = AlarmFiles::DateFilePath(DateTime::GetCurrentTime());
     AlarmFiles::LoadFile(m_todayAlarms, m_todayPath);
 }
 
@@ -128,7 +128,7 @@ void AlarmStore::LoadPeriodicals()
     AlarmFiles::LoadFile(m_periodicals, m_periodicalPath);
 }
 
-void AlarmStore::Save(const std::vector<CMsg>& msgs, const std::string& path)
+void AlarmStore::Save(const std::vector<Alarm>& msgs, const std::string& path)
 {
     if (!AlarmFiles::SaveFile(msgs, path) && m_view)
         m_view->ShowErrorMessage(kSaveErrorText, kCaption);
@@ -147,7 +147,7 @@ void AlarmStore::SaveDateAlarms()
 void AlarmStore::SaveTodayAlarms()
 {
     if (m_todayPath.empty())
-        m_todayPath = AlarmFiles::DateFilePath(COleDateTime::GetCurrentTime());
+        m_todayPath = AlarmFiles::DateFilePath(DateTime::GetCurrentTime());
     Save(m_todayAlarms, m_todayPath);
     if (m_view)
         m_view->RefreshCalendarMarks();
@@ -160,38 +160,38 @@ void AlarmStore::SavePeriodicals()
     Save(m_periodicals, m_periodicalPath.empty() ? AlarmFiles::PeriodicalFilePath() : m_periodicalPath);
 }
 
-void AlarmStore::AddDateAlarm(CMsg msg)
+void AlarmStore::AddDateAlarm(Alarm msg)
 {
     // A rung alarm moved to a date and time still ahead rings again.
-    if (m_selectedDate.AtTime(msg.tmAlarm.nHour, msg.tmAlarm.nMinute, 0) < COleDateTime::GetCurrentTime())
-        msg.nFlags |= MsgFlag::Done;
+    if (m_selectedDate.AtTime(msg.time.hour, msg.time.minute, 0) < DateTime::GetCurrentTime())
+        msg.flags |= AlarmFlag::Done;
     else
-        msg.nFlags &= ~MsgFlag::Done;
+        msg.flags &= ~AlarmFlag::Done;
     m_dateAlarms.push_back(std::move(msg));
 }
 
-void AlarmStore::AddPeriodical(CMsg msg)
+void AlarmStore::AddPeriodical(Alarm msg)
 {
     AddPeriodical(std::move(msg), m_selectedDate);
 }
 
-void AlarmStore::AddPeriodical(CMsg msg, const COleDateTime& date)
+void AlarmStore::AddPeriodical(Alarm msg, const DateTime& date)
 {
     // The alarm's own date says where it was made, not whether it has rung: an alarm made on
     // an earlier day, or edited there, still rings today unless today's time has passed.
-    const COleDateTime now = COleDateTime::GetCurrentTime();
-    msg.dtDate = date;
-    if (msg.OccursOn(now) && HourMinuteOf(now).AtOrAfter(msg.tmAlarm))
-        msg.nFlags |= MsgFlag::Done;
+    const DateTime now = DateTime::GetCurrentTime();
+    msg.date = date;
+    if (msg.OccursOn(now) && HourMinuteOf(now).AtOrAfter(msg.time))
+        msg.flags |= AlarmFlag::Done;
     else
-        msg.nFlags &= ~MsgFlag::Done;
+        msg.flags &= ~AlarmFlag::Done;
     m_periodicals.push_back(std::move(msg));
 }
 
-void AlarmStore::Delete(const CMsg& msg)
+void AlarmStore::Delete(const Alarm& msg)
 {
     const bool periodical = msg.IsPeriodical(); // msg may be the record erased below
-    std::vector<CMsg>& msgs = periodical ? m_periodicals : m_dateAlarms;
+    std::vector<Alarm>& msgs = periodical ? m_periodicals : m_dateAlarms;
     const auto it = std::find(msgs.begin(), msgs.end(), msg);
     if (it == msgs.end())
         return;
@@ -202,36 +202,36 @@ void AlarmStore::Delete(const CMsg& msg)
         SaveDateAlarms();
 }
 
-int AlarmStore::indexOf(const CMsg& msg) const
+int AlarmStore::indexOf(const Alarm& msg) const
 {
-    const std::vector<CMsg>& msgs = msg.IsPeriodical() ? m_periodicals : m_dateAlarms;
+    const std::vector<Alarm>& msgs = msg.IsPeriodical() ? m_periodicals : m_dateAlarms;
     const auto it = std::find(msgs.begin(), msgs.end(), msg);
     return it == msgs.end() ? -1 : static_cast<int>(it - msgs.begin());
 }
 
-CMsg AlarmStore::takeAlarm(bool periodical, size_t index)
+Alarm AlarmStore::takeAlarm(bool periodical, size_t index)
 {
-    std::vector<CMsg>& msgs = periodical ? m_periodicals : m_dateAlarms;
-    CMsg msg = std::move(msgs.at(index));
+    std::vector<Alarm>& msgs = periodical ? m_periodicals : m_dateAlarms;
+    Alarm msg = std::move(msgs.at(index));
     msgs.erase(msgs.begin() + static_cast<std::ptrdiff_t>(index));
     return msg;
 }
 
-void AlarmStore::putBack(bool periodical, size_t index, CMsg msg)
+void AlarmStore::putBack(bool periodical, size_t index, Alarm msg)
 {
-    std::vector<CMsg>& msgs = periodical ? m_periodicals : m_dateAlarms;
+    std::vector<Alarm>& msgs = periodical ? m_periodicals : m_dateAlarms;
     msgs.insert(msgs.begin() + static_cast<std::ptrdiff_t>(std::min(index, msgs.size())), std::move(msg));
 }
 
-int AlarmStore::FindNear(const std::vector<CMsg>& msgs, int hour, int minute, bool periodical) const
+int AlarmStore::FindNear(const std::vector<Alarm>& msgs, int hour, int minute, bool periodical) const
 {
     const int target = hour * 60 + minute;
-    const CCalendarDay selected(m_selectedDate);
+    const CalendarDay selected(m_selectedDate);
     int found = -1;
     for (size_t i = 0; i < msgs.size(); ++i) {
         if (periodical && !msgs[i].OccursOn(selected))
             continue;
-        if (std::abs(msgs[i].tmAlarm.MinutesOfDay() - target) <= kNearWindow)
+        if (std::abs(msgs[i].time.MinutesOfDay() - target) <= kNearWindow)
             found = static_cast<int>(i);
     }
     return found;
@@ -260,27 +260,27 @@ void AlarmStore::DeleteAt(int hour, int minute)
 
 std::string AlarmStore::UpcomingText(size_t maxChars) const
 {
-    const COleDateTime now = COleDateTime::GetCurrentTime();
-    const CHourMinute current = HourMinuteOf(now);
-    const CCalendarDay today(now);
-    const auto pending = [](const CMsg& msg) { return !msg.IsDone() || msg.nSnoozeMinutes != 0; };
+    const DateTime now = DateTime::GetCurrentTime();
+    const TimeOfDay current = HourMinuteOf(now);
+    const CalendarDay today(now);
+    const auto pending = [](const Alarm& msg) { return !msg.IsDone() || msg.snoozeMinutes != 0; };
 
     // Lines start "HH:MM ", so for well-formed times the lines sort by their minute of the day
     // first; only the earliest minutes need a line built when few lines are wanted.
     std::set<std::string> lines;
-    std::vector<std::pair<int, const CMsg*>> ahead;
-    const auto take = [&](const CMsg& msg) {
-        const int minute = WellFormedMinute(msg.tmAlarm);
+    std::vector<std::pair<int, const Alarm*>> ahead;
+    const auto take = [&](const Alarm& msg) {
+        const int minute = WellFormedMinute(msg.time);
         if (minute < 0)
             lines.insert(msg.DisplayLine());
         else
             ahead.emplace_back(minute, &msg);
     };
-    for (const CMsg& msg : m_todayAlarms)
+    for (const Alarm& msg : m_todayAlarms)
         if (pending(msg))
             take(msg);
-    for (const CMsg& msg : m_periodicals)
-        if (pending(msg) && msg.tmAlarm.AtOrAfter(current) && msg.OccursOn(today))
+    for (const Alarm& msg : m_periodicals)
+        if (pending(msg) && msg.time.AtOrAfter(current) && msg.OccursOn(today))
             take(msg);
 
     // Building a few hundred lines costs less than walking the minutes of the day.
@@ -319,7 +319,7 @@ std::string AlarmStore::UpcomingText(size_t maxChars) const
 std::vector<MarkedAlarm> AlarmStore::Marks() const
 {
     std::vector<MarkedAlarm> marks;
-    ForEachMark([&marks](const CMsg& alarm, bool periodical, int index) {
+    ForEachMark([&marks](const Alarm& alarm, bool periodical, int index) {
         marks.push_back({alarm, periodical, index});
     });
     return marks;

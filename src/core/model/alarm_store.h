@@ -2,10 +2,10 @@
 // alarms and the operations that add, find and delete them.
 #pragma once
 
-#include "model/msg.h"
-#include "model/ole_date_time.h"
-#include "model/recurrence.h"
-#include "model/store_view.h"
+#include "core/model/alarm.h"
+#include "core/model/date_time.h"
+#include "core/model/recurrence.h"
+#include "core/model/store_view.h"
 
 #include <string>
 #include <vector>
@@ -13,13 +13,13 @@
 // One alarm as the clock face draws it for the selected date.
 struct MarkedAlarm
 {
-    CMsg alarm;
+    Alarm alarm;
     bool periodical = false;
     int index = -1; // into the date alarms or the periodical alarms
 };
 
 // The tooltip of an alarm's mark on the clock face: "%02d:%02d <period>\n <text>".
-std::string markText(const CMsg& alarm);
+std::string markText(const Alarm& alarm);
 
 // The alarms of the selected date, of today and the periodical alarms, each array read from its
 // file in the data folder and written back to it.
@@ -36,12 +36,12 @@ public:
     AlarmStore();
 
     // Remembers the main window (null: no view), loads the date alarms and runs NewDay().
-    void Init(IStoreView* view);
+    void Init(StoreView* view);
     // Reloads the periodical and today's alarms, selects now, and once per calendar day clears
     // the done bit of every periodical alarm (the day is remembered in the settings).
     void NewDay();
 
-    void SelectDate(const COleDateTime& date);
+    void SelectDate(const DateTime& date);
     // One month on or back; the day is limited to the month's length, February always 28.
     void NextMonth();
     void PrevMonth();
@@ -58,19 +58,19 @@ public:
     // before now, and not done otherwise. A periodical alarm takes the selected date (or the
     // given one) as its date and is done exactly when it occurs today and its time of day has
     // come: done means done for today.
-    void AddDateAlarm(CMsg msg);
-    void AddPeriodical(CMsg msg);
-    void AddPeriodical(CMsg msg, const COleDateTime& date);
+    void AddDateAlarm(Alarm msg);
+    void AddPeriodical(Alarm msg);
+    void AddPeriodical(Alarm msg, const DateTime& date);
     // Removes the first equal alarm of the record's kind and saves; nothing when none is equal.
-    void Delete(const CMsg& msg);
+    void Delete(const Alarm& msg);
     // Removes the date alarm near the time, else the periodical alarm near it, and saves.
     void DeleteAt(int hour, int minute);
     // The index of the first alarm equal to the record in the array of its kind, or -1.
-    int indexOf(const CMsg& msg) const;
+    int indexOf(const Alarm& msg) const;
     // Takes the alarm at the index out of the date alarms or the periodical alarms without
     // saving, and puts one back there.
-    CMsg takeAlarm(bool periodical, size_t index);
-    void putBack(bool periodical, size_t index, CMsg msg);
+    Alarm takeAlarm(bool periodical, size_t index);
+    void putBack(bool periodical, size_t index, Alarm msg);
 
     // Index of the last alarm at most the near window away from the time (minutes within the
     // day, no wrap past midnight), or -1; the periodical search
@@ -89,35 +89,35 @@ public:
     // visit(alarm, periodical, index).
     template <class Visit> void ForEachMark(Visit visit) const;
 
-    const COleDateTime& SelectedDate() const { return m_selectedDate; }
-    const std::vector<CMsg>& DateAlarms() const { return m_dateAlarms; }
-    const std::vector<CMsg>& TodayAlarms() const { return m_todayAlarms; }
-    const std::vector<CMsg>& Periodicals() const { return m_periodicals; }
+    const DateTime& SelectedDate() const { return m_selectedDate; }
+    const std::vector<Alarm>& DateAlarms() const { return m_dateAlarms; }
+    const std::vector<Alarm>& TodayAlarms() const { return m_todayAlarms; }
+    const std::vector<Alarm>& Periodicals() const { return m_periodicals; }
     // For the heartbeat, which marks an alarm and then saves its array.
-    CMsg& TodayAlarmAt(size_t index) { return m_todayAlarms.at(index); }
-    CMsg& PeriodicalAt(size_t index) { return m_periodicals.at(index); }
+    Alarm& TodayAlarmAt(size_t index) { return m_todayAlarms.at(index); }
+    Alarm& PeriodicalAt(size_t index) { return m_periodicals.at(index); }
 
 private:
-    void Save(const std::vector<CMsg>& msgs, const std::string& path);
-    int FindNear(const std::vector<CMsg>& msgs, int hour, int minute, bool periodical) const;
+    void Save(const std::vector<Alarm>& msgs, const std::string& path);
+    int FindNear(const std::vector<Alarm>& msgs, int hour, int minute, bool periodical) const;
     void MoveMonths(int delta);
 
-    COleDateTime m_selectedDate;
-    std::vector<CMsg> m_dateAlarms;
-    std::vector<CMsg> m_todayAlarms;
-    std::vector<CMsg> m_periodicals;
+    DateTime m_selectedDate;
+    std::vector<Alarm> m_dateAlarms;
+    std::vector<Alarm> m_todayAlarms;
+    std::vector<Alarm> m_periodicals;
     // The files the three arrays were read from, which their saves write.
     std::string m_datePath;
     std::string m_todayPath;
     std::string m_periodicalPath;
-    IStoreView* m_view = nullptr;
+    StoreView* m_view = nullptr;
 };
 
 template <class Visit> void AlarmStore::ForEachMark(Visit visit) const
 {
     for (size_t i = 0; i < m_dateAlarms.size(); ++i)
         visit(m_dateAlarms[i], false, static_cast<int>(i));
-    const CCalendarDay selected(m_selectedDate);
+    const CalendarDay selected(m_selectedDate);
     for (size_t i = 0; i < m_periodicals.size(); ++i) {
         if (m_periodicals[i].OccursOn(selected))
             visit(m_periodicals[i], true, static_cast<int>(i));

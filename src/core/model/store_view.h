@@ -3,10 +3,10 @@
 
 #include <string>
 
-class IStoreView
+class StoreView
 {
 public:
-    virtual ~IStoreView() = default;
+    virtual ~StoreView() = default;
     // A day file was written: the bold days of the calendar are worked out again from the data
     // folder.
     virtual void RefreshCalendarMarks() = 0;

@@ -1,10 +1,10 @@
 // alarm_presetting.cpp - reading the presetting of new alarms.
-#include "settings/alarm_presetting.h"
+#include "core/settings/alarm_presetting.h"
 
-#include "settings/options.h"
-#include "settings/profile_store.h"
+#include "core/settings/profile_store.h"
+#include "core/settings/settings.h"
 
-AlarmPresetting readAlarmPresetting(const IProfileStore& store, const std::string& defaultSound)
+AlarmPresetting readAlarmPresetting(const ProfileStore& store, const std::string& defaultSound)
 {
     using namespace PresettingKey;
     AlarmPresetting presetting;
@@ -22,5 +22,5 @@ AlarmPresetting readAlarmPresetting(const IProfileStore& store, const std::strin
 
 AlarmPresetting currentAlarmPresetting()
 {
-    return readAlarmPresetting(ProfileStore(), Options().sDefaultAlarmSound);
+    return readAlarmPresetting(ProcessProfileStore(), ProcessSettings().defaultAlarmSound);
 }

@@ -1,11 +1,11 @@
 // alarm_presetting.h - the values a new alarm starts with, as the settings store keeps them.
 #pragma once
 
-#include "model/msg.h"
+#include "core/model/alarm.h"
 
 #include <string>
 
-class IProfileStore;
+class ProfileStore;
 
 namespace PresettingKey {
 constexpr const char* kSection = "MsgPresetting";
@@ -19,6 +19,6 @@ constexpr const char* kRunFile = "sRunFile";
 
 // The presetting in the store; a key it does not hold keeps the built-in value (the sound:
 // the given default alarm sound).
-AlarmPresetting readAlarmPresetting(const IProfileStore& store, const std::string& defaultSound);
+AlarmPresetting readAlarmPresetting(const ProfileStore& store, const std::string& defaultSound);
 // The presetting of the process settings store, with the default alarm sound of the settings.
 AlarmPresetting currentAlarmPresetting();
