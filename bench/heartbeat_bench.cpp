@@ -1,12 +1,12 @@
 // heartbeat_bench.cpp - one heartbeat tick over 10,000 periodical alarms and 1,000 of today's.
-#include "firing/alarm_actions.h"
-#include "firing/firing_windows.h"
-#include "firing/heartbeat.h"
-#include "firing/heartbeat_store.h"
-#include "model/clock.h"
-#include "model/msg_store.h"
-#include "settings/options.h"
-#include "settings/profile_store.h"
+#include "core/firing/alarm_actions.h"
+#include "core/firing/firing_windows.h"
+#include "core/firing/heartbeat.h"
+#include "core/firing/heartbeat_store.h"
+#include "core/model/alarm_store.h"
+#include "core/model/clock.h"
+#include "core/settings/profile_store.h"
+#include "core/settings/settings.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +16,7 @@
 namespace fs = std::filesystem;
 
 namespace {
-class QuietHost : public IHeartbeatHost
+class QuietHost : public HeartbeatHost
 {
 public:
     void RefreshDisplay() override {}
@@ -27,10 +27,10 @@ public:
     void RepaintNow() override {}
 };
 
-class NoWindows : public IFiringWindows
+class NoWindows : public FiringWindows
 {
 public:
-    int ShowAlarmMessage(CMsg&) override { return MessageChoice::Stop; }
+    int ShowAlarmMessage(Alarm&) override { return MessageChoice::Stop; }
     bool ShutDownCountdown(int) override { return true; }
 };
 
@@ -53,19 +53,19 @@ public:
 
         const uint32_t kinds[] = {PeriodFlag::Daily, PeriodFlag::Weekly | 0x07F0, PeriodFlag::Monthly,
                                   PeriodFlag::Yearly};
-        std::vector<CMsg> periodicals;
+        std::vector<Alarm> periodicals;
         for (int i = 0; i < kPeriodicals; ++i) {
-            CMsg alarm = Later(i, "Water the plants and call the office", allDone);
-            alarm.nPeriodFlags = kinds[i % 4];
-            alarm.dtDate = m_clock.Now().AtTime(0, 0, 0);
-            alarm.dtStart = COleDateTime(2020, 1, 1, 0, 0, 1);
+            Alarm alarm = Later(i, "Water the plants and call the office", allDone);
+            alarm.periodFlags = kinds[i % 4];
+            alarm.date = m_clock.Now().AtTime(0, 0, 0);
+            alarm.start = DateTime(2020, 1, 1, 0, 0, 1);
             periodicals.push_back(alarm);
         }
-        std::vector<CMsg> today;
+        std::vector<Alarm> today;
         for (int i = 0; i < kToday; ++i)
             today.push_back(Later(i, "Meeting", allDone));
-        CMsgStore::SaveFile(periodicals, m_options.dataFolder + CMsgStore::kPeriodicalFileName);
-        CMsgStore::SaveFile(today, m_options.dataFolder + CMsgStore::FileName(m_clock.Now()));
+        AlarmStore::SaveFile(periodicals, m_options.dataFolder + AlarmStore::kPeriodicalFileName);
+        AlarmStore::SaveFile(today, m_options.dataFolder + AlarmStore::FileName(m_clock.Now()));
         m_profile.WriteString("Options", "StartingDate", FormatMonthDayYear(m_clock.Now()));
         m_store.Init(nullptr, nullptr);
     }
@@ -81,27 +81,27 @@ public:
 
 private:
     // An alarm later today, after 06:00, spread over the rest of the day.
-    static CMsg Later(int i, const char* text, bool done)
+    static Alarm Later(int i, const char* text, bool done)
     {
         const int minute = 6 * 60 + 1 + i % (18 * 60 - 2);
-        CMsg alarm(minute / 60, minute % 60);
-        alarm.sText = text;
-        alarm.nSnoozeMinutes = 0;
+        Alarm alarm(minute / 60, minute % 60);
+        alarm.text = text;
+        alarm.snoozeMinutes = 0;
         if (done)
-            alarm.nFlags |= MsgFlag::Done;
+            alarm.flags |= AlarmFlag::Done;
         return alarm;
     }
 
     fs::path m_folder;
     MemoryProfileStore m_profile;
-    FixedClock m_clock{COleDateTime(2024, 3, 13, 6, 0, 0)};
+    FixedClock m_clock{DateTime(2024, 3, 13, 6, 0, 0)};
     NoFolderLocator m_locator;
-    COptions m_options{m_locator, COptions::SkinsLookup::Skip};
-    CMsgStore m_store;
-    CHeartbeatStore m_heartbeatStore{m_store};
+    Settings m_options{m_locator, Settings::SkinsLookup::Skip};
+    AlarmStore m_store;
+    HeartbeatStoreAdapter m_heartbeatStore{m_store};
     QuietHost m_host;
     NoWindows m_windows;
-    CHeartbeat m_heartbeat{m_heartbeatStore, m_host, m_windows, AlarmActions()};
+    Heartbeat m_heartbeat{m_heartbeatStore, m_host, m_windows, ProcessActions()};
 };
 
 // Nothing is due: every alarm is still ahead today, so the due list holds all of them.

@@ -1,10 +1,10 @@
 // The real store: all alarms of 2,000 day files listed with the settings in a QSettings file, as
 // the program does it (each file read makes a new record with the user's presetting).
-#include "model/date_msg_collection.h"
-#include "model/msg_store.h"
+#include "core/model/alarm_file_index.h"
+#include "core/model/alarm_store.h"
+#include "core/settings/profile_store.h"
+#include "core/settings/settings.h"
 #include "platform/settings_profile_store.h"
-#include "settings/options.h"
-#include "settings/profile_store.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,13 +30,13 @@ public:
         m_settings->WriteString("MsgPresetting", "sText", "Tea, then the post");
         m_settings->WriteString("MsgPresetting", "sSoundFile", "/usr/share/sounds/bell.wav");
         m_settings->WriteInt("Options", "nDialMode", 1);
-        m_options.emplace(m_locator, COptions::SkinsLookup::Skip);
+        m_options.emplace(m_locator, Settings::SkinsLookup::Skip);
         m_options->dataFolder = (m_root / "alarms").string() + "/";
         SetOptions(&*m_options);
-        std::vector<CMsg> three = {CMsg(7, 30), CMsg(12, 0), CMsg(18, 45)};
-        COleDateTime day(2020, 1, 1, 0, 0, 0);
-        for (int i = 0; i < kFiles; ++i, day += COleDateTimeSpan(1, 0, 0, 0))
-            CMsgStore::SaveFile(three, m_options->dataFolder + CMsgStore::FileName(day));
+        std::vector<Alarm> three = {Alarm(7, 30), Alarm(12, 0), Alarm(18, 45)};
+        DateTime day(2020, 1, 1, 0, 0, 0);
+        for (int i = 0; i < kFiles; ++i, day += TimeSpan(1, 0, 0, 0))
+            AlarmStore::SaveFile(three, m_options->dataFolder + AlarmStore::FileName(day));
     }
     ~DataFolderOf2000Days()
     {
@@ -52,17 +52,17 @@ private:
     fs::path m_root;
     NoFolderLocator m_locator;
     std::optional<SettingsProfileStore> m_settings;
-    std::optional<COptions> m_options;
+    std::optional<Settings> m_options;
 };
 
 void BM_ListAllAlarmsOf2000DayFiles(benchmark::State& state)
 {
     static DataFolderOf2000Days folder;
     for (auto _ : state) {
-        CDateMsgCollection collection;
+        AlarmFileIndex collection;
         collection.ScanFiles();
         collection.LoadAll();
-        const std::vector<CMsgWithDate> all = collection.AllAlarms();
+        const std::vector<DatedAlarm> all = collection.AllAlarms();
         benchmark::DoNotOptimize(all.data());
     }
     state.counters["files"] = DataFolderOf2000Days::kFiles;

@@ -1,6 +1,6 @@
 // Occurrence test of 10,000 periodical alarms of mixed kinds for one date (one heartbeat's scan).
-#include "model/msg.h"
-#include "model/recurrence.h"
+#include "core/model/alarm.h"
+#include "core/model/recurrence.h"
 
 #include <benchmark/benchmark.h>
 
@@ -8,32 +8,32 @@
 
 namespace {
 
-std::vector<CMsg> MixedAlarms(int count)
+std::vector<Alarm> MixedAlarms(int count)
 {
-    std::vector<CMsg> alarms;
+    std::vector<Alarm> alarms;
     alarms.reserve(count);
-    const COleDateTime start(2007, 1, 1, 0, 0, 1);
+    const DateTime start(2007, 1, 1, 0, 0, 1);
     for (int i = 0; i < count; ++i) {
-        CMsg msg(i % 24, i % 60);
-        msg.dtStart = start + COleDateTimeSpan(static_cast<double>(i % 400));
-        msg.dtEnd = msg.dtStart + COleDateTimeSpan(1825.0);
-        msg.nEndType = i % 3;
-        msg.nInterval = 1 + i % 4;
-        msg.dtDate = msg.dtStart;
+        Alarm msg(i % 24, i % 60);
+        msg.start = start + TimeSpan(static_cast<double>(i % 400));
+        msg.end = msg.start + TimeSpan(1825.0);
+        msg.endType = i % 3;
+        msg.interval = 1 + i % 4;
+        msg.date = msg.start;
         switch (i % 4) {
         case 0:
-            msg.nPeriodFlags = PeriodFlag::Daily;
+            msg.periodFlags = PeriodFlag::Daily;
             break;
         case 1:
-            msg.nPeriodFlags =
+            msg.periodFlags =
                 PeriodFlag::Weekly | (PeriodFlag::Sunday << (i % 7)) | (PeriodFlag::Sunday << 3);
             break;
         case 2:
-            msg.nPeriodFlags = PeriodFlag::Monthly | (i % 8 == 2 ? PeriodFlag::FromMonthEnd : 0);
-            msg.nMonthDay = 1 + i % 31;
+            msg.periodFlags = PeriodFlag::Monthly | (i % 8 == 2 ? PeriodFlag::FromMonthEnd : 0);
+            msg.monthDay = 1 + i % 31;
             break;
         default:
-            msg.nPeriodFlags = PeriodFlag::Yearly;
+            msg.periodFlags = PeriodFlag::Yearly;
             break;
         }
         alarms.push_back(msg);
@@ -41,14 +41,14 @@ std::vector<CMsg> MixedAlarms(int count)
     return alarms;
 }
 
-const COleDateTime kToday(2008, 6, 18, 14, 5, 30);
+const DateTime kToday(2008, 6, 18, 14, 5, 30);
 
 void OccursOnDate(benchmark::State& state)
 {
-    const std::vector<CMsg> alarms = MixedAlarms(10000);
+    const std::vector<Alarm> alarms = MixedAlarms(10000);
     for (auto _ : state) {
         int occurring = 0;
-        for (const CMsg& msg : alarms)
+        for (const Alarm& msg : alarms)
             occurring += msg.OccursOn(kToday);
         benchmark::DoNotOptimize(occurring);
     }
@@ -58,11 +58,11 @@ BENCHMARK(OccursOnDate)->Unit(benchmark::kMicrosecond);
 
 void OccursOnCalendarDay(benchmark::State& state)
 {
-    const std::vector<CMsg> alarms = MixedAlarms(10000);
+    const std::vector<Alarm> alarms = MixedAlarms(10000);
     for (auto _ : state) {
-        const CCalendarDay today(kToday);
+        const CalendarDay today(kToday);
         int occurring = 0;
-        for (const CMsg& msg : alarms)
+        for (const Alarm& msg : alarms)
             occurring += msg.OccursOn(today);
         benchmark::DoNotOptimize(occurring);
     }

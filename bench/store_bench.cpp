@@ -1,7 +1,7 @@
-// Alarm files at scale: listing and marking 10,000 day files, reading them all, and a large save.
-#include "model/date_msg_collection.h"
-#include "model/msg_store.h"
-#include "settings/options.h"
+// MakeAlarm files at scale: listing and marking 10,000 day files, reading them all, and a large save.
+#include "core/model/alarm_file_index.h"
+#include "core/model/alarm_store.h"
+#include "core/settings/settings.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,12 +23,13 @@ public:
         fs::create_directories(m_folder);
         m_options.dataFolder = m_folder.string() + "/";
         SetOptions(&m_options);
-        const std::vector<CMsg> three = {Alarm(7, 30, "Wake up"), Alarm(12, 0, "Lunch with the team"),
-                                         Alarm(18, 45, "Train home")};
-        COleDateTime day(2000, 1, 1, 0, 0, 0);
-        for (int i = 0; i < kFiles; ++i, day += COleDateTimeSpan(1, 0, 0, 0))
-            CMsgStore::SaveFile(three, m_folder.string() + "/" + CMsgStore::FileName(day));
-        CMsgStore::SaveFile(three, m_folder.string() + "/Templates.alm");
+        const std::vector<Alarm> three = {MakeAlarm(7, 30, "Wake up"),
+                                          MakeAlarm(12, 0, "Lunch with the team"),
+                                          MakeAlarm(18, 45, "Train home")};
+        DateTime day(2000, 1, 1, 0, 0, 0);
+        for (int i = 0; i < kFiles; ++i, day += TimeSpan(1, 0, 0, 0))
+            AlarmStore::SaveFile(three, m_folder.string() + "/" + AlarmStore::FileName(day));
+        AlarmStore::SaveFile(three, m_folder.string() + "/Templates.alm");
     }
     ~DataFolderOf10000Days()
     {
@@ -40,16 +41,16 @@ public:
 
     static constexpr int kFiles = 10000;
 
-    static CMsg Alarm(int h, int m, const char* text)
+    static Alarm MakeAlarm(int h, int m, const char* text)
     {
-        CMsg msg(h, m);
-        msg.sText = text;
+        Alarm msg(h, m);
+        msg.text = text;
         return msg;
     }
 
 private:
     NoFolderLocator m_locator;
-    COptions m_options{m_locator, COptions::SkinsLookup::Skip};
+    Settings m_options{m_locator, Settings::SkinsLookup::Skip};
     fs::path m_folder;
 };
 
@@ -62,9 +63,9 @@ DataFolderOf10000Days& Folder()
 void BM_ScanFilesAndDayMask(benchmark::State& state)
 {
     Folder();
-    const COleDateTime march(2007, 3, 9, 0, 0, 0);
+    const DateTime march(2007, 3, 9, 0, 0, 0);
     for (auto _ : state) {
-        CDateMsgCollection collection;
+        AlarmFileIndex collection;
         collection.ScanFiles();
         benchmark::DoNotOptimize(collection.DayMask(march));
     }
@@ -75,9 +76,9 @@ BENCHMARK(BM_ScanFilesAndDayMask)->Unit(benchmark::kMillisecond);
 void BM_DayMaskOnly(benchmark::State& state)
 {
     Folder();
-    CDateMsgCollection collection;
+    AlarmFileIndex collection;
     collection.ScanFiles();
-    const COleDateTime march(2007, 3, 9, 0, 0, 0);
+    const DateTime march(2007, 3, 9, 0, 0, 0);
     for (auto _ : state)
         benchmark::DoNotOptimize(collection.DayMask(march));
 }
@@ -86,7 +87,7 @@ BENCHMARK(BM_DayMaskOnly)->Unit(benchmark::kMicrosecond);
 void BM_LoadAll(benchmark::State& state)
 {
     Folder();
-    CDateMsgCollection collection;
+    AlarmFileIndex collection;
     collection.ScanFiles();
     for (auto _ : state) {
         collection.LoadAll();
@@ -99,14 +100,14 @@ BENCHMARK(BM_LoadAll)->Unit(benchmark::kMillisecond);
 void BM_SaveAndLoad1000Alarms(benchmark::State& state)
 {
     const std::string path = Folder().Folder().string() + "/BA_1999_12_31.alm";
-    std::vector<CMsg> alarms;
+    std::vector<Alarm> alarms;
     for (int i = 0; i < 1000; ++i)
         alarms.push_back(
-            DataFolderOf10000Days::Alarm(i / 60 % 24, i % 60, "An alarm with an ordinary message"));
-    std::vector<CMsg> read;
+            DataFolderOf10000Days::MakeAlarm(i / 60 % 24, i % 60, "An alarm with an ordinary message"));
+    std::vector<Alarm> read;
     for (auto _ : state) {
-        CMsgStore::SaveFile(alarms, path);
-        CMsgStore::LoadFile(read, path);
+        AlarmStore::SaveFile(alarms, path);
+        AlarmStore::LoadFile(read, path);
         benchmark::DoNotOptimize(read.data());
     }
     state.counters["bytes"] = static_cast<double>(fs::file_size(path));

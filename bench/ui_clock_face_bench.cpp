@@ -1,8 +1,8 @@
 // One full paint of the clock face with the shipped skin, as the face does every second.
-#include "model/clock.h"
-#include "model/msg_store.h"
-#include "ui/app/almanac_dlg.h"
-#include "ui/clockface/scale.h"
+#include "core/model/alarm_store.h"
+#include "core/model/clock.h"
+#include "ui/app/main_window.h"
+#include "ui/clockface/clock_face.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,20 +19,20 @@ struct Face
     Face()
     {
         for (int i = 0; i < 20; ++i) {
-            CMsg msg(i, i * 3 % 60);
-            msg.sText = "Alarm";
+            Alarm msg(i, i * 3 % 60);
+            msg.text = "Alarm";
             if (i % 4 == 1)
-                msg.nPeriodFlags = PeriodFlag::Daily;
-            msg.nPeriodFlags ? store.AddPeriodical(msg) : store.AddDateAlarm(msg);
+                msg.periodFlags = PeriodFlag::Daily;
+            msg.periodFlags ? store.AddPeriodical(msg) : store.AddDateAlarm(msg);
         }
-        scale = new CScale(&window);
+        scale = new ClockFace(&window);
         scale->SetStore(&store);
         window.AttachElement(scale);
         window.LoadAllGeometry();
     }
-    CAlmanacDlg window;
-    CMsgStore store;
-    CScale* scale = nullptr;
+    MainWindow window;
+    AlarmStore store;
+    ClockFace* scale = nullptr;
 };
 
 // Made in main, after the application object, and gone before it.
@@ -40,7 +40,7 @@ Face* g_face = nullptr;
 
 void FullPaint(benchmark::State& state, int mode)
 {
-    CScale& scale = *g_face->scale;
+    ClockFace& scale = *g_face->scale;
     scale.SetMode(mode);
     QImage canvas(scale.size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
@@ -58,10 +58,10 @@ BENCHMARK_CAPTURE(FullPaint, Am, 0)->Unit(benchmark::kMicrosecond);
 // repaints what changed (a whole face once a minute), and the window paints it at once.
 void SecondPaint(benchmark::State& state)
 {
-    CScale& scale = *g_face->scale;
+    ClockFace& scale = *g_face->scale;
     scale.SetMode(2);
     g_face->window.show();
-    FixedClock clock(COleDateTime(2024, 3, 13, 10, 0, 0));
+    FixedClock clock(DateTime(2024, 3, 13, 10, 0, 0));
     ScopedClock use(clock);
     QCoreApplication::processEvents();
     for (auto _ : state) {

@@ -1,10 +1,10 @@
 // Choosing "All Target Date Alarms" in the alarm list over a data folder of 10,000 day files.
-#include "lists/alarm_list_rows.h"
-#include "model/date_msg_collection.h"
-#include "model/msg_store.h"
-#include "settings/options.h"
-#include "settings/profile_store.h"
-#include "ui/dialogs/list_dlg.h"
+#include "core/lists/alarm_list_rows.h"
+#include "core/model/alarm_file_index.h"
+#include "core/model/alarm_store.h"
+#include "core/settings/profile_store.h"
+#include "core/settings/settings.h"
+#include "ui/dialogs/alarm_list_dialog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -32,15 +32,15 @@ public:
         SetProfileStore(&m_profile);
         m_options.dataFolder = m_folder.string() + "/";
         SetOptions(&m_options);
-        COleDateTime day(2000, 1, 1, 0, 0, 0);
-        for (int i = 0; i < kFiles; ++i, day += COleDateTimeSpan(1, 0, 0, 0)) {
-            std::vector<CMsg> alarms;
+        DateTime day(2000, 1, 1, 0, 0, 0);
+        for (int i = 0; i < kFiles; ++i, day += TimeSpan(1, 0, 0, 0)) {
+            std::vector<Alarm> alarms;
             for (int h : {18, 7, 12}) {
                 alarms.emplace_back(h, i % 60);
-                alarms.back().sText = "Lunch with the team";
-                alarms.back().dtDate = day;
+                alarms.back().text = "Lunch with the team";
+                alarms.back().date = day;
             }
-            CMsgStore::SaveFile(alarms, m_options.dataFolder + CMsgStore::FileName(day));
+            AlarmStore::SaveFile(alarms, m_options.dataFolder + AlarmStore::FileName(day));
         }
     }
     ~TenThousandDays()
@@ -55,18 +55,18 @@ private:
     fs::path m_folder;
     MemoryProfileStore m_profile;
     NoFolderLocator m_locator;
-    COptions m_options{m_locator, COptions::SkinsLookup::Skip};
+    Settings m_options{m_locator, Settings::SkinsLookup::Skip};
 };
 
 void AllTargetDateAlarms(benchmark::State& state)
 {
-    CMsgStore store;
+    AlarmStore store;
     store.Init(nullptr, nullptr);
-    CDateMsgCollection files;
+    AlarmFileIndex files;
     size_t rows = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto dialog = std::make_unique<CListDlg>(store, files);
+        auto dialog = std::make_unique<AlarmListDialog>(store, files);
         auto* type = dialog->findChild<QComboBox*>(QStringLiteral("listType"));
         state.ResumeTiming();
         emit type->activated(ListType::AllTargetDateAlarms);

@@ -5,52 +5,51 @@
 
 #include "core/firing_fakes.h"
 
-#include "lists/alarm_list_rows.h"
-#include "model/alarm_archive.h"
-#include "model/clock.h"
-#include "model/recurrence.h"
+#include "core/lists/alarm_list_rows.h"
+#include "core/model/alarm_archive.h"
+#include "core/model/clock.h"
+#include "core/model/recurrence.h"
 
 #include <cstring>
 #include <span>
 
 namespace {
-bool SameDate(const COleDateTime& a, const COleDateTime& b)
+bool SameDate(const DateTime& a, const DateTime& b)
 {
     return a.GetStatus() == b.GetStatus() && std::memcmp(&a.m_dt, &b.m_dt, sizeof a.m_dt) == 0;
 }
 
 // Every field, bit for bit.
-bool SameRecord(const CMsg& a, const CMsg& b)
+bool SameRecord(const Alarm& a, const Alarm& b)
 {
-    return a.nFlags == b.nFlags && a.nSnoozeMinutes == b.nSnoozeMinutes && a.tmAlarm == b.tmAlarm &&
-           a.tmLastRing == b.tmLastRing && a.sText == b.sText && a.sSoundFile == b.sSoundFile &&
-           a.sRunFile == b.sRunFile && a.sMusicFile == b.sMusicFile && a.nPeriodFlags == b.nPeriodFlags &&
-           SameDate(a.dtDate, b.dtDate) && SameDate(a.dtStart, b.dtStart) && SameDate(a.dtEnd, b.dtEnd) &&
-           a.nEndType == b.nEndType && a.nInterval == b.nInterval && a.nEventCount == b.nEventCount &&
-           a.nMonthDay == b.nMonthDay;
+    return a.flags == b.flags && a.snoozeMinutes == b.snoozeMinutes && a.time == b.time &&
+           a.lastRing == b.lastRing && a.text == b.text && a.soundFile == b.soundFile &&
+           a.runFile == b.runFile && a.musicFile == b.musicFile && a.periodFlags == b.periodFlags &&
+           SameDate(a.date, b.date) && SameDate(a.start, b.start) && SameDate(a.end, b.end) &&
+           a.endType == b.endType && a.interval == b.interval && a.eventCount == b.eventCount &&
+           a.monthDay == b.monthDay;
 }
 
 // What the heartbeat, the clock face, the tray tip and the lists ask of a record.
-void UseRecord(const CMsg& msg)
+void UseRecord(const Alarm& msg)
 {
-    static const COleDateTime days[] = {
-        COleDateTime(2024, 2, 29, 0, 0, 0), COleDateTime(2023, 12, 31, 0, 0, 0),
-        COleDateTime(1899, 12, 30, 0, 0, 0), COleDateTime(9999, 12, 31, 0, 0, 0)};
-    for (const COleDateTime& day : days)
+    static const DateTime days[] = {DateTime(2024, 2, 29, 0, 0, 0), DateTime(2023, 12, 31, 0, 0, 0),
+                                    DateTime(1899, 12, 30, 0, 0, 0), DateTime(9999, 12, 31, 0, 0, 0)};
+    for (const DateTime& day : days)
         (void)msg.OccursOn(day);
     (void)msg.DisplayLine();
     (void)msg.PeriodName();
     (void)msg.PeriodicalSortKey();
-    const CMsgWithDate row{msg.dtDate, msg};
+    const DatedAlarm row{msg.date, msg};
     for (int type = 0; type < kListTypeCount; ++type)
-        (void)CAlarmListRows::Cells(type, row);
-    const int kind = static_cast<int>(msg.nPeriodFlags & 7u);
-    (void)CountEvents(kind, msg.dtStart, msg.nInterval, msg.dtEnd);
-    (void)EndAfterEvents(kind, msg.dtStart, msg.nInterval, msg.nEventCount);
+        (void)AlarmListRows::Cells(type, row);
+    const int kind = static_cast<int>(msg.periodFlags & 7u);
+    (void)CountEvents(kind, msg.start, msg.interval, msg.end);
+    (void)EndAfterEvents(kind, msg.start, msg.interval, msg.eventCount);
 }
 
 // The records as today's alarms and as periodical ones, through a few ticks at noon.
-void Tick(const std::vector<CMsg>& msgs)
+void Tick(const std::vector<Alarm>& msgs)
 {
     static JumpingClock clock;
     SetClock(&clock);
@@ -63,7 +62,7 @@ void Tick(const std::vector<CMsg>& msgs)
     ScriptedWindows windows(log, clock);
     windows.reply = {MessageChoice::Continue, 5, 30};
     RecordingActions actions(log);
-    CHeartbeat heartbeat(store, host, windows, actions.actions);
+    Heartbeat heartbeat(store, host, windows, actions.actions);
     for (int i = 0; i < 3; ++i) {
         heartbeat.Tick();
         clock.Advance(400);
@@ -74,18 +73,18 @@ void Tick(const std::vector<CMsg>& msgs)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static FixedClock clock(COleDateTime(2024, 3, 13, 10, 0, 0));
+    static FixedClock clock(DateTime(2024, 3, 13, 10, 0, 0));
     SetClock(&clock);
 
-    const std::vector<CMsg> msgs = ReadAlarmFile(std::span<const uint8_t>(data, size));
-    for (const CMsg& msg : msgs)
+    const std::vector<Alarm> msgs = ReadAlarmFile(std::span<const uint8_t>(data, size));
+    for (const Alarm& msg : msgs)
         UseRecord(msg);
     Tick(msgs);
     SetClock(&clock);
 
     MemorySink sink;
     FUZZ_CHECK(WriteAlarmFile(sink, msgs, 5, 0));
-    const std::vector<CMsg> again = ReadAlarmFile(sink.Bytes());
+    const std::vector<Alarm> again = ReadAlarmFile(sink.Bytes());
     FUZZ_CHECK(again.size() == msgs.size());
     for (size_t i = 0; i < msgs.size(); ++i)
         FUZZ_CHECK(SameRecord(msgs[i], again[i]));

@@ -2,7 +2,7 @@
 // a key written into it reads back as written while the rest of the text stays.
 #include "fuzz_check.h"
 
-#include "skin/ini_file.h"
+#include "core/skin/ini_file.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -60,13 +60,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const size_t maxChars = input.ConsumeIntegralInRange<size_t>(0, 2048);
     const std::string text = input.ConsumeRemainingBytesAsString();
 
-    CIniFile file(text);
+    IniFile file(text);
     FUZZ_CHECK(file.Text() == text);
     const std::string got = file.Get(section, key, value, maxChars);
     FUZZ_CHECK(Utf8Chars(got) <= maxChars);
 
     file.Set(section, key, value);
-    const CIniFile reread(file.Text());
+    const IniFile reread(file.Text());
     if (Clean(section, "[]") && Clean(key, "=[;") && Clean(value, "")) {
         FUZZ_CHECK(file.Get(section, key, "", 4096) == value);
         FUZZ_CHECK(reread.Get(section, key, "", 4096) == value);

@@ -2,12 +2,12 @@
 // element's placement and region, the alpha region and the clock hands load without fault.
 #include "fuzz_check.h"
 
-#include "clockface/hand.h"
-#include "settings/options.h"
-#include "skin/element_table.h"
-#include "skin/geometry.h"
-#include "skin/skin_settings.h"
-#include "skin/skin_values.h"
+#include "core/clockface/hand.h"
+#include "core/settings/settings.h"
+#include "core/skin/element_geometry.h"
+#include "core/skin/element_table.h"
+#include "core/skin/skin_settings.h"
+#include "core/skin/skin_values.h"
 #include "ui/skin/skin_region.h"
 
 #include <cstdlib>
@@ -38,23 +38,23 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    Options().SetCurrentSkin(kSkin);
-    std::ofstream(Options().SkinGeometryFile(), std::ios::binary | std::ios::trunc)
+    ProcessSettings().SetCurrentSkin(kSkin);
+    std::ofstream(ProcessSettings().SkinGeometryFile(), std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
     const SkinReadBatch reading; // the file once, not once per value
-    CSkinSettings& skin = SkinSettings();
-    skin = CSkinSettings();
+    SkinSettings& skin = CurrentSkinSettings();
+    skin = SkinSettings();
     skin.Load([](const std::string&) {});
     if (skin.alphaShape == AlphaShape::Polygon || skin.alphaShape == AlphaShape::Ellipse)
-        UseRegion(AlphaShapeRegion(skin.alphaShape, skin.alphaRgnPoints));
+        UseRegion(AlphaShapeRegion(skin.alphaShape, skin.alphaRegionPoints));
     for (const std::string& file : skin.cursorFiles)
         (void)SkinFilePath(file);
     (void)SkinFilePath(skin.bkBmp);
 
     int centreX = 0, centreY = 0;
     for (const ElementPlacement& placement : BuiltInElements()) {
-        CGeometry element(placement.name);
+        ElementGeometry element(placement.name);
         SetBuiltInDefaults(element);
         element.Load();
         if (const auto region = ElementRegion(element.params))
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             centreX = element.params.width / 2, centreY = element.params.height / 2;
     }
 
-    for (CHand& hand : BuiltInHands()) {
+    for (Hand& hand : BuiltInHands()) {
         ReadSkinHandPoints("Scale Hands", hand.name + "TopPoints", hand.top);
         ReadSkinHandPoints("Scale Hands", hand.name + "BottomPoints", hand.bottom);
         ReadSkinInts("Scale Hands", hand.name + "CenterPoint", {&hand.pivot.x, &hand.pivot.y}, kPointChars);

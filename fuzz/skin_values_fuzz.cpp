@@ -2,10 +2,10 @@
 // parsing never fails, and what is read formats and parses back to the same value.
 #include "fuzz_check.h"
 
-#include "clockface/hand.h"
-#include "settings/options.h"
-#include "skin/geom_params.h"
-#include "skin/skin_values.h"
+#include "core/clockface/hand.h"
+#include "core/settings/settings.h"
+#include "core/skin/geometry_params.h"
+#include "core/skin/skin_values.h"
 
 #include <string>
 #include <string_view>
@@ -32,13 +32,13 @@ void Region(std::string_view text)
     FUZZ_CHECK(ShapeFromName(ShapeName(shape)) == shape);
 }
 
-void Colours(std::string_view text)
+void Colors(std::string_view text)
 {
     for (const bool alpha : {false, true}) {
-        const RgbColour rgb = ParseRgb(text, alpha, MakeRgb(1, 2, 3));
+        const RgbColor rgb = ParseRgb(text, alpha, MakeRgb(1, 2, 3));
         FUZZ_CHECK(rgb <= 0xFFFFFFu);
         FUZZ_CHECK(ParseRgb(FormatRgb(rgb, alpha), alpha, 0) == rgb);
-        const ArgbColour argb = ParseArgb(text, alpha, MakeArgb(4, 5, 6, 7));
+        const ArgbColor argb = ParseArgb(text, alpha, MakeArgb(4, 5, 6, 7));
         FUZZ_CHECK(alpha || ArgbAlpha(argb) == 255);
         FUZZ_CHECK(ParseArgb(FormatArgb(argb, alpha), alpha, 0) == argb);
     }
@@ -50,7 +50,7 @@ void PointLists(std::string_view text)
     const std::vector<SkinPoint> hand = ParseHandPoints(text, current);
     FUZZ_CHECK(hand.size() <= static_cast<size_t>(kMaxListPoints));
     FUZZ_CHECK(ParseHandPoints(FormatPointList(hand), {}) == hand);
-    CHand turned{"Fuzz", 0, 0, 0, hand.empty() ? SkinPoint{} : hand.front(), hand, hand};
+    Hand turned{"Fuzz", 0, 0, 0, hand.empty() ? SkinPoint{} : hand.front(), hand, hand};
     for (const double angle : HandAngles(23, 59, 59))
         (void)TurnHand(turned, angle, 133, 133);
 
@@ -60,10 +60,10 @@ void PointLists(std::string_view text)
 
 void StartingDate(const std::string& text)
 {
-    const COleDateTime date = ParseMonthDayYear(text);
-    if (date.GetStatus() == COleDateTime::valid) {
-        const COleDateTime again = ParseMonthDayYear(FormatMonthDayYear(date));
-        FUZZ_CHECK(again.GetStatus() == COleDateTime::valid && again == date);
+    const DateTime date = ParseMonthDayYear(text);
+    if (date.GetStatus() == DateTime::valid) {
+        const DateTime again = ParseMonthDayYear(FormatMonthDayYear(date));
+        FUZZ_CHECK(again.GetStatus() == DateTime::valid && again == date);
     }
 }
 } // namespace
@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string text(reinterpret_cast<const char*>(data), size);
     Integers(text);
     Region(text);
-    Colours(text);
+    Colors(text);
     PointLists(text);
     StartingDate(text);
     return 0;

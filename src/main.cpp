@@ -1,8 +1,8 @@
 // main.cpp - Chime Warden Plus: a desktop alarm clock and reminder.
-#include "ui/app/almanac_app.h"
+#include "ui/app/application.h"
 
 int main(int argc, char** argv)
 {
-    CAlmanacApp app;
+    Application app;
     return app.Run(argc, argv);
 }

@@ -4,8 +4,8 @@
 // the periodical-alarm file with PERIODICALS alarms of all four kinds; today's file holds
 // TODAY_ALARMS alarms (three when not given). Every alarm is silent and lies late in the day, so
 // that nothing rings while the program is measured before 23:00.
-#include "model/msg_store.h"
-#include "settings/options.h"
+#include "core/model/alarm_store.h"
+#include "core/settings/settings.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,11 +13,11 @@
 #include <vector>
 
 namespace {
-CMsg Alarm(int minuteOfDay, const std::string& text)
+Alarm MakeAlarm(int minuteOfDay, const std::string& text)
 {
-    CMsg msg(minuteOfDay / 60, minuteOfDay % 60);
-    msg.sText = text;
-    msg.nFlags = MsgFlag::ShowMessage;
+    Alarm msg(minuteOfDay / 60, minuteOfDay % 60);
+    msg.text = text;
+    msg.flags = AlarmFlag::ShowMessage;
     return msg;
 }
 
@@ -41,30 +41,30 @@ int main(int argc, char** argv)
     const int periodicals = std::atoi(argv[3]);
     const int todayAlarms = argc == 5 ? std::atoi(argv[4]) : 3;
 
-    const COleDateTime today = COleDateTime::GetCurrentTime().AtTime(0, 0, 0);
-    const COleDateTime first = today - COleDateTimeSpan(dayFiles - 2, 0, 0, 0);
+    const DateTime today = DateTime::GetCurrentTime().AtTime(0, 0, 0);
+    const DateTime first = today - TimeSpan(dayFiles - 2, 0, 0, 0);
     for (int d = 0; d < dayFiles; ++d) {
-        const COleDateTime date = first + COleDateTimeSpan(d, 0, 0, 0);
+        const DateTime date = first + TimeSpan(d, 0, 0, 0);
         const int count = date == today ? todayAlarms : 3;
-        std::vector<CMsg> alarms;
+        std::vector<Alarm> alarms;
         for (int i = 0; i < count; ++i) {
-            alarms.push_back(Alarm(LateMinute(i + d), "Water the plants and call the office"));
-            alarms.back().dtDate = date;
+            alarms.push_back(MakeAlarm(LateMinute(i + d), "Water the plants and call the office"));
+            alarms.back().date = date;
         }
-        if (!CMsgStore::SaveFile(alarms, folder + CMsgStore::FileName(date)))
+        if (!AlarmStore::SaveFile(alarms, folder + AlarmStore::FileName(date)))
             return 1;
     }
 
     const uint32_t kinds[] = {PeriodFlag::Daily, PeriodFlag::Weekly | PeriodFlag::WeekdayMask,
                               PeriodFlag::Monthly, PeriodFlag::Yearly};
-    std::vector<CMsg> alarms;
+    std::vector<Alarm> alarms;
     for (int i = 0; i < periodicals; ++i) {
-        alarms.push_back(Alarm(LateMinute(i), "Take the medicine with a glass of water"));
-        CMsg& msg = alarms.back();
-        msg.nPeriodFlags = kinds[i % 4];
-        msg.dtDate = today;
-        msg.dtStart = COleDateTime(2020, 1, 1, 0, 0, 1);
-        msg.nMonthDay = today.GetDay();
+        alarms.push_back(MakeAlarm(LateMinute(i), "Take the medicine with a glass of water"));
+        Alarm& msg = alarms.back();
+        msg.periodFlags = kinds[i % 4];
+        msg.date = today;
+        msg.start = DateTime(2020, 1, 1, 0, 0, 1);
+        msg.monthDay = today.GetDay();
     }
-    return CMsgStore::SaveFile(alarms, folder + CMsgStore::kPeriodicalFileName) ? 0 : 1;
+    return AlarmStore::SaveFile(alarms, folder + AlarmStore::kPeriodicalFileName) ? 0 : 1;
 }

@@ -1,12 +1,12 @@
 // alarm_services.cpp - the real player, speech, file opener and power-off, installed for the process.
 #include "platform/alarm_services.h"
 
-CAlarmServices::CAlarmServices()
+AlarmServices::AlarmServices()
 {
     SetAlarmActions(&m_actions);
 }
 
-CAlarmServices::~CAlarmServices()
+AlarmServices::~AlarmServices()
 {
     m_player.Stop();
     SetAlarmActions(nullptr);

@@ -1,26 +1,26 @@
 // alarm_services.h - the real player, speech, file opener and power-off, installed for the process.
 #pragma once
 
-#include "firing/alarm_actions.h"
-#include "platform/exit_windows.h"
-#include "platform/file_opener.h"
-#include "platform/inside_player.h"
-#include "platform/speech.h"
+#include "core/firing/alarm_actions.h"
+#include "platform/logind_power_off.h"
+#include "platform/qt_media_player.h"
+#include "platform/qt_speech.h"
+#include "platform/system_file_opener.h"
 
 // Made once when the program starts (after the application object); while it lives,
-// AlarmActions() acts with these services.
-class CAlarmServices
+// ProcessActions() acts with these services.
+class AlarmServices
 {
 public:
-    CAlarmServices();
-    ~CAlarmServices();
-    CAlarmServices(const CAlarmServices&) = delete;
-    CAlarmServices& operator=(const CAlarmServices&) = delete;
+    AlarmServices();
+    ~AlarmServices();
+    AlarmServices(const AlarmServices&) = delete;
+    AlarmServices& operator=(const AlarmServices&) = delete;
 
 private:
-    CInsidePlayer m_player;
-    CSpeech m_speech;
-    CFileOpener m_opener;
-    CExitWindows m_power;
-    CAlarmActions m_actions{m_player, m_speech, m_opener, m_power};
+    QtMediaPlayer m_player;
+    QtSpeech m_speech;
+    SystemFileOpener m_opener;
+    LogindPowerOff m_power;
+    AlarmActions m_actions{m_player, m_speech, m_opener, m_power};
 };

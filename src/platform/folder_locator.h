@@ -1,9 +1,9 @@
 // folder_locator.h - the user's special folders and error messages through Qt.
 #pragma once
 
-#include "settings/options.h"
+#include "core/settings/settings.h"
 
-class QtFolderLocator : public IFolderLocator
+class QtFolderLocator : public FolderLocator
 {
 public:
     std::string DocumentsFolder() const override;

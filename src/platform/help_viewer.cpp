@@ -2,7 +2,7 @@
 #include "platform/help_viewer.h"
 
 #include "platform/desktop_opener.h"
-#include "platform/file_opener.h"
+#include "platform/system_file_opener.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,7 +24,7 @@ QString HelpErrorText(const QString& page)
 void OpenHelp(const QString& topic)
 {
     const QString path = HelpPagePath(topic);
-    const auto failed = [path] { CFileOpener::ShowErrorBox(HelpErrorText(path)); };
+    const auto failed = [path] { SystemFileOpener::ShowErrorBox(HelpErrorText(path)); };
     if (!QFileInfo::exists(path))
         failed();
     else

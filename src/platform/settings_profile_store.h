@@ -1,14 +1,14 @@
 // settings_profile_store.h - the per-user settings store on QSettings (sections are groups).
 #pragma once
 
-#include "settings/profile_store.h"
+#include "core/settings/profile_store.h"
 
 #include <QSettings>
 #include <QString>
 
 #include <memory>
 
-class SettingsProfileStore : public IProfileStore
+class SettingsProfileStore : public ProfileStore
 {
 public:
     // The file format of the store: an INI file whose values are read as written (see the

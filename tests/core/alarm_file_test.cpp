@@ -1,6 +1,6 @@
-// Alarm files: the exact bytes we write, older versions, 16-bit texts, damage and failed saves.
-#include "model/alarm_archive.h"
-#include "model/msg_store.h"
+// MakeAlarm files: the exact bytes we write, older versions, 16-bit texts, damage and failed saves.
+#include "core/model/alarm_archive.h"
+#include "core/model/alarm_store.h"
 #include "store_test_env.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +43,7 @@ struct Bytes
     }
 };
 
-struct FailingSink : IByteSink
+struct FailingSink : ByteSink
 {
     size_t capacity;
     size_t written = 0;
@@ -59,57 +59,57 @@ struct FailingSink : IByteSink
     }
 };
 
-void ExpectSameRecord(const CMsg& a, const CMsg& b)
+void ExpectSameRecord(const Alarm& a, const Alarm& b)
 {
-    EXPECT_EQ(a.nPeriodFlags, b.nPeriodFlags);
-    EXPECT_EQ(a.nFlags, b.nFlags);
-    EXPECT_EQ(a.tmAlarm, b.tmAlarm);
-    EXPECT_EQ(a.sText, b.sText);
-    EXPECT_EQ(a.sMusicFile, b.sMusicFile);
-    EXPECT_EQ(a.sRunFile, b.sRunFile);
-    EXPECT_EQ(a.dtDate.GetStatus(), b.dtDate.GetStatus());
-    EXPECT_EQ(a.dtDate.m_dt, b.dtDate.m_dt);
-    EXPECT_EQ(a.nSnoozeMinutes, b.nSnoozeMinutes);
-    EXPECT_EQ(a.tmLastRing, b.tmLastRing);
-    EXPECT_EQ(a.sSoundFile, b.sSoundFile);
-    EXPECT_EQ(a.dtStart.GetStatus(), b.dtStart.GetStatus());
-    EXPECT_EQ(a.dtStart.m_dt, b.dtStart.m_dt);
-    EXPECT_EQ(a.dtEnd.GetStatus(), b.dtEnd.GetStatus());
-    EXPECT_EQ(a.dtEnd.m_dt, b.dtEnd.m_dt);
-    EXPECT_EQ(a.nEndType, b.nEndType);
-    EXPECT_EQ(a.nInterval, b.nInterval);
-    EXPECT_EQ(a.nEventCount, b.nEventCount);
-    EXPECT_EQ(a.nMonthDay, b.nMonthDay);
+    EXPECT_EQ(a.periodFlags, b.periodFlags);
+    EXPECT_EQ(a.flags, b.flags);
+    EXPECT_EQ(a.time, b.time);
+    EXPECT_EQ(a.text, b.text);
+    EXPECT_EQ(a.musicFile, b.musicFile);
+    EXPECT_EQ(a.runFile, b.runFile);
+    EXPECT_EQ(a.date.GetStatus(), b.date.GetStatus());
+    EXPECT_EQ(a.date.m_dt, b.date.m_dt);
+    EXPECT_EQ(a.snoozeMinutes, b.snoozeMinutes);
+    EXPECT_EQ(a.lastRing, b.lastRing);
+    EXPECT_EQ(a.soundFile, b.soundFile);
+    EXPECT_EQ(a.start.GetStatus(), b.start.GetStatus());
+    EXPECT_EQ(a.start.m_dt, b.start.m_dt);
+    EXPECT_EQ(a.end.GetStatus(), b.end.GetStatus());
+    EXPECT_EQ(a.end.m_dt, b.end.m_dt);
+    EXPECT_EQ(a.endType, b.endType);
+    EXPECT_EQ(a.interval, b.interval);
+    EXPECT_EQ(a.eventCount, b.eventCount);
+    EXPECT_EQ(a.monthDay, b.monthDay);
 }
 
 // The two records of tests/fixtures/alarm_v5.alm.
-std::vector<CMsg> GoldenRecords()
+std::vector<Alarm> GoldenRecords()
 {
-    CMsg once(7, 30);
-    once.nFlags = 0x027;
-    once.sText = "Wake up: Café ☕";
-    once.sRunFile = "notes.txt";
-    once.sSoundFile = "Media/tada.wav";
-    once.dtDate = COleDateTime(39150.0);
-    once.nSnoozeMinutes = 10;
-    once.tmLastRing = CHourMinute(7, 40);
-    once.dtStart = COleDateTime(39150.0 + 1 / 86400.0);
-    once.dtEnd = COleDateTime(39150.0 + 1825 + 1 / 86400.0);
+    Alarm once(7, 30);
+    once.flags = 0x027;
+    once.text = "Wake up: Café ☕";
+    once.runFile = "notes.txt";
+    once.soundFile = "Media/tada.wav";
+    once.date = DateTime(39150.0);
+    once.snoozeMinutes = 10;
+    once.lastRing = TimeOfDay(7, 40);
+    once.start = DateTime(39150.0 + 1 / 86400.0);
+    once.end = DateTime(39150.0 + 1825 + 1 / 86400.0);
 
-    CMsg weekly(18, 5);
-    weekly.nPeriodFlags = PeriodFlag::Weekly | 0x0020 | 0x0200;
-    weekly.nFlags = 0x1C6;
-    weekly.sText = "Stretch\r\n" + std::string(291, 'x');
-    weekly.sMusicFile = "music/song.ogg";
-    weekly.sSoundFile = "";
-    weekly.dtDate = COleDateTime(0.0, COleDateTime::null);
-    weekly.tmLastRing = CHourMinute(-1, -1);
-    weekly.dtStart = COleDateTime(45364.0 + 1 / 86400.0);
-    weekly.dtEnd = COleDateTime(0.0, COleDateTime::invalid);
-    weekly.nEndType = 2;
-    weekly.nInterval = 2;
-    weekly.nEventCount = 12;
-    weekly.nMonthDay = 31;
+    Alarm weekly(18, 5);
+    weekly.periodFlags = PeriodFlag::Weekly | 0x0020 | 0x0200;
+    weekly.flags = 0x1C6;
+    weekly.text = "Stretch\r\n" + std::string(291, 'x');
+    weekly.musicFile = "music/song.ogg";
+    weekly.soundFile = "";
+    weekly.date = DateTime(0.0, DateTime::null);
+    weekly.lastRing = TimeOfDay(-1, -1);
+    weekly.start = DateTime(45364.0 + 1 / 86400.0);
+    weekly.end = DateTime(0.0, DateTime::invalid);
+    weekly.endType = 2;
+    weekly.interval = 2;
+    weekly.eventCount = 12;
+    weekly.monthDay = 31;
     return {once, weekly};
 }
 
@@ -118,7 +118,7 @@ std::vector<uint8_t> Golden()
     return ReadBytes(std::string(CW_FIXTURES_DIR) + "/alarm_v5.alm");
 }
 
-std::vector<uint8_t> Serialised(const std::vector<CMsg>& msgs)
+std::vector<uint8_t> Serialised(const std::vector<Alarm>& msgs)
 {
     MemorySink sink;
     EXPECT_TRUE(WriteAlarmFile(sink, msgs, 5, 0));
@@ -135,11 +135,11 @@ TEST(AlarmFile, SavesExactlyTheGoldenBytesAndReadsThemBack)
     ASSERT_EQ(golden[0], 28); // the header text's length, then "Quillfen QFAlarm file v.5.0 "
 
     const std::string path = env.Path("BA_2007_03_09.alm");
-    ASSERT_TRUE(CMsgStore::SaveFile(GoldenRecords(), path));
+    ASSERT_TRUE(AlarmStore::SaveFile(GoldenRecords(), path));
     EXPECT_EQ(ReadBytes(path), golden);
 
-    std::vector<CMsg> read;
-    CMsgStore::LoadFile(read, path);
+    std::vector<Alarm> read;
+    AlarmStore::LoadFile(read, path);
     const auto expected = GoldenRecords();
     ASSERT_EQ(read.size(), expected.size());
     for (size_t i = 0; i < read.size(); ++i)
@@ -165,13 +165,13 @@ TEST(AlarmFile, TextLengthPrefixesHaveOneThreeOrSevenBytes)
         SCOPED_TRACE(c.length);
         const std::string text(c.length, 'a');
         MemorySink sink;
-        CArchiveWriter out(sink);
+        ArchiveWriter out(sink);
         out.WriteText(text);
         ASSERT_TRUE(out.Flush());
         const auto& bytes = sink.Bytes();
         ASSERT_EQ(bytes.size(), c.prefix.size() + c.length);
         EXPECT_TRUE(std::equal(c.prefix.begin(), c.prefix.end(), bytes.begin()));
-        CArchiveReader in(bytes);
+        ArchiveReader in(bytes);
         std::string back;
         ASSERT_TRUE(in.ReadText(back));
         EXPECT_EQ(back, text);
@@ -218,7 +218,7 @@ TEST(AlarmFile, SixteenBitTextsAreReadAsUtf8)
         for (uint16_t u : c.units)
             b.u16(u);
         b.u8(0x2A); // what follows the text must stay unread
-        CArchiveReader in(b.b);
+        ArchiveReader in(b.b);
         std::string text;
         ASSERT_TRUE(in.ReadText(text));
         EXPECT_EQ(text, c.expected);
@@ -257,7 +257,7 @@ TEST(AlarmFile, OlderVersionsKeepTheDefaultsOfTheFieldsTheyLack)
 {
     StoreTestEnv env; // today is 13 March 2024
     env.profile.WriteString("MsgPresetting", "sSoundFile", "preset.wav");
-    const COleDateTime today0001(2024, 3, 13, 0, 0, 1);
+    const DateTime today0001(2024, 3, 13, 0, 0, 1);
 
     struct Case
     {
@@ -281,20 +281,20 @@ TEST(AlarmFile, OlderVersionsKeepTheDefaultsOfTheFieldsTheyLack)
             b.date(0, 45001.5).date(0, 45100.5).i32(1).i32(3).i32(4).i32(28);
         const auto msgs = ReadAlarmFile(b.b);
         ASSERT_EQ(msgs.size(), 1u);
-        const CMsg& m = msgs[0];
-        EXPECT_EQ(m.nPeriodFlags, PeriodFlag::Monthly);
-        EXPECT_EQ(m.nFlags, 0x13u);
-        EXPECT_EQ(m.tmAlarm, CHourMinute(6, 45));
-        EXPECT_EQ(m.sText, "hello");
-        EXPECT_EQ(m.sMusicFile, "music");
-        EXPECT_EQ(m.sRunFile, "run");
-        EXPECT_EQ(m.dtDate, COleDateTime(45000.0));
-        EXPECT_EQ(m.nSnoozeMinutes, c.layout >= 4 ? 15 : 0);
-        EXPECT_EQ(m.tmLastRing, c.layout >= 4 ? CHourMinute(6, 50) : CHourMinute(-1, -1));
-        EXPECT_EQ(m.sSoundFile, c.layout >= 4 ? "own.wav" : "preset.wav");
-        EXPECT_EQ(m.dtStart, c.layout >= 5 ? COleDateTime(45001.5) : today0001);
-        EXPECT_EQ(m.nInterval, c.layout >= 5 ? 3 : 1);
-        EXPECT_EQ(m.nMonthDay, c.layout >= 5 ? 28 : 1);
+        const Alarm& m = msgs[0];
+        EXPECT_EQ(m.periodFlags, PeriodFlag::Monthly);
+        EXPECT_EQ(m.flags, 0x13u);
+        EXPECT_EQ(m.time, TimeOfDay(6, 45));
+        EXPECT_EQ(m.text, "hello");
+        EXPECT_EQ(m.musicFile, "music");
+        EXPECT_EQ(m.runFile, "run");
+        EXPECT_EQ(m.date, DateTime(45000.0));
+        EXPECT_EQ(m.snoozeMinutes, c.layout >= 4 ? 15 : 0);
+        EXPECT_EQ(m.lastRing, c.layout >= 4 ? TimeOfDay(6, 50) : TimeOfDay(-1, -1));
+        EXPECT_EQ(m.soundFile, c.layout >= 4 ? "own.wav" : "preset.wav");
+        EXPECT_EQ(m.start, c.layout >= 5 ? DateTime(45001.5) : today0001);
+        EXPECT_EQ(m.interval, c.layout >= 5 ? 3 : 1);
+        EXPECT_EQ(m.monthDay, c.layout >= 5 ? 28 : 1);
     }
 }
 
@@ -310,7 +310,7 @@ TEST(AlarmFile, SnoozeOutsideTheNineChoicesReadsAsZero)
         b.i32(stored).i32(8).i32(0).text("");
         const auto msgs = ReadAlarmFile(b.b);
         ASSERT_EQ(msgs.size(), 1u);
-        EXPECT_EQ(msgs[0].nSnoozeMinutes, expected);
+        EXPECT_EQ(msgs[0].snoozeMinutes, expected);
     }
 }
 
@@ -324,7 +324,7 @@ TEST(AlarmFile, DamageKeepsTheRecordsReadCompletelyBeforeIt)
         const auto msgs = ReadAlarmFile(std::span(golden.data(), cut));
         ASSERT_EQ(msgs.size(), cut >= firstRecordEnd ? 1u : 0u);
         if (!msgs.empty()) {
-            EXPECT_EQ(msgs[0].sText, "Wake up: Café ☕");
+            EXPECT_EQ(msgs[0].text, "Wake up: Café ☕");
         }
     }
 
@@ -369,7 +369,7 @@ TEST(AlarmFile, DamageKeepsTheRecordsReadCompletelyBeforeIt)
 TEST(AlarmFile, WriterReportsAFailingSinkAndWritesInPiecesOfAtMost4096Bytes)
 {
     StoreTestEnv env;
-    std::vector<CMsg> many(200, GoldenRecords()[1]); // about 70 kB
+    std::vector<Alarm> many(200, GoldenRecords()[1]); // about 70 kB
     const size_t total = Serialised(many).size();
 
     const size_t capacities[] = {0, 4096, total - 1};
@@ -389,23 +389,23 @@ TEST(AlarmFile, EmptyListDeletesTheFileAndMissingFilesReadEmpty)
 {
     StoreTestEnv env;
     const std::string path = env.Path("BA_2024_03_13.alm");
-    ASSERT_TRUE(CMsgStore::SaveFile(GoldenRecords(), path));
+    ASSERT_TRUE(AlarmStore::SaveFile(GoldenRecords(), path));
     ASSERT_TRUE(std::filesystem::exists(path));
-    EXPECT_TRUE(CMsgStore::SaveFile({}, path));
+    EXPECT_TRUE(AlarmStore::SaveFile({}, path));
     EXPECT_FALSE(std::filesystem::exists(path));
-    EXPECT_TRUE(CMsgStore::SaveFile({}, path)); // already gone: no error
+    EXPECT_TRUE(AlarmStore::SaveFile({}, path)); // already gone: no error
 
-    std::vector<CMsg> msgs = GoldenRecords();
-    CMsgStore::LoadFile(msgs, path);
+    std::vector<Alarm> msgs = GoldenRecords();
+    AlarmStore::LoadFile(msgs, path);
     EXPECT_TRUE(msgs.empty());
 }
 
 TEST(AlarmFile, SavingCreatesAMissingDataFolderOneLevelDeep)
 {
     StoreTestEnv env;
-    EXPECT_TRUE(CMsgStore::SaveFile(GoldenRecords(), env.Path("data/Templates.alm")));
+    EXPECT_TRUE(AlarmStore::SaveFile(GoldenRecords(), env.Path("data/Templates.alm")));
     EXPECT_EQ(ReadBytes(env.Path("data/Templates.alm")), Golden());
-    EXPECT_FALSE(CMsgStore::SaveFile(GoldenRecords(), env.Path("a/b/Templates.alm")));
+    EXPECT_FALSE(AlarmStore::SaveFile(GoldenRecords(), env.Path("a/b/Templates.alm")));
     EXPECT_FALSE(std::filesystem::exists(env.Path("a")));
 }
 
@@ -413,17 +413,17 @@ TEST(AlarmFile, AFailedSaveLeavesTheOldFileAsItWasAndNoTemporaryFile)
 {
     StoreTestEnv env;
     const std::string path = env.Path("Templates.alm");
-    ASSERT_TRUE(CMsgStore::SaveFile(GoldenRecords(), path));
+    ASSERT_TRUE(AlarmStore::SaveFile(GoldenRecords(), path));
 
     // The system refuses to let the file grow beyond 4 kB, so the new content cannot be written.
-    std::vector<CMsg> many(100, GoldenRecords()[1]);
+    std::vector<Alarm> many(100, GoldenRecords()[1]);
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit old{};
     getrlimit(RLIMIT_FSIZE, &old);
     rlimit small = old;
     small.rlim_cur = 4096;
     setrlimit(RLIMIT_FSIZE, &small);
-    const bool saved = CMsgStore::SaveFile(many, path);
+    const bool saved = AlarmStore::SaveFile(many, path);
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
 
@@ -436,6 +436,6 @@ TEST(AlarmFile, AFailedSaveLeavesTheOldFileAsItWasAndNoTemporaryFile)
 
     ASSERT_TRUE(std::filesystem::create_directory(env.Path("BA_2024_03_13.alm")));
     // A folder is in the way.
-    EXPECT_FALSE(CMsgStore::SaveFile(GoldenRecords(), env.Path("BA_2024_03_13.alm")));
+    EXPECT_FALSE(AlarmStore::SaveFile(GoldenRecords(), env.Path("BA_2024_03_13.alm")));
     EXPECT_TRUE(std::filesystem::is_directory(env.Path("BA_2024_03_13.alm")));
 }

@@ -1,10 +1,10 @@
 // The clock face's arithmetic: times and angles on the three dials, rounding, ring positions,
-// hands, mark colours, week numbers and zodiac signs.
-#include "clockface/dial.h"
-#include "clockface/hand.h"
-#include "clockface/week_counter.h"
-#include "clockface/zodiac.h"
-#include "model/msg.h"
+// hands, mark colors, week numbers and zodiac signs.
+#include "core/clockface/dial.h"
+#include "core/clockface/hand.h"
+#include "core/clockface/week_counter.h"
+#include "core/clockface/zodiac.h"
+#include "core/model/alarm.h"
 
 #include <gtest/gtest.h>
 
@@ -48,27 +48,27 @@ TEST(ClockDial, TimeAtAngleRoundsToFiveMinutesOnEachDial)
     };
     for (const Case& c : cases) {
         const int dial = c.mode == DialMode::Hours24 ? 1440 : 720;
-        const CHourMinute t = TimeAtAngle(PointerAngle(c.hour * 60 + c.minute, dial), c.mode);
-        EXPECT_EQ(t, CHourMinute(c.wantHour, c.wantMinute))
-            << "mode " << c.mode << " at " << c.hour << ":" << c.minute << " gave " << t.nHour << ":"
-            << t.nMinute;
+        const TimeOfDay t = TimeAtAngle(PointerAngle(c.hour * 60 + c.minute, dial), c.mode);
+        EXPECT_EQ(t, TimeOfDay(c.wantHour, c.wantMinute))
+            << "mode " << c.mode << " at " << c.hour << ":" << c.minute << " gave " << t.hour << ":"
+            << t.minute;
     }
 }
 
 TEST(ClockDial, TimeAtAngleJustEitherSideOfTwelveOClock)
 {
-    EXPECT_EQ(TimeAtAngle(3 * kPi / 2 + 0.001, DialMode::Am), CHourMinute(0, 0));
-    EXPECT_EQ(TimeAtAngle(3 * kPi / 2 - 0.001, DialMode::Am), CHourMinute(12, 0));
-    EXPECT_EQ(TimeAtAngle(3 * kPi / 2 - 0.001, DialMode::Pm), CHourMinute(0, 0));
+    EXPECT_EQ(TimeAtAngle(3 * kPi / 2 + 0.001, DialMode::Am), TimeOfDay(0, 0));
+    EXPECT_EQ(TimeAtAngle(3 * kPi / 2 - 0.001, DialMode::Am), TimeOfDay(12, 0));
+    EXPECT_EQ(TimeAtAngle(3 * kPi / 2 - 0.001, DialMode::Pm), TimeOfDay(0, 0));
     // Straight above the centre, as the pointer gives it, is where each dial begins.
     const double top = std::atan2(-100.0, 0.0) + kTwoPi;
-    EXPECT_EQ(TimeAtAngle(top, DialMode::Am), CHourMinute(0, 0));
-    EXPECT_EQ(TimeAtAngle(top, DialMode::Pm), CHourMinute(12, 0));
-    EXPECT_EQ(TimeAtAngle(top, DialMode::Hours24), CHourMinute(0, 0));
-    EXPECT_EQ(TimeAtAngle(-kPi / 2, DialMode::Am), CHourMinute(0, 0));
+    EXPECT_EQ(TimeAtAngle(top, DialMode::Am), TimeOfDay(0, 0));
+    EXPECT_EQ(TimeAtAngle(top, DialMode::Pm), TimeOfDay(12, 0));
+    EXPECT_EQ(TimeAtAngle(top, DialMode::Hours24), TimeOfDay(0, 0));
+    EXPECT_EQ(TimeAtAngle(-kPi / 2, DialMode::Am), TimeOfDay(0, 0));
     // An angle not brought into [0, 2pi) still names the place it points at.
-    EXPECT_EQ(TimeAtAngle(-kPi / 2 - 0.1, DialMode::Hours24), CHourMinute(23, 35));
-    EXPECT_EQ(TimeAtAngle(3 * kPi / 2 - 0.1, DialMode::Hours24), CHourMinute(23, 35));
+    EXPECT_EQ(TimeAtAngle(-kPi / 2 - 0.1, DialMode::Hours24), TimeOfDay(23, 35));
+    EXPECT_EQ(TimeAtAngle(3 * kPi / 2 - 0.1, DialMode::Hours24), TimeOfDay(23, 35));
 }
 
 TEST(ClockDial, PlaceForTimeByDialMode)
@@ -115,7 +115,7 @@ TEST(ClockDial, EveryFiveMinutesComesBackFromItsPlace)
             if (!PlaceForTime(minutes / 60, minutes % 60, mode, angle))
                 continue;
             // A pointer a little past the mark, as a pixel grid gives it.
-            EXPECT_EQ(TimeAtAngle(angle + 0.001, mode), CHourMinute(minutes / 60, minutes % 60))
+            EXPECT_EQ(TimeAtAngle(angle + 0.001, mode), TimeOfDay(minutes / 60, minutes % 60))
                 << mode << " " << minutes;
         }
 }
@@ -161,9 +161,9 @@ TEST(ClockDial, RingAndMarkPointsTruncateDifferently)
     EXPECT_EQ(mark, (SkinPoint{133 - 90, 133 - 52}));
 }
 
-TEST(ClockDial, MarkColoursByKindAndPastDays)
+TEST(ClockDial, MarkColorsByKindAndPastDays)
 {
-    const std::pair<uint32_t, RgbColour> kinds[] = {
+    const std::pair<uint32_t, RgbColor> kinds[] = {
         {0, MakeRgb(0, 0, 255)},
         {PeriodFlag::Daily, MakeRgb(255, 0, 255)},
         {PeriodFlag::Weekly | PeriodFlag::Sunday, MakeRgb(0, 200, 200)},
@@ -171,22 +171,22 @@ TEST(ClockDial, MarkColoursByKindAndPastDays)
         {PeriodFlag::Yearly, MakeRgb(100, 200, 100)},
         {PeriodFlag::Daily | PeriodFlag::Weekly, MakeRgb(255, 0, 255)},
     };
-    for (auto [flags, colour] : kinds)
-        EXPECT_EQ(MarkColour(flags), colour) << flags;
-    EXPECT_EQ(PastColour(kSelectedMarkColour), MakeRgb(230, 100, 100));
-    EXPECT_EQ(PastColour(MakeRgb(0, 0, 255)), MakeRgb(150, 150, 150));
-    EXPECT_EQ(PastColour(kCursorMarkColour), MakeRgb(150, 150, 150));
+    for (auto [flags, color] : kinds)
+        EXPECT_EQ(MarkColor(flags), color) << flags;
+    EXPECT_EQ(PastColor(kSelectedMarkColor), MakeRgb(230, 100, 100));
+    EXPECT_EQ(PastColor(MakeRgb(0, 0, 255)), MakeRgb(150, 150, 150));
+    EXPECT_EQ(PastColor(kCursorMarkColor), MakeRgb(150, 150, 150));
 }
 
 TEST(ClockDial, PastDaysRoundUpToMidnight)
 {
-    const COleDateTime now(2024, 3, 13, 10, 0, 0);
-    EXPECT_TRUE(IsPastDay(COleDateTime(2024, 3, 12, 23, 59, 0), now));
-    EXPECT_FALSE(IsPastDay(COleDateTime(2024, 3, 13, 9, 0, 0), now));
-    EXPECT_FALSE(IsPastDay(COleDateTime(2024, 3, 14, 0, 0, 0), now));
+    const DateTime now(2024, 3, 13, 10, 0, 0);
+    EXPECT_TRUE(IsPastDay(DateTime(2024, 3, 12, 23, 59, 0), now));
+    EXPECT_FALSE(IsPastDay(DateTime(2024, 3, 13, 9, 0, 0), now));
+    EXPECT_FALSE(IsPastDay(DateTime(2024, 3, 14, 0, 0, 0), now));
     // Midnight closes the day before: a mark at 0:00 today lies before now rounded up.
-    EXPECT_TRUE(IsPastDay(COleDateTime(2024, 3, 13, 0, 0, 0), now));
-    EXPECT_FALSE(IsPastDay(COleDateTime(2024, 3, 13, 0, 0, 0), COleDateTime(2024, 3, 13, 0, 0, 0)));
+    EXPECT_TRUE(IsPastDay(DateTime(2024, 3, 13, 0, 0, 0), now));
+    EXPECT_FALSE(IsPastDay(DateTime(2024, 3, 13, 0, 0, 0), DateTime(2024, 3, 13, 0, 0, 0)));
 }
 
 TEST(ClockHands, AnglesAtTimesOfDay)
@@ -212,7 +212,7 @@ TEST(ClockHands, AnglesAtTimesOfDay)
 
 TEST(ClockHands, TurnAboutThePivotOntoTheCentre)
 {
-    const CHand hour = BuiltInHands()[kHourHand];
+    const Hand hour = BuiltInHands()[kHourHand];
     const TurnedHand right = TurnHand(hour, 0, 133, 133);
     EXPECT_EQ(right.top, (std::vector<SkinPoint>{{127, 133}, {133, 127}, {183, 133}}));
     EXPECT_EQ(right.bottom, (std::vector<SkinPoint>{{183, 133}, {133, 139}, {127, 133}}));
@@ -223,7 +223,7 @@ TEST(ClockHands, TurnAboutThePivotOntoTheCentre)
     const TurnedHand up = TurnHand(hour, -kPi / 2, 133, 133);
     EXPECT_EQ(up.top, (std::vector<SkinPoint>{{133, 139}, {127, 133}, {133, 83}}));
 
-    CHand empty = hour;
+    Hand empty = hour;
     empty.top.clear();
     const TurnedHand half = TurnHand(empty, 0, 133, 133);
     EXPECT_TRUE(half.top.empty());
@@ -244,7 +244,7 @@ TEST(ClockHands, UpperEdgeIsLitInEveryDirection)
         {-kPi, false},
         {5 * kPi / 2 + 0.1, false},
     };
-    const CHand second = BuiltInHands()[kSecondHand];
+    const Hand second = BuiltInHands()[kSecondHand];
     for (auto [angle, topLit] : cases)
         EXPECT_EQ(TurnHand(second, angle, 0, 0).topLit, topLit) << angle;
 }
@@ -253,32 +253,32 @@ TEST(WeekCounter, WeeksFromTheChosenWeekStart)
 {
     struct Case
     {
-        COleDateTime date;
+        DateTime date;
         int weekStart, firstWeekNum, week;
     };
     const Case cases[] = {
         // Mondays: the list of 2024 begins with Monday 25 December 2023.
-        {COleDateTime(2024, 1, 3, 10, 0, 0), 1, 1, 2},
-        {COleDateTime(2024, 1, 3, 10, 0, 0), 1, 2, 1},
-        {COleDateTime(2024, 1, 1, 0, 0, 0), 1, 2, 0},
-        {COleDateTime(2024, 1, 1, 0, 0, 1), 1, 2, 1},
-        {COleDateTime(2023, 12, 31, 12, 0, 0), 1, 2, 52},
+        {DateTime(2024, 1, 3, 10, 0, 0), 1, 1, 2},
+        {DateTime(2024, 1, 3, 10, 0, 0), 1, 2, 1},
+        {DateTime(2024, 1, 1, 0, 0, 0), 1, 2, 0},
+        {DateTime(2024, 1, 1, 0, 0, 1), 1, 2, 1},
+        {DateTime(2023, 12, 31, 12, 0, 0), 1, 2, 52},
         // Sundays: the list of 2024 begins with Sunday 31 December 2023.
-        {COleDateTime(2024, 1, 1, 10, 0, 0), 0, 1, 1},
-        {COleDateTime(2024, 1, 6, 23, 59, 0), 0, 1, 1},
-        {COleDateTime(2024, 1, 7, 0, 0, 0), 0, 1, 1},
-        {COleDateTime(2024, 1, 7, 10, 0, 0), 0, 1, 2},
+        {DateTime(2024, 1, 1, 10, 0, 0), 0, 1, 1},
+        {DateTime(2024, 1, 6, 23, 59, 0), 0, 1, 1},
+        {DateTime(2024, 1, 7, 0, 0, 0), 0, 1, 1},
+        {DateTime(2024, 1, 7, 10, 0, 0), 0, 1, 2},
         // 25 December 2022 is itself a Sunday and begins the list of 2023.
-        {COleDateTime(2022, 12, 25, 0, 0, 0), 0, 1, 52},
-        {COleDateTime(2023, 1, 1, 10, 0, 0), 0, 1, 2},
-        {COleDateTime(2023, 1, 1, 10, 0, 0), 0, 5, -2},
-        {COleDateTime(2024, 12, 31, 12, 0, 0), 1, 1, 54},
+        {DateTime(2022, 12, 25, 0, 0, 0), 0, 1, 52},
+        {DateTime(2023, 1, 1, 10, 0, 0), 0, 1, 2},
+        {DateTime(2023, 1, 1, 10, 0, 0), 0, 5, -2},
+        {DateTime(2024, 12, 31, 12, 0, 0), 1, 1, 54},
     };
     for (const Case& c : cases)
         EXPECT_EQ(WeekNumber(c.date, c.weekStart, c.firstWeekNum), c.week)
             << c.date.Format() << " start " << c.weekStart << " first " << c.firstWeekNum;
-    COleDateTime invalid(0.0);
-    invalid.SetStatus(COleDateTime::invalid);
+    DateTime invalid(0.0);
+    invalid.SetStatus(DateTime::invalid);
     EXPECT_EQ(WeekNumber(invalid, 1, 1), 0);
     EXPECT_EQ(WeekText(-3), "Week: -3");
 }

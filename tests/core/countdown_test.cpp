@@ -2,13 +2,13 @@
 // driven by a fake clock.
 #include "core/firing_fakes.h"
 
-#include "firing/countdown.h"
+#include "core/firing/countdown.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-constexpr int kStart = CCountdown::kTrackStart;
-constexpr int kEnd = CCountdown::kTrackEnd;
+constexpr int kStart = Countdown::kTrackStart;
+constexpr int kEnd = Countdown::kTrackEnd;
 
 TEST(CountdownTrack, MinutesAndPositions)
 {
@@ -18,18 +18,18 @@ TEST(CountdownTrack, MinutesAndPositions)
     } minutesOf[] = {{kStart, 0}, {kStart + 1, 1}, {kStart + 3, 1}, {kStart + 4, 2},
                      {206, 60},   {393, 119},      {kEnd - 1, 120}, {kEnd, 120}};
     for (const auto& c : minutesOf)
-        EXPECT_EQ(CCountdown::MinutesOf(c.x), c.minutes) << "x " << c.x;
+        EXPECT_EQ(Countdown::MinutesOf(c.x), c.minutes) << "x " << c.x;
 
     const struct
     {
         int minutes, x;
     } positionOf[] = {{0, kStart}, {1, 18}, {60, 206}, {119, 393}, {120, kEnd}};
     for (const auto& c : positionOf)
-        EXPECT_EQ(CCountdown::PositionOf(c.minutes), c.x) << c.minutes << " minutes";
+        EXPECT_EQ(Countdown::PositionOf(c.minutes), c.x) << c.minutes << " minutes";
 
     // The pointer that a countdown moves always shows the minutes it stands for.
-    for (int m = 0; m <= CCountdown::kFullMinutes; ++m)
-        EXPECT_EQ(CCountdown::MinutesOf(CCountdown::PositionOf(m)), m);
+    for (int m = 0; m <= Countdown::kFullMinutes; ++m)
+        EXPECT_EQ(Countdown::MinutesOf(Countdown::PositionOf(m)), m);
 }
 
 class CountdownTest : public ::testing::Test
@@ -53,7 +53,7 @@ protected:
 
     JumpingClock clock;
     ScopedClock scoped{clock};
-    CCountdown countdown;
+    Countdown countdown;
 };
 
 TEST_F(CountdownTest, DragIsHeldOnTheTrack)
@@ -81,22 +81,22 @@ TEST_F(CountdownTest, TrackEndStartsTwoHours)
 
     EXPECT_FALSE(TickAfter(1));
     EXPECT_EQ(countdown.Digits(), "01:59:59");
-    EXPECT_EQ(countdown.PointerX(), CCountdown::PositionOf(119));
+    EXPECT_EQ(countdown.PointerX(), Countdown::PositionOf(119));
 }
 
 TEST_F(CountdownTest, TickWithinHalfASecondOfTheStartShowsTheFullTime)
 {
-    FixedClock fine(COleDateTime(2024, 5, 14, 9, 0, 0));
+    FixedClock fine(DateTime(2024, 5, 14, 9, 0, 0));
     ScopedClock scopedFine(fine);
     ASSERT_TRUE(DragBy(1000));
-    fine.Set(fine.Now() + COleDateTimeSpan(0.4 / 86400.0));
+    fine.Set(fine.Now() + TimeSpan(0.4 / 86400.0));
     countdown.Tick();
     EXPECT_EQ(countdown.Digits(), "02:00:00");
 }
 
 TEST_F(CountdownTest, DigitsAndPointerWhileRunning)
 {
-    ASSERT_TRUE(DragBy(CCountdown::PositionOf(61) - kStart)); // 61 minutes: 3660 seconds
+    ASSERT_TRUE(DragBy(Countdown::PositionOf(61) - kStart)); // 61 minutes: 3660 seconds
     const struct
     {
         int elapsed;
@@ -111,7 +111,7 @@ TEST_F(CountdownTest, DigitsAndPointerWhileRunning)
         clock.Advance(c.elapsed);
         EXPECT_FALSE(countdown.Tick()) << c.elapsed;
         EXPECT_EQ(countdown.Digits(), c.digits) << c.elapsed;
-        EXPECT_EQ(countdown.PointerX(), CCountdown::PositionOf(c.pointerMinutes)) << c.elapsed;
+        EXPECT_EQ(countdown.PointerX(), Countdown::PositionOf(c.pointerMinutes)) << c.elapsed;
     }
 }
 
@@ -125,17 +125,17 @@ TEST_F(CountdownTest, ReleaseAtZeroStartsNothing)
 
 TEST_F(CountdownTest, PressOnThePointerEndsTheCountdownWithoutExpiry)
 {
-    ASSERT_TRUE(DragBy(CCountdown::PositionOf(2) - kStart));
+    ASSERT_TRUE(DragBy(Countdown::PositionOf(2) - kStart));
     TickAfter(30);
     countdown.BeginDrag(countdown.PointerX());
     EXPECT_FALSE(countdown.Running());
     EXPECT_FALSE(TickAfter(600));
-    EXPECT_EQ(countdown.PointerX(), CCountdown::PositionOf(1));
+    EXPECT_EQ(countdown.PointerX(), Countdown::PositionOf(1));
 }
 
 TEST_F(CountdownTest, ReleaseWhileRunningRestartsWithThePointersMinutes)
 {
-    ASSERT_TRUE(DragBy(CCountdown::PositionOf(10) - kStart));
+    ASSERT_TRUE(DragBy(Countdown::PositionOf(10) - kStart));
     TickAfter(210); // 6.5 minutes left: the pointer shows 6
     EXPECT_EQ(countdown.Digits(), "00:06:30");
     ASSERT_TRUE(countdown.Release()); // a click on the timer's background
@@ -146,20 +146,20 @@ TEST_F(CountdownTest, ReleaseWhileRunningRestartsWithThePointersMinutes)
 
 TEST_F(CountdownTest, EndsOnceWithThePointerAtZeroAndTheMessage)
 {
-    ASSERT_TRUE(DragBy(CCountdown::PositionOf(5) - kStart));
+    ASSERT_TRUE(DragBy(Countdown::PositionOf(5) - kStart));
     EXPECT_FALSE(TickAfter(299));
     EXPECT_EQ(countdown.Digits(), "00:00:01");
     EXPECT_TRUE(TickAfter(1));
     EXPECT_FALSE(countdown.Running());
     EXPECT_EQ(countdown.PointerX(), kStart);
     EXPECT_EQ(countdown.Digits(), "00:00");
-    EXPECT_EQ(countdown.ExpiryMessage(Clock().Now()), "5 minutes \nis passed at 14:07");
+    EXPECT_EQ(countdown.ExpiryMessage(ProcessClock().Now()), "5 minutes \nis passed at 14:07");
     EXPECT_FALSE(TickAfter(1));
 }
 
 TEST_F(CountdownTest, LateTickEndsAtOnce)
 {
-    ASSERT_TRUE(DragBy(CCountdown::PositionOf(5) - kStart));
+    ASSERT_TRUE(DragBy(Countdown::PositionOf(5) - kStart));
     EXPECT_TRUE(TickAfter(3600)); // the machine slept through the end
     EXPECT_EQ(countdown.PointerX(), kStart);
 }
@@ -178,7 +178,7 @@ TEST_F(CountdownTest, RunsInRealTimeAcrossADaylightSavingChange)
     for (const auto& c : cases) {
         clock.ChangeOffset(c.offsetBefore);
         clock.SetDate(2024, c.month, c.day, c.hour, c.minute, 0);
-        ASSERT_TRUE(DragBy(CCountdown::PositionOf(30) - countdown.PointerX())) << c.name;
+        ASSERT_TRUE(DragBy(Countdown::PositionOf(30) - countdown.PointerX())) << c.name;
         ASSERT_EQ(countdown.MinutesSet(), 30) << c.name;
         clock.Advance(600);
         clock.ChangeOffset(c.offsetAfter);

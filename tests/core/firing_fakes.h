@@ -1,11 +1,11 @@
 // firing_fakes.h - a clock that can jump, and recording stand-ins for the heartbeat's partners.
 #pragma once
 
-#include "firing/alarm_actions.h"
-#include "firing/busy_flag.h"
-#include "firing/firing_windows.h"
-#include "firing/heartbeat.h"
-#include "model/clock.h"
+#include "core/firing/alarm_actions.h"
+#include "core/firing/busy_flag.h"
+#include "core/firing/firing_windows.h"
+#include "core/firing/heartbeat.h"
+#include "core/model/clock.h"
 
 #include <cstdio>
 #include <map>
@@ -13,30 +13,30 @@
 #include <vector>
 
 // A local wall clock with a UTC offset, moved by the test.
-class JumpingClock : public IClock
+class JumpingClock : public Clock
 {
 public:
-    COleDateTime Now() const override { return m_now; }
+    DateTime Now() const override { return m_now; }
     int UtcOffsetMinutes() const override { return m_offset; }
     void Set(int h, int m, int s) { m_now = m_now.AtTime(h, m, s); }
-    void SetDate(int y, int mo, int d, int h, int m, int s) { m_now = COleDateTime(y, mo, d, h, m, s); }
-    void Advance(int seconds) { m_now += COleDateTimeSpan(0, 0, 0, seconds); }
+    void SetDate(int y, int mo, int d, int h, int m, int s) { m_now = DateTime(y, mo, d, h, m, s); }
+    void Advance(int seconds) { m_now += TimeSpan(0, 0, 0, seconds); }
     // The local clock moves by the change of offset while no real time passes.
     void ChangeOffset(int minutes)
     {
-        m_now += COleDateTimeSpan(0, 0, minutes - m_offset, 0);
+        m_now += TimeSpan(0, 0, minutes - m_offset, 0);
         m_offset = minutes;
     }
 
 private:
-    COleDateTime m_now{2024, 3, 31, 0, 0, 0};
+    DateTime m_now{2024, 3, 31, 0, 0, 0};
     int m_offset = 60;
 };
 
 // Everything the fakes are asked to do, in order, as short texts ("play bell.wav", "message 08:00").
 using EventLog = std::vector<std::string>;
 
-class RecordingActions : public IMediaPlayer, public ISpeech, public IFileOpener, public IPowerOff
+class RecordingActions : public MediaPlayer, public Speech, public FileOpener, public PowerOff
 {
 public:
     explicit RecordingActions(EventLog& log) : m_log(log) {}
@@ -47,15 +47,15 @@ public:
     void Stop() override { m_log.push_back("stop"); }
     void Speak(const std::string& text) override { m_log.push_back("speak " + text); }
     void OpenOrRun(const std::string& path) override { m_log.push_back("open " + path); }
-    void PowerOff() override { m_log.push_back("power off"); }
-    CAlarmActions actions{*this, *this, *this, *this};
+    void TurnOff() override { m_log.push_back("power off"); }
+    AlarmActions actions{*this, *this, *this, *this};
 
 private:
     EventLog& m_log;
 };
 
 // The user at the message window: a reply chosen for each alarm shown.
-class ScriptedWindows : public IFiringWindows
+class ScriptedWindows : public FiringWindows
 {
 public:
     struct Reply
@@ -67,15 +67,14 @@ public:
 
     ScriptedWindows(EventLog& log, JumpingClock& clock) : m_log(log), m_clock(clock) {}
 
-    int ShowAlarmMessage(CMsg& alarm) override
+    int ShowAlarmMessage(Alarm& alarm) override
     {
         char heading[32];
-        std::snprintf(heading, sizeof heading, "message %02d:%02d", alarm.tmAlarm.nHour,
-                      alarm.tmAlarm.nMinute);
+        std::snprintf(heading, sizeof heading, "message %02d:%02d", alarm.time.hour, alarm.time.minute);
         m_log.push_back(heading);
         busyWhileShown.push_back(BusyFlag());
         if (reply.snoozeMinutes >= 0)
-            alarm.nSnoozeMinutes = reply.snoozeMinutes;
+            alarm.snoozeMinutes = reply.snoozeMinutes;
         PassTime(reply.secondsOpen);
         return reply.choice;
     }
@@ -103,14 +102,14 @@ public:
     Reply reply;
     bool cancelShutDown = false;
     std::vector<int> busyWhileShown;
-    CHeartbeat* heartbeat = nullptr;
+    Heartbeat* heartbeat = nullptr;
 
 private:
     EventLog& m_log;
     JumpingClock& m_clock;
 };
 
-class RecordingHost : public IHeartbeatHost
+class RecordingHost : public HeartbeatHost
 {
 public:
     explicit RecordingHost(EventLog& log) : m_log(log) {}
@@ -128,54 +127,54 @@ private:
 
 // An alarm store whose "files" are copies held in memory, one per date as on disk: today's
 // alarms are read from the file of the date they are read on and written back to that file.
-class MemoryAlarmStore : public IHeartbeatStore
+class MemoryAlarmStore : public HeartbeatStore
 {
 public:
     explicit MemoryAlarmStore(EventLog& log) : m_log(log) {}
 
-    const std::vector<CMsg>& TodayAlarms() const override { return today; }
-    const std::vector<CMsg>& Periodicals() const override { return periodicals; }
-    CMsg& TodayAlarmAt(std::size_t index) override { return today.at(index); }
-    CMsg& PeriodicalAt(std::size_t index) override { return periodicals.at(index); }
+    const std::vector<Alarm>& TodayAlarms() const override { return today; }
+    const std::vector<Alarm>& Periodicals() const override { return periodicals; }
+    Alarm& TodayAlarmAt(std::size_t index) override { return today.at(index); }
+    Alarm& PeriodicalAt(std::size_t index) override { return periodicals.at(index); }
     void NewDay() override
     {
         m_log.push_back("new day");
         LoadTodayAlarms();
     }
-    void SelectDate(const COleDateTime& date) override
+    void SelectDate(const DateTime& date) override
     {
         m_log.push_back("select " + date.Format().substr(0, 10));
     }
     void LoadTodayAlarms() override
     {
-        m_todayDate = DateOf(COleDateTime::GetCurrentTime());
+        m_todayDate = DateOf(DateTime::GetCurrentTime());
         today = dayFiles[m_todayDate];
     }
     void LoadDateAlarms() override {}
     void SaveTodayAlarms() override { dayFiles[m_todayDate] = today; }
     void SavePeriodicals() override { periodicalFile = periodicals; }
-    void Edit(const CMsg& alarm) override { m_log.push_back("edit " + alarm.DisplayLine()); }
+    void Edit(const Alarm& alarm) override { m_log.push_back("edit " + alarm.DisplayLine()); }
     std::string UpcomingText(std::size_t) const override
     {
         std::string text;
-        for (const CMsg& alarm : today)
-            if (!alarm.IsDone() || alarm.nSnoozeMinutes != 0)
+        for (const Alarm& alarm : today)
+            if (!alarm.IsDone() || alarm.snoozeMinutes != 0)
                 text += alarm.DisplayLine() + "\r\n";
         return text.empty() ? "Chime Warden" : text.substr(0, text.size() - 2);
     }
     // Puts alarms into the current date's file and memory alike.
-    void SetToday(std::vector<CMsg> alarms)
+    void SetToday(std::vector<Alarm> alarms)
     {
         LoadTodayAlarms();
         today = dayFiles[m_todayDate] = std::move(alarms);
     }
-    void SetPeriodicals(std::vector<CMsg> alarms) { periodicals = periodicalFile = std::move(alarms); }
+    void SetPeriodicals(std::vector<Alarm> alarms) { periodicals = periodicalFile = std::move(alarms); }
     // The file of the current date.
-    std::vector<CMsg>& TodayFile() { return dayFiles[DateOf(COleDateTime::GetCurrentTime())]; }
-    static std::string DateOf(const COleDateTime& t) { return t.Format().substr(0, 10); }
+    std::vector<Alarm>& TodayFile() { return dayFiles[DateOf(DateTime::GetCurrentTime())]; }
+    static std::string DateOf(const DateTime& t) { return t.Format().substr(0, 10); }
 
-    std::vector<CMsg> today, periodicals, periodicalFile;
-    std::map<std::string, std::vector<CMsg>> dayFiles; // by DateOf
+    std::vector<Alarm> today, periodicals, periodicalFile;
+    std::map<std::string, std::vector<Alarm>> dayFiles; // by DateOf
 private:
     EventLog& m_log;
     std::string m_todayDate;

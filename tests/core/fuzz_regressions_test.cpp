@@ -3,9 +3,9 @@
 #include "firing_fakes.h"
 #include "store_test_env.h"
 
-#include "firing/heartbeat_store.h"
-#include "model/alarm_archive.h"
-#include "model/msg_store.h"
+#include "core/firing/heartbeat_store.h"
+#include "core/model/alarm_archive.h"
+#include "core/model/alarm_store.h"
 
 #include <gtest/gtest.h>
 
@@ -21,15 +21,15 @@ TEST(FuzzRegressions, KeptAlarmFilesGoThroughTheStoreAndTheHeartbeat)
 {
     ASSERT_TRUE(fs::is_directory(kKept));
     for (const auto& entry : fs::directory_iterator(kKept)) {
-        StoreTestEnv env(COleDateTime(2024, 3, 13, 12, 0, 0));
+        StoreTestEnv env(DateTime(2024, 3, 13, 12, 0, 0));
         JumpingClock clock;
         clock.SetDate(2024, 3, 13, 12, 0, 0);
         SetClock(&clock);
         const std::vector<uint8_t> bytes = ReadBytes(entry.path().string());
         WriteBytes(env.Path("BA_2024_03_13.alm"), bytes);
-        WriteBytes(env.Path(CMsgStore::kPeriodicalFileName), bytes);
+        WriteBytes(env.Path(AlarmStore::kPeriodicalFileName), bytes);
 
-        CMsgStore store;
+        AlarmStore store;
         store.Init(nullptr, nullptr);
         EXPECT_EQ(store.TodayAlarms().size(), ReadAlarmFile(bytes).size()) << entry.path();
         store.FindDateAlarmNear(12, 0);
@@ -37,11 +37,11 @@ TEST(FuzzRegressions, KeptAlarmFilesGoThroughTheStoreAndTheHeartbeat)
         store.UpcomingText();
         store.Marks();
         EventLog log;
-        CHeartbeatStore heartbeatStore(store);
+        HeartbeatStoreAdapter heartbeatStore(store);
         RecordingHost host(log);
         ScriptedWindows windows(log, clock);
         RecordingActions actions(log);
-        CHeartbeat heartbeat(heartbeatStore, host, windows, actions.actions);
+        Heartbeat heartbeat(heartbeatStore, host, windows, actions.actions);
         for (int i = 0; i < 3; ++i, clock.Advance(300))
             heartbeat.Tick();
         EXPECT_EQ(BusyFlag(), 0);
@@ -50,13 +50,13 @@ TEST(FuzzRegressions, KeptAlarmFilesGoThroughTheStoreAndTheHeartbeat)
 
 TEST(FuzzRegressions, TimesFarOutsideTheDayStayComparable)
 {
-    const CHourMinute cases[] = {{INT_MAX, INT_MAX}, {INT_MIN, INT_MIN}, {1970435119, 5}, {-1, -1}, {23, 59}};
-    for (const CHourMinute& t : cases) {
-        EXPECT_LE(std::abs(t.MinutesOfDay()), 1'000'000) << t.nHour;
+    const TimeOfDay cases[] = {{INT_MAX, INT_MAX}, {INT_MIN, INT_MIN}, {1970435119, 5}, {-1, -1}, {23, 59}};
+    for (const TimeOfDay& t : cases) {
+        EXPECT_LE(std::abs(t.MinutesOfDay()), 1'000'000) << t.hour;
         EXPECT_EQ(t.AtOrAfter(t), true);
     }
-    EXPECT_EQ((CHourMinute{23, 59}).MinutesOfDay(), 1439);
-    EXPECT_EQ((CHourMinute{-1, -1}).MinutesOfDay(), -61);
+    EXPECT_EQ((TimeOfDay{23, 59}).MinutesOfDay(), 1439);
+    EXPECT_EQ((TimeOfDay{-1, -1}).MinutesOfDay(), -61);
 }
 
 } // namespace

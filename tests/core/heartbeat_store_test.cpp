@@ -2,8 +2,8 @@
 #include "core/firing_fakes.h"
 #include "core/store_test_env.h"
 
-#include "firing/heartbeat_store.h"
-#include "model/msg_store.h"
+#include "core/firing/heartbeat_store.h"
+#include "core/model/alarm_store.h"
 
 #include <gtest/gtest.h>
 
@@ -17,23 +17,23 @@ protected:
         store.Init(nullptr, nullptr);
     }
 
-    CMsg Alarm(int h, int m, uint32_t periodFlags)
+    Alarm MakeAlarm(int h, int m, uint32_t periodFlags)
     {
-        CMsg alarm(h, m);
-        alarm.nFlags = MsgFlag::ShowMessage;
-        alarm.nPeriodFlags = periodFlags;
-        alarm.dtStart = COleDateTime(2024, 1, 1, 0, 0, 1);
+        Alarm alarm(h, m);
+        alarm.flags = AlarmFlag::ShowMessage;
+        alarm.periodFlags = periodFlags;
+        alarm.start = DateTime(2024, 1, 1, 0, 0, 1);
         return alarm;
     }
-    std::vector<CMsg> FileOf(const std::string& name) const
+    std::vector<Alarm> FileOf(const std::string& name) const
     {
-        std::vector<CMsg> alarms;
-        CMsgStore::LoadFile(alarms, env.Path(name));
+        std::vector<Alarm> alarms;
+        AlarmStore::LoadFile(alarms, env.Path(name));
         return alarms;
     }
     void RunTo(int y, int mo, int d, int h, int m, int s)
     {
-        const COleDateTime end(y, mo, d, h, m, s);
+        const DateTime end(y, mo, d, h, m, s);
         while (clock.Now() < end) {
             clock.Advance(1);
             heartbeat.Tick();
@@ -47,14 +47,14 @@ protected:
     RecordingActions actions{log};
     ScriptedWindows windows{log, clock};
     RecordingHost host{log};
-    CMsgStore store;
-    CHeartbeatStore heartbeatStore{store};
-    CHeartbeat heartbeat{heartbeatStore, host, windows, actions.actions};
+    AlarmStore store;
+    HeartbeatStoreAdapter heartbeatStore{store};
+    Heartbeat heartbeat{heartbeatStore, host, windows, actions.actions};
 };
 
 TEST_F(HeartbeatOnStoreTest, MidnightClearsThePeriodicalDoneBitsOnceAndARestartKeepsThem)
 {
-    store.AddPeriodical(Alarm(8, 0, PeriodFlag::Daily)); // already past today: done
+    store.AddPeriodical(MakeAlarm(8, 0, PeriodFlag::Daily)); // already past today: done
     store.SavePeriodicals();
     ASSERT_TRUE(FileOf("Templates.alm").at(0).IsDone());
     RunTo(2024, 3, 13, 23, 59, 59);
@@ -69,7 +69,7 @@ TEST_F(HeartbeatOnStoreTest, MidnightClearsThePeriodicalDoneBitsOnceAndARestartK
     EXPECT_EQ(log, (EventLog{"message 08:00", "stop"}));
     EXPECT_TRUE(FileOf("Templates.alm").at(0).IsDone());
 
-    CMsgStore restarted;
+    AlarmStore restarted;
     restarted.Init(nullptr, nullptr);
     EXPECT_TRUE(restarted.Periodicals().at(0).IsDone());
     EXPECT_TRUE(FileOf("Templates.alm").at(0).IsDone());
@@ -79,18 +79,18 @@ TEST_F(HeartbeatOnStoreTest, TodaysAlarmRingsWhileAnotherDateIsSelected)
 {
     clock.SetDate(2024, 3, 14, 10, 0, 0);
     store.NewDay();
-    const COleDateTime otherDay(2024, 3, 20, 0, 0, 0);
-    const std::string todayFile = CMsgStore::FileName(clock.Now());
-    const std::string otherFile = CMsgStore::FileName(otherDay);
-    CMsgStore::SaveFile({Alarm(10, 5, 0), Alarm(11, 0, 0)}, env.Path(todayFile));
-    CMsgStore::SaveFile({Alarm(10, 5, 0)}, env.Path(otherFile));
+    const DateTime otherDay(2024, 3, 20, 0, 0, 0);
+    const std::string todayFile = AlarmStore::FileName(clock.Now());
+    const std::string otherFile = AlarmStore::FileName(otherDay);
+    AlarmStore::SaveFile({MakeAlarm(10, 5, 0), MakeAlarm(11, 0, 0)}, env.Path(todayFile));
+    AlarmStore::SaveFile({MakeAlarm(10, 5, 0)}, env.Path(otherFile));
     const auto otherBytes = ReadBytes(env.Path(otherFile));
     store.LoadTodayAlarms();
     store.SelectDate(otherDay);
 
     RunTo(2024, 3, 14, 10, 5, 0);
     EXPECT_EQ(log, (EventLog{"message 10:05", "stop"}));
-    const std::vector<CMsg> today = FileOf(todayFile);
+    const std::vector<Alarm> today = FileOf(todayFile);
     ASSERT_EQ(today.size(), 2u);
     EXPECT_TRUE(today[0].IsDone());
     EXPECT_FALSE(today[1].IsDone());
@@ -100,10 +100,10 @@ TEST_F(HeartbeatOnStoreTest, TodaysAlarmRingsWhileAnotherDateIsSelected)
 }
 TEST_F(HeartbeatOnStoreTest, AMessageStoppedAfterMidnightMarksItsOwnDayAndKeepsTheNextDaysAlarms)
 {
-    const std::string lateFile = CMsgStore::FileName(clock.Now());
-    const std::string nextFile = CMsgStore::FileName(COleDateTime(2024, 3, 14, 0, 0, 0));
-    CMsgStore::SaveFile({Alarm(23, 55, 0)}, env.Path(lateFile));
-    CMsgStore::SaveFile({Alarm(8, 0, 0)}, env.Path(nextFile));
+    const std::string lateFile = AlarmStore::FileName(clock.Now());
+    const std::string nextFile = AlarmStore::FileName(DateTime(2024, 3, 14, 0, 0, 0));
+    AlarmStore::SaveFile({MakeAlarm(23, 55, 0)}, env.Path(lateFile));
+    AlarmStore::SaveFile({MakeAlarm(8, 0, 0)}, env.Path(nextFile));
     store.LoadTodayAlarms();
     windows.reply.secondsOpen = 20 * 60; // stopped at 00:15
     windows.heartbeat = &heartbeat;
@@ -112,9 +112,9 @@ TEST_F(HeartbeatOnStoreTest, AMessageStoppedAfterMidnightMarksItsOwnDayAndKeepsT
     EXPECT_EQ(log, (EventLog{"message 23:55", "stop"}));
     ASSERT_EQ(FileOf(lateFile).size(), 1u);
     EXPECT_TRUE(FileOf(lateFile)[0].IsDone());
-    const std::vector<CMsg> next = FileOf(nextFile);
+    const std::vector<Alarm> next = FileOf(nextFile);
     ASSERT_EQ(next.size(), 1u);
-    EXPECT_EQ(next[0].tmAlarm, CHourMinute(8, 0));
+    EXPECT_EQ(next[0].time, TimeOfDay(8, 0));
     EXPECT_FALSE(next[0].IsDone());
 
     RunTo(2024, 3, 14, 8, 0, 0);

@@ -1,13 +1,13 @@
 // heartbeat_test.cpp - the tick driven through whole stretches of a day by a clock that can jump.
 #include "core/firing_fakes.h"
 
-#include "firing/clock_shift.h"
-#include "settings/options.h"
+#include "core/firing/clock_shift.h"
+#include "core/settings/settings.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-using namespace MsgFlag;
+using namespace AlarmFlag;
 constexpr uint32_t kRinging = PlaySound | ShowMessage;
 
 struct CaseNamer
@@ -34,28 +34,28 @@ class HeartbeatTest : public ::testing::Test
 {
 protected:
     HeartbeatTest() { clock.SetDate(2024, 5, 14, 7, 0, 0); }
-    ~HeartbeatTest() override { Options().bSoundOn = 1; }
+    ~HeartbeatTest() override { ProcessSettings().soundOn = 1; }
 
-    CMsg Alarm(int h, int m, uint32_t flags = kRinging, int snooze = 0)
+    Alarm MakeAlarm(int h, int m, uint32_t flags = kRinging, int snooze = 0)
     {
-        CMsg alarm(h, m);
-        alarm.nFlags = flags;
-        alarm.nSnoozeMinutes = snooze;
-        alarm.sSoundFile = "bell.wav";
-        alarm.sText = "tea";
+        Alarm alarm(h, m);
+        alarm.flags = flags;
+        alarm.snoozeMinutes = snooze;
+        alarm.soundFile = "bell.wav";
+        alarm.text = "tea";
         return alarm;
     }
-    CMsg Daily(int h, int m, uint32_t flags = kRinging)
+    Alarm Daily(int h, int m, uint32_t flags = kRinging)
     {
-        CMsg alarm = Alarm(h, m, flags);
-        alarm.nPeriodFlags = PeriodFlag::Daily;
-        alarm.dtStart = COleDateTime(2024, 1, 1, 0, 0, 1);
+        Alarm alarm = MakeAlarm(h, m, flags);
+        alarm.periodFlags = PeriodFlag::Daily;
+        alarm.start = DateTime(2024, 1, 1, 0, 0, 1);
         return alarm;
     }
     // Ticks once a second up to and including h:m:s of the current day.
     void RunTo(int h, int m, int s)
     {
-        const COleDateTime end = clock.Now().AtTime(h, m, s);
+        const DateTime end = clock.Now().AtTime(h, m, s);
         while (clock.Now() < end) {
             clock.Advance(1);
             heartbeat.Tick();
@@ -78,7 +78,7 @@ protected:
     ScriptedWindows windows{log, clock};
     RecordingHost host{log};
     MemoryAlarmStore store{log};
-    CHeartbeat heartbeat{store, host, windows, actions.actions};
+    Heartbeat heartbeat{store, host, windows, actions.actions};
 };
 
 struct OverdueCase
@@ -96,7 +96,7 @@ class OverdueWindowTest : public HeartbeatTest, public ::testing::WithParamInter
 TEST_P(OverdueWindowTest, RingsWithinTenMinutesOrWhenAskedAndIsDoneEitherWay)
 {
     const OverdueCase& c = GetParam();
-    store.SetToday({Alarm(8, 0, kRinging | (c.playIfOverdue ? PlayIfOverdue : 0))});
+    store.SetToday({MakeAlarm(8, 0, kRinging | (c.playIfOverdue ? PlayIfOverdue : 0))});
     TickAt(c.h, c.m, c.s);
     EXPECT_EQ(Count("message 08:00"), c.rings ? 1 : 0);
     ASSERT_EQ(store.TodayFile().size(), 1u);
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Heartbeat, OverdueWindowTest,
 
 TEST_F(HeartbeatTest, AnAlarmAheadWaitsAndIsListed)
 {
-    store.SetToday({Alarm(8, 0)});
+    store.SetToday({MakeAlarm(8, 0)});
     RunTo(7, 59, 59);
     EXPECT_EQ(Count("message 08:00"), 0);
     EXPECT_EQ(host.dueList, "08:00 tea");
@@ -125,8 +125,8 @@ TEST_F(HeartbeatTest, AnAlarmAheadWaitsAndIsListed)
 
 TEST_F(HeartbeatTest, RingsTheActionsInOrderAndStopsTheSoundAfterTheMessage)
 {
-    store.SetToday({Alarm(8, 0, kRinging | Repeat | Speak | RunFile)});
-    store.today[0].sRunFile = "notes.txt";
+    store.SetToday({MakeAlarm(8, 0, kRinging | Repeat | Speak | RunFile)});
+    store.today[0].runFile = "notes.txt";
     store.TodayFile() = store.today;
     TickAt(8, 0, 0);
     EXPECT_EQ(log,
@@ -149,8 +149,8 @@ class SoundTest : public HeartbeatTest, public ::testing::WithParamInterface<Sou
 
 TEST_P(SoundTest, PlaysAsTheAlarmAndTheSettingsSay)
 {
-    Options().bSoundOn = GetParam().soundOn;
-    store.SetToday({Alarm(8, 0, GetParam().flags)});
+    ProcessSettings().soundOn = GetParam().soundOn;
+    store.SetToday({MakeAlarm(8, 0, GetParam().flags)});
     TickAt(8, 0, 0);
     EXPECT_EQ(log, GetParam().events);
 }
@@ -168,9 +168,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(HeartbeatTest, TwoAlarmsOfOneMinuteRingOnTwoTicksInArrayOrder)
 {
-    CMsg second = Alarm(8, 0);
-    second.sText = "second";
-    store.SetToday({Alarm(8, 0), second});
+    Alarm second = MakeAlarm(8, 0);
+    second.text = "second";
+    store.SetToday({MakeAlarm(8, 0), second});
     windows.reply.secondsOpen = 5;
     TickAt(8, 0, 0);
     EXPECT_EQ(Count("message 08:00"), 1);
@@ -183,9 +183,9 @@ TEST_F(HeartbeatTest, TwoAlarmsOfOneMinuteRingOnTwoTicksInArrayOrder)
 
 TEST_F(HeartbeatTest, TodaysAlarmAndAPeriodicalOneRingInOneTickTodaysFirst)
 {
-    store.SetToday({Alarm(8, 0)});
+    store.SetToday({MakeAlarm(8, 0)});
     store.SetPeriodicals({Daily(8, 0, ShowMessage)});
-    store.periodicals[0].sText = "daily";
+    store.periodicals[0].text = "daily";
     TickAt(8, 0, 0);
     EXPECT_EQ(log, (EventLog{"play bell.wav", "message 08:00", "stop", "message 08:00", "stop"}));
     EXPECT_TRUE(store.TodayFile()[0].IsDone());
@@ -194,8 +194,8 @@ TEST_F(HeartbeatTest, TodaysAlarmAndAPeriodicalOneRingInOneTickTodaysFirst)
 
 TEST_F(HeartbeatTest, APeriodicalAlarmRingsOnlyOnItsDays)
 {
-    CMsg weekly = Daily(8, 0);
-    weekly.nPeriodFlags =
+    Alarm weekly = Daily(8, 0);
+    weekly.periodFlags =
         PeriodFlag::Weekly | (PeriodFlag::Sunday << 3); // Wednesdays; 14 May 2024 is a Tuesday
     store.SetPeriodicals({weekly});
     TickAt(8, 0, 0);
@@ -205,11 +205,11 @@ TEST_F(HeartbeatTest, APeriodicalAlarmRingsOnlyOnItsDays)
 
 TEST_F(HeartbeatTest, FiveMinuteSnoozeRingsAgainMoreThanFiveWholeMinutesAfterTheRing)
 {
-    store.SetToday({Alarm(10, 0)});
+    store.SetToday({MakeAlarm(10, 0)});
     windows.reply = {MessageChoice::Continue, 5, 40};
     TickAt(10, 0, 0);
-    EXPECT_EQ(store.today[0].tmLastRing, CHourMinute(10, 0));
-    EXPECT_EQ(store.TodayFile()[0].nSnoozeMinutes, 5);
+    EXPECT_EQ(store.today[0].lastRing, TimeOfDay(10, 0));
+    EXPECT_EQ(store.TodayFile()[0].snoozeMinutes, 5);
     RunTo(10, 5, 59);
     EXPECT_EQ(Count("message 10:00"), 1);
     EXPECT_EQ(host.dueList, "10:00 tea Z.z.z");
@@ -219,38 +219,38 @@ TEST_F(HeartbeatTest, FiveMinuteSnoozeRingsAgainMoreThanFiveWholeMinutesAfterThe
 
 TEST_F(HeartbeatTest, SnoozeLongerThanTheOverdueWindowIsMarkedAgainWithoutRinging)
 {
-    store.SetToday({Alarm(10, 0)});
+    store.SetToday({MakeAlarm(10, 0)});
     windows.reply = {MessageChoice::Continue, 15, 0};
     TickAt(10, 0, 0);
     RunTo(10, 16, 0);
     EXPECT_EQ(Count("message 10:00"), 1);
-    EXPECT_EQ(store.TodayFile()[0].tmLastRing, CHourMinute(10, 16));
+    EXPECT_EQ(store.TodayFile()[0].lastRing, TimeOfDay(10, 16));
     RunTo(23, 59, 59);
     EXPECT_EQ(Count("message 10:00"), 1);
 }
 
 TEST_F(HeartbeatTest, StopEndsTheSnoozeWhateverWasChosen)
 {
-    store.SetToday({Alarm(10, 0, kRinging, 10)});
+    store.SetToday({MakeAlarm(10, 0, kRinging, 10)});
     windows.reply = {MessageChoice::Stop, 60, 0};
     TickAt(10, 0, 0);
-    EXPECT_EQ(store.TodayFile()[0].nSnoozeMinutes, 0);
+    EXPECT_EQ(store.TodayFile()[0].snoozeMinutes, 0);
     RunTo(23, 59, 59);
     EXPECT_EQ(Count("message 10:00"), 1);
 }
 
 TEST_F(HeartbeatTest, ClosingTheWindowKeepsTheChosenSnooze)
 {
-    store.SetToday({Alarm(10, 0)});
+    store.SetToday({MakeAlarm(10, 0)});
     windows.reply = {MessageChoice::Closed, 30, 0};
     TickAt(10, 0, 0);
-    EXPECT_EQ(store.TodayFile()[0].nSnoozeMinutes, 30);
+    EXPECT_EQ(store.TodayFile()[0].snoozeMinutes, 30);
     EXPECT_TRUE(store.TodayFile()[0].IsDone());
 }
 
 TEST_F(HeartbeatTest, EditOpensTheAlarmAndLeavesItUnmarked)
 {
-    store.SetToday({Alarm(10, 0)});
+    store.SetToday({MakeAlarm(10, 0)});
     windows.reply.choice = MessageChoice::Edit;
     TickAt(10, 0, 0);
     EXPECT_EQ(log,
@@ -272,7 +272,7 @@ class ShutDownTest : public HeartbeatTest, public ::testing::WithParamInterface<
 TEST_P(ShutDownTest, ShowsNoMessageAndCountsDownAfterTheScan)
 {
     windows.cancelShutDown = GetParam().cancel;
-    store.SetToday({Alarm(22, 0, kRinging | ShutDown | Speak)});
+    store.SetToday({MakeAlarm(22, 0, kRinging | ShutDown | Speak)});
     TickAt(22, 0, 0);
     EXPECT_EQ(log, GetParam().events);
     EXPECT_EQ(windows.busyWhileShown, std::vector<int>{0});
@@ -289,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(HeartbeatTest, DoesNothingWhileBusy)
 {
-    store.SetToday({Alarm(8, 0)});
+    store.SetToday({MakeAlarm(8, 0)});
     BusyFlag() = 1;
     TickAt(8, 0, 0);
     BusyFlag() = 0;
@@ -299,7 +299,7 @@ TEST_F(HeartbeatTest, DoesNothingWhileBusy)
 
 TEST_F(HeartbeatTest, NestedBusyScopesHoldTheHeartbeatUntilTheOutermostEnds)
 {
-    store.SetToday({Alarm(8, 0)});
+    store.SetToday({MakeAlarm(8, 0)});
     {
         BusyScope editor;
         {
@@ -315,7 +315,7 @@ TEST_F(HeartbeatTest, NestedBusyScopesHoldTheHeartbeatUntilTheOutermostEnds)
 
 TEST_F(HeartbeatTest, AlarmsHeldBackByADialogRingWhenItClosesHoweverLate)
 {
-    store.SetToday({Alarm(8, 0), Alarm(8, 5)});
+    store.SetToday({MakeAlarm(8, 0), MakeAlarm(8, 5)});
     store.SetPeriodicals({Daily(8, 10)});
     RunTo(7, 50, 0);
     {
@@ -340,13 +340,13 @@ class HeldByAMessageTest : public HeartbeatTest, public ::testing::WithParamInte
 // The timer that rang is not called again while its message is open; other timers may tick.
 TEST_P(HeldByAMessageTest, AlarmsThatFallDueWhileAMessageIsOpenRingAfterItOnePerScan)
 {
-    store.SetToday({Alarm(8, 0), Alarm(8, 0), Alarm(8, 20)});
+    store.SetToday({MakeAlarm(8, 0), MakeAlarm(8, 0), MakeAlarm(8, 20)});
     windows.heartbeat = GetParam() ? &heartbeat : nullptr;
     windows.reply.secondsOpen = 30 * 60;
     RunTo(9, 40, 0);
     EXPECT_EQ(Count("message 08:00"), 2);
     EXPECT_EQ(Count("message 08:20"), 1);
-    for (const CMsg& alarm : store.TodayFile())
+    for (const Alarm& alarm : store.TodayFile())
         EXPECT_TRUE(alarm.IsDone());
 }
 
@@ -356,7 +356,7 @@ INSTANTIATE_TEST_SUITE_P(Heartbeat, HeldByAMessageTest, ::testing::Values(false,
 
 TEST_F(HeartbeatTest, AlarmsMissedWhileTheMachineSleptUnderADialogAreStillOverdue)
 {
-    store.SetToday({Alarm(8, 0), Alarm(8, 15)});
+    store.SetToday({MakeAlarm(8, 0), MakeAlarm(8, 15)});
     {
         BusyScope dialog;
         RunTo(7, 55, 0);
@@ -372,9 +372,9 @@ TEST_F(HeartbeatTest, AlarmsMissedWhileTheMachineSleptUnderADialogAreStillOverdu
 TEST_F(HeartbeatTest, AMessageStoppedAfterMidnightMarksTheDayItRangOn)
 {
     clock.SetDate(2024, 5, 15, 8, 0, 0);
-    store.SetToday({Alarm(8, 0)});
+    store.SetToday({MakeAlarm(8, 0)});
     clock.SetDate(2024, 5, 14, 23, 50, 0);
-    store.SetToday({Alarm(23, 55)});
+    store.SetToday({MakeAlarm(23, 55)});
     windows.heartbeat = &heartbeat;
     windows.reply.secondsOpen = 20 * 60;
     RunTo(23, 55, 0);
@@ -415,7 +415,7 @@ TEST_P(ClockChangeTest, CountsRealTimeAcrossTheChange)
 {
     const ClockChangeCase& c = GetParam();
     clock.SetDate(2024, 3, 31, c.startH, c.startM, 0);
-    store.SetToday({Alarm(c.alarmH, c.alarmM)});
+    store.SetToday({MakeAlarm(c.alarmH, c.alarmM)});
     heartbeat.Tick();
     RunTo(c.changeH, c.changeM, 0);
     clock.ChangeOffset(60 + c.offsetChange);
@@ -439,7 +439,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HeartbeatTest, SnoozeAcrossTheAutumnChangeCountsRealMinutes)
 {
     clock.SetDate(2024, 10, 27, 2, 50, 0);
-    store.SetToday({Alarm(2, 50, kRinging | PlayIfOverdue)});
+    store.SetToday({MakeAlarm(2, 50, kRinging | PlayIfOverdue)});
     windows.reply = {MessageChoice::Continue, 5, 0};
     heartbeat.Tick();
     windows.reply = {MessageChoice::Continue, 30, 0};
@@ -456,17 +456,17 @@ TEST_F(HeartbeatTest, SnoozeAcrossTheAutumnChangeCountsRealMinutes)
 
 TEST(ClockShiftTest, MinutesSinceFollowsRealTime)
 {
-    CClockShift shift;
-    const COleDateTime beforeSpring(2024, 3, 31, 1, 59, 59);
+    ClockShift shift;
+    const DateTime beforeSpring(2024, 3, 31, 1, 59, 59);
     shift.Observe(beforeSpring, 60);
     EXPECT_EQ(shift.MinutesSince({1, 30}, beforeSpring), 29);
-    const COleDateTime afterSpring(2024, 3, 31, 3, 0, 0);
+    const DateTime afterSpring(2024, 3, 31, 3, 0, 0);
     shift.Observe(afterSpring, 120);
     EXPECT_EQ(shift.MinutesSince({1, 30}, afterSpring), 30);
     EXPECT_EQ(shift.MinutesSince({2, 30}, afterSpring), 0);
     EXPECT_EQ(shift.MinutesSince({3, 0}, afterSpring), 0);
     EXPECT_EQ(shift.MinutesSince({4, 0}, afterSpring), -60);
     // Forgotten on the next day.
-    EXPECT_EQ(shift.MinutesSince({1, 30}, COleDateTime(2024, 4, 1, 3, 0, 0)), 90);
+    EXPECT_EQ(shift.MinutesSince({1, 30}, DateTime(2024, 4, 1, 3, 0, 0)), 90);
 }
 } // namespace

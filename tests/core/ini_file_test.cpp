@@ -1,5 +1,5 @@
 // Private-profile files: lookups with defaults and limits, and writes that touch one line.
-#include "skin/ini_file.h"
+#include "core/skin/ini_file.h"
 
 #include <gtest/gtest.h>
 
@@ -47,13 +47,13 @@ TEST(IniFile, ReadsValuesWithThePlatformRules)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(CIniFile(c.text).Get(c.section, c.key, "def", c.maxChars), c.expected);
+        EXPECT_EQ(IniFile(c.text).Get(c.section, c.key, "def", c.maxChars), c.expected);
     }
 }
 
 TEST(IniFile, CutsUtf8TextByCharacters)
 {
-    EXPECT_EQ(CIniFile("[S]\nK=\xC3\xA4\xC3\xB6\xC3\xBC\n").Get("S", "K", "", 2), "\xC3\xA4\xC3\xB6");
+    EXPECT_EQ(IniFile("[S]\nK=\xC3\xA4\xC3\xB6\xC3\xBC\n").Get("S", "K", "", 2), "\xC3\xA4\xC3\xB6");
 }
 
 struct WriteCase
@@ -81,7 +81,7 @@ TEST(IniFile, WritesOneKeyAndKeepsEveryOtherLine)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        CIniFile file(c.before);
+        IniFile file(c.before);
         file.Set(c.section, c.key, c.value);
         EXPECT_EQ(file.Text(), c.after);
     }
@@ -91,9 +91,9 @@ TEST(IniFile, MissingFileGivesDefaultsAndIsCreatedByAWrite)
 {
     const auto path = (std::filesystem::temp_directory_path() / "cw-ini-test.ini").string();
     std::filesystem::remove(path);
-    EXPECT_EQ(GetPrivateProfileText(path, "S", "K", "fallback", 31), "fallback");
-    ASSERT_TRUE(WritePrivateProfileText(path, "S", "K", "written"));
-    EXPECT_EQ(GetPrivateProfileText(path, "s", "k", "fallback", 31), "written");
+    EXPECT_EQ(ReadIniText(path, "S", "K", "fallback", 31), "fallback");
+    ASSERT_TRUE(WriteIniText(path, "S", "K", "written"));
+    EXPECT_EQ(ReadIniText(path, "s", "k", "fallback", 31), "written");
     std::filesystem::remove(path);
-    EXPECT_FALSE(WritePrivateProfileText("/nonexistent-folder/x.ini", "S", "K", "v"));
+    EXPECT_FALSE(WriteIniText("/nonexistent-folder/x.ini", "S", "K", "v"));
 }

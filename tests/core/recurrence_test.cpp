@@ -1,14 +1,14 @@
 // Recurrence rules: occurrence on dates, calendar terms, event counts and end dates.
-#include "model/msg.h"
-#include "model/recurrence.h"
+#include "core/model/alarm.h"
+#include "core/model/recurrence.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-COleDateTime Day(int year, int month, int day)
+DateTime Day(int year, int month, int day)
 {
-    return COleDateTime(year, month, day, 0, 0, 1);
+    return DateTime(year, month, day, 0, 0, 1);
 }
 
 constexpr uint32_t kMonday = PeriodFlag::Sunday << 1;
@@ -18,24 +18,24 @@ constexpr uint32_t kEveryWeekday = PeriodFlag::WeekdayMask;
 struct Rule
 {
     uint32_t flags;
-    COleDateTime start;
+    DateTime start;
     int interval = 1;
     int monthDay = 1;
     int endType = EndNever;
-    COleDateTime end = Day(2099, 1, 1);
-    COleDateTime date = Day(2000, 1, 1);
+    DateTime end = Day(2099, 1, 1);
+    DateTime date = Day(2000, 1, 1);
 };
 
-CMsg Alarm(const Rule& r)
+Alarm MakeAlarm(const Rule& r)
 {
-    CMsg msg(9, 0);
-    msg.nPeriodFlags = r.flags;
-    msg.dtStart = r.start;
-    msg.nInterval = r.interval;
-    msg.nMonthDay = r.monthDay;
-    msg.nEndType = r.endType;
-    msg.dtEnd = r.end;
-    msg.dtDate = r.date;
+    Alarm msg(9, 0);
+    msg.periodFlags = r.flags;
+    msg.start = r.start;
+    msg.interval = r.interval;
+    msg.monthDay = r.monthDay;
+    msg.endType = r.endType;
+    msg.end = r.end;
+    msg.date = r.date;
     return msg;
 }
 
@@ -45,7 +45,7 @@ TEST(OccursOn, FollowsTheRuleOfTheFirstKindBit)
     {
         const char* what;
         Rule rule;
-        COleDateTime day;
+        DateTime day;
         bool occurs;
     };
     const Rule daily3{PeriodFlag::Daily, Day(2007, 3, 1), 3};
@@ -65,7 +65,7 @@ TEST(OccursOn, FollowsTheRuleOfTheFirstKindBit)
     const Rule dailyAndWeekly{PeriodFlag::Daily | PeriodFlag::Weekly | kMonday, Day(2007, 3, 1)};
     const Rule weeklyAndMonthly{PeriodFlag::Weekly | PeriodFlag::Monthly | kMonday, Day(2007, 3, 1), 1, 1};
     const Rule noInterval{PeriodFlag::Daily, Day(2007, 3, 1), 0};
-    const Rule lateStart{PeriodFlag::Daily, COleDateTime(2007, 3, 1, 18, 0, 0), 2};
+    const Rule lateStart{PeriodFlag::Daily, DateTime(2007, 3, 1, 18, 0, 0), 2};
     const Rule targetDate{0, Day(2007, 3, 1)};
 
     const Case cases[] = {
@@ -74,7 +74,7 @@ TEST(OccursOn, FollowsTheRuleOfTheFirstKindBit)
         {"daily/3 three days later", daily3, Day(2007, 3, 4), true},
         {"daily/3 six days later", daily3, Day(2007, 3, 7), true},
         {"daily/3 before its start", daily3, Day(2007, 2, 28), false},
-        {"time of day of the date is ignored", daily3, COleDateTime(2007, 3, 4, 23, 59, 59), true},
+        {"time of day of the date is ignored", daily3, DateTime(2007, 3, 4, 23, 59, 59), true},
         {"ends on date: the end day", endsOn10, Day(2007, 3, 10), true},
         {"ends on date: the day after", endsOn10, Day(2007, 3, 11), false},
         {"ends after events: as on date", endsAfterEvents, Day(2007, 3, 11), false},
@@ -115,13 +115,13 @@ TEST(OccursOn, FollowsTheRuleOfTheFirstKindBit)
         {"start later in the day: whole days truncate", lateStart, Day(2007, 3, 3), false},
         {"start later in the day: next even day", lateStart, Day(2007, 3, 4), true},
         {"target-date alarm", targetDate, Day(2007, 3, 1), false},
-        {"invalid date", daily3, COleDateTime(1.0, COleDateTime::invalid), false},
+        {"invalid date", daily3, DateTime(1.0, DateTime::invalid), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const CMsg msg = Alarm(c.rule);
+        const Alarm msg = MakeAlarm(c.rule);
         EXPECT_EQ(msg.OccursOn(c.day), c.occurs);
-        EXPECT_EQ(msg.OccursOn(CCalendarDay(c.day)), c.occurs);
+        EXPECT_EQ(msg.OccursOn(CalendarDay(c.day)), c.occurs);
     }
 }
 
@@ -135,11 +135,11 @@ TEST(OccursOn, WeeklyAlarmRingsOnItsWeekdaysOnly)
     };
     const Case cases[] = {{kMonday, 1, 2}, {kMonday, 2, 1}, {kEveryWeekday, 1, 14}, {0, 1, 0}};
     for (const auto& c : cases) {
-        const CMsg msg = Alarm({PeriodFlag::Weekly | c.weekdays, Day(2007, 3, 4), c.interval});
+        const Alarm msg = MakeAlarm({PeriodFlag::Weekly | c.weekdays, Day(2007, 3, 4), c.interval});
         for (int fortnight = 0; fortnight < 10; ++fortnight) {
             int count = 0;
             for (int i = 0; i < 14; ++i) {
-                const COleDateTime day = Day(2007, 3, 4) + COleDateTimeSpan(fortnight * 14.0 + i);
+                const DateTime day = Day(2007, 3, 4) + TimeSpan(fortnight * 14.0 + i);
                 const bool occurs = msg.OccursOn(day);
                 count += occurs;
                 if (occurs) {
@@ -156,18 +156,18 @@ TEST(CalendarTerms, DaysMonthsAndDateOrder)
 {
     EXPECT_EQ(WholeDaysBetween(Day(2007, 3, 1), Day(2007, 3, 9)), 8);
     EXPECT_EQ(WholeDaysBetween(Day(2007, 3, 9), Day(2007, 3, 1)), -8);
-    EXPECT_EQ(WholeDaysBetween(COleDateTime(2007, 3, 1, 12, 0, 0), Day(2007, 3, 2)), 0);
-    EXPECT_EQ(WholeDaysBetween(COleDateTime(2007, 3, 1, 0, 0, 1), COleDateTime(2007, 3, 2, 0, 0, 0)), 0);
-    EXPECT_EQ(WholeDaysBetween(COleDateTime(1899, 12, 29, 6, 0, 0), COleDateTime(1899, 12, 31, 6, 0, 0)), 2);
+    EXPECT_EQ(WholeDaysBetween(DateTime(2007, 3, 1, 12, 0, 0), Day(2007, 3, 2)), 0);
+    EXPECT_EQ(WholeDaysBetween(DateTime(2007, 3, 1, 0, 0, 1), DateTime(2007, 3, 2, 0, 0, 0)), 0);
+    EXPECT_EQ(WholeDaysBetween(DateTime(1899, 12, 29, 6, 0, 0), DateTime(1899, 12, 31, 6, 0, 0)), 2);
 
     EXPECT_EQ(MonthsBetween(Day(2007, 11, 30), Day(2008, 2, 1)), 3);
     EXPECT_EQ(MonthsBetween(Day(2008, 2, 1), Day(2007, 11, 30)), -3);
 
-    EXPECT_TRUE(EarlierByDate(COleDateTime(2007, 3, 1, 23, 0, 0), COleDateTime(2007, 3, 2, 0, 0, 0)));
-    EXPECT_FALSE(EarlierByDate(COleDateTime(2007, 3, 1, 23, 0, 0), COleDateTime(2007, 3, 1, 1, 0, 0)));
+    EXPECT_TRUE(EarlierByDate(DateTime(2007, 3, 1, 23, 0, 0), DateTime(2007, 3, 2, 0, 0, 0)));
+    EXPECT_FALSE(EarlierByDate(DateTime(2007, 3, 1, 23, 0, 0), DateTime(2007, 3, 1, 1, 0, 0)));
     EXPECT_TRUE(EarlierByDate(Day(2006, 12, 31), Day(2007, 1, 1)));
     EXPECT_TRUE(EarlierByDate(Day(2007, 1, 31), Day(2007, 2, 1)));
-    const COleDateTime invalid(1.0, COleDateTime::invalid);
+    const DateTime invalid(1.0, DateTime::invalid);
     EXPECT_TRUE(EarlierByDate(invalid, Day(2007, 1, 1)));
     EXPECT_FALSE(EarlierByDate(Day(2007, 1, 1), invalid));
 }
@@ -177,10 +177,10 @@ TEST(EventCount, CountsAndEndDatesOfTheRecurrencePage)
     struct Case
     {
         int kind;
-        COleDateTime start;
+        DateTime start;
         int interval;
         long count;
-        COleDateTime end;
+        DateTime end;
     };
     const Case cases[] = {
         {PeriodDaily, Day(2007, 3, 1), 2, 5, Day(2007, 3, 9)},
@@ -209,36 +209,36 @@ TEST(EventCount, CountOfTheEndAfterEventsIsTheCountAgain)
     const struct
     {
         int kind;
-        COleDateTime start; // a Sunday on the first of a month fits every kind
+        DateTime start; // a Sunday on the first of a month fits every kind
     } kinds[] = {
         {PeriodDaily, Day(2007, 4, 1)}, {PeriodWeekly, Day(2007, 4, 1)}, {PeriodMonthly, Day(2007, 4, 1)}};
     for (const auto& k : kinds) {
         for (int interval = 1; interval <= 12; ++interval) {
             for (long count = 1; count <= 60; ++count) {
-                const COleDateTime end = EndAfterEvents(k.kind, k.start, interval, count);
+                const DateTime end = EndAfterEvents(k.kind, k.start, interval, count);
                 ASSERT_EQ(CountEvents(k.kind, k.start, interval, end), count)
                     << k.kind << " every " << interval << " end " << end.Format();
             }
         }
         EXPECT_EQ(CountEvents(k.kind, k.start, 1000000, EndAfterEvents(k.kind, k.start, 1000000, 1)), 1);
     }
-    const COleDateTime start = Day(2007, 4, 1);
+    const DateTime start = Day(2007, 4, 1);
     EXPECT_EQ(CountEvents(PeriodDaily, start, 1, EndAfterEvents(PeriodDaily, start, 1, 1000000)), 1000000);
     EXPECT_EQ(CountEvents(PeriodWeekly, start, 1, EndAfterEvents(PeriodWeekly, start, 1, 100000)), 100000);
 }
 
 TEST(EventCount, EndPastTheLastCalendarYearIsCutToTheEventsThatFit)
 {
-    const COleDateTime start = Day(2007, 4, 1);
-    const COleDateTime monthly = EndAfterEvents(PeriodMonthly, start, 1, 1000000);
+    const DateTime start = Day(2007, 4, 1);
+    const DateTime monthly = EndAfterEvents(PeriodMonthly, start, 1, 1000000);
     EXPECT_EQ(monthly.Format(), Day(9999, 12, 31).Format());
     EXPECT_EQ(CountEvents(PeriodMonthly, start, 1, monthly), (9999 - 2007) * 12 + 9);
 
-    const COleDateTime daily = EndAfterEvents(PeriodDaily, start, 1000000, 1000000);
+    const DateTime daily = EndAfterEvents(PeriodDaily, start, 1000000, 1000000);
     ASSERT_TRUE(daily.IsValid());
-    EXPECT_EQ(daily.Format(), (start + COleDateTimeSpan(2000000.0)).Format());
+    EXPECT_EQ(daily.Format(), (start + TimeSpan(2000000.0)).Format());
 
-    const COleDateTime weekly = EndAfterEvents(PeriodWeekly, start, 1000, 1000);
+    const DateTime weekly = EndAfterEvents(PeriodWeekly, start, 1000, 1000);
     ASSERT_TRUE(weekly.IsValid());
     EXPECT_EQ(weekly.GetDayOfWeek(), 7);
     EXPECT_FALSE(EarlierByDate(Day(9999, 12, 31), weekly));
@@ -250,10 +250,10 @@ TEST(EventCount, MonthlyCountsTheMonthsItRingsIn)
     struct Case
     {
         MonthDayRule rule;
-        COleDateTime start;
+        DateTime start;
         int interval;
         long count;
-        COleDateTime end;
+        DateTime end;
     };
     const Case cases[] = {
         {{31, false}, Day(2007, 1, 1), 1, 3, Day(2007, 5, 31)},  // January, March, May
@@ -278,10 +278,10 @@ TEST(EventCount, MonthlyCountsTheMonthsItRingsIn)
 
 TEST(EventCount, NoEventsWhenTheEndLiesBeforeTheStart)
 {
-    const COleDateTime start = Day(2007, 3, 4); // a Sunday
+    const DateTime start = Day(2007, 3, 4); // a Sunday
     for (int kind : {PeriodDaily, PeriodWeekly, PeriodMonthly}) {
         for (int interval : {1, 2, 7}) {
-            for (const COleDateTime& end : {Day(2007, 3, 3), Day(2007, 2, 20), Day(2006, 3, 4)})
+            for (const DateTime& end : {Day(2007, 3, 3), Day(2007, 2, 20), Day(2006, 3, 4)})
                 EXPECT_EQ(CountEvents(kind, start, interval, end), 0)
                     << kind << " every " << interval << " to " << end.Format();
         }
@@ -303,16 +303,15 @@ TEST(EventCount, AlarmEndingAfterEventsRingsThatManyTimes)
                           {PeriodMonthly, PeriodFlag::Monthly, 29},
                           {PeriodMonthly, PeriodFlag::Monthly, 31},
                           {PeriodMonthly, PeriodFlag::Monthly | PeriodFlag::FromMonthEnd, 30}};
-    const COleDateTime start = Day(2007, 4, 1); // a Sunday
+    const DateTime start = Day(2007, 4, 1); // a Sunday
     for (const auto& k : kinds) {
         const MonthDayRule rule{k.monthDay, (k.flags & PeriodFlag::FromMonthEnd) != 0};
         for (int interval : {1, 2, 5}) {
             for (long count : {1L, 2L, 4L, 7L}) {
-                const COleDateTime end = EndAfterEvents(k.kind, start, interval, count, rule);
-                const CMsg msg = Alarm({k.flags, start, interval, k.monthDay, EndAfterEventsType, end});
+                const DateTime end = EndAfterEvents(k.kind, start, interval, count, rule);
+                const Alarm msg = MakeAlarm({k.flags, start, interval, k.monthDay, EndAfterEventsType, end});
                 long rings = 0;
-                for (COleDateTime d = start; !EarlierByDate(end + COleDateTimeSpan(400.0), d);
-                     d += COleDateTimeSpan(1.0))
+                for (DateTime d = start; !EarlierByDate(end + TimeSpan(400.0), d); d += TimeSpan(1.0))
                     rings += msg.OccursOn(d);
                 EXPECT_EQ(rings, count) << k.kind << " day " << k.monthDay << " every " << interval;
                 EXPECT_EQ(CountEvents(k.kind, start, interval, end, rule), count);

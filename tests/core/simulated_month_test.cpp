@@ -5,9 +5,9 @@
 #include "firing_fakes.h"
 #include "store_test_env.h"
 
-#include "firing/heartbeat_store.h"
-#include "model/msg_store.h"
-#include "model/recurrence.h"
+#include "core/firing/heartbeat_store.h"
+#include "core/model/alarm_store.h"
+#include "core/model/recurrence.h"
 
 #include <gtest/gtest.h>
 
@@ -61,19 +61,19 @@ int Weekday(long day) // 1 Sunday .. 7 Saturday
     return static_cast<int>(((day + 4) % 7 + 7) % 7) + 1;
 }
 
-COleDateTime At(long day, int h = 0, int mi = 0, int s = 0)
+DateTime At(long day, int h = 0, int mi = 0, int s = 0)
 {
     const Ymd c = CivilFromDays(day);
-    return COleDateTime(c.y, c.m, c.d, h, mi, s);
+    return DateTime(c.y, c.m, c.d, h, mi, s);
 }
 
-long DayOf(const COleDateTime& t)
+long DayOf(const DateTime& t)
 {
     return DaysFromCivil(t.GetYear(), t.GetMonth(), t.GetDay());
 }
 
 // Seconds since the first simulated day began.
-long SecondsOf(const COleDateTime& t, long firstDay)
+long SecondsOf(const DateTime& t, long firstDay)
 {
     return (DayOf(t) - firstDay) * 86400L + t.GetHour() * 3600L + t.GetMinute() * 60L + t.GetSecond();
 }
@@ -101,7 +101,7 @@ struct Plan
     // within the overdue window or it rings when overdue, and the user stops it.
     bool RingsAfterSnooze() const
     {
-        return snooze > 0 && (snooze + 1 < CMsgStore::kOverdueWindow - 2 || playIfOverdue);
+        return snooze > 0 && (snooze + 1 < AlarmStore::kOverdueWindow - 2 || playIfOverdue);
     }
     int SnoozeLeft() const { return RingsAfterSnooze() ? 0 : snooze; }
 
@@ -136,18 +136,18 @@ struct Plan
         }
     }
 
-    CMsg Record() const
+    Alarm Record() const
     {
-        CMsg msg(hour, minute);
-        msg.sText = Text();
-        msg.nFlags = MsgFlag::Speak | (message ? MsgFlag::ShowMessage : 0) |
-                     (playIfOverdue ? MsgFlag::PlayIfOverdue : 0);
-        msg.dtDate = At(date);
-        msg.dtStart = At(start);
-        msg.dtEnd = At(end);
-        msg.nEndType = endType;
-        msg.nInterval = interval;
-        msg.nMonthDay = monthDay;
+        Alarm msg(hour, minute);
+        msg.text = Text();
+        msg.flags = AlarmFlag::Speak | (message ? AlarmFlag::ShowMessage : 0) |
+                    (playIfOverdue ? AlarmFlag::PlayIfOverdue : 0);
+        msg.date = At(date);
+        msg.start = At(start);
+        msg.end = At(end);
+        msg.endType = endType;
+        msg.interval = interval;
+        msg.monthDay = monthDay;
         static const std::map<Kind, uint32_t> kinds = {
             {Kind::Once, 0},
             {Kind::Daily, PeriodFlag::Daily},
@@ -155,7 +155,7 @@ struct Plan
             {Kind::MonthlyFromBegin, PeriodFlag::Monthly},
             {Kind::MonthlyFromEnd, PeriodFlag::Monthly | PeriodFlag::FromMonthEnd},
             {Kind::Yearly, PeriodFlag::Yearly}};
-        msg.nPeriodFlags = kinds.at(kind) | weekdays;
+        msg.periodFlags = kinds.at(kind) | weekdays;
         return msg;
     }
 };
@@ -169,20 +169,20 @@ struct Span
 
 // The user at the alarm message window: snoozes a snoozing alarm at its first ring of the day,
 // stops everything else, and takes a few seconds over each.
-class User : public IFiringWindows
+class User : public FiringWindows
 {
 public:
     User(JumpingClock& clock, std::map<std::string, int>& specSnooze) : m_clock(clock), m_snooze(specSnooze)
     {}
 
-    int ShowAlarmMessage(CMsg& alarm) override
+    int ShowAlarmMessage(Alarm& alarm) override
     {
-        const std::string key = alarm.sText + "@" + m_clock.Now().Format().substr(0, 10);
+        const std::string key = alarm.text + "@" + m_clock.Now().Format().substr(0, 10);
         const int seen = m_seen[key]++;
         m_clock.Advance(15);
-        const int snooze = m_snooze[alarm.sText];
+        const int snooze = m_snooze[alarm.text];
         if (snooze > 0 && seen == 0) {
-            alarm.nSnoozeMinutes = snooze;
+            alarm.snoozeMinutes = snooze;
             return MessageChoice::Continue;
         }
         return MessageChoice::Stop;
@@ -196,7 +196,7 @@ private:
 };
 
 // Whatever speaks notes the alarm and the moment it rang.
-class RingLog : public IMediaPlayer, public ISpeech, public IFileOpener, public IPowerOff
+class RingLog : public MediaPlayer, public Speech, public FileOpener, public PowerOff
 {
 public:
     RingLog(const JumpingClock& clock, long firstDay) : m_clock(clock), m_firstDay(firstDay) {}
@@ -207,17 +207,17 @@ public:
         rings[text].push_back(SecondsOf(m_clock.Now(), m_firstDay));
     }
     void OpenOrRun(const std::string&) override {}
-    void PowerOff() override { ADD_FAILURE() << "power off"; }
+    void TurnOff() override { ADD_FAILURE() << "power off"; }
 
     std::map<std::string, std::vector<long>> rings;
-    CAlarmActions actions{*this, *this, *this, *this};
+    AlarmActions actions{*this, *this, *this, *this};
 
 private:
     const JumpingClock& m_clock;
     long m_firstDay;
 };
 
-class NullHost : public IHeartbeatHost
+class NullHost : public HeartbeatHost
 {
 public:
     void RefreshDisplay() override {}
@@ -231,15 +231,15 @@ public:
 // The program as a process: its store and heartbeat, built at start like the main window's.
 struct Program
 {
-    Program(IFiringWindows& windows, CAlarmActions& actions) : heartbeatStore(store)
+    Program(FiringWindows& windows, AlarmActions& actions) : heartbeatStore(store)
     {
         store.Init(nullptr, nullptr);
-        heartbeat = std::make_unique<CHeartbeat>(heartbeatStore, host, windows, actions);
+        heartbeat = std::make_unique<Heartbeat>(heartbeatStore, host, windows, actions);
     }
-    CMsgStore store;
-    CHeartbeatStore heartbeatStore;
+    AlarmStore store;
+    HeartbeatStoreAdapter heartbeatStore;
     NullHost host;
-    std::unique_ptr<CHeartbeat> heartbeat;
+    std::unique_ptr<Heartbeat> heartbeat;
 };
 
 class SimulatedMonth : public ::testing::Test
@@ -381,23 +381,23 @@ TEST_F(SimulatedMonth, EveryOccurrenceRingsOnceOrIsOverdueAndTheFilesHoldTheDone
     env.profile.WriteString("Options", "StartingDate", "02/09/2024");
 
     const std::vector<Plan> plans = MakeAlarms();
-    std::map<long, std::vector<CMsg>> dayFiles;
-    std::vector<CMsg> periodicals;
+    std::map<long, std::vector<Alarm>> dayFiles;
+    std::vector<Alarm> periodicals;
     std::map<std::string, int> snoozeOf;
     for (const Plan& plan : plans) {
         (plan.kind == Kind::Once ? dayFiles[plan.date] : periodicals).push_back(plan.Record());
         snoozeOf[plan.Text()] = plan.snooze;
     }
     for (const auto& [day, msgs] : dayFiles)
-        ASSERT_TRUE(CMsgStore::SaveFile(msgs, env.Path(CMsgStore::FileName(At(day)))));
-    ASSERT_TRUE(CMsgStore::SaveFile(periodicals, env.Path(CMsgStore::kPeriodicalFileName)));
+        ASSERT_TRUE(AlarmStore::SaveFile(msgs, env.Path(AlarmStore::FileName(At(day)))));
+    ASSERT_TRUE(AlarmStore::SaveFile(periodicals, env.Path(AlarmStore::kPeriodicalFileName)));
 
     RingLog log(clock, first);
     User user(clock, snoozeOf);
     const std::vector<Span> spans = Spans();
     std::unique_ptr<Program> program;
     for (const Span& span : spans) {
-        const COleDateTime from = At(first + span.from / 86400);
+        const DateTime from = At(first + span.from / 86400);
         clock.SetDate(from.GetYear(), from.GetMonth(), from.GetDay(), 0, 0, 0);
         clock.Advance(static_cast<int>(span.from % 86400));
         if (span.newProcess) {
@@ -427,7 +427,7 @@ TEST_F(SimulatedMonth, EveryOccurrenceRingsOnceOrIsOverdueAndTheFilesHoldTheDone
                 continue;
             handled.insert({plan.id, day});
             const long late = (*look - due) / 60;
-            if (late >= CMsgStore::kOverdueWindow && !plan.playIfOverdue)
+            if (late >= AlarmStore::kOverdueWindow && !plan.playIfOverdue)
                 continue;
             expected[plan.Text()].push_back(*look);
             if (plan.RingsAfterSnooze())
@@ -456,24 +456,24 @@ TEST_F(SimulatedMonth, EveryOccurrenceRingsOnceOrIsOverdueAndTheFilesHoldTheDone
     // a periodical one when it occurred on the last day. A snooze that rang again was stopped;
     // one that came too late stays in the record, passed over.
     for (const auto& [day, msgs] : dayFiles) {
-        std::vector<CMsg> stored;
-        CMsgStore::LoadFile(stored, env.Path(CMsgStore::FileName(At(day))));
+        std::vector<Alarm> stored;
+        AlarmStore::LoadFile(stored, env.Path(AlarmStore::FileName(At(day))));
         ASSERT_EQ(stored.size(), msgs.size());
-        for (const CMsg& msg : stored) {
-            const int id = std::stoi(msg.sText.substr(1));
+        for (const Alarm& msg : stored) {
+            const int id = std::stoi(msg.text.substr(1));
             const bool looked = handled.count({id, day}) == 1;
-            EXPECT_EQ(msg.IsDone(), looked) << msg.sText << " on day " << day - first;
-            EXPECT_EQ(msg.nSnoozeMinutes, looked ? plans.at(static_cast<size_t>(id)).SnoozeLeft() : 0)
-                << msg.sText;
+            EXPECT_EQ(msg.IsDone(), looked) << msg.text << " on day " << day - first;
+            EXPECT_EQ(msg.snoozeMinutes, looked ? plans.at(static_cast<size_t>(id)).SnoozeLeft() : 0)
+                << msg.text;
         }
     }
-    std::vector<CMsg> stored;
-    CMsgStore::LoadFile(stored, env.Path(CMsgStore::kPeriodicalFileName));
+    std::vector<Alarm> stored;
+    AlarmStore::LoadFile(stored, env.Path(AlarmStore::kPeriodicalFileName));
     ASSERT_EQ(stored.size(), periodicals.size());
-    for (const CMsg& msg : stored) {
-        const Plan& plan = plans.at(static_cast<size_t>(std::stoi(msg.sText.substr(1))));
-        EXPECT_EQ(msg.IsDone(), plan.Occurs(last)) << msg.sText;
-        EXPECT_EQ(msg.nSnoozeMinutes, 0) << msg.sText;
+    for (const Alarm& msg : stored) {
+        const Plan& plan = plans.at(static_cast<size_t>(std::stoi(msg.text.substr(1))));
+        EXPECT_EQ(msg.IsDone(), plan.Occurs(last)) << msg.text;
+        EXPECT_EQ(msg.snoozeMinutes, 0) << msg.text;
     }
     EXPECT_EQ(env.profile.GetString("Options", "StartingDate", ""), "03/11/2024");
 }
@@ -488,10 +488,10 @@ TEST_F(SimulatedMonth, PeriodicalsMadeWeeksEarlierRingOnTheDayTheyAreEdited)
     SetClock(&clock);
     env.profile.WriteString("Options", "StartingDate", "02/09/2024");
 
-    struct Editor : IAlarmEditor
+    struct Editor : AlarmEditor
     {
-        std::function<void(CMsg&)> change;
-        bool EditAlarm(CMsg& record, COleDateTime&, bool) override
+        std::function<void(Alarm&)> change;
+        bool EditAlarm(Alarm& record, DateTime&, bool) override
         {
             change(record);
             return true;
@@ -510,26 +510,26 @@ TEST_F(SimulatedMonth, PeriodicalsMadeWeeksEarlierRingOnTheDayTheyAreEdited)
     // Kept as it was: Monday to Friday at noon, and every day at 07:00, rung before the edit.
     const Plan workdays = made({.id = 1, .kind = Kind::Weekly, .weekdays = 0x3e0, .hour = 12}, first - 36);
     const Plan early = made({.id = 2, .kind = Kind::Daily, .hour = 7}, first - 28);
-    ASSERT_TRUE(CMsgStore::SaveFile({moved.Record(), workdays.Record(), early.Record()},
-                                    env.Path(CMsgStore::kPeriodicalFileName)));
+    ASSERT_TRUE(AlarmStore::SaveFile({moved.Record(), workdays.Record(), early.Record()},
+                                     env.Path(AlarmStore::kPeriodicalFileName)));
 
     std::map<std::string, int> noSnooze;
     RingLog log(clock, first);
     User user(clock, noSnooze);
     NullHost host;
     clock.SetDate(2024, 2, 10, 6, 0, 0);
-    CMsgStore store;
+    AlarmStore store;
     store.Init(nullptr, &editor);
-    CHeartbeatStore heartbeatStore(store);
-    CHeartbeat heartbeat(heartbeatStore, host, user, log.actions);
+    HeartbeatStoreAdapter heartbeatStore(store);
+    Heartbeat heartbeat(heartbeatStore, host, user, log.actions);
 
     bool edited = false;
     while (SecondsOf(clock.Now(), first) < days * 86400L) {
         if (!edited && SecondsOf(clock.Now(), first) >= (editDay - first) * 86400L + 8 * 3600L) {
             edited = true;
-            editor.change = [](CMsg& msg) { msg.tmAlarm = CHourMinute(10, 0); };
+            editor.change = [](Alarm& msg) { msg.time = TimeOfDay(10, 0); };
             store.EditAt(9, 0, false);
-            editor.change = [](CMsg&) {};
+            editor.change = [](Alarm&) {};
             store.EditAt(12, 0, false);
             store.EditAt(7, 0, false);
             EXPECT_EQ(DayOf(store.SelectedDate()), editDay);
@@ -555,28 +555,26 @@ TEST_F(SimulatedMonth, PeriodicalsMadeWeeksEarlierRingOnTheDayTheyAreEdited)
     expectRings(workdays, 12);
     expectRings(early, 7);
 
-    std::vector<CMsg> stored;
-    CMsgStore::LoadFile(stored, env.Path(CMsgStore::kPeriodicalFileName));
+    std::vector<Alarm> stored;
+    AlarmStore::LoadFile(stored, env.Path(AlarmStore::kPeriodicalFileName));
     ASSERT_EQ(stored.size(), 3u);
-    for (const CMsg& msg : stored) {
-        const Plan& plan = msg.sText == moved.Text()      ? moved
-                           : msg.sText == workdays.Text() ? workdays
-                                                          : early;
-        EXPECT_EQ(DayOf(msg.dtDate), plan.date) << msg.sText; // still the day it was made
+    for (const Alarm& msg : stored) {
+        const Plan& plan = msg.text == moved.Text() ? moved : msg.text == workdays.Text() ? workdays : early;
+        EXPECT_EQ(DayOf(msg.date), plan.date) << msg.text; // still the day it was made
     }
 }
 
 // Days with windows held open: the user leaves one alarm's message open for a long while, and
 // the program's timer keeps ticking (every ten seconds here) under it, as a modal window lets it.
-class HoldingUser : public IFiringWindows
+class HoldingUser : public FiringWindows
 {
 public:
     HoldingUser(JumpingClock& clock, long firstDay) : m_clock(clock), m_firstDay(firstDay) {}
 
-    int ShowAlarmMessage(CMsg& alarm) override
+    int ShowAlarmMessage(Alarm& alarm) override
     {
-        shown.push_back(alarm.sText);
-        const auto hold = holdUntil.find(alarm.sText);
+        shown.push_back(alarm.text);
+        const auto hold = holdUntil.find(alarm.text);
         if (hold != holdUntil.end() && heartbeat)
             TickUntil(hold->second);
         else
@@ -595,7 +593,7 @@ public:
 
     std::map<std::string, long> holdUntil; // alarm text -> when its message is closed
     std::vector<std::string> shown;
-    CHeartbeat* heartbeat = nullptr;
+    Heartbeat* heartbeat = nullptr;
 
 private:
     JumpingClock& m_clock;
@@ -605,20 +603,20 @@ private:
 class HeldWindows : public ::testing::Test
 {
 protected:
-    static CMsg Record(const std::string& text, int h, int m, uint32_t periodFlags = 0)
+    static Alarm Record(const std::string& text, int h, int m, uint32_t periodFlags = 0)
     {
-        CMsg msg(h, m);
-        msg.sText = text;
-        msg.nFlags = MsgFlag::Speak | MsgFlag::ShowMessage;
-        msg.nPeriodFlags = periodFlags;
-        msg.dtStart = msg.dtDate = At(DaysFromCivil(2024, 2, 1));
+        Alarm msg(h, m);
+        msg.text = text;
+        msg.flags = AlarmFlag::Speak | AlarmFlag::ShowMessage;
+        msg.periodFlags = periodFlags;
+        msg.start = msg.date = At(DaysFromCivil(2024, 2, 1));
         return msg;
     }
     long Second(long day, int h, int m) const { return (day - first) * 86400L + h * 3600L + m * 60L; }
-    std::vector<CMsg> File(long day) const
+    std::vector<Alarm> File(long day) const
     {
-        std::vector<CMsg> msgs;
-        CMsgStore::LoadFile(msgs, env.Path(CMsgStore::FileName(At(day))));
+        std::vector<Alarm> msgs;
+        AlarmStore::LoadFile(msgs, env.Path(AlarmStore::FileName(At(day))));
         return msgs;
     }
     void Start(int h, int m)
@@ -640,11 +638,11 @@ protected:
 
 TEST_F(HeldWindows, AMessageLeftOpenOvernightKeepsAndRingsTheMorningsAlarms)
 {
-    ASSERT_TRUE(CMsgStore::SaveFile({Record("evening", 21, 0)}, env.Path(CMsgStore::FileName(At(first)))));
-    ASSERT_TRUE(CMsgStore::SaveFile({Record("morning", 7, 0), Record("later", 9, 0)},
-                                    env.Path(CMsgStore::FileName(At(first + 1)))));
-    ASSERT_TRUE(CMsgStore::SaveFile({Record("daily", 6, 30, PeriodFlag::Daily)},
-                                    env.Path(CMsgStore::kPeriodicalFileName)));
+    ASSERT_TRUE(AlarmStore::SaveFile({Record("evening", 21, 0)}, env.Path(AlarmStore::FileName(At(first)))));
+    ASSERT_TRUE(AlarmStore::SaveFile({Record("morning", 7, 0), Record("later", 9, 0)},
+                                     env.Path(AlarmStore::FileName(At(first + 1)))));
+    ASSERT_TRUE(AlarmStore::SaveFile({Record("daily", 6, 30, PeriodFlag::Daily)},
+                                     env.Path(AlarmStore::kPeriodicalFileName)));
     user.holdUntil["evening"] = Second(first + 1, 7, 30); // stopped the next morning
     Start(20, 0);
     user.TickUntil(Second(first + 1, 10, 0));
@@ -659,18 +657,18 @@ TEST_F(HeldWindows, AMessageLeftOpenOvernightKeepsAndRingsTheMorningsAlarms)
     ASSERT_EQ(rings.rings["later"].size(), 1u);
     EXPECT_LT(rings.rings["later"][0], Second(first + 1, 9, 1));
 
-    const std::vector<CMsg> evening = File(first), morning = File(first + 1);
+    const std::vector<Alarm> evening = File(first), morning = File(first + 1);
     ASSERT_EQ(evening.size(), 1u);
     EXPECT_TRUE(evening[0].IsDone());
     ASSERT_EQ(morning.size(), 2u);
-    EXPECT_EQ(morning[0].sText, "morning");
+    EXPECT_EQ(morning[0].text, "morning");
     EXPECT_TRUE(morning[0].IsDone() && morning[1].IsDone());
 }
 
 TEST_F(HeldWindows, ADialogHeldOpenAcrossAnAlarmLetsItRingOnceWhenItCloses)
 {
-    ASSERT_TRUE(CMsgStore::SaveFile({Record("noon", 12, 0), Record("noon too", 12, 0)},
-                                    env.Path(CMsgStore::FileName(At(first)))));
+    ASSERT_TRUE(AlarmStore::SaveFile({Record("noon", 12, 0), Record("noon too", 12, 0)},
+                                     env.Path(AlarmStore::FileName(At(first)))));
     Start(11, 50);
     {
         BusyScope dialog; // an editor open from 11:50 to 12:30
@@ -689,8 +687,8 @@ TEST_F(HeldWindows, ADialogHeldOpenAcrossAnAlarmLetsItRingOnceWhenItCloses)
         ASSERT_EQ(rings.rings[text].size(), 1u) << text;
         EXPECT_GE(rings.rings[text][0], Second(first, 12, 30)) << text;
     }
-    for (const CMsg& msg : File(first))
-        EXPECT_TRUE(msg.IsDone()) << msg.sText;
+    for (const Alarm& msg : File(first))
+        EXPECT_TRUE(msg.IsDone()) << msg.text;
 }
 
 } // namespace

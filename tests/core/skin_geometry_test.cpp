@@ -1,9 +1,9 @@
 // Skin loading: element placements from partial values, the version check, skin-wide values, file paths.
-#include "settings/options.h"
-#include "skin/element_table.h"
-#include "skin/geometry.h"
-#include "skin/skin_settings.h"
-#include "skin/skin_values.h"
+#include "core/settings/settings.h"
+#include "core/skin/element_geometry.h"
+#include "core/skin/element_table.h"
+#include "core/skin/skin_settings.h"
+#include "core/skin/skin_values.h"
 #include "support/temp_skin_folder.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ struct LoadCase
     int shape, rgnX, rgnY, rgnWidth, rgnHeight;
 };
 
-void ExpectPlacement(const CGeomParams& p, const LoadCase& c)
+void ExpectPlacement(const GeometryParams& p, const LoadCase& c)
 {
     EXPECT_EQ(p.x, c.x);
     EXPECT_EQ(p.y, c.y);
@@ -35,7 +35,7 @@ void ExpectPlacement(const CGeomParams& p, const LoadCase& c)
 std::vector<std::string> Warnings()
 {
     std::vector<std::string> warnings;
-    SkinSettings().Load([&](const std::string& text) { warnings.push_back(text); });
+    CurrentSkinSettings().Load([&](const std::string& text) { warnings.push_back(text); });
     return warnings;
 }
 } // namespace
@@ -58,7 +58,7 @@ TEST(SkinGeometry, PartialValuesChangeOnlyTheFieldsTheySupply)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        CGeometry element(c.section);
+        ElementGeometry element(c.section);
         SetBuiltInDefaults(element);
         element.Load();
         ExpectPlacement(element.params, c);
@@ -69,14 +69,14 @@ TEST(SkinGeometry, RestoreDefaultsAndSaveRoundTrip)
 {
     TempSkinFolder folder;
     folder.AddSkin("Test", "[Calendar]\nFromPoint=1 2\nWindow=5 6 7 8\nRegion=RoundRect 1 2 3 4 5 6\n");
-    CGeometry calendar("Calendar");
+    ElementGeometry calendar("Calendar");
     SetBuiltInDefaults(calendar);
     calendar.Load();
     calendar.params.shape = 7; // not a shape: written as "EmptyShape"
     calendar.Save();
     EXPECT_NE(folder.ReadIni("Test").find("Region=EmptyShape 1 2 3 4 5 6"), std::string::npos);
 
-    CGeometry again("Calendar");
+    ElementGeometry again("Calendar");
     again.Load();
     EXPECT_EQ(again.params.fromX, 1);
     EXPECT_EQ(again.params.height, 8);
@@ -107,12 +107,12 @@ TEST(SkinGeometry, NewerSkinsAreRefusedAndToasterIsReadInstead)
         folder.AddSkin("New", std::string("[Geometry]\n") + c.geometry + "HasTransparency=1\n");
         const auto warnings = Warnings();
         EXPECT_EQ(warnings.size(), c.refused ? 1u : 0u);
-        EXPECT_EQ(Options().sCurSking, c.refused ? "Toaster" : "New");
-        EXPECT_EQ(SkinSettings().hasTransparency, c.refused ? 2 : 1);
+        EXPECT_EQ(ProcessSettings().skinName, c.refused ? "Toaster" : "New");
+        EXPECT_EQ(CurrentSkinSettings().hasTransparency, c.refused ? 2 : 1);
         if (c.refused) {
             EXPECT_EQ(warnings[0], "This version of the product do not support this version of the skin. "
                                    "\nPlease update your product.");
-            CGeometry hide("HideBtn");
+            ElementGeometry hide("HideBtn");
             hide.Load();
             EXPECT_EQ(hide.params.x, 1) << "element loads follow the fall-back skin";
         }
@@ -126,13 +126,13 @@ TEST(SkinGeometry, SkinWideValuesResetOrCarryOverAsTheSkinSays)
                             "BkBmp=Back.bmp\nButtonCursor=hand.cur\nAlphaRgnType=polygon\n"
                             "AlphaRgnPoints=3, 10,10 50,10 30,40\n");
     Warnings();
-    const CSkinSettings& s = SkinSettings();
+    const SkinSettings& s = CurrentSkinSettings();
     EXPECT_EQ(s.dialogColor, MakeRgb(10, 20, 30));
     EXPECT_EQ(s.bkBmp, "Back.bmp");
     EXPECT_EQ(s.cursorFiles[static_cast<int>(CursorRole::Button)], "hand.cur");
     EXPECT_EQ(s.cursorFiles[static_cast<int>(CursorRole::Main)], "MainCursur.cur");
     EXPECT_EQ(s.alphaShape, AlphaShape::Polygon);
-    EXPECT_EQ(s.alphaRgnPoints, (std::vector<SkinPoint>{{10, 10}, {50, 10}, {30, 40}}));
+    EXPECT_EQ(s.alphaRegionPoints, (std::vector<SkinPoint>{{10, 10}, {50, 10}, {30, 40}}));
 
     folder.AddSkin("Plain", "[Geometry]\nBkDialogsColor=0 10 20 30\n");
     Warnings();
@@ -145,7 +145,7 @@ TEST(SkinGeometry, SkinWideValuesResetOrCarryOverAsTheSkinSays)
     folder.AddSkin("Bare", "");
     Warnings();
     EXPECT_EQ(s.dialogColor, MakeRgb(0, 10, 20)) << "a skin without the key keeps the colour before it";
-    EXPECT_EQ(s.alphaRgnType, "polygon");
+    EXPECT_EQ(s.alphaRegionType, "polygon");
 }
 
 TEST(SkinGeometry, AlphaRegionNeedsEnoughPoints)
@@ -166,7 +166,7 @@ TEST(SkinGeometry, AlphaRegionNeedsEnoughPoints)
         TempSkinFolder folder;
         folder.AddSkin("T", std::string("[Geometry]\nHasTransparency=2\n") + c.keys);
         Warnings();
-        EXPECT_EQ(SkinSettings().alphaShape, c.shape);
+        EXPECT_EQ(CurrentSkinSettings().alphaShape, c.shape);
     }
 }
 
@@ -205,9 +205,9 @@ TEST(SkinGeometry, AReadBatchReadsTheFileOnceAndOnlyForItsSkin)
         folder.WriteFile("T", "T.ini", "[HideBtn]\nWindow=9 9 9 9\n");
         EXPECT_EQ(ReadSkinText("HideBtn", "Window", "", 64), "1 2 3 4"); // as read when it began
         EXPECT_EQ(ReadSkinText("hidebtn", "Missing", "def", 64), "def");
-        Options().SetCurrentSkin("Other");
+        ProcessSettings().SetCurrentSkin("Other");
         EXPECT_EQ(ReadSkinText("HideBtn", "Window", "", 64), "7 7 7 7"); // another skin: its file
-        Options().SetCurrentSkin("T");
+        ProcessSettings().SetCurrentSkin("T");
     }
     EXPECT_EQ(ReadSkinText("HideBtn", "Window", "", 64), "9 9 9 9"); // the file again after it
 }

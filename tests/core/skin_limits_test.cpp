@@ -1,7 +1,7 @@
 // Absurd numbers in a skin are cut to what a screen can use, so that no sum of them overflows
 // and no window asks for pictures of gigabytes.
-#include "skin/geometry.h"
-#include "skin/skin_values.h"
+#include "core/skin/element_geometry.h"
+#include "core/skin/skin_values.h"
 #include "support/temp_skin_folder.h"
 
 #include <gtest/gtest.h>
@@ -17,9 +17,9 @@ TEST(SkinLimits, PlacementsAreCutToTheScreensReach)
                              "FromPoint=2147483647 -2147483648\n"
                              "Window=-99999999 5 100000 -3\n"
                              "Region=Ellipse -2147483648 10 2147483647 20 2147483647 -2147483648\n");
-    CGeometry element("HideBtn");
+    ElementGeometry element("HideBtn");
     element.Load();
-    const CGeomParams& p = element.params;
+    const GeometryParams& p = element.params;
     EXPECT_EQ(p.fromX, 65536);
     EXPECT_EQ(p.fromY, -65536);
     EXPECT_EQ(p.x, -65536);

@@ -1,5 +1,5 @@
-// Geometry-file value syntaxes: partial numbers, colours with and without alpha, point lists.
-#include "skin/skin_values.h"
+// Geometry-file value syntaxes: partial numbers, colors with and without alpha, point lists.
+#include "core/skin/skin_values.h"
 
 #include <gtest/gtest.h>
 
@@ -25,15 +25,15 @@ TEST(SkinValues, NumbersFillFieldsUntilTheTextStops)
     }
 }
 
-TEST(SkinValues, ColoursReadWithOrWithoutAlphaKeepingLowEightBits)
+TEST(SkinValues, ColorsReadWithOrWithoutAlphaKeepingLowEightBits)
 {
-    const RgbColour current = MakeRgb(1, 2, 3);
+    const RgbColor current = MakeRgb(1, 2, 3);
     struct Case
     {
         const char* text;
         bool usedAlpha;
-        RgbColour rgb;
-        ArgbColour argb;
+        RgbColor rgb;
+        ArgbColor argb;
     } cases[] = {
         {"0 10 20 30", true, MakeRgb(10, 20, 30), MakeArgb(0, 10, 20, 30)},
         {"0 10 20 30", false, MakeRgb(0, 10, 20), MakeArgb(255, 0, 10, 20)},

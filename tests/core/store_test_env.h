@@ -1,9 +1,9 @@
 // store_test_env.h - a temporary data folder, an empty settings store and a fixed clock.
 #pragma once
 
-#include "model/clock.h"
-#include "settings/options.h"
-#include "settings/profile_store.h"
+#include "core/model/clock.h"
+#include "core/settings/profile_store.h"
+#include "core/settings/settings.h"
 
 #include <filesystem>
 #include <fstream>
@@ -16,7 +16,7 @@
 class StoreTestEnv
 {
 public:
-    explicit StoreTestEnv(const COleDateTime& now = COleDateTime(2024, 3, 13, 10, 0, 0)) : clock(now)
+    explicit StoreTestEnv(const DateTime& now = DateTime(2024, 3, 13, 10, 0, 0)) : clock(now)
     {
         std::random_device rd;
         const std::string name = "cw_store_" + std::to_string(rd()) + std::to_string(rd());
@@ -24,7 +24,7 @@ public:
         std::filesystem::create_directories(folder);
         SetProfileStore(&profile);
         SetClock(&clock);
-        options.emplace(locator, COptions::SkinsLookup::Skip);
+        options.emplace(locator, Settings::SkinsLookup::Skip);
         options->dataFolder = folder.string() + "/";
         SetOptions(&*options);
     }
@@ -44,7 +44,7 @@ public:
     MemoryProfileStore profile;
     NoFolderLocator locator;
     FixedClock clock;
-    std::optional<COptions> options;
+    std::optional<Settings> options;
     std::filesystem::path folder;
 };
 

@@ -1,14 +1,14 @@
 // generations.cpp - generation g of each saved file, its save, and its recognition on the disk.
 #include "crash/generations.h"
 
-#include "model/alarm_archive.h"
-#include "model/msg_store.h"
+#include "core/model/alarm_archive.h"
+#include "core/model/alarm_store.h"
+#include "core/settings/profile_store.h"
+#include "core/settings/settings.h"
+#include "core/skin/element_table.h"
+#include "core/skin/ini_file.h"
 #include "platform/settings_profile_store.h"
-#include "settings/options.h"
-#include "settings/profile_store.h"
-#include "skin/element_table.h"
-#include "skin/ini_file.h"
-#include "ui/app/almanac_dlg.h"
+#include "ui/app/main_window.h"
 #include "ui/skin/skin_element.h"
 
 #include <filesystem>
@@ -25,53 +25,52 @@ std::string Padding(int g, int i)
 }
 
 // Every 25th generation is empty, which deletes the file.
-std::vector<CMsg> AlarmGeneration(int g)
+std::vector<Alarm> AlarmGeneration(int g)
 {
-    std::vector<CMsg> msgs;
+    std::vector<Alarm> msgs;
     for (int i = 0; i < g % 25; ++i) {
-        CMsg msg(g % 24, i % 60);
-        msg.sText = "generation " + std::to_string(g) + " record " + std::to_string(i) + Padding(g, i);
-        msg.nInterval = g;
+        Alarm msg(g % 24, i % 60);
+        msg.text = "generation " + std::to_string(g) + " record " + std::to_string(i) + Padding(g, i);
+        msg.interval = g;
         msgs.push_back(msg);
     }
     return msgs;
 }
 
-void SetSettingsGeneration(COptions& o, int g)
+void SetSettingsGeneration(Settings& o, int g)
 {
-    o.sTimerSound = "/sounds/timer-" + std::to_string(g) + Padding(g, 1);
-    o.sDefaultAlarmSound = "/sounds/alarm-" + std::to_string(g) + Padding(g, 2);
-    o.bSoundOn = g % 2;
-    o.bTimerSoundRepeat = g / 2 % 2;
-    o.sCurSking = "Skin " + std::to_string(g);
-    o.bBoldDatesOn = g / 4 % 2;
-    o.bShowScaleCalendar = g / 8 % 2;
-    o.bAdvancedDlg = g / 16 % 2;
-    o.bShowZodiacalSign = g / 32 % 2;
-    o.bShowWeeksCounter = g / 64 % 2;
-    o.bShowZodiacalName = g / 128 % 2;
-    o.bShowDigitalCalendar = g / 256 % 2;
+    o.timerSound = "/sounds/timer-" + std::to_string(g) + Padding(g, 1);
+    o.defaultAlarmSound = "/sounds/alarm-" + std::to_string(g) + Padding(g, 2);
+    o.soundOn = g % 2;
+    o.timerSoundRepeat = g / 2 % 2;
+    o.skinName = "Skin " + std::to_string(g);
+    o.boldDatesOn = g / 4 % 2;
+    o.showFaceCalendar = g / 8 % 2;
+    o.advancedDialog = g / 16 % 2;
+    o.showZodiacSign = g / 32 % 2;
+    o.showWeekCounter = g / 64 % 2;
+    o.showZodiacName = g / 128 % 2;
+    o.showDigitalCalendar = g / 256 % 2;
     o.StartMediaFolder = g % 3;
-    o.nWeekStart = g / 3 % 2;
-    o.nFirstWeekNum = g;
+    o.weekStart = g / 3 % 2;
+    o.firstWeekNumber = g;
 }
 
-bool SameSettings(const COptions& a, const COptions& b)
+bool SameSettings(const Settings& a, const Settings& b)
 {
-    return a.sTimerSound == b.sTimerSound && a.sDefaultAlarmSound == b.sDefaultAlarmSound &&
-           a.bSoundOn == b.bSoundOn && a.bTimerSoundRepeat == b.bTimerSoundRepeat &&
-           a.sCurSking == b.sCurSking && a.bBoldDatesOn == b.bBoldDatesOn &&
-           a.bShowScaleCalendar == b.bShowScaleCalendar && a.bAdvancedDlg == b.bAdvancedDlg &&
-           a.bShowZodiacalSign == b.bShowZodiacalSign && a.bShowWeeksCounter == b.bShowWeeksCounter &&
-           a.bShowZodiacalName == b.bShowZodiacalName && a.bShowDigitalCalendar == b.bShowDigitalCalendar &&
-           a.StartMediaFolder == b.StartMediaFolder && a.nWeekStart == b.nWeekStart &&
-           a.nFirstWeekNum == b.nFirstWeekNum;
+    return a.timerSound == b.timerSound && a.defaultAlarmSound == b.defaultAlarmSound &&
+           a.soundOn == b.soundOn && a.timerSoundRepeat == b.timerSoundRepeat && a.skinName == b.skinName &&
+           a.boldDatesOn == b.boldDatesOn && a.showFaceCalendar == b.showFaceCalendar &&
+           a.advancedDialog == b.advancedDialog && a.showZodiacSign == b.showZodiacSign &&
+           a.showWeekCounter == b.showWeekCounter && a.showZodiacName == b.showZodiacName &&
+           a.showDigitalCalendar == b.showDigitalCalendar && a.StartMediaFolder == b.StartMediaFolder &&
+           a.weekStart == b.weekStart && a.firstWeekNumber == b.firstWeekNumber;
 }
 
 // The placement generation g gives the element with index i of the save order.
-CGeomParams SkinGeneration(int g, int i)
+GeometryParams SkinGeneration(int g, int i)
 {
-    CGeomParams p;
+    GeometryParams p;
     p.fromX = g, p.fromY = i;
     p.x = g % 500 + i, p.y = g % 300, p.width = 20 + g % 50, p.height = 10 + i;
     p.shape = g % 4 - 1;
@@ -93,18 +92,18 @@ constexpr const char* kUntouched = "; a skin for the crash test\n"
 
 bool SaveAlarmGeneration(int g)
 {
-    return CMsgStore::SaveFile(AlarmGeneration(g), kAlarmFile);
+    return AlarmStore::SaveFile(AlarmGeneration(g), kAlarmFile);
 }
 
 bool SaveSettingsGeneration(int g)
 {
-    SetSettingsGeneration(Options(), g);
-    return Options().Save();
+    SetSettingsGeneration(ProcessSettings(), g);
+    return ProcessSettings().Save();
 }
 
-bool SaveSkinGeneration(CAlmanacDlg& window, int g)
+bool SaveSkinGeneration(MainWindow& window, int g)
 {
-    Options().SetCurrentSkin(kCrashSkin);
+    ProcessSettings().SetCurrentSkin(kCrashSkin);
     int i = 0;
     for (const std::string& section : SaveOrder())
         window.Element(section)->params = SkinGeneration(g, i++);
@@ -120,7 +119,7 @@ void WriteCrashSkin(const std::string& folder)
 
 bool HoldsAlarmGeneration(const std::string& folder, int g)
 {
-    const std::vector<CMsg> msgs = AlarmGeneration(g);
+    const std::vector<Alarm> msgs = AlarmGeneration(g);
     std::ifstream in(folder + "/" + kAlarmFile, std::ios::binary);
     if (!in)
         return msgs.empty();
@@ -133,10 +132,10 @@ bool HoldsAlarmGeneration(const std::string& folder, int g)
 bool HoldsSettingsGeneration(const std::string& folder, int g)
 {
     SettingsProfileStore store(QString::fromStdString(folder + "/" + kSettingsFile));
-    IProfileStore& previous = ProfileStore();
+    ProfileStore& previous = ProcessProfileStore();
     SetProfileStore(&store);
     NoFolderLocator folders;
-    COptions onDisk(folders, COptions::SkinsLookup::Skip), expected(folders, COptions::SkinsLookup::Skip);
+    Settings onDisk(folders, Settings::SkinsLookup::Skip), expected(folders, Settings::SkinsLookup::Skip);
     onDisk.Load();
     SetProfileStore(&previous);
     SetSettingsGeneration(expected, g);
@@ -145,10 +144,10 @@ bool HoldsSettingsGeneration(const std::string& folder, int g)
 
 bool HoldsSkinGeneration(const std::string& folder, int g)
 {
-    CIniFile file;
+    IniFile file;
     if (!file.Read(IniPath(folder)) || file.Text().find("; a skin for the crash test") != 0)
         return false;
-    const CIniFile untouched(kUntouched);
+    const IniFile untouched(kUntouched);
     for (const auto& [section, key] : {std::pair{"Geometry", "SkinVersion"},
                                        {"Geometry", "UsedAlpfa"},
                                        {"Clock Scale", "SetNumsColor"},
@@ -157,7 +156,7 @@ bool HoldsSkinGeneration(const std::string& folder, int g)
             return false;
     int i = 0;
     for (const std::string& section : SaveOrder()) {
-        const CGeomParams p = SkinGeneration(g, i++);
+        const GeometryParams p = SkinGeneration(g, i++);
         const std::string region = std::string(ShapeName(p.shape)) + " " +
                                    FormatInts({p.rgnX, p.rgnY, p.rgnWidth, p.rgnHeight, p.rgnRX, p.rgnRY});
         if (file.Get(section, "FromPoint", "", 1023) != FormatInts({p.fromX, p.fromY}) ||

@@ -9,13 +9,13 @@ inline constexpr const char* kAlarmFile = "Templates.alm";
 inline constexpr const char* kSettingsFile = "settings.ini";
 inline constexpr const char* kCrashSkin = "Crash";
 
-class CAlmanacDlg;
+class MainWindow;
 
 // Saves generation g in the current folder the way the program saves it: the alarms through
 // the store, the settings through the options, the skin layout through the main window.
 bool SaveAlarmGeneration(int g);
 bool SaveSettingsGeneration(int g);
-bool SaveSkinGeneration(CAlmanacDlg& window, int g);
+bool SaveSkinGeneration(MainWindow& window, int g);
 // Skins/Crash/Crash.ini with keys that no layout save touches.
 void WriteCrashSkin(const std::string& folder);
 

@@ -4,10 +4,10 @@
 // The crash-safety test kills it at random moments and looks at what is left in FOLDER.
 #include "crash/generations.h"
 
+#include "core/settings/profile_store.h"
+#include "core/settings/settings.h"
 #include "platform/settings_profile_store.h"
-#include "settings/options.h"
-#include "settings/profile_store.h"
-#include "ui/app/almanac_dlg.h"
+#include "ui/app/main_window.h"
 
 #include <QApplication>
 
@@ -32,13 +32,13 @@ int main(int argc, char** argv)
     SettingsProfileStore settings(QString::fromStdString(kSettingsFile));
     SetProfileStore(&settings);
     NoFolderLocator folders;
-    COptions options(folders, COptions::SkinsLookup::Skip);
+    Settings options(folders, Settings::SkinsLookup::Skip);
     options.dataFolder = "./";
     SetOptions(&options);
 
-    std::unique_ptr<CAlmanacDlg> window;
+    std::unique_ptr<MainWindow> window;
     if (kind == "skin")
-        window = std::make_unique<CAlmanacDlg>();
+        window = std::make_unique<MainWindow>();
     for (int generation = first; generation <= last; ++generation) {
         bool saved = false;
         if (kind == "alarms")

@@ -2,7 +2,7 @@
 //   make_alarm DATA_FOLDER YYYY MM DD HH MM TEXT
 // and prints the alarms of a file, one a line ("HH:MM period=0xFLAGS TEXT"):
 //   make_alarm --dump FILE
-#include "model/msg_store.h"
+#include "core/model/alarm_store.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,11 +12,11 @@
 int main(int argc, char** argv)
 {
     if (argc == 3 && std::string(argv[1]) == "--dump") {
-        std::vector<CMsg> msgs;
-        CMsgStore::LoadFile(msgs, argv[2]);
-        for (const CMsg& msg : msgs)
-            std::printf("%02d:%02d period=0x%04x %s\n", msg.tmAlarm.nHour, msg.tmAlarm.nMinute,
-                        static_cast<unsigned>(msg.nPeriodFlags), msg.sText.c_str());
+        std::vector<Alarm> msgs;
+        AlarmStore::LoadFile(msgs, argv[2]);
+        for (const Alarm& msg : msgs)
+            std::printf("%02d:%02d period=0x%04x %s\n", msg.time.hour, msg.time.minute,
+                        static_cast<unsigned>(msg.periodFlags), msg.text.c_str());
         return 0;
     }
     if (argc != 8) {
@@ -26,13 +26,13 @@ int main(int argc, char** argv)
     std::string folder = argv[1];
     if (folder.empty() || folder.back() != '/')
         folder += '/';
-    const COleDateTime date(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), 0, 0, 0);
-    CMsg msg(std::atoi(argv[5]), std::atoi(argv[6]));
-    msg.sText = argv[7];
-    msg.nFlags = MsgFlag::ShowMessage; // a silent message: the test machine may have no sound
-    msg.dtDate = date;
-    std::vector<CMsg> msgs;
-    CMsgStore::LoadFile(msgs, folder + CMsgStore::FileName(date));
+    const DateTime date(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), 0, 0, 0);
+    Alarm msg(std::atoi(argv[5]), std::atoi(argv[6]));
+    msg.text = argv[7];
+    msg.flags = AlarmFlag::ShowMessage; // a silent message: the test machine may have no sound
+    msg.date = date;
+    std::vector<Alarm> msgs;
+    AlarmStore::LoadFile(msgs, folder + AlarmStore::FileName(date));
     msgs.push_back(msg);
-    return CMsgStore::SaveFile(msgs, folder + CMsgStore::FileName(date)) ? 0 : 1;
+    return AlarmStore::SaveFile(msgs, folder + AlarmStore::FileName(date)) ? 0 : 1;
 }

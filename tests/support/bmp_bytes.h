@@ -32,8 +32,8 @@ inline QByteArray Bmp32(const QImage& source, bool topDown = false)
     return out;
 }
 
-// An opaque picture in which the colour tells the position, so a piece drawn from the wrong
-// place shows as a wrong colour.
+// An opaque picture in which the color tells the position, so a piece drawn from the wrong
+// place shows as a wrong color.
 inline QImage PositionPicture(int width, int height, int salt)
 {
     QImage image(width, height, QImage::Format_ARGB32);

@@ -1,8 +1,8 @@
 // temp_skin_folder.h - a working directory with Skins/<name>/ for one test, left and removed at the end.
 #pragma once
 
-#include "settings/options.h"
-#include "skin/skin_settings.h"
+#include "core/settings/settings.h"
+#include "core/skin/skin_settings.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -19,12 +19,12 @@ public:
         m_previous = std::filesystem::current_path();
         std::filesystem::current_path(m_root);
         std::filesystem::create_directory("Skins");
-        SkinSettings() = CSkinSettings();
+        CurrentSkinSettings() = SkinSettings();
     }
     ~TempSkinFolder()
     {
-        Options().SetCurrentSkin("Toaster");
-        SkinSettings() = CSkinSettings();
+        ProcessSettings().SetCurrentSkin("Toaster");
+        CurrentSkinSettings() = SkinSettings();
         std::filesystem::current_path(m_previous);
         std::error_code ignored;
         std::filesystem::remove_all(m_root, ignored);
@@ -38,7 +38,7 @@ public:
         std::filesystem::create_directories(Folder(skin));
         WriteFile(skin, skin + ".ini", ini);
         if (makeCurrent)
-            Options().SetCurrentSkin(skin);
+            ProcessSettings().SetCurrentSkin(skin);
     }
     void WriteFile(const std::string& skin, const std::string& name, const std::string& bytes) const
     {

@@ -1,9 +1,9 @@
 // alarm_actions_test.cpp - the inside player and speech on the real Qt backends, and open-or-run.
 #include "audio_helpers.h"
 
-#include "platform/file_opener.h"
-#include "platform/inside_player.h"
-#include "platform/speech.h"
+#include "platform/qt_media_player.h"
+#include "platform/qt_speech.h"
+#include "platform/system_file_opener.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -28,9 +28,9 @@ protected:
 
 TEST_F(InsidePlayerTest, PlaysOnceToItsEndWithoutWaiting)
 {
-    CInsidePlayer player;
-    QSignalSpy passes(&player, &CInsidePlayer::passStarted);
-    QSignalSpy finished(&player, &CInsidePlayer::finished);
+    QtMediaPlayer player;
+    QSignalSpy passes(&player, &QtMediaPlayer::passStarted);
+    QSignalSpy finished(&player, &QtMediaPlayer::finished);
     player.Play(shortTone.toStdString(), false);
     EXPECT_TRUE(player.IsPlaying());
     EXPECT_TRUE(finished.isEmpty());
@@ -42,9 +42,9 @@ TEST_F(InsidePlayerTest, PlaysOnceToItsEndWithoutWaiting)
 
 TEST_F(InsidePlayerTest, RepeatsUntilStoppedAndStopsAtOnce)
 {
-    CInsidePlayer player;
-    QSignalSpy passes(&player, &CInsidePlayer::passStarted);
-    QSignalSpy finished(&player, &CInsidePlayer::finished);
+    QtMediaPlayer player;
+    QSignalSpy passes(&player, &QtMediaPlayer::passStarted);
+    QSignalSpy finished(&player, &QtMediaPlayer::finished);
     player.Play(shortTone.toStdString(), true);
     player.Play(shortTone.toStdString(), true); // already repeating: goes on as it was
     EXPECT_EQ(passes.count(), 1);
@@ -63,9 +63,9 @@ TEST_F(InsidePlayerTest, RestartsALongFileWhenAPassHasLastedTooLong)
 {
     const QString longTone = dir.filePath(QStringLiteral("long.wav"));
     WriteToneWav(longTone, 20000);
-    CInsidePlayer player(nullptr, 400);
-    QSignalSpy passes(&player, &CInsidePlayer::passStarted);
-    QSignalSpy finished(&player, &CInsidePlayer::finished);
+    QtMediaPlayer player(nullptr, 400);
+    QSignalSpy passes(&player, &QtMediaPlayer::passStarted);
+    QSignalSpy finished(&player, &QtMediaPlayer::finished);
     player.Play(longTone.toStdString(), true);
     ASSERT_TRUE(WaitFor([&] { return passes.count() >= 3; }, kPatienceMs));
     EXPECT_TRUE(finished.isEmpty());
@@ -81,8 +81,8 @@ TEST_F(InsidePlayerTest, AFileThatCannotBePlayedIsSilent)
     file.write("this is not a sound");
     file.close();
     for (const QString& path : {notSound, dir.filePath(QStringLiteral("missing.wav"))}) {
-        CInsidePlayer player;
-        QSignalSpy finished(&player, &CInsidePlayer::finished);
+        QtMediaPlayer player;
+        QSignalSpy finished(&player, &QtMediaPlayer::finished);
         player.Play(path.toStdString(), true);
         EXPECT_TRUE(WaitFor([&] { return !player.IsPlaying(); }, kPatienceMs)) << path.toStdString();
         EXPECT_TRUE(finished.isEmpty());
@@ -94,7 +94,7 @@ TEST(SpeechTest, ReturnsOnlyAfterTheTextHasBeenSpoken)
 {
     if (!EnsureAudioOutput())
         GTEST_SKIP() << "no audio output and no sound server to start";
-    CSpeech speech;
+    QtSpeech speech;
     speech.Speak("");
     EXPECT_EQ(speech.SpokenTexts(), 0);
     speech.Speak("Hello, the kettle has boiled.");
@@ -110,7 +110,7 @@ struct OpenCase
     const char* content;
     bool executable;
     bool associationOpens;
-    CFileOpener::Way way;
+    SystemFileOpener::Way way;
     bool opened;
     bool error;
 };
@@ -141,14 +141,14 @@ TEST_P(FileOpenerTest, RunsOpensOrTellsTheUser)
         }
     }
     QStringList opened, errors;
-    CFileOpener opener(
+    SystemFileOpener opener(
         [&](const QString& p, const std::function<void()>& failed) {
             opened << p;
             if (!c.associationOpens)
                 failed();
         },
         [&](const QString& text) { errors << text; });
-    EXPECT_EQ(CFileOpener::WayFor(path), c.way);
+    EXPECT_EQ(SystemFileOpener::WayFor(path), c.way);
     opener.OpenOrRun(path.toStdString());
     EXPECT_EQ(opened.size(), c.opened ? 1 : 0);
     ASSERT_EQ(errors.size(), c.error ? 1 : 0);
@@ -158,7 +158,7 @@ TEST_P(FileOpenerTest, RunsOpensOrTellsTheUser)
                       QStringLiteral("] can not be opened (executed).\nCheck this file name, path and "
                                      "type, please."));
     }
-    if (c.way == CFileOpener::Way::Run) {
+    if (c.way == SystemFileOpener::Way::Run) {
         EXPECT_TRUE(WaitFor([&] { return QFile::exists(dir.filePath(QStringLiteral("ran"))); }, kPatienceMs));
     }
 }
@@ -166,11 +166,12 @@ TEST_P(FileOpenerTest, RunsOpensOrTellsTheUser)
 INSTANTIATE_TEST_SUITE_P(
     Actions, FileOpenerTest,
     ::testing::Values(
-        OpenCase{"Program", "run.sh", "#!/bin/sh\ntouch 'MARK'\n", true, true, CFileOpener::Way::Run, false,
-                 false},
-        OpenCase{"Document", "notes.txt", "tea", false, true, CFileOpener::Way::Open, true, false},
-        OpenCase{"NoAssociatedProgram", "data.xyz", "?", false, false, CFileOpener::Way::Open, true, true},
-        OpenCase{"Missing", "missing.txt", nullptr, false, true, CFileOpener::Way::Error, false, true},
-        OpenCase{"EmptyPath", "", nullptr, false, true, CFileOpener::Way::Nothing, false, false}),
+        OpenCase{"Program", "run.sh", "#!/bin/sh\ntouch 'MARK'\n", true, true, SystemFileOpener::Way::Run,
+                 false, false},
+        OpenCase{"Document", "notes.txt", "tea", false, true, SystemFileOpener::Way::Open, true, false},
+        OpenCase{"NoAssociatedProgram", "data.xyz", "?", false, false, SystemFileOpener::Way::Open, true,
+                 true},
+        OpenCase{"Missing", "missing.txt", nullptr, false, true, SystemFileOpener::Way::Error, false, true},
+        OpenCase{"EmptyPath", "", nullptr, false, true, SystemFileOpener::Way::Nothing, false, false}),
     [](const ::testing::TestParamInfo<OpenCase>& c) { return std::string(c.param.name); });
 } // namespace

@@ -2,10 +2,10 @@
 #include "dialog_test_helpers.h"
 #include "modal_script.h"
 
+#include "core/model/alarm_store.h"
 #include "core/store_test_env.h"
-#include "model/msg_store.h"
-#include "ui/dialogs/alarm_editor.h"
-#include "ui/dialogs/edit_alarm_dlg.h"
+#include "ui/dialogs/alarm_dialog.h"
+#include "ui/dialogs/dialog_alarm_editor.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -15,24 +15,24 @@
 #include <functional>
 
 namespace {
-std::vector<CMsg> Saved(const std::string& path)
+std::vector<Alarm> Saved(const std::string& path)
 {
-    std::vector<CMsg> msgs;
-    CMsgStore::LoadFile(msgs, path);
+    std::vector<Alarm> msgs;
+    AlarmStore::LoadFile(msgs, path);
     return msgs;
 }
 
 // Runs the store operation while the user works the dialog that it opens.
-template <class Operation> void WithUser(const std::function<void(CEditAlarmDlg&)>& user, Operation operation)
+template <class Operation> void WithUser(const std::function<void(AlarmDialog&)>& user, Operation operation)
 {
     ModalScript script;
-    script.Then<CEditAlarmDlg>([&](CEditAlarmDlg* dialog) { user(*dialog); });
+    script.Then<AlarmDialog>([&](AlarmDialog* dialog) { user(*dialog); });
     operation();
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(script.seen.size(), 1);
 }
 
-void Press(CEditAlarmDlg& dialog, const char* button)
+void Press(AlarmDialog& dialog, const char* button)
 {
     Child<QPushButton>(dialog, button)->click();
 }
@@ -40,27 +40,27 @@ void Press(CEditAlarmDlg& dialog, const char* button)
 TEST(AlarmEditorTest, CreatesEditsAndDeletesAlarmsInTheirFiles)
 {
     StoreTestEnv env; // Wednesday 13 March 2024, 10:00
-    CAlarmEditor editor;
-    CMsgStore store;
+    DialogAlarmEditor editor;
+    AlarmStore store;
     store.Init(nullptr, &editor);
     const std::string dayFile = env.Path("BA_2024_03_13.alm");
-    const std::string periodicalFile = env.Path(CMsgStore::kPeriodicalFileName);
+    const std::string periodicalFile = env.Path(AlarmStore::kPeriodicalFileName);
 
     WithUser(
-        [](CEditAlarmDlg& dialog) {
+        [](AlarmDialog& dialog) {
             EXPECT_EQ(dialog.windowTitle(), QStringLiteral("New Alarm Creating"));
             Child<QPlainTextEdit>(dialog, "messageEdit")->setPlainText(QStringLiteral("Tea"));
             Press(dialog, "okButton");
         },
         [&] { store.EditAt(11, 0, true); });
-    std::vector<CMsg> day = Saved(dayFile);
+    std::vector<Alarm> day = Saved(dayFile);
     ASSERT_EQ(day.size(), 1u);
-    EXPECT_EQ(day[0].sText, "Tea");
-    EXPECT_EQ(day[0].tmAlarm, CHourMinute(11, 0));
+    EXPECT_EQ(day[0].text, "Tea");
+    EXPECT_EQ(day[0].time, TimeOfDay(11, 0));
     EXPECT_FALSE(day[0].IsDone());
 
     WithUser(
-        [](CEditAlarmDlg& dialog) {
+        [](AlarmDialog& dialog) {
             EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Alarm Editing"));
             EXPECT_EQ(Child<QPlainTextEdit>(dialog, "messageEdit")->toPlainText(), QStringLiteral("Tea"));
             Child<QTimeEdit>(dialog, "timeEdit")->setTime(QTime(11, 30));
@@ -69,12 +69,12 @@ TEST(AlarmEditorTest, CreatesEditsAndDeletesAlarmsInTheirFiles)
         [&] { store.EditAt(11, 0, false); });
     day = Saved(dayFile);
     ASSERT_EQ(day.size(), 1u);
-    EXPECT_EQ(day[0].tmAlarm, CHourMinute(11, 30));
+    EXPECT_EQ(day[0].time, TimeOfDay(11, 30));
 
     // Cancel leaves the file byte for byte.
     const std::vector<uint8_t> before = ReadBytes(dayFile);
     WithUser(
-        [](CEditAlarmDlg& dialog) {
+        [](AlarmDialog& dialog) {
             Child<QPlainTextEdit>(dialog, "messageEdit")->setPlainText(QStringLiteral("Coffee"));
             Press(dialog, "cancelButton");
         },
@@ -83,16 +83,16 @@ TEST(AlarmEditorTest, CreatesEditsAndDeletesAlarmsInTheirFiles)
 
     // Made daily, it moves from the day's file to the periodical file.
     WithUser(
-        [](CEditAlarmDlg& dialog) {
+        [](AlarmDialog& dialog) {
             Choose(Child<QComboBox>(dialog, "occursList"), 1);
             Press(dialog, "okButton");
         },
         [&] { store.EditAt(11, 30, false); });
     EXPECT_FALSE(std::filesystem::exists(dayFile));
-    const std::vector<CMsg> periodicals = Saved(periodicalFile);
+    const std::vector<Alarm> periodicals = Saved(periodicalFile);
     ASSERT_EQ(periodicals.size(), 1u);
-    EXPECT_EQ(periodicals[0].nPeriodFlags & PeriodFlag::KindMask, PeriodFlag::Daily);
-    EXPECT_EQ(periodicals[0].sText, "Tea");
+    EXPECT_EQ(periodicals[0].periodFlags & PeriodFlag::KindMask, PeriodFlag::Daily);
+    EXPECT_EQ(periodicals[0].text, "Tea");
 
     store.DeleteAt(11, 30);
     EXPECT_FALSE(std::filesystem::exists(periodicalFile));

@@ -1,17 +1,17 @@
 // The real main window started over bad input: a data folder with damaged alarm files, a skin
 // with absurd values and missing pictures, settings with values of the wrong type. It starts,
 // shows what it can and keeps every alarm that can be read.
-#include "firing/alarm_actions.h"
-#include "firing/busy_flag.h"
-#include "model/alarm_archive.h"
-#include "model/clock.h"
-#include "model/msg_store.h"
+#include "core/firing/alarm_actions.h"
+#include "core/firing/busy_flag.h"
+#include "core/model/alarm_archive.h"
+#include "core/model/alarm_store.h"
+#include "core/model/clock.h"
+#include "core/settings/settings.h"
 #include "platform/settings_profile_store.h"
-#include "settings/options.h"
 #include "support/temp_skin_folder.h"
-#include "ui/app/almanac_dlg.h"
-#include "ui/app/almanac_shell.h"
-#include "ui/clockface/scale.h"
+#include "ui/app/main_window.h"
+#include "ui/app/main_window_controller.h"
+#include "ui/clockface/clock_face.h"
 #include "ui/skin/skin.h"
 
 #include <QFile>
@@ -23,18 +23,18 @@
 namespace {
 namespace fs = std::filesystem;
 
-std::string Bytes(const std::vector<CMsg>& msgs)
+std::string Bytes(const std::vector<Alarm>& msgs)
 {
     MemorySink sink;
     WriteAlarmFile(sink, msgs, 5, 0);
     return std::string(sink.Bytes().begin(), sink.Bytes().end());
 }
 
-CMsg Alarm(int hour, int minute, const std::string& text, uint32_t periodFlags = 0)
+Alarm MakeAlarm(int hour, int minute, const std::string& text, uint32_t periodFlags = 0)
 {
-    CMsg msg(hour, minute);
-    msg.sText = text;
-    msg.nPeriodFlags = periodFlags;
+    Alarm msg(hour, minute);
+    msg.text = text;
+    msg.periodFlags = periodFlags;
     return msg;
 }
 
@@ -51,8 +51,8 @@ class BadInput : public ::testing::Test
 protected:
     BadInput() : settings(QString::fromStdString((folder.Root() / "settings.ini").string()))
     {
-        Skin().SetWarner([](const std::string&) {});
-        Options().dataFolder = (folder.Root() / "data").string() + "/";
+        CurrentSkin().SetWarner([](const std::string&) {});
+        ProcessSettings().dataFolder = (folder.Root() / "data").string() + "/";
         fs::create_directories(folder.Root() / "data");
     }
     ~BadInput() override
@@ -60,8 +60,8 @@ protected:
         shell.reset();
         window.reset();
         SetProfileStore(nullptr);
-        Options().Load(); // the settings of the other tests again
-        Skin().SetWarner(nullptr);
+        ProcessSettings().Load(); // the settings of the other tests again
+        CurrentSkin().SetWarner(nullptr);
         BusyFlag() = 0;
     }
 
@@ -78,53 +78,54 @@ protected:
     void Start()
     {
         SetProfileStore(&settings);
-        Options().Load();
-        window = std::make_unique<CAlmanacDlg>();
-        shell = std::make_unique<CAlmanacShell>(*window, AlarmActions());
+        ProcessSettings().Load();
+        window = std::make_unique<MainWindow>();
+        shell = std::make_unique<MainWindowController>(*window, ProcessActions());
         shell->Init(false);
         window->show();
     }
 
     TempSkinFolder folder;
-    FixedClock clock{COleDateTime(2024, 3, 13, 9, 0, 0)};
+    FixedClock clock{DateTime(2024, 3, 13, 9, 0, 0)};
     ScopedClock scopedClock{clock};
     SettingsProfileStore settings;
-    std::unique_ptr<CAlmanacDlg> window;
-    std::unique_ptr<CAlmanacShell> shell;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<MainWindowController> shell;
 };
 
 TEST_F(BadInput, DamagedAlarmFilesGiveEveryAlarmThatCanBeRead)
 {
     // Today's file says it holds five alarms; two are whole, the third breaks off.
-    std::string today =
-        Bytes({Alarm(10, 30, "first readable"), Alarm(11, 0, "second readable"), Alarm(12, 0, "broken off")});
+    std::string today = Bytes({MakeAlarm(10, 30, "first readable"), MakeAlarm(11, 0, "second readable"),
+                               MakeAlarm(12, 0, "broken off")});
     today.resize(today.size() - 20);
     SetCount(today, 5);
     WriteData("BA_2024_03_13.alm", today);
     // The periodical file claims two thousand million alarms and holds one, then rubbish.
-    std::string periodicals = Bytes({Alarm(7, 0, "every day", PeriodFlag::Daily)}) + std::string(300, '\xff');
+    std::string periodicals =
+        Bytes({MakeAlarm(7, 0, "every day", PeriodFlag::Daily)}) + std::string(300, '\xff');
     SetCount(periodicals, 0x7FFFFFFF);
     WriteData("Templates.alm", periodicals);
     // A header text that claims to be four thousand million characters long.
     WriteData("BA_2024_03_14.alm", std::string("\xff\xff\xff\xff\xff\xff\xff", 7) + "short");
     WriteData("BA_2024_03_15.alm", std::string(5000, '\0'));
     WriteData("BA_2024_03_16.alm", "");
-    WriteData("BA_2024_02_30.alm", Bytes({Alarm(8, 0, "on a day that does not exist")}));
-    WriteData("ba_abcd_ef_gh.alm", Bytes({Alarm(8, 0, "a name without a date")}));
+    WriteData("BA_2024_02_30.alm", Bytes({MakeAlarm(8, 0, "on a day that does not exist")}));
+    WriteData("ba_abcd_ef_gh.alm", Bytes({MakeAlarm(8, 0, "a name without a date")}));
     fs::create_directories(folder.Root() / "data" / "BA_2024_03_17.alm"); // a folder, not a file
 
     Start();
     ASSERT_EQ(shell->Store().TodayAlarms().size(), 2u);
-    EXPECT_EQ(shell->Store().TodayAlarms()[1].sText, "second readable");
+    EXPECT_EQ(shell->Store().TodayAlarms()[1].text, "second readable");
     ASSERT_EQ(shell->Store().Periodicals().size(), 1u);
-    EXPECT_EQ(shell->Store().Periodicals()[0].sText, "every day");
+    EXPECT_EQ(shell->Store().Periodicals()[0].text, "every day");
     shell->Files().ScanFiles();
     shell->Files().LoadAll();
     EXPECT_FALSE(window->grab().isNull());
 
     // The first day's work rewrote the periodical file from what could be read: it is whole now.
-    std::vector<CMsg> reread;
-    CMsgStore::LoadFile(reread, Options().dataFolder + "Templates.alm");
+    std::vector<Alarm> reread;
+    AlarmStore::LoadFile(reread, ProcessSettings().dataFolder + "Templates.alm");
     ASSERT_EQ(reread.size(), 1u);
     EXPECT_EQ(ReadData("Templates.alm"), Bytes(reread));
     // Today's damaged file is left as it was until an alarm of today changes.
@@ -150,20 +151,20 @@ TEST_F(BadInput, SettingsOfTheWrongTypeGiveTheDefaults)
                "nSnoozeMinutes=-2147483649\n"
                "sText=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x6fnonsense)\n");
     file.close();
-    WriteData("BA_2024_03_13.alm", Bytes({Alarm(10, 0, "still here")}));
+    WriteData("BA_2024_03_13.alm", Bytes({MakeAlarm(10, 0, "still here")}));
 
     Start();
-    EXPECT_EQ(Options().bSoundOn, 1);
-    EXPECT_EQ(Options().nWeekStart, 0);
-    EXPECT_EQ(Options().nFirstWeekNum, 1);
-    EXPECT_EQ(Options().bShowZodiacalSign, 1);
-    EXPECT_EQ(Options().StartMediaFolder, -7);
+    EXPECT_EQ(ProcessSettings().soundOn, 1);
+    EXPECT_EQ(ProcessSettings().weekStart, 0);
+    EXPECT_EQ(ProcessSettings().firstWeekNumber, 1);
+    EXPECT_EQ(ProcessSettings().showZodiacSign, 1);
+    EXPECT_EQ(ProcessSettings().StartMediaFolder, -7);
     EXPECT_EQ(shell->Store().TodayAlarms().size(), 1u);
     // The date the periodical alarms were last cleared could not be read: today is a new day,
     // and a readable date is written.
     EXPECT_EQ(settings.GetString("Options", "StartingDate", ""), "03/13/2024");
-    const CMsg fresh;
-    EXPECT_EQ(fresh.nSnoozeMinutes, 0);
+    const Alarm fresh;
+    EXPECT_EQ(fresh.snoozeMinutes, 0);
     EXPECT_FALSE(window->grab().isNull());
 }
 
@@ -174,14 +175,14 @@ TEST_F(BadInput, ASkinWithAbsurdValuesStillShowsTheWindow)
     settings.WriteString("Options", "sCurSking", "Absurd");
 
     Start();
-    EXPECT_EQ(Options().sCurSking, "Absurd");
+    EXPECT_EQ(ProcessSettings().skinName, "Absurd");
     // The missing pictures are replaced by the built-in ones; every element paints.
-    EXPECT_FALSE(Skin().Background().isNull());
-    EXPECT_FALSE(Skin().Controls().isNull());
+    EXPECT_FALSE(CurrentSkin().Background().isNull());
+    EXPECT_FALSE(CurrentSkin().Controls().isNull());
     EXPECT_FALSE(window->grab().isNull());
     for (QWidget* child : window->findChildren<QWidget*>())
         child->grab();
-    (void)Skin().BuildWindowRegion().boundingRect();
+    (void)CurrentSkin().BuildWindowRegion().boundingRect();
     shell->Scale()->RenderFace();
 }
 

@@ -1,13 +1,13 @@
 // The clock face on screen: hands, marks, indicators, calendar block and dots at chosen pixels;
 // the skin keys; the pointer ring, its highlight, tooltip, click and popup menu.
+#include "core/firing/busy_flag.h"
+#include "core/model/alarm_editor.h"
+#include "core/model/alarm_store.h"
 #include "core/store_test_env.h"
-#include "firing/busy_flag.h"
-#include "model/alarm_editor.h"
-#include "model/msg_store.h"
 #include "support/bmp_bytes.h"
 #include "support/temp_skin_folder.h"
-#include "ui/app/almanac_dlg.h"
-#include "ui/clockface/scale.h"
+#include "ui/app/main_window.h"
+#include "ui/clockface/clock_face.h"
 #include "ui/skin/skin.h"
 
 #include <QAction>
@@ -38,48 +38,48 @@ QImage ControlsPicture()
 }
 
 const char* const kGeometry = "[Geometry]\nSkinVersion=2\nSkinSubVersion=1\n";
-// Colours that tell the parts apart; the inner ring is off so that it hides nothing.
-const char* const kClockScale = "[Clock Scale]\n"
-                                "ShowClockDigits=0\n"
-                                "SetNumsColor=255 255 255\n"
-                                "ActiveSetAmPmColor=255 0 255\n"
-                                "PassiveSetAmPmColor=128 64 0\n"
-                                "ActiveClockAmPmColor=255 128 0\n"
-                                "PassiveClockAmPmColor=0 128 255\n"
-                                "DigCalendarTextColor=0 255 255\n";
+// Colors that tell the parts apart; the inner ring is off so that it hides nothing.
+const char* const kClockFace = "[Clock Scale]\n"
+                               "ShowClockDigits=0\n"
+                               "SetNumsColor=255 255 255\n"
+                               "ActiveSetAmPmColor=255 0 255\n"
+                               "PassiveSetAmPmColor=128 64 0\n"
+                               "ActiveClockAmPmColor=255 128 0\n"
+                               "PassiveClockAmPmColor=0 128 255\n"
+                               "DigCalendarTextColor=0 255 255\n";
 
-class RecordingEditor : public IAlarmEditor
+class RecordingEditor : public AlarmEditor
 {
 public:
     struct Call
     {
-        CHourMinute time;
+        TimeOfDay time;
         std::string text;
         bool isNew;
         int busy;
     };
-    bool EditAlarm(CMsg& record, COleDateTime&, bool isNew) override
+    bool EditAlarm(Alarm& record, DateTime&, bool isNew) override
     {
-        calls.push_back({record.tmAlarm, record.sText, isNew, BusyFlag()});
+        calls.push_back({record.time, record.text, isNew, BusyFlag()});
         return false;
     }
     std::vector<Call> calls;
 };
 
-bool IsColour(QRgb pixel, int r, int g, int b, int tolerance = 40)
+bool IsColor(QRgb pixel, int r, int g, int b, int tolerance = 40)
 {
     return std::abs(qRed(pixel) - r) <= tolerance && std::abs(qGreen(pixel) - g) <= tolerance &&
            std::abs(qBlue(pixel) - b) <= tolerance;
 }
 
-// Whether the point or one of its eight neighbours has the colour: a thin line drawn at a
+// Whether the point or one of its eight neighbours has the color: a thin line drawn at a
 // truncated position may sit a pixel off the exact place.
-bool ColourNear(const QImage& image, QPoint at, QRgb colour, int tolerance = 40)
+bool ColorNear(const QImage& image, QPoint at, QRgb color, int tolerance = 40)
 {
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
-            if (IsColour(image.pixel(at + QPoint(dx, dy)), qRed(colour), qGreen(colour), qBlue(colour),
-                         tolerance))
+            if (IsColor(image.pixel(at + QPoint(dx, dy)), qRed(color), qGreen(color), qBlue(color),
+                        tolerance))
                 return true;
     return false;
 }
@@ -89,30 +89,30 @@ bool Painted(QRgb pixel)
     return qRed(pixel) + qGreen(pixel) + qBlue(pixel) > 40;
 }
 
-class ClockFace : public ::testing::Test
+class ClockFaceTest : public ::testing::Test
 {
 protected:
-    ClockFace()
+    ClockFaceTest()
     {
-        Skin().SetWarner([](const std::string&) {});
+        CurrentSkin().SetWarner([](const std::string&) {});
     }
-    ~ClockFace() override
+    ~ClockFaceTest() override
     {
         window.reset();
-        Skin().SetWarner(nullptr);
+        CurrentSkin().SetWarner(nullptr);
         BusyFlag() = 0;
     }
 
     // Writes the test skin, with more keys for "Clock Scale" and more sections, and loads it into
     // a main window with the face.
-    void Load(const std::string& clockScaleKeys = "", const std::string& sections = "")
+    void Load(const std::string& clockFaceKeys = "", const std::string& sections = "")
     {
-        folder.AddSkin("Test", std::string(kGeometry) + kClockScale + clockScaleKeys + sections);
+        folder.AddSkin("Test", std::string(kGeometry) + kClockFace + clockFaceKeys + sections);
         folder.WriteFile("Test", "Controls.bmp", Bmp32(ControlsPicture()).toStdString());
         folder.WriteFile("Test", "BkBmp.bmp", Bmp32(QImage(620, 380, QImage::Format_ARGB32)).toStdString());
         store.Init(nullptr, &editor);
-        window = std::make_unique<CAlmanacDlg>();
-        scale = new CScale(window.get());
+        window = std::make_unique<MainWindow>();
+        scale = new ClockFace(window.get());
         scale->SetStore(&store);
         window->AttachElement(scale);
         window->LoadAllGeometry();
@@ -135,25 +135,25 @@ protected:
                           Qt::NoModifier);
         QApplication::sendEvent(scale, &event);
     }
-    CMsg Alarm(int hour, int minute, const std::string& text = "")
+    Alarm MakeAlarm(int hour, int minute, const std::string& text = "")
     {
-        CMsg msg(hour, minute);
-        msg.sText = text;
+        Alarm msg(hour, minute);
+        msg.text = text;
         return msg;
     }
 
     StoreTestEnv env;
     TempSkinFolder folder;
     RecordingEditor editor;
-    CMsgStore store;
-    std::unique_ptr<CAlmanacDlg> window;
-    CScale* scale = nullptr;
+    AlarmStore store;
+    std::unique_ptr<MainWindow> window;
+    ClockFace* scale = nullptr;
 };
 
-TEST_F(ClockFace, HandsPointAtTheTime)
+TEST_F(ClockFaceTest, HandsPointAtTheTime)
 {
     Load();
-    env.options->bShowScaleCalendar = 0;
+    env.options->showFaceCalendar = 0;
     // Built-in hands reach 50 (hour), 64 (minute) and 80 (second) pixels from the centre.
     struct Probe
     {
@@ -190,7 +190,7 @@ TEST_F(ClockFace, HandsPointAtTheTime)
         {6, 15, 30, {{180, 45, true}, {90, 60, true}, {180, 78, true}, {0, 30, false}, {270, 30, false}}},
     };
     for (const Case& c : cases) {
-        env.clock.Set(COleDateTime(2024, 3, 13, c.h, c.m, c.s));
+        env.clock.Set(DateTime(2024, 3, 13, c.h, c.m, c.s));
         const QImage face = scale->RenderFace();
         for (const Probe& p : c.probes) {
             // Look at the point and its neighbours across the hand, so a thin hand is not missed.
@@ -203,13 +203,13 @@ TEST_F(ClockFace, HandsPointAtTheTime)
     }
 }
 
-TEST_F(ClockFace, UpperEdgeOfTheHourHandIsLit)
+TEST_F(ClockFaceTest, UpperEdgeOfTheHourHandIsLit)
 {
     Load("", "[Scale Hands]\nHourHandLightColor=0 255 0\nHourHandNormalColor=0 0 "
              "255\nHourHandShadowColor=255 0 0\n");
-    env.options->bShowScaleCalendar = 0;
+    env.options->showFaceCalendar = 0;
     for (int hour : {3, 9}) {
-        env.clock.Set(COleDateTime(2024, 3, 13, hour, 0, 0));
+        env.clock.Set(DateTime(2024, 3, 13, hour, 0, 0));
         const QImage face = scale->RenderFace();
         const int x = scale->Centre().x() + (hour == 3 ? 25 : -25);
         int top = -1, bottom = -1;
@@ -225,14 +225,14 @@ TEST_F(ClockFace, UpperEdgeOfTheHourHandIsLit)
             << hour << " o'clock: upper edge " << QColor(upper).name().toStdString();
         EXPECT_GT(qRed(lower), qGreen(lower))
             << hour << " o'clock: lower edge " << QColor(lower).name().toStdString();
-        EXPECT_TRUE(IsColour(face.pixel(x, (top + bottom) / 2), 0, 0, 255, 60)) << hour;
+        EXPECT_TRUE(IsColor(face.pixel(x, (top + bottom) / 2), 0, 0, 255, 60)) << hour;
     }
 }
 
-TEST_F(ClockFace, AlarmMarksFollowTheDialMode)
+TEST_F(ClockFaceTest, AlarmMarksFollowTheDialMode)
 {
     Load();
-    store.AddDateAlarm(Alarm(13, 0));
+    store.AddDateAlarm(MakeAlarm(13, 0));
     // 13:00 stands at one o'clock on the PM dial and at 13 of 24 on the 24-hour dial.
     struct Case
     {
@@ -243,12 +243,12 @@ TEST_F(ClockFace, AlarmMarksFollowTheDialMode)
                           Case{DialMode::Hours24, false, true}}) {
         scale->SetMode(c.mode);
         const QImage face = scale->RenderFace();
-        EXPECT_EQ(ColourNear(face, At(30, 100), qRgb(0, 0, 255)), c.atOne) << c.mode;
-        EXPECT_EQ(ColourNear(face, At(195, 100), qRgb(0, 0, 255)), c.atThirteenOf24) << c.mode;
+        EXPECT_EQ(ColorNear(face, At(30, 100), qRgb(0, 0, 255)), c.atOne) << c.mode;
+        EXPECT_EQ(ColorNear(face, At(195, 100), qRgb(0, 0, 255)), c.atThirteenOf24) << c.mode;
     }
 }
 
-TEST_F(ClockFace, MarkColoursByKindSelectionAndDay)
+TEST_F(ClockFaceTest, MarkColorsByKindSelectionAndDay)
 {
     Load();
     scale->SetMode(DialMode::Am);
@@ -261,7 +261,7 @@ TEST_F(ClockFace, MarkColoursByKindSelectionAndDay)
     const auto check = [&](const std::vector<Expect>& expects, const char* day) {
         const QImage face = scale->RenderFace();
         for (const Expect& e : expects) {
-            EXPECT_TRUE(ColourNear(face, At(e.degrees, 100), e.line, 30))
+            EXPECT_TRUE(ColorNear(face, At(e.degrees, 100), e.line, 30))
                 << day << " at " << e.degrees << ": "
                 << QColor(face.pixel(At(e.degrees, 100))).name().toStdString();
             if (!e.circles)
@@ -278,14 +278,14 @@ TEST_F(ClockFace, MarkColoursByKindSelectionAndDay)
         }
     };
 
-    CMsg snoozing = Alarm(4, 0);
-    snoozing.nSnoozeMinutes = 5;
-    CMsg daily = Alarm(6, 0);
-    daily.nPeriodFlags = PeriodFlag::Daily;
-    store.AddDateAlarm(Alarm(2, 0));
+    Alarm snoozing = MakeAlarm(4, 0);
+    snoozing.snoozeMinutes = 5;
+    Alarm daily = MakeAlarm(6, 0);
+    daily.periodFlags = PeriodFlag::Daily;
+    store.AddDateAlarm(MakeAlarm(2, 0));
     store.AddDateAlarm(snoozing);
     store.AddPeriodical(daily);
-    store.AddDateAlarm(Alarm(8, 0));
+    store.AddDateAlarm(MakeAlarm(8, 0));
     store.SetSelectedDateMark(2);
     check({{60, qRgb(0, 0, 255), false},
            {120, qRgb(0, 0, 255), false},
@@ -293,25 +293,25 @@ TEST_F(ClockFace, MarkColoursByKindSelectionAndDay)
            {240, qRgb(255, 0, 0), {}}},
           "today");
 
-    store.SelectDate(COleDateTime(2024, 3, 12, 0, 0, 0));
-    store.AddDateAlarm(Alarm(2, 0));
+    store.SelectDate(DateTime(2024, 3, 12, 0, 0, 0));
+    store.AddDateAlarm(MakeAlarm(2, 0));
     store.AddDateAlarm(snoozing);
-    store.AddDateAlarm(Alarm(8, 0));
+    store.AddDateAlarm(MakeAlarm(8, 0));
     store.SetSelectedDateMark(2);
     check(
         {{60, qRgb(150, 150, 150), false}, {120, qRgb(150, 150, 150), true}, {240, qRgb(230, 100, 100), {}}},
         "yesterday");
 }
 
-TEST_F(ClockFace, IndicatorsByModeAndHour)
+TEST_F(ClockFaceTest, IndicatorsByModeAndHour)
 {
     Load();
-    env.options->bShowScaleCalendar = 0;
+    env.options->showFaceCalendar = 0;
     // "am" and "pm" start at x 107 and 140; the clock's labels at y 192, the dial mode's at y 230.
-    const auto colourIn = [](const QImage& face, int x, int y, QRgb colour) {
+    const auto colorIn = [](const QImage& face, int x, int y, QRgb color) {
         for (int dy = 0; dy < 16; ++dy)
             for (int dx = 0; dx < 18; ++dx)
-                if (IsColour(face.pixel(x + dx, y + dy), qRed(colour), qGreen(colour), qBlue(colour), 10))
+                if (IsColor(face.pixel(x + dx, y + dy), qRed(color), qGreen(color), qBlue(color), 10))
                     return true;
         return false;
     };
@@ -328,23 +328,23 @@ TEST_F(ClockFace, IndicatorsByModeAndHour)
         {DialMode::Pm, 9, true, false, true},
     };
     for (const Case& c : cases) {
-        env.clock.Set(COleDateTime(2024, 3, 13, c.hour, 30, 0));
+        env.clock.Set(DateTime(2024, 3, 13, c.hour, 30, 0));
         scale->SetMode(c.mode);
         const QImage face = scale->RenderFace();
-        EXPECT_EQ(colourIn(face, 107, 192, c.clockAmLit ? clockActive : clockPassive), true)
+        EXPECT_EQ(colorIn(face, 107, 192, c.clockAmLit ? clockActive : clockPassive), true)
             << c.mode << " " << c.hour;
-        EXPECT_EQ(colourIn(face, 140, 192, c.clockAmLit ? clockPassive : clockActive), true)
+        EXPECT_EQ(colorIn(face, 140, 192, c.clockAmLit ? clockPassive : clockActive), true)
             << c.mode << " " << c.hour;
-        EXPECT_EQ(colourIn(face, 107, 230, c.amLit ? setActive : setPassive), c.setShown) << c.mode;
-        EXPECT_EQ(colourIn(face, 140, 230, c.amLit ? setPassive : setActive), c.setShown) << c.mode;
+        EXPECT_EQ(colorIn(face, 107, 230, c.amLit ? setActive : setPassive), c.setShown) << c.mode;
+        EXPECT_EQ(colorIn(face, 140, 230, c.amLit ? setPassive : setActive), c.setShown) << c.mode;
     }
 }
 
-TEST_F(ClockFace, OuterRingLabelAtTwelveByMode)
+TEST_F(ClockFaceTest, OuterRingLabelAtTwelveByMode)
 {
     Load();
-    env.options->bShowScaleCalendar = 0;
-    env.clock.Set(COleDateTime(2024, 3, 13, 6, 30, 30)); // hands away from the top
+    env.options->showFaceCalendar = 0;
+    env.clock.Set(DateTime(2024, 3, 13, 6, 30, 30)); // hands away from the top
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(14);
     const QFontMetrics metrics(font);
@@ -357,7 +357,7 @@ TEST_F(ClockFace, OuterRingLabelAtTwelveByMode)
         int left = 1000, right = -1;
         for (int y = top.y() - 8; y <= top.y() + 8; ++y)
             for (int x = top.x() - 15; x <= top.x() + 15; ++x)
-                if (IsColour(face.pixel(x, y), 255, 255, 255, 100))
+                if (IsColor(face.pixel(x, y), 255, 255, 255, 100))
                     left = std::min(left, x), right = std::max(right, x);
         ASSERT_GE(right, 0) << mode;
         EXPECT_NEAR(right - left + 1, metrics.boundingRect(QString::fromLatin1(label)).width(), 2) << mode;
@@ -365,15 +365,15 @@ TEST_F(ClockFace, OuterRingLabelAtTwelveByMode)
     }
 }
 
-TEST_F(ClockFace, CalendarBlockFollowsTheSettings)
+TEST_F(ClockFaceTest, CalendarBlockFollowsTheSettings)
 {
     Load();
-    env.clock.Set(COleDateTime(2024, 3, 13, 6, 0, 0));
+    env.clock.Set(DateTime(2024, 3, 13, 6, 0, 0));
     const int cx = scale->Centre().x(), cy = scale->Centre().y();
     const auto textIn = [&](const QImage& face, int y0, int y1) {
         for (int y = y0; y < y1; ++y)
             for (int x = cx - 60; x <= cx + 60; ++x)
-                if (IsColour(face.pixel(x, y), 0, 255, 255, 60))
+                if (IsColor(face.pixel(x, y), 0, 255, 255, 60))
                     return true;
         return false;
     };
@@ -384,9 +384,9 @@ TEST_F(ClockFace, CalendarBlockFollowsTheSettings)
     const Case cases[] = {{1, 1, 1, 1, 1}, {0, 1, 1, 1, 1}, {1, 1, 0, 0, 0},
                           {1, 0, 1, 0, 0}, {1, 0, 0, 1, 0}, {1, 0, 0, 0, 1}};
     for (const Case& c : cases) {
-        COptions& o = *env.options;
-        o.bShowScaleCalendar = c.block, o.bShowWeeksCounter = c.weeks, o.bShowZodiacalName = c.name;
-        o.bShowDigitalCalendar = c.digital, o.bShowZodiacalSign = c.sign;
+        Settings& o = *env.options;
+        o.showFaceCalendar = c.block, o.showWeekCounter = c.weeks, o.showZodiacName = c.name;
+        o.showDigitalCalendar = c.digital, o.showZodiacSign = c.sign;
         const QImage face = scale->RenderFace();
         const std::string row = std::to_string(c.block) + std::to_string(c.weeks) + std::to_string(c.name) +
                                 std::to_string(c.digital) + std::to_string(c.sign);
@@ -397,30 +397,30 @@ TEST_F(ClockFace, CalendarBlockFollowsTheSettings)
     }
 }
 
-TEST_F(ClockFace, DotsFromTheirSprites)
+TEST_F(ClockFaceTest, DotsFromTheirSprites)
 {
     for (const char* show : {"1", "0"}) {
         Load(std::string("ShowClockPoints=") + show + "\n");
-        env.options->bShowScaleCalendar = 0;
+        env.options->showFaceCalendar = 0;
         const QImage face = scale->RenderFace();
         // The big dot at twelve: its 5-pixel sprite centred 118 pixels above the centre.
         const QPoint dot = scale->Centre() + QPoint(0, -118);
-        EXPECT_EQ(IsColour(face.pixel(dot), 200, 100, 50, 10), show[0] == '1') << show;
+        EXPECT_EQ(IsColor(face.pixel(dot), 200, 100, 50, 10), show[0] == '1') << show;
     }
 }
 
-TEST_F(ClockFace, CentreFollowsTheWindowSize)
+TEST_F(ClockFaceTest, CentreFollowsTheWindowSize)
 {
     Load("Window=0 0 300 200\n");
     EXPECT_EQ(scale->Centre(), QPoint(150, 100));
     EXPECT_EQ(scale->size(), QSize(300, 200));
 }
 
-TEST_F(ClockFace, SkinHandsReplaceTheBuiltInOnesAndDoNotCarryOver)
+TEST_F(ClockFaceTest, SkinHandsReplaceTheBuiltInOnesAndDoNotCarryOver)
 {
     Load("", "[Scale Hands]\nSecondHandTopPoints=2 0 0 50 0\nSecondHandCenterPoint=5 "
              "0\nSecondHandLightColor=1 2 3\n");
-    const CHand& second = scale->Hands()[kSecondHand];
+    const Hand& second = scale->Hands()[kSecondHand];
     EXPECT_EQ(second.top, (std::vector<SkinPoint>{{0, 0}, {50, 0}}));
     EXPECT_EQ(second.pivot, (SkinPoint{5, 0}));
     EXPECT_EQ(second.light, MakeArgb(255, 1, 2, 3));
@@ -432,14 +432,14 @@ TEST_F(ClockFace, SkinHandsReplaceTheBuiltInOnesAndDoNotCarryOver)
     EXPECT_EQ(scale->Hands()[kSecondHand].pivot, (SkinPoint{10, 1}));
 }
 
-TEST_F(ClockFace, RingLimits)
+TEST_F(ClockFaceTest, RingLimits)
 {
     Load();
     const std::pair<QPoint, bool> cases[] = {
         {{0, -4}, false},  {{0, -5}, true},    {{3, 3}, false},  {{4, 3}, true},
         {{0, -132}, true}, {{0, -133}, false}, {{94, 94}, true}, {{95, 94}, false},
     };
-    store.AddDateAlarm(Alarm(3, 0, "Tea"));
+    store.AddDateAlarm(MakeAlarm(3, 0, "Tea"));
     scale->SetMode(DialMode::Am);
     for (auto [offset, inside] : cases) {
         Move(At(90, 100)); // on the alarm: highlighted
@@ -453,7 +453,7 @@ TEST_F(ClockFace, RingLimits)
         Move(scale->Centre() + offset);
         if (!inside) {
             EXPECT_EQ(store.SelectedDateMark(), -1) << offset.x() << "," << offset.y();
-            EXPECT_TRUE(scale->ToolTip().TipText().isEmpty());
+            EXPECT_TRUE(scale->Tip().TipText().isEmpty());
         }
 
         editor.calls.clear();
@@ -465,11 +465,11 @@ TEST_F(ClockFace, RingLimits)
 // What the window shows after a second's repaint, which paints only what changed, is what a
 // repaint of the whole window shows at that time: on a plain second, across a minute, with
 // alarms on the second hand's path.
-TEST_F(ClockFace, EachSecondsRepaintShowsTheWholeFaceOfTheTime)
+TEST_F(ClockFaceTest, EachSecondsRepaintShowsTheWholeFaceOfTheTime)
 {
     Load();
-    store.AddDateAlarm(Alarm(15, 0, "on the second hand's path"));
-    store.AddDateAlarm(Alarm(21, 30, "elsewhere"));
+    store.AddDateAlarm(MakeAlarm(15, 0, "on the second hand's path"));
+    store.AddDateAlarm(MakeAlarm(21, 30, "elsewhere"));
     window->show();
     QCoreApplication::processEvents();
     const auto shownFace = [this] {
@@ -479,7 +479,7 @@ TEST_F(ClockFace, EachSecondsRepaintShowsTheWholeFaceOfTheTime)
     };
     for (const int second : {15, 59, 44}) {
         SCOPED_TRACE(second);
-        env.clock.Set(COleDateTime(2024, 3, 13, 10, 7, second));
+        env.clock.Set(DateTime(2024, 3, 13, 10, 7, second));
         scale->Tick();
         window->repaint();
         const QImage before = shownFace();
@@ -496,30 +496,30 @@ TEST_F(ClockFace, EachSecondsRepaintShowsTheWholeFaceOfTheTime)
 // The picture under the hands is kept between seconds; whatever it shows that changes makes the
 // next second's repaint show it: the selected date's time of day (the week number counts a day at
 // midnight to the week before), the place of the dial in the controls picture, a setting.
-TEST_F(ClockFace, KeptFaceFollowsEverythingItShows)
+TEST_F(ClockFaceTest, KeptFaceFollowsEverythingItShows)
 {
     const struct
     {
         const char* name;
         std::function<void()> change;
     } cases[] = {
-        {"selected time of day", [this] { store.SelectDate(COleDateTime(2024, 1, 1, 1, 1, 1)); }},
+        {"selected time of day", [this] { store.SelectDate(DateTime(2024, 1, 1, 1, 1, 1)); }},
         {"dial's place in the controls picture",
          [this] {
              scale->params.fromX = 200; // the dot sprite comes into the dial
              scale->Apply();
          }},
-        {"first week", [this] { env.options->nFirstWeekNum = 1; }},
+        {"first week", [this] { env.options->firstWeekNumber = 1; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Load();
-        COptions& o = *env.options;
-        o.bShowScaleCalendar = o.bShowWeeksCounter = 1;
-        o.nWeekStart = 1;
-        o.nFirstWeekNum = 2; // Monday 1 January 2024 starts week 1
-        env.clock.Set(COleDateTime(2024, 1, 1, 10, 7, 15));
-        store.SelectDate(COleDateTime(2024, 1, 1, 0, 0, 0)); // at midnight: week 0
+        Settings& o = *env.options;
+        o.showFaceCalendar = o.showWeekCounter = 1;
+        o.weekStart = 1;
+        o.firstWeekNumber = 2; // Monday 1 January 2024 starts week 1
+        env.clock.Set(DateTime(2024, 1, 1, 10, 7, 15));
+        store.SelectDate(DateTime(2024, 1, 1, 0, 0, 0)); // at midnight: week 0
         window->show();
         QCoreApplication::processEvents();
         scale->Tick();
@@ -547,7 +547,7 @@ TEST_F(ClockFace, KeptFaceFollowsEverythingItShows)
     }
 }
 
-TEST_F(ClockFace, PointerLabelAtTwelveByMode)
+TEST_F(ClockFaceTest, PointerLabelAtTwelveByMode)
 {
     Load();
     for (auto [mode, label] : {std::pair{DialMode::Am, " 00:00 am "}, std::pair{DialMode::Pm, " 12:00 pm "},
@@ -562,61 +562,61 @@ TEST_F(ClockFace, PointerLabelAtTwelveByMode)
     // The cursor mark is drawn in green while it shows; at 0:00 today it already counts as past,
     // as midnight closes the day before.
     const QImage atMidnight = scale->RenderFace();
-    EXPECT_TRUE(ColourNear(atMidnight, scale->Centre() + QPoint(1, -100), qRgb(150, 150, 150), 10));
+    EXPECT_TRUE(ColorNear(atMidnight, scale->Centre() + QPoint(1, -100), qRgb(150, 150, 150), 10));
     Move(At(200, 100));
     const QImage later = scale->RenderFace();
-    EXPECT_TRUE(ColourNear(later, At(200, 100), qRgb(0, 230, 0), 30));
-    EXPECT_FALSE(ColourNear(atMidnight, At(200, 100), qRgb(0, 230, 0), 30));
+    EXPECT_TRUE(ColorNear(later, At(200, 100), qRgb(0, 230, 0), 30));
+    EXPECT_FALSE(ColorNear(atMidnight, At(200, 100), qRgb(0, 230, 0), 30));
 }
 
-TEST_F(ClockFace, NearAlarmIsHighlightedWithItsTooltip)
+TEST_F(ClockFaceTest, NearAlarmIsHighlightedWithItsTooltip)
 {
     Load();
     scale->SetMode(DialMode::Am);
-    store.AddDateAlarm(Alarm(9, 54, "Early"));
-    store.AddDateAlarm(Alarm(10, 6, "Late"));
-    CMsg daily = Alarm(4, 0);
-    daily.nPeriodFlags = PeriodFlag::Daily;
-    daily.nInterval = 2;
+    store.AddDateAlarm(MakeAlarm(9, 54, "Early"));
+    store.AddDateAlarm(MakeAlarm(10, 6, "Late"));
+    Alarm daily = MakeAlarm(4, 0);
+    daily.periodFlags = PeriodFlag::Daily;
+    daily.interval = 2;
     store.AddPeriodical(daily);
 
     Move(At(300, 100)); // 10:00
     EXPECT_EQ(store.SelectedDateMark(), 1);
     EXPECT_EQ(store.SelectedPeriodicalMark(), -1);
     EXPECT_EQ(scale->CursorMark().visible, 0);
-    EXPECT_EQ(scale->ToolTip().TipText().toStdString(), "10:06 Once\n Late");
+    EXPECT_EQ(scale->Tip().TipText().toStdString(), "10:06 Once\n Late");
 
     Move(At(120, 100)); // 4:00
     EXPECT_EQ(store.SelectedDateMark(), -1);
     EXPECT_EQ(store.SelectedPeriodicalMark(), 0);
-    EXPECT_EQ(scale->ToolTip().TipText().toStdString(), "04:00 Daily*2\n No message.");
+    EXPECT_EQ(scale->Tip().TipText().toStdString(), "04:00 Daily*2\n No message.");
 
     Move(At(200, 100)); // 6:40: nothing near
     EXPECT_EQ(store.SelectedPeriodicalMark(), -1);
     EXPECT_EQ(scale->CursorMark().visible, 1);
-    EXPECT_TRUE(scale->ToolTip().TipText().isEmpty());
+    EXPECT_TRUE(scale->Tip().TipText().isEmpty());
 
     Move(At(300, 100));
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(scale, &leave);
     EXPECT_EQ(store.SelectedDateMark(), -1);
     EXPECT_EQ(scale->CursorMark().visible, 0);
-    EXPECT_TRUE(scale->ToolTip().TipText().isEmpty());
+    EXPECT_TRUE(scale->Tip().TipText().isEmpty());
 
     BusyFlag() = 1;
     Move(At(300, 100));
     EXPECT_EQ(store.SelectedDateMark(), -1) << "a busy program ignores the pointer";
 }
 
-TEST_F(ClockFace, ClickEditsTheAlarmNearTheTimeOrANewOne)
+TEST_F(ClockFaceTest, ClickEditsTheAlarmNearTheTimeOrANewOne)
 {
     Load();
-    store.AddDateAlarm(Alarm(3, 4, "Tea"));
+    store.AddDateAlarm(MakeAlarm(3, 4, "Tea"));
     struct Case
     {
         int mode;
         double degrees;
-        CHourMinute time;
+        TimeOfDay time;
         std::string text;
         bool isNew;
     };
@@ -667,12 +667,12 @@ public:
     int busy = -1;
 };
 
-TEST_F(ClockFace, RightClickMenuOnlyOnAHighlightedAlarm)
+TEST_F(ClockFaceTest, RightClickMenuOnlyOnAHighlightedAlarm)
 {
     Load();
     scale->SetMode(DialMode::Am);
-    store.AddDateAlarm(Alarm(3, 0, "Tea"));
-    store.AddDateAlarm(Alarm(9, 0, "Walk"));
+    store.AddDateAlarm(MakeAlarm(3, 0, "Tea"));
+    store.AddDateAlarm(MakeAlarm(9, 0, "Walk"));
 
     {
         MenuPicker picker(QStringLiteral("Delete"));
@@ -699,7 +699,7 @@ TEST_F(ClockFace, RightClickMenuOnlyOnAHighlightedAlarm)
         Move(At(90, 100));
         Send(QEvent::MouseButtonPress, At(90, 100), Qt::RightButton);
         ASSERT_EQ(store.DateAlarms().size(), 1u);
-        EXPECT_EQ(store.DateAlarms()[0].sText, "Walk");
+        EXPECT_EQ(store.DateAlarms()[0].text, "Walk");
         EXPECT_EQ(store.SelectedDateMark(), -1);
     }
 }

@@ -1,15 +1,15 @@
 // Opening files, help pages and the notes with the desktop's opener: a failure always reaches the
 // user, a success never shows a message, and the path is passed as one argument, never to a shell.
-#include "firing/alarm_actions.h"
+#include "core/firing/alarm_actions.h"
+#include "core/model/clock.h"
+#include "core/settings/settings.h"
 #include "modal_script.h"
-#include "model/clock.h"
 #include "platform/desktop_opener.h"
-#include "platform/file_opener.h"
 #include "platform/help_viewer.h"
-#include "settings/options.h"
+#include "platform/system_file_opener.h"
 #include "support/temp_skin_folder.h"
-#include "ui/app/almanac_dlg.h"
-#include "ui/app/almanac_shell.h"
+#include "ui/app/main_window.h"
+#include "ui/app/main_window_controller.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,7 +63,7 @@ private:
 
 QString OpenError(const QString& path)
 {
-    return CFileOpener::ErrorText(path);
+    return SystemFileOpener::ErrorText(path);
 }
 
 struct Ending
@@ -90,7 +90,7 @@ TEST(DesktopOpener, AFailureOfTheOpenerReachesTheUserAfterwards)
         const QString path = opener.Folder() + QStringLiteral("/tea $(touch pwned); time.txt");
         QFile(path).open(QIODevice::WriteOnly);
         QStringList errors;
-        CFileOpener files(OpenWithDesktop, [&](const QString& text) { errors << text; });
+        SystemFileOpener files(OpenWithDesktop, [&](const QString& text) { errors << text; });
         files.OpenOrRun(path.toStdString());
         EXPECT_TRUE(errors.isEmpty()) << "nothing is known yet when the opener has only started";
         FakeOpener::WaitForOpeners();
@@ -111,15 +111,15 @@ TEST(DesktopOpener, TheSystemPlayerSaysSoWhenNothingPlaysTheFile)
     const QString song = dir.filePath(QStringLiteral("song.ogg"));
     QFile(song).open(QIODevice::WriteOnly);
     QStringList errors;
-    CFileOpener files(OpenWithDesktop, [&](const QString& text) { errors << text; });
-    class Silent : public IMediaPlayer, public ISpeech, public IPowerOff
+    SystemFileOpener files(OpenWithDesktop, [&](const QString& text) { errors << text; });
+    class Silent : public MediaPlayer, public Speech, public PowerOff
     {
         void Play(const std::string&, bool) override { ADD_FAILURE() << "the inside player played"; }
         void Stop() override {}
         void Speak(const std::string&) override {}
-        void PowerOff() override {}
+        void TurnOff() override {}
     } silent;
-    CAlarmActions actions(silent, silent, files, silent);
+    AlarmActions actions(silent, silent, files, silent);
     actions.PlaySoundFile(song.toStdString(), true, false);
     FakeOpener::WaitForOpeners();
     QApplication::processEvents();
@@ -162,15 +162,15 @@ TEST(DesktopOpener, HelpThatCannotBeShownNamesThePage)
 TEST(DesktopOpener, FreeNotesThatCannotBeOpenedAreReported)
 {
     TempSkinFolder folder;
-    FixedClock clock(COleDateTime(2007, 3, 9, 10, 0, 0));
+    FixedClock clock(DateTime(2007, 3, 9, 10, 0, 0));
     ScopedClock scopedClock(clock);
-    Options().dataFolder = (folder.Root() / "data").string() + "/";
-    QDir().mkpath(QString::fromStdString(Options().dataFolder));
+    ProcessSettings().dataFolder = (folder.Root() / "data").string() + "/";
+    QDir().mkpath(QString::fromStdString(ProcessSettings().dataFolder));
     folder.AddSkin("Test", "");
-    CAlmanacDlg window;
-    CAlmanacShell shell(window, AlarmActions());
+    MainWindow window;
+    MainWindowController shell(window, ProcessActions());
     shell.Init(false);
-    const QString notes = QString::fromStdString(Options().NotesPath());
+    const QString notes = QString::fromStdString(ProcessSettings().NotesPath());
     for (const Ending& ending : kEndings) {
         SCOPED_TRACE(ending.what);
         FakeOpener opener(ending.script);

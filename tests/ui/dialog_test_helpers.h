@@ -2,8 +2,8 @@
 // bytes for exact comparison.
 #pragma once
 
-#include "model/alarm_archive.h"
-#include "model/msg.h"
+#include "core/model/alarm.h"
+#include "core/model/alarm_archive.h"
 
 #include <QComboBox>
 #include <QWidget>
@@ -24,10 +24,10 @@ inline void Choose(QComboBox* list, int index)
 }
 
 // Every stored field of a record, for "exactly as it was".
-inline std::vector<uint8_t> RecordBytes(const CMsg& msg)
+inline std::vector<uint8_t> RecordBytes(const Alarm& msg)
 {
     MemorySink sink;
-    CArchiveWriter out(sink);
+    ArchiveWriter out(sink);
     WriteMsg(out, msg, 5);
     out.Flush();
     return sink.Bytes();

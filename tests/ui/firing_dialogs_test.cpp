@@ -1,10 +1,10 @@
 // firing_dialogs_test.cpp - the alarm message and shut-down windows: their texts, controls and results.
 #include "audio_helpers.h"
 
-#include "firing/firing_windows.h"
-#include "model/msg.h"
-#include "ui/firing/messenger_dlg.h"
-#include "ui/firing/shut_down_dlg.h"
+#include "core/firing/firing_windows.h"
+#include "core/model/alarm.h"
+#include "ui/firing/alarm_message_dialog.h"
+#include "ui/firing/power_off_dialog.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -13,11 +13,11 @@
 #include <gtest/gtest.h>
 
 namespace {
-CMsg Alarm(int h, int m, const std::string& text, int snooze)
+Alarm MakeAlarm(int h, int m, const std::string& text, int snooze)
 {
-    CMsg alarm(h, m);
-    alarm.sText = text;
-    alarm.nSnoozeMinutes = snooze;
+    Alarm alarm(h, m);
+    alarm.text = text;
+    alarm.snoozeMinutes = snooze;
     return alarm;
 }
 
@@ -42,14 +42,14 @@ void PrintTo(const TextCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class MessengerTextTest : public ::testing::TestWithParam<TextCase>
+class AlarmMessageTextTest : public ::testing::TestWithParam<TextCase>
 {
 };
 
-TEST_P(MessengerTextTest, ShowsTheTimeAndTheText)
+TEST_P(AlarmMessageTextTest, ShowsTheTimeAndTheText)
 {
-    CMsg alarm = Alarm(GetParam().h, GetParam().m, GetParam().text, 0);
-    CMessengerDlg dialog(alarm);
+    Alarm alarm = MakeAlarm(GetParam().h, GetParam().m, GetParam().text, 0);
+    AlarmMessageDialog dialog(alarm);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Chime Warden: Alarm Message"));
     EXPECT_TRUE(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(dialog.Heading(), QString::fromLatin1(GetParam().heading));
@@ -57,18 +57,18 @@ TEST_P(MessengerTextTest, ShowsTheTimeAndTheText)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Messenger, MessengerTextTest,
+    AlarmMessage, AlarmMessageTextTest,
     ::testing::Values(TextCase{"EmptyText", 7, 5, "", "ALARM MESSAGE AT 07:05", "No message."},
                       TextCase{"LineBreak", 23, 59, "Tea\r\nnow", "ALARM MESSAGE AT 23:59", "Tea\nnow"}),
     [](const ::testing::TestParamInfo<TextCase>& c) { return std::string(c.param.name); });
 
-class MessengerTest : public ::testing::Test
+class AlarmMessageTest : public ::testing::Test
 {
 protected:
     void Open(int snooze)
     {
-        alarm = Alarm(10, 0, "tea", snooze);
-        dialog = std::make_unique<CMessengerDlg>(alarm);
+        alarm = MakeAlarm(10, 0, "tea", snooze);
+        dialog = std::make_unique<AlarmMessageDialog>(alarm);
         dialog->show();
         snoozeList = Child<QComboBox>(*dialog, "snoozeList");
         stop = Child<QPushButton>(*dialog, "stopButton");
@@ -81,14 +81,14 @@ protected:
         emit snoozeList->activated(index);
     }
 
-    CMsg alarm;
-    std::unique_ptr<CMessengerDlg> dialog;
+    Alarm alarm;
+    std::unique_ptr<AlarmMessageDialog> dialog;
     QComboBox* snoozeList = nullptr;
     QPushButton* stop = nullptr;
     QPushButton* cont = nullptr;
 };
 
-TEST_F(MessengerTest, ListsTheNineSnoozeChoicesWithTheAlarmsOneSelected)
+TEST_F(AlarmMessageTest, ListsTheNineSnoozeChoicesWithTheAlarmsOneSelected)
 {
     Open(60);
     ASSERT_EQ(snoozeList->count(), 9);
@@ -98,7 +98,7 @@ TEST_F(MessengerTest, ListsTheNineSnoozeChoicesWithTheAlarmsOneSelected)
     EXPECT_TRUE(cont->isVisible());
 }
 
-TEST_F(MessengerTest, ContinueShowsOnlyForASnoozeAndTakesTheFocus)
+TEST_F(AlarmMessageTest, ContinueShowsOnlyForASnoozeAndTakesTheFocus)
 {
     Open(0);
     EXPECT_EQ(snoozeList->currentIndex(), 0);
@@ -106,28 +106,28 @@ TEST_F(MessengerTest, ContinueShowsOnlyForASnoozeAndTakesTheFocus)
     EXPECT_EQ(dialog->focusWidget(), stop);
 
     Choose(2);
-    EXPECT_EQ(alarm.nSnoozeMinutes, 10);
+    EXPECT_EQ(alarm.snoozeMinutes, 10);
     EXPECT_TRUE(cont->isVisible());
     EXPECT_EQ(dialog->focusWidget(), cont);
 
     Choose(0);
-    EXPECT_EQ(alarm.nSnoozeMinutes, 0);
+    EXPECT_EQ(alarm.snoozeMinutes, 0);
     EXPECT_FALSE(cont->isVisible());
     EXPECT_EQ(dialog->focusWidget(), stop);
 }
 
-TEST_F(MessengerTest, ChoosingWithTheKeyboardSetsTheSnooze)
+TEST_F(AlarmMessageTest, ChoosingWithTheKeyboardSetsTheSnooze)
 {
     Open(5);
     snoozeList->setFocus();
     QTest::keyClick(snoozeList, Qt::Key_Down);
-    EXPECT_EQ(alarm.nSnoozeMinutes, 10);
+    EXPECT_EQ(alarm.snoozeMinutes, 10);
 }
 
 struct ResultCase
 {
     const char* name;
-    std::function<void(CMessengerDlg&)> act;
+    std::function<void(AlarmMessageDialog&)> act;
     int result;
 };
 
@@ -136,11 +136,11 @@ void PrintTo(const ResultCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class MessengerResultTest : public MessengerTest, public ::testing::WithParamInterface<ResultCase>
+class AlarmMessageResultTest : public AlarmMessageTest, public ::testing::WithParamInterface<ResultCase>
 {
 };
 
-TEST_P(MessengerResultTest, ClosesWithTheChoiceAndKeepsTheChosenSnooze)
+TEST_P(AlarmMessageResultTest, ClosesWithTheChoiceAndKeepsTheChosenSnooze)
 {
     Open(0);
     Choose(5);
@@ -148,23 +148,24 @@ TEST_P(MessengerResultTest, ClosesWithTheChoiceAndKeepsTheChosenSnooze)
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), GetParam().result);
     // The window itself never ends a snooze; the heartbeat does on Stop.
-    EXPECT_EQ(alarm.nSnoozeMinutes, 60);
+    EXPECT_EQ(alarm.snoozeMinutes, 60);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Messenger, MessengerResultTest,
+    AlarmMessage, AlarmMessageResultTest,
     ::testing::Values(
-        ResultCase{"Stop", [](CMessengerDlg& d) { Child<QPushButton>(d, "stopButton")->click(); },
+        ResultCase{"Stop", [](AlarmMessageDialog& d) { Child<QPushButton>(d, "stopButton")->click(); },
                    MessageChoice::Stop},
-        ResultCase{"Continue", [](CMessengerDlg& d) { Child<QPushButton>(d, "continueButton")->click(); },
+        ResultCase{"Continue",
+                   [](AlarmMessageDialog& d) { Child<QPushButton>(d, "continueButton")->click(); },
                    MessageChoice::Continue},
-        ResultCase{"Edit", [](CMessengerDlg& d) { Child<QPushButton>(d, "editButton")->click(); },
+        ResultCase{"Edit", [](AlarmMessageDialog& d) { Child<QPushButton>(d, "editButton")->click(); },
                    MessageChoice::Edit},
-        ResultCase{"Escape", [](CMessengerDlg& d) { QTest::keyClick(&d, Qt::Key_Escape); },
+        ResultCase{"Escape", [](AlarmMessageDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); },
                    MessageChoice::Closed},
-        ResultCase{"CloseBox", [](CMessengerDlg& d) { d.close(); }, MessageChoice::Closed},
+        ResultCase{"CloseBox", [](AlarmMessageDialog& d) { d.close(); }, MessageChoice::Closed},
         ResultCase{"EnterInTheList",
-                   [](CMessengerDlg& d) {
+                   [](AlarmMessageDialog& d) {
                        auto* list = Child<QComboBox>(d, "snoozeList");
                        list->setFocus();
                        QTest::keyClick(list, Qt::Key_Return);
@@ -172,9 +173,9 @@ INSTANTIATE_TEST_SUITE_P(
                    MessageChoice::Stop}),
     [](const ::testing::TestParamInfo<ResultCase>& c) { return std::string(c.param.name); });
 
-TEST(ShutDownDlgTest, CountsDownOnceATickAndClosesAtZero)
+TEST(ShutDownDialogTest, CountsDownOnceATickAndClosesAtZero)
 {
-    CShutDownDlg dialog(10, nullptr, 20);
+    PowerOffDialog dialog(10, nullptr, 20);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Chime Warden Shut Down "));
     auto* box = Child<QLineEdit>(dialog, "secondsBox");
     EXPECT_EQ(box->text(), QStringLiteral("10"));
@@ -188,10 +189,10 @@ TEST(ShutDownDlgTest, CountsDownOnceATickAndClosesAtZero)
     EXPECT_FALSE(dialog.Cancelled());
 }
 
-TEST(ShutDownDlgTest, CancelStopsTheCountdown)
+TEST(ShutDownDialogTest, CancelStopsTheCountdown)
 {
     for (const bool escape : {false, true}) {
-        CShutDownDlg dialog(10, nullptr, 20);
+        PowerOffDialog dialog(10, nullptr, 20);
         dialog.show();
         if (escape)
             QTest::keyClick(&dialog, Qt::Key_Escape);

@@ -1,15 +1,15 @@
 // The main window's behaviour: date navigation, the past-date text, bold days, commands, exit.
-#include "firing/alarm_actions.h"
-#include "firing/busy_flag.h"
-#include "model/clock.h"
-#include "model/msg_store.h"
-#include "settings/options.h"
+#include "core/firing/alarm_actions.h"
+#include "core/firing/busy_flag.h"
+#include "core/model/alarm_store.h"
+#include "core/model/clock.h"
+#include "core/settings/settings.h"
 #include "support/temp_skin_folder.h"
-#include "ui/app/almanac_app.h"
-#include "ui/app/almanac_dlg.h"
-#include "ui/app/almanac_shell.h"
-#include "ui/controls/qf_calendar.h"
-#include "ui/controls/static_text.h"
+#include "ui/app/application.h"
+#include "ui/app/main_window.h"
+#include "ui/app/main_window_controller.h"
+#include "ui/controls/month_calendar.h"
+#include "ui/controls/skin_text.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -21,18 +21,18 @@
 
 namespace {
 
-class RecordingEditor : public IAlarmEditor
+class RecordingEditor : public AlarmEditor
 {
 public:
-    bool EditAlarm(CMsg& msg, COleDateTime& date, bool isNew) override
+    bool EditAlarm(Alarm& msg, DateTime& date, bool isNew) override
     {
-        calls.push_back({msg.tmAlarm, date, isNew, BusyFlag()});
+        calls.push_back({msg.time, date, isNew, BusyFlag()});
         return false;
     }
     struct Call
     {
-        CHourMinute time;
-        COleDateTime date;
+        TimeOfDay time;
+        DateTime date;
         bool isNew;
         int busy;
     };
@@ -44,14 +44,14 @@ class MainWindowTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Options().dataFolder = (folder.Root() / "data").string() + "/";
-        Options().bBoldDatesOn = 1;
+        ProcessSettings().dataFolder = (folder.Root() / "data").string() + "/";
+        ProcessSettings().boldDatesOn = 1;
     }
-    void Start(const COleDateTime& now)
+    void Start(const DateTime& now)
     {
         clock.Set(now);
-        window = std::make_unique<CAlmanacDlg>();
-        shell = std::make_unique<CAlmanacShell>(*window, AlarmActions());
+        window = std::make_unique<MainWindow>();
+        shell = std::make_unique<MainWindowController>(*window, ProcessActions());
         shell->SetAlarmEditor(&editor);
         shell->Init(false);
     }
@@ -64,14 +64,14 @@ protected:
     {
         return QLocale::system().standaloneMonthName(month, QLocale::LongFormat);
     }
-    COleDateTime Selected() const { return shell->Store().SelectedDate(); }
+    DateTime Selected() const { return shell->Store().SelectedDate(); }
 
     TempSkinFolder folder;
     FixedClock clock;
     ScopedClock scopedClock{clock};
     RecordingEditor editor;
-    std::unique_ptr<CAlmanacDlg> window;
-    std::unique_ptr<CAlmanacShell> shell;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<MainWindowController> shell;
 };
 
 // Clicks a button of the next modal dialog once it is up.
@@ -89,18 +89,18 @@ TEST_F(MainWindowTest, MonthButtonsMoveByOneMonthWithTheFixedFebruary)
 {
     const struct
     {
-        COleDateTime start;
+        DateTime start;
         int controlId;
-        COleDateTime expected;
+        DateTime expected;
         QString text;
     } cases[] = {
-        {COleDateTime(2007, 1, 31, 10, 0, 0), CAlmanacDlg::kNextBtn, COleDateTime(2007, 2, 28, 0, 0, 0),
+        {DateTime(2007, 1, 31, 10, 0, 0), MainWindow::kNextButton, DateTime(2007, 2, 28, 0, 0, 0),
          Month(2) + "-2007"},
-        {COleDateTime(2008, 1, 31, 10, 0, 0), CAlmanacDlg::kNextBtn, COleDateTime(2008, 2, 28, 0, 0, 0),
+        {DateTime(2008, 1, 31, 10, 0, 0), MainWindow::kNextButton, DateTime(2008, 2, 28, 0, 0, 0),
          Month(2) + "-2008"},
-        {COleDateTime(2007, 12, 15, 10, 0, 0), CAlmanacDlg::kNextBtn, COleDateTime(2008, 1, 15, 0, 0, 0),
+        {DateTime(2007, 12, 15, 10, 0, 0), MainWindow::kNextButton, DateTime(2008, 1, 15, 0, 0, 0),
          Month(1) + "-2008"},
-        {COleDateTime(2007, 3, 31, 10, 0, 0), CAlmanacDlg::kPrevBtn, COleDateTime(2007, 2, 28, 0, 0, 0),
+        {DateTime(2007, 3, 31, 10, 0, 0), MainWindow::kPrevButton, DateTime(2007, 2, 28, 0, 0, 0),
          Month(2) + "-2007"},
     };
     for (const auto& c : cases) {
@@ -116,41 +116,41 @@ TEST_F(MainWindowTest, MonthButtonsMoveByOneMonthWithTheFixedFebruary)
 
 TEST_F(MainWindowTest, PastDateTextFollowsTheSelectedDay)
 {
-    Start(COleDateTime(2007, 3, 9, 10, 0, 0));
+    Start(DateTime(2007, 3, 9, 10, 0, 0));
     EXPECT_FALSE(shell->PastWarningShown());
     emit shell->Calendar()->View()->selectionChanged(QDate(2007, 3, 8));
     EXPECT_TRUE(shell->PastWarningShown());
-    EXPECT_EQ(Selected(), COleDateTime(2007, 3, 8, 1, 1, 1));
-    emit window->buttonClicked(CAlmanacDlg::kTodayBtn);
+    EXPECT_EQ(Selected(), DateTime(2007, 3, 8, 1, 1, 1));
+    emit window->buttonClicked(MainWindow::kTodayButton);
     EXPECT_FALSE(shell->PastWarningShown());
-    EXPECT_EQ(Selected(), COleDateTime(2007, 3, 9, 10, 0, 0));
+    EXPECT_EQ(Selected(), DateTime(2007, 3, 9, 10, 0, 0));
 }
 
 TEST_F(MainWindowTest, CalendarMarksExactlyTheDaysWithAlarmFiles)
 {
-    clock.Set(COleDateTime(2007, 3, 9, 10, 0, 0));
-    for (const auto& date : {COleDateTime(2007, 3, 3, 0, 0, 0), COleDateTime(2007, 3, 17, 0, 0, 0),
-                             COleDateTime(2007, 4, 3, 0, 0, 0)}) {
-        CMsg msg(23, 0);
-        ASSERT_TRUE(CMsgStore::SaveFile({msg}, Options().dataFolder + CMsgStore::FileName(date)));
+    clock.Set(DateTime(2007, 3, 9, 10, 0, 0));
+    for (const auto& date :
+         {DateTime(2007, 3, 3, 0, 0, 0), DateTime(2007, 3, 17, 0, 0, 0), DateTime(2007, 4, 3, 0, 0, 0)}) {
+        Alarm msg(23, 0);
+        ASSERT_TRUE(AlarmStore::SaveFile({msg}, ProcessSettings().dataFolder + AlarmStore::FileName(date)));
     }
     Start(clock.Now());
     EXPECT_EQ(shell->Calendar()->View()->BoldDays(), (1u << 2) | (1u << 16));
 
-    Options().bBoldDatesOn = 0;
+    ProcessSettings().boldDatesOn = 0;
     shell->RecomputeBoldDates();
     EXPECT_EQ(shell->Calendar()->View()->BoldDays(), 0u);
 }
 
 TEST_F(MainWindowTest, NewButtonAndCalendarOpenTheAlarmDialogWhileBusy)
 {
-    Start(COleDateTime(2007, 3, 9, 8, 0, 0));
-    emit window->buttonClicked(CAlmanacDlg::kNewBtn);
+    Start(DateTime(2007, 3, 9, 8, 0, 0));
+    emit window->buttonClicked(MainWindow::kNewButton);
     emit shell->Calendar()->newAlarmOnDate(QDate(2007, 3, 20));
     ASSERT_EQ(editor.calls.size(), 2u);
-    EXPECT_EQ(editor.calls[0].time, CHourMinute(9, 0));
+    EXPECT_EQ(editor.calls[0].time, TimeOfDay(9, 0));
     EXPECT_EQ(editor.calls[0].date.GetDay(), 9);
-    EXPECT_EQ(editor.calls[1].time, CHourMinute(12, 0));
+    EXPECT_EQ(editor.calls[1].time, TimeOfDay(12, 0));
     EXPECT_EQ(editor.calls[1].date.GetDay(), 20);
     for (const auto& call : editor.calls) {
         EXPECT_TRUE(call.isNew);
@@ -161,16 +161,16 @@ TEST_F(MainWindowTest, NewButtonAndCalendarOpenTheAlarmDialogWhileBusy)
 
 TEST_F(MainWindowTest, HideShowAndTheExitQuestion)
 {
-    Start(COleDateTime(2007, 3, 9, 8, 0, 0));
+    Start(DateTime(2007, 3, 9, 8, 0, 0));
     window->show();
-    emit window->buttonClicked(CAlmanacDlg::kHideBtn);
+    emit window->buttonClicked(MainWindow::kHideButton);
     EXPECT_FALSE(window->isVisible());
     shell->Show();
     EXPECT_TRUE(window->isVisible());
 
-    QSignalSpy exit(shell.get(), &CAlmanacShell::exitRequested);
+    QSignalSpy exit(shell.get(), &MainWindowController::exitRequested);
     AnswerNextDialog(QStringLiteral("return"));
-    emit window->buttonClicked(CAlmanacDlg::kExitBtn);
+    emit window->buttonClicked(MainWindow::kExitButton);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(exit.count(), 0);
 
@@ -188,9 +188,9 @@ TEST_F(MainWindowTest, HideShowAndTheExitQuestion)
 
 TEST(StartUp, OnlyACommandLineEndingInStartUpStartsHidden)
 {
-    EXPECT_TRUE(CAlmanacApp::StartsHidden({"ChimeWarden", "StartUp"}));
-    EXPECT_TRUE(CAlmanacApp::StartsHidden({"/usr/bin/ChimeWarden", "-x", "--StartUp"}));
-    EXPECT_FALSE(CAlmanacApp::StartsHidden({"ChimeWarden", "startup"}));
-    EXPECT_FALSE(CAlmanacApp::StartsHidden({"ChimeWarden", "StartUp", "now"}));
-    EXPECT_FALSE(CAlmanacApp::StartsHidden({"StartU"}));
+    EXPECT_TRUE(Application::StartsHidden({"ChimeWarden", "StartUp"}));
+    EXPECT_TRUE(Application::StartsHidden({"/usr/bin/ChimeWarden", "-x", "--StartUp"}));
+    EXPECT_FALSE(Application::StartsHidden({"ChimeWarden", "startup"}));
+    EXPECT_FALSE(Application::StartsHidden({"ChimeWarden", "StartUp", "now"}));
+    EXPECT_FALSE(Application::StartsHidden({"StartU"}));
 }

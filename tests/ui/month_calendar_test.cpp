@@ -1,7 +1,7 @@
 // The month calendar under the mouse and the keyboard: double-clicks on grey days of the months
 // before and after, and the first and last days the program can hold.
+#include "ui/controls/month_calendar.h"
 #include "ui/controls/month_view.h"
-#include "ui/controls/qf_calendar.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -16,7 +16,7 @@ protected:
         calendar.resize(210, 178);
         calendar.show();
     }
-    CMonthView* View() const { return calendar.View(); }
+    MonthView* View() const { return calendar.View(); }
     // What the view gets of a person's double-click: press, release, double-click, release.
     void DoubleClick(QPoint at)
     {
@@ -25,7 +25,7 @@ protected:
         QTest::mouseRelease(View(), Qt::LeftButton, Qt::NoModifier, at);
     }
 
-    CQFCalendar calendar{nullptr};
+    MonthCalendar calendar{nullptr};
 };
 } // namespace
 
@@ -46,8 +46,8 @@ TEST_F(MonthCalendarTest, DoubleClickCreatesTheAlarmOnTheDayClicked)
         calendar.SetSelectedDate(c.shown);
         const QRect cell = View()->CellRect(c.clicked);
         ASSERT_FALSE(cell.isEmpty());
-        QSignalSpy newAlarm(&calendar, &CQFCalendar::newAlarmOnDate);
-        QSignalSpy selected(&calendar, &CQFCalendar::dateSelected);
+        QSignalSpy newAlarm(&calendar, &MonthCalendar::newAlarmOnDate);
+        QSignalSpy selected(&calendar, &MonthCalendar::dateSelected);
         DoubleClick(cell.center());
         ASSERT_EQ(newAlarm.size(), 1);
         EXPECT_EQ(newAlarm.at(0).at(0).toDate(), c.clicked);
@@ -75,8 +75,8 @@ TEST_F(MonthCalendarTest, NoDayBeyondTheFirstAndLastValidDays)
         const QRect cell = View()->CellRect(c.outside);
         ASSERT_FALSE(cell.isEmpty());
         EXPECT_FALSE(View()->DateAt(cell.center()).isValid());
-        QSignalSpy selected(&calendar, &CQFCalendar::dateSelected);
-        QSignalSpy newAlarm(&calendar, &CQFCalendar::newAlarmOnDate);
+        QSignalSpy selected(&calendar, &MonthCalendar::dateSelected);
+        QSignalSpy newAlarm(&calendar, &MonthCalendar::newAlarmOnDate);
         DoubleClick(cell.center());
         View()->setFocus();
         QTest::keyClick(View(), c.towardsIt);

@@ -1,6 +1,6 @@
 // Powering off through the login manager, with a fake manager: no test here can power off. A
 // refusal or a missing manager is told to the user; only "yes" and "challenge" ask to power off.
-#include "platform/exit_windows.h"
+#include "platform/logind_power_off.h"
 
 #include <QDBusMessage>
 #include <QStringList>
@@ -19,7 +19,7 @@ public:
         calls << QStringLiteral("CanPowerOff");
         done(answer, canError);
     }
-    void PowerOff(bool interactive, std::function<void(const QString& error)> failed) override
+    void TurnOff(bool interactive, std::function<void(const QString& error)> failed) override
     {
         calls << (interactive ? QStringLiteral("PowerOff interactive") : QStringLiteral("PowerOff"));
         if (!powerOffError.isEmpty())
@@ -27,7 +27,7 @@ public:
     }
 };
 
-TEST(PowerOff, OnlyAnAllowedUserAsksToPowerOffAndEveryRefusalIsTold)
+TEST(TurnOff, OnlyAnAllowedUserAsksToPowerOffAndEveryRefusalIsTold)
 {
     struct Case
     {
@@ -65,16 +65,16 @@ TEST(PowerOff, OnlyAnAllowedUserAsksToPowerOffAndEveryRefusalIsTold)
         manager->canError = c.canError;
         manager->powerOffError = c.powerOffError;
         QStringList messages;
-        CExitWindows power(manager, [&](const QString& text) { messages << text; });
-        power.PowerOff();
+        LogindPowerOff power(manager, [&](const QString& text) { messages << text; });
+        power.TurnOff();
         EXPECT_EQ(manager->calls, c.calls);
         EXPECT_EQ(messages,
-                  c.reason.isEmpty() ? QStringList{} : QStringList{CExitWindows::RefusedText(c.reason)});
+                  c.reason.isEmpty() ? QStringList{} : QStringList{LogindPowerOff::RefusedText(c.reason)});
     }
-    EXPECT_TRUE(CExitWindows::RefusedText(QStringLiteral("why")).endsWith(QStringLiteral("\nwhy")));
+    EXPECT_TRUE(LogindPowerOff::RefusedText(QStringLiteral("why")).endsWith(QStringLiteral("\nwhy")));
 }
 
-TEST(PowerOff, TheLoginManagersRepliesAreRead)
+TEST(TurnOff, TheLoginManagersRepliesAreRead)
 {
     const QDBusMessage call = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),

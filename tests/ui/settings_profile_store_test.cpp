@@ -1,7 +1,7 @@
-// Settings store on QSettings: the user's file, sections, UTF-8 texts, defaults and write failures.
-#include "model/msg.h"
+// Values store on QSettings: the user's file, sections, UTF-8 texts, defaults and write failures.
+#include "core/model/alarm.h"
+#include "core/settings/settings.h"
 #include "platform/settings_profile_store.h"
-#include "settings/options.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,20 +70,20 @@ TEST_F(SettingsProfileStoreTest, OptionsSurviveARestartThroughTheStore)
     NoFolderLocator folders;
     SettingsProfileStore store;
     SetProfileStore(&store);
-    COptions confirmed(folders, COptions::SkinsLookup::Skip);
-    confirmed.bShowWeeksCounter = 0;
-    confirmed.nFirstWeekNum = 5;
-    confirmed.sCurSking = "Night";
+    Settings confirmed(folders, Settings::SkinsLookup::Skip);
+    confirmed.showWeekCounter = 0;
+    confirmed.firstWeekNumber = 5;
+    confirmed.skinName = "Night";
     EXPECT_TRUE(confirmed.Save());
 
     SettingsProfileStore restartedStore;
     SetProfileStore(&restartedStore);
-    COptions restarted(folders, COptions::SkinsLookup::Skip);
+    Settings restarted(folders, Settings::SkinsLookup::Skip);
     restarted.Load();
     SetProfileStore(nullptr);
-    EXPECT_EQ(restarted.bShowWeeksCounter, 0);
-    EXPECT_EQ(restarted.nFirstWeekNum, 5);
-    EXPECT_EQ(restarted.sCurSking, "Night");
+    EXPECT_EQ(restarted.showWeekCounter, 0);
+    EXPECT_EQ(restarted.firstWeekNumber, 5);
+    EXPECT_EQ(restarted.skinName, "Night");
 }
 
 TEST_F(SettingsProfileStoreTest, WriteThatCannotReachTheDiskFails)
@@ -182,14 +182,14 @@ TEST_F(SettingsProfileStoreTest, ANewAlarmTakesTheHandWrittenPresetting)
     SettingsProfileStore store;
     SetProfileStore(&store);
     NoFolderLocator folders;
-    COptions options(folders, COptions::SkinsLookup::Skip);
+    Settings options(folders, Settings::SkinsLookup::Skip);
     SetOptions(&options);
-    const CMsg alarm(8, 0);
+    const Alarm alarm(8, 0);
     SetOptions(nullptr);
     SetProfileStore(nullptr);
-    EXPECT_EQ(alarm.nFlags, 6u);
-    EXPECT_EQ(alarm.sText, "Tea, then the post");
-    EXPECT_EQ(alarm.nSnoozeMinutes, 10);
+    EXPECT_EQ(alarm.flags, 6u);
+    EXPECT_EQ(alarm.text, "Tea, then the post");
+    EXPECT_EQ(alarm.snoozeMinutes, 10);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The application shell: one copy per user, the tray icon's tooltip and menu, the exit question.
 #include "platform/single_instance.h"
-#include "ui/app/exit_dlg.h"
+#include "ui/app/exit_dialog.h"
 #include "ui/app/tray_icon.h"
 
 #include <QFile>
@@ -73,17 +73,17 @@ TEST(SingleInstance, ALiveCopyThatDoesNotAnswerIsNeverTakenOver)
 
 TEST(TrayIcon, TooltipIsCutAt127Characters)
 {
-    CTrayIcon tray;
+    TrayIcon tray;
     tray.SetTrayProbe([] { return true; });
     tray.Add(QStringLiteral("Chime Warden"));
     tray.SetTooltip(QString(200, QLatin1Char('x')));
     EXPECT_EQ(tray.Tooltip().size(), 127);
-    EXPECT_EQ(CTrayIcon::CutTooltip(QStringLiteral("short")), QStringLiteral("short"));
+    EXPECT_EQ(TrayIcon::CutTooltip(QStringLiteral("short")), QStringLiteral("short"));
 }
 
 TEST(TrayIcon, EntryIsAddedAgainOnlyWhenTheTrayCameBack)
 {
-    CTrayIcon tray;
+    TrayIcon tray;
     qint64 now = 0;
     bool trayThere = false;
     tray.SetRenewalClock([&] { return now; });
@@ -96,14 +96,14 @@ TEST(TrayIcon, EntryIsAddedAgainOnlyWhenTheTrayCameBack)
     } minutes[] = {{false, 0}, {true, 1}, {true, 1}, {true, 1}, {false, 1}, {true, 2}, {true, 2}};
     for (const auto& m : minutes) {
         SCOPED_TRACE(now);
-        now += CTrayIcon::kRenewalMs + 1;
+        now += TrayIcon::kRenewalMs + 1;
         trayThere = m.trayThere;
         tray.SetTooltip(QStringLiteral("08:00 Wake up"));
         EXPECT_EQ(tray.Additions(), m.additions);
         EXPECT_EQ(tray.Tooltip(), QStringLiteral("08:00 Wake up"));
     }
     tray.Remove(); // Exit Program: the entry stays away
-    now += CTrayIcon::kRenewalMs + 1;
+    now += TrayIcon::kRenewalMs + 1;
     tray.SetTooltip(QString());
     EXPECT_EQ(tray.Additions(), 2);
     EXPECT_FALSE(tray.IsAdded());
@@ -111,12 +111,12 @@ TEST(TrayIcon, EntryIsAddedAgainOnlyWhenTheTrayCameBack)
 
 TEST(TrayIcon, ASingleClickShowsTheWindowAndAFollowingDoubleClickDoesNotAgain)
 {
-    CTrayIcon tray;
+    TrayIcon tray;
     qint64 now = 0;
     tray.SetRenewalClock([&] { return now; });
     auto* icon = tray.findChild<QSystemTrayIcon*>();
     ASSERT_NE(icon, nullptr);
-    QSignalSpy shows(&tray, &CTrayIcon::showRequested);
+    QSignalSpy shows(&tray, &TrayIcon::showRequested);
     const auto click = [&](QSystemTrayIcon::ActivationReason reason, qint64 at) {
         now = at;
         emit icon->activated(reason);
@@ -135,7 +135,7 @@ TEST(TrayIcon, ASingleClickShowsTheWindowAndAFollowingDoubleClickDoesNotAgain)
 
 TEST(TrayIcon, MenuOffersFreeNotesAsBoldDefaultThenOpenOptionsExit)
 {
-    CTrayIcon tray;
+    TrayIcon tray;
     const auto actions = tray.Menu()->actions();
     ASSERT_EQ(actions.size(), 4);
     EXPECT_EQ(actions[0]->text(), QStringLiteral("Free Notes"));
@@ -145,8 +145,8 @@ TEST(TrayIcon, MenuOffersFreeNotesAsBoldDefaultThenOpenOptionsExit)
     EXPECT_EQ(actions[2]->text(), QStringLiteral("O&ptions"));
     EXPECT_EQ(actions[3]->text(), QStringLiteral("&Exit"));
 
-    QSignalSpy exit(&tray, &CTrayIcon::exitRequested);
-    QSignalSpy notes(&tray, &CTrayIcon::freeNotesRequested);
+    QSignalSpy exit(&tray, &TrayIcon::exitRequested);
+    QSignalSpy notes(&tray, &TrayIcon::freeNotesRequested);
     actions[3]->trigger();
     actions[0]->trigger();
     EXPECT_EQ(exit.count(), 1);
@@ -158,20 +158,20 @@ TEST(ExitDialog, EachButtonGivesItsChoiceAndClosingGivesReturn)
     const struct
     {
         const char* button;
-        CExitDlg::Choice choice;
-    } cases[] = {{"hideProgram", CExitDlg::HideProgram},
-                 {"exitProgram", CExitDlg::ExitProgram},
-                 {"return", CExitDlg::Return}};
+        ExitDialog::Choice choice;
+    } cases[] = {{"hideProgram", ExitDialog::HideProgram},
+                 {"exitProgram", ExitDialog::ExitProgram},
+                 {"return", ExitDialog::Return}};
     for (const auto& c : cases) {
-        CExitDlg dlg;
+        ExitDialog dlg;
         dlg.show();
         dlg.findChild<QPushButton*>(QString::fromLatin1(c.button))->click();
         EXPECT_EQ(dlg.GetChoice(), c.choice) << c.button;
     }
-    CExitDlg closed;
+    ExitDialog closed;
     closed.show();
     closed.reject();
-    EXPECT_EQ(closed.GetChoice(), CExitDlg::Return);
+    EXPECT_EQ(closed.GetChoice(), ExitDialog::Return);
     EXPECT_EQ(closed.windowTitle(), QStringLiteral("Chime Warden: Exit warning"));
     EXPECT_TRUE(closed.findChild<QPushButton*>(QStringLiteral("hideProgram"))->isDefault());
 }

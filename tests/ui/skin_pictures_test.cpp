@@ -28,7 +28,7 @@ TEST(CursorFile, PicksTheSizeNearestToThirtyTwoWithItsHotSpotAndMask)
     struct Pixel
     {
         int x, y;
-        QRgb colour;
+        QRgb color;
     } pixels[] = {
         {0, 0, qRgba(255, 255, 255, 255)}, {7, 7, qRgba(255, 255, 255, 255)}, {0, 8, qRgba(0, 0, 0, 255)},
         {7, 15, qRgba(0, 0, 0, 255)},      {8, 15, qRgba(0, 0, 0, 0)},        {15, 8, qRgba(0, 0, 0, 0)},
@@ -36,7 +36,7 @@ TEST(CursorFile, PicksTheSizeNearestToThirtyTwoWithItsHotSpotAndMask)
     };
     for (const auto& p : pixels) {
         SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
-        EXPECT_EQ(cursor->image.pixel(p.x, p.y), p.colour);
+        EXPECT_EQ(cursor->image.pixel(p.x, p.y), p.color);
     }
 }
 
@@ -116,7 +116,7 @@ TEST(SkinRegion, ShapesCoverWhatTheirCodesSay)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        CGeomParams p;
+        GeometryParams p;
         p.shape = c.shape, p.rgnX = 10, p.rgnY = 20, p.rgnWidth = 100, p.rgnHeight = 50, p.rgnRX = 20,
         p.rgnRY = 20;
         const auto region = ElementRegion(p);
@@ -125,7 +125,7 @@ TEST(SkinRegion, ShapesCoverWhatTheirCodesSay)
         EXPECT_FALSE(region->contains(c.outside));
         EXPECT_EQ(region->boundingRect(), QRect(10, 20, 100, 50));
     }
-    CGeomParams none;
+    GeometryParams none;
     none.shape = 5;
     EXPECT_FALSE(ElementRegion(none));
     const QRegion circle = EllipseRegion(QRect(0, 0, 266, 266));

@@ -1,12 +1,12 @@
 // The skinned main window: outline, saving the layout, pictures of buttons by state, texts, drags.
-#include "firing/busy_flag.h"
+#include "core/firing/busy_flag.h"
 #include "support/bmp_bytes.h"
 #include "support/temp_skin_folder.h"
-#include "ui/app/almanac_dlg.h"
-#include "ui/controls/color_btn.h"
-#include "ui/controls/color_radio_btn.h"
-#include "ui/controls/frame_dlg.h"
-#include "ui/controls/static_text.h"
+#include "ui/app/main_window.h"
+#include "ui/controls/skin_button.h"
+#include "ui/controls/skin_colored_dialog.h"
+#include "ui/controls/skin_text.h"
+#include "ui/controls/skin_toggle_button.h"
 #include "ui/skin/skin.h"
 
 #include <QApplication>
@@ -37,9 +37,9 @@ class SkinnedWindow : public ::testing::Test
 protected:
     SkinnedWindow()
     {
-        Skin().SetWarner([this](const std::string& text) { warnings.push_back(text); });
+        CurrentSkin().SetWarner([this](const std::string& text) { warnings.push_back(text); });
     }
-    ~SkinnedWindow() override { Skin().SetWarner(nullptr); }
+    ~SkinnedWindow() override { CurrentSkin().SetWarner(nullptr); }
 
     // Writes the skin with both pictures and loads it into a new main window.
     void Load(const std::string& ini, const std::string& skin = "Test")
@@ -48,7 +48,7 @@ protected:
         folder.WriteFile(skin, "BkBmp.bmp", Bmp32(BackgroundPicture()).toStdString());
         folder.WriteFile(skin, "Controls.bmp", Bmp32(ControlsPicture()).toStdString());
         if (!window)
-            window = std::make_unique<CAlmanacDlg>();
+            window = std::make_unique<MainWindow>();
         window->LoadAllGeometry();
     }
 
@@ -62,13 +62,13 @@ protected:
     }
 
     static QRgb Drawn(QWidget* widget) { return widget->grab().toImage().pixel(1, 1); }
-    static QRgb ControlsAt(const CGeomParams& p, int column)
+    static QRgb ControlsAt(const GeometryParams& p, int column)
     {
         return ControlsPicture().pixel(p.fromX + column * p.width + 1, p.fromY + 1);
     }
 
     TempSkinFolder folder;
-    std::unique_ptr<CAlmanacDlg> window;
+    std::unique_ptr<MainWindow> window;
     std::vector<std::string> warnings;
 };
 
@@ -102,8 +102,8 @@ TEST_F(SkinnedWindow, OutlineIsTheUnionOfTheElementRegions)
         {"[Main Window]\nRegion=EmptyShape\n", QPoint(1, 1), false},
         {"[Main Window]\nRegion=EmptyShape\n", QPoint(600, 300), false},
         {"[Main Window]\nRegion=EmptyShape\n", QPoint(133, 133), true}, // clock face ellipse
-        {"[Main Window]\nRegion=EmptyShape\n", QPoint(512, 110), true}, // NewBtn's halo
-        {"[Main Window]\nRegion=EmptyShape\n", QPoint(396, 63), true},  // HideBtn's halo
+        {"[Main Window]\nRegion=EmptyShape\n", QPoint(512, 110), true}, // NewButton's halo
+        {"[Main Window]\nRegion=EmptyShape\n", QPoint(396, 63), true},  // HideButton's halo
         {"[Main Window]\nRegion=EmptyShape\n[HideBtn]\nRegion=EmptyShape\n", QPoint(396, 63), false},
         {"[Main Window]\nRegion=Ellipse 0 0 620 380\n", QPoint(310, 190), true},
     };
@@ -160,9 +160,9 @@ TEST_F(SkinnedWindow, SaveAllGeometryWritesThreeKeysPerSectionAndKeepsTheRest)
 TEST_F(SkinnedWindow, PushButtonShowsThePictureOfItsState)
 {
     Load("");
-    CColorBtn* button = window->Button("HelpBtn");
+    SkinButton* button = window->Button("HelpBtn");
     button->moveInterval = 0;
-    const CGeomParams& p = button->params;
+    const GeometryParams& p = button->params;
     EXPECT_EQ(Drawn(button), ControlsAt(p, 0));
 
     const int w = p.width, h = p.height;
@@ -171,11 +171,11 @@ TEST_F(SkinnedWindow, PushButtonShowsThePictureOfItsState)
         QPoint pos;
         int state;
     } moves[] = {
-        {{w / 2, h / 2}, CColorBtn::Hover},  {{-4, h / 2}, CColorBtn::Hover},
-        {{-6, h / 2}, CColorBtn::Normal},    {{w + 4, h / 2}, CColorBtn::Hover},
-        {{w + 6, h / 2}, CColorBtn::Normal}, {{w / 2, -3}, CColorBtn::Hover},
-        {{w / 2, -4}, CColorBtn::Normal},    {{w / 2, h + 2}, CColorBtn::Hover},
-        {{w / 2, h + 3}, CColorBtn::Normal},
+        {{w / 2, h / 2}, SkinButton::Hover},  {{-4, h / 2}, SkinButton::Hover},
+        {{-6, h / 2}, SkinButton::Normal},    {{w + 4, h / 2}, SkinButton::Hover},
+        {{w + 6, h / 2}, SkinButton::Normal}, {{w / 2, -3}, SkinButton::Hover},
+        {{w / 2, -4}, SkinButton::Normal},    {{w / 2, h + 2}, SkinButton::Hover},
+        {{w / 2, h + 3}, SkinButton::Normal},
     };
     for (const auto& m : moves) {
         SCOPED_TRACE(testing::Message() << m.pos.x() << "," << m.pos.y());
@@ -185,14 +185,14 @@ TEST_F(SkinnedWindow, PushButtonShowsThePictureOfItsState)
         EXPECT_EQ(Drawn(button), ControlsAt(p, m.state));
     }
 
-    QSignalSpy clicks(window.get(), &CAlmanacDlg::buttonClicked);
+    QSignalSpy clicks(window.get(), &MainWindow::buttonClicked);
     Send(button, QEvent::MouseButtonPress, {w / 2, h / 2}, Qt::LeftButton);
-    EXPECT_EQ(button->State(), CColorBtn::Pressed);
+    EXPECT_EQ(button->State(), SkinButton::Pressed);
     EXPECT_EQ(Drawn(button), ControlsAt(p, 2));
     Send(button, QEvent::MouseButtonRelease, {w / 2, h / 2}, Qt::LeftButton);
-    EXPECT_EQ(button->State(), CColorBtn::Normal);
+    EXPECT_EQ(button->State(), SkinButton::Normal);
     ASSERT_EQ(clicks.count(), 1);
-    EXPECT_EQ(clicks.at(0).at(0).toInt(), CAlmanacDlg::kHelpBtn);
+    EXPECT_EQ(clicks.at(0).at(0).toInt(), MainWindow::kHelpButton);
 }
 
 TEST_F(SkinnedWindow, HoverFollowsThePointerOverTheWindowWithoutGrabbingIt)
@@ -200,7 +200,7 @@ TEST_F(SkinnedWindow, HoverFollowsThePointerOverTheWindowWithoutGrabbingIt)
     Load("");
     window->move(100, 100);
     window->show();
-    CColorBtn* button = window->Button("HelpBtn");
+    SkinButton* button = window->Button("HelpBtn");
     button->moveInterval = 0;
     const int w = button->params.width, h = button->params.height;
     const auto pointerAt = [&](QPoint pos) { // as the window system moves the real pointer
@@ -212,13 +212,13 @@ TEST_F(SkinnedWindow, HoverFollowsThePointerOverTheWindowWithoutGrabbingIt)
         QPoint pos;
         int state;
     } moves[] = {
-        {{-40, h / 2}, CColorBtn::Normal}, // into the window beside the button
-        {{w / 2, h / 2}, CColorBtn::Hover},    {{-4, h / 2}, CColorBtn::Hover},
-        {{-6, h / 2}, CColorBtn::Normal},      {{w / 2, h / 2}, CColorBtn::Hover},
-        {{w / 2, h + 2}, CColorBtn::Hover},    {{w / 2, h + 3}, CColorBtn::Normal},
-        {{w + 4, h / 2}, CColorBtn::Normal}, // the margin counts only when coming from the button
-        {{w / 2, h / 2}, CColorBtn::Hover},    {{w + 4, h / 2}, CColorBtn::Hover},
-        {{w + 900, h / 2}, CColorBtn::Normal}, // off the window
+        {{-40, h / 2}, SkinButton::Normal}, // into the window beside the button
+        {{w / 2, h / 2}, SkinButton::Hover},    {{-4, h / 2}, SkinButton::Hover},
+        {{-6, h / 2}, SkinButton::Normal},      {{w / 2, h / 2}, SkinButton::Hover},
+        {{w / 2, h + 2}, SkinButton::Hover},    {{w / 2, h + 3}, SkinButton::Normal},
+        {{w + 4, h / 2}, SkinButton::Normal}, // the margin counts only when coming from the button
+        {{w / 2, h / 2}, SkinButton::Hover},    {{w + 4, h / 2}, SkinButton::Hover},
+        {{w + 900, h / 2}, SkinButton::Normal}, // off the window
     };
     for (const auto& m : moves) {
         SCOPED_TRACE(testing::Message() << m.pos.x() << "," << m.pos.y());
@@ -231,17 +231,17 @@ TEST_F(SkinnedWindow, HoverFollowsThePointerOverTheWindowWithoutGrabbingIt)
 TEST_F(SkinnedWindow, PointerMovesCloserThanTheIntervalAreIgnored)
 {
     Load("");
-    CColorBtn* button = window->Button("NewBtn");
+    SkinButton* button = window->Button("NewBtn");
     button->moveInterval = 60 * 60 * 1000; // the load has just noted the time
     Send(button, QEvent::MouseMove, {5, 5});
-    EXPECT_EQ(button->State(), CColorBtn::Normal);
+    EXPECT_EQ(button->State(), SkinButton::Normal);
 }
 
 TEST_F(SkinnedWindow, RadioButtonShowsItsOnPictureOneWidthToTheRight)
 {
     Load("[AmBtn]\nFromPoint=300 300\n");
-    CColorRadioBtn* am = window->RadioButton("AmBtn");
-    const CGeomParams& p = am->params;
+    SkinToggleButton* am = window->RadioButton("AmBtn");
+    const GeometryParams& p = am->params;
     EXPECT_EQ(p.fromX, 300);
     am->SetOn(true);
     EXPECT_EQ(Drawn(am), ControlsAt(p, 1));
@@ -250,15 +250,15 @@ TEST_F(SkinnedWindow, RadioButtonShowsItsOnPictureOneWidthToTheRight)
     EXPECT_TRUE(window->RadioButton("24Btn")->IsOn());
 }
 
-TEST_F(SkinnedWindow, TextColourComesFromTheSkinAndCarriesOver)
+TEST_F(SkinnedWindow, TextColorComesFromTheSkinAndCarriesOver)
 {
-    window = std::make_unique<CAlmanacDlg>();
-    CStaticText* text = window->Text("MonthYearTxt");
-    EXPECT_EQ(text->TextColour(), MakeArgb(255, 255, 0, 0)) << "opaque red until a skin gives one";
+    window = std::make_unique<MainWindow>();
+    SkinText* text = window->Text("MonthYearTxt");
+    EXPECT_EQ(text->TextColor(), MakeArgb(255, 255, 0, 0)) << "opaque red until a skin gives one";
     Load("[MonthYearTxt]\nTextColor=0 0 255\n", "Blue");
-    EXPECT_EQ(text->TextColour(), MakeArgb(255, 0, 0, 255));
+    EXPECT_EQ(text->TextColor(), MakeArgb(255, 0, 0, 255));
     Load("", "Plain");
-    EXPECT_EQ(text->TextColour(), MakeArgb(255, 0, 0, 255)) << "a skin without the key keeps the colour";
+    EXPECT_EQ(text->TextColor(), MakeArgb(255, 0, 0, 255)) << "a skin without the key keeps the colour";
 
     text->SetText(QStringLiteral("MMMM"));
     const QImage drawn = text->grab().toImage();
@@ -275,7 +275,7 @@ TEST_F(SkinnedWindow, DraggingATextMovesTheWholeWindowByThePointerDistance)
     Load("");
     window->move(100, 100);
     window->show();
-    CStaticText* text = window->Text("PastTxt");
+    SkinText* text = window->Text("PastTxt");
     Send(text, QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton);
     EXPECT_EQ(BusyFlag(), 1);
     Send(text, QEvent::MouseMove, {40, 30});
@@ -305,32 +305,33 @@ TEST_F(SkinnedWindow, SkinFileNamesCannotLeaveTheSkinFolder)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Load("[Geometry]\nBkBmp=" + c.name + "\n");
-        EXPECT_EQ(Skin().Background() == other, c.loaded);
+        EXPECT_EQ(CurrentSkin().Background() == other, c.loaded);
     }
 }
 
 TEST_F(SkinnedWindow, MissingFilesAreReplacedByBuiltInOnesNotByTheSkinBefore)
 {
     Load("");
-    EXPECT_EQ(Skin().Controls(), ControlsPicture().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    EXPECT_EQ(CurrentSkin().Controls(),
+              ControlsPicture().convertToFormat(QImage::Format_ARGB32_Premultiplied));
     folder.AddSkin("Bare", "");
     window->LoadAllGeometry();
     const QImage builtIn(QStringLiteral(":/skin/Controls.png"));
     ASSERT_FALSE(builtIn.isNull());
-    EXPECT_EQ(Skin().Controls(), builtIn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
-    EXPECT_EQ(Skin().Background(), QImage(QStringLiteral(":/skin/BkBmp.png")));
+    EXPECT_EQ(CurrentSkin().Controls(), builtIn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    EXPECT_EQ(CurrentSkin().Background(), QImage(QStringLiteral(":/skin/BkBmp.png")));
     EXPECT_TRUE(warnings.empty());
     for (int role = 0; role < kCursorRoleCount; ++role) {
         SCOPED_TRACE(CursorKey(static_cast<CursorRole>(role)));
-        EXPECT_EQ(Skin().Cursor(static_cast<CursorRole>(role)).shape(), Qt::BitmapCursor)
+        EXPECT_EQ(CurrentSkin().Cursor(static_cast<CursorRole>(role)).shape(), Qt::BitmapCursor)
             << "the built-in cursor";
     }
 }
 
-TEST_F(SkinnedWindow, DialogsPaintTheSkinsDialogColour)
+TEST_F(SkinnedWindow, DialogsPaintTheSkinsDialogColor)
 {
     Load("[Geometry]\nBkDialogsColor=12 34 56\n");
-    CFrameDlg dialog;
+    SkinColoredDialog dialog;
     dialog.resize(20, 20);
     EXPECT_EQ(dialog.grab().toImage().pixel(10, 10), qRgb(12, 34, 56));
     SetDialogColor(QColor(227, 235, 253));

@@ -4,10 +4,10 @@
 #include "modal_script.h"
 
 #include "core/firing_fakes.h"
-#include "model/clock.h"
-#include "settings/options.h"
+#include "core/model/clock.h"
+#include "core/settings/settings.h"
 #include "ui/dialogs/actions_page.h"
-#include "ui/dialogs/edit_alarm_dlg.h"
+#include "ui/dialogs/alarm_dialog.h"
 #include "ui/dialogs/media_file_chooser.h"
 #include "ui/dialogs/sound_page.h"
 
@@ -30,11 +30,11 @@ protected:
     ActionsTest() { SetAlarmActions(&actions.actions); }
     ~ActionsTest() override { SetAlarmActions(nullptr); }
 
-    FixedClock clock{COleDateTime(2024, 3, 13, 10, 0, 0)};
+    FixedClock clock{DateTime(2024, 3, 13, 10, 0, 0)};
     ScopedClock scopedClock{clock};
     EventLog log;
     RecordingActions actions{log};
-    CMsg record{9, 0};
+    Alarm record{9, 0};
 };
 
 class SpeechBitTest : public ::testing::TestWithParam<bool>
@@ -43,14 +43,14 @@ class SpeechBitTest : public ::testing::TestWithParam<bool>
 
 TEST_P(SpeechBitTest, SurvivesEditingUntouched)
 {
-    CMsg record(9, 0);
-    record.nFlags = GetParam() ? record.nFlags | MsgFlag::Speak : record.nFlags & ~MsgFlag::Speak;
-    CSoundPage page(record);
+    Alarm record(9, 0);
+    record.flags = GetParam() ? record.flags | AlarmFlag::Speak : record.flags & ~AlarmFlag::Speak;
+    SoundPage page(record);
     EXPECT_FALSE(Child<QCheckBox>(page, "speechCheck")->isVisibleTo(&page));
     Child<QCheckBox>(page, "playSoundBox")->click();
     Child<QCheckBox>(page, "repeatCheck")->click();
     page.Save();
-    EXPECT_EQ((record.nFlags & MsgFlag::Speak) != 0, GetParam());
+    EXPECT_EQ((record.flags & AlarmFlag::Speak) != 0, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Speech, SpeechBitTest, ::testing::Bool());
@@ -59,20 +59,20 @@ TEST(SoundPageTest, PlayerChoiceSetsTheSystemPlayerBit)
 {
     for (const auto& [radio, systemBit] :
          {std::pair{"systemPlayerRadio", true}, std::pair{"insidePlayerRadio", false}}) {
-        CMsg record(9, 0);
-        record.nFlags =
-            systemBit ? record.nFlags & ~MsgFlag::SystemPlayer : record.nFlags | MsgFlag::SystemPlayer;
-        CSoundPage page(record);
+        Alarm record(9, 0);
+        record.flags =
+            systemBit ? record.flags & ~AlarmFlag::SystemPlayer : record.flags | AlarmFlag::SystemPlayer;
+        SoundPage page(record);
         Child<QRadioButton>(page, radio)->click();
         page.Save();
-        EXPECT_EQ((record.nFlags & MsgFlag::SystemPlayer) != 0, systemBit) << radio;
+        EXPECT_EQ((record.flags & AlarmFlag::SystemPlayer) != 0, systemBit) << radio;
     }
 }
 
 TEST_F(ActionsTest, TryPlaysWithTheChosenPlayerAndStopEndsIt)
 {
-    record.sSoundFile = "bell.wav";
-    CSoundPage page(record);
+    record.soundFile = "bell.wav";
+    SoundPage page(record);
     Child<QCheckBox>(page, "repeatCheck")->click();
     log.clear();
     Child<QPushButton>(page, "soundTryButton")->click();
@@ -87,7 +87,7 @@ TEST_F(ActionsTest, TryPlaysWithTheChosenPlayerAndStopEndsIt)
 // Closing the dialog, whichever way, stops a sound that its Try started, and only that.
 TEST_F(ActionsTest, OkAndCancelStopOnlyWhatTryStarted)
 {
-    record.sSoundFile = "bell.wav";
+    record.soundFile = "bell.wav";
     const struct
     {
         bool tryFirst;
@@ -100,9 +100,9 @@ TEST_F(ActionsTest, OkAndCancelStopOnlyWhatTryStarted)
                  {true, nullptr, {"play bell.wav", "stop"}}};
     for (const auto& c : cases) {
         log.clear();
-        COleDateTime date(2024, 3, 13, 0, 0, 0);
-        CMsg edited = record;
-        CEditAlarmDlg dialog(date, edited, false);
+        DateTime date(2024, 3, 13, 0, 0, 0);
+        Alarm edited = record;
+        AlarmDialog dialog(date, edited, false);
         dialog.show();
         if (c.tryFirst)
             Child<QPushButton>(dialog, "soundTryButton")->click();
@@ -117,9 +117,9 @@ TEST_F(ActionsTest, OkAndCancelStopOnlyWhatTryStarted)
 
 TEST_F(ActionsTest, RunFileSwitchesItsControlsAndKeepsThePath)
 {
-    record.nFlags |= MsgFlag::RunFile;
-    record.sRunFile = "/home/me/notes.txt";
-    CActionsPage page(record);
+    record.flags |= AlarmFlag::RunFile;
+    record.runFile = "/home/me/notes.txt";
+    ActionsPage page(record);
     const char* controls[] = {"runFileEdit", "runBrowseButton", "runTryButton"};
     for (const char* name : controls)
         EXPECT_TRUE(Child<QWidget>(page, name)->isEnabled()) << name;
@@ -131,8 +131,8 @@ TEST_F(ActionsTest, RunFileSwitchesItsControlsAndKeepsThePath)
         EXPECT_FALSE(Child<QWidget>(page, name)->isEnabled()) << name;
     Child<QCheckBox>(page, "shutDownCheck")->click();
     page.Save();
-    EXPECT_EQ(record.nFlags & (MsgFlag::RunFile | MsgFlag::ShutDown), MsgFlag::ShutDown);
-    EXPECT_EQ(record.sRunFile, "/home/me/notes.txt");
+    EXPECT_EQ(record.flags & (AlarmFlag::RunFile | AlarmFlag::ShutDown), AlarmFlag::ShutDown);
+    EXPECT_EQ(record.runFile, "/home/me/notes.txt");
 }
 
 // A settings record whose program media folder is a temporary one with a sound in it, and the
@@ -166,8 +166,8 @@ protected:
 
     QTemporaryDir media;
     Locator locator{media.path().toStdString()};
-    COptions options{locator, COptions::SkinsLookup::Skip};
-    CMsg record{9, 0};
+    Settings options{locator, Settings::SkinsLookup::Skip};
+    Alarm record{9, 0};
 };
 
 TEST_F(MediaChooserTest, OpensInTheMediaStartFolderForExistingMediaFiles)
@@ -182,8 +182,8 @@ TEST_F(MediaChooserTest, OpensInTheMediaStartFolderForExistingMediaFiles)
 
 TEST_F(MediaChooserTest, BrowseTakesAChosenFileAndNothingOnCancel)
 {
-    record.sSoundFile = "old.wav";
-    CSoundPage page(record);
+    record.soundFile = "old.wav";
+    SoundPage page(record);
     auto* path = Child<QLineEdit>(page, "soundFileEdit");
     const QString ring = media.filePath(QStringLiteral("ring.wav"));
     ModalScript user;
@@ -199,6 +199,6 @@ TEST_F(MediaChooserTest, BrowseTakesAChosenFileAndNothingOnCancel)
     EXPECT_TRUE(user.Done());
     EXPECT_EQ(path->text(), ring);
     page.Save();
-    EXPECT_EQ(record.sSoundFile, ring.toStdString());
+    EXPECT_EQ(record.soundFile, ring.toStdString());
 }
 } // namespace

@@ -7,11 +7,11 @@
 #include "support/bmp_bytes.h"
 #include "support/temp_skin_folder.h"
 
-#include "skin/geometry.h"
-#include "ui/app/almanac_dlg.h"
-#include "ui/app/almanac_shell.h"
-#include "ui/firing/timer.h"
-#include "ui/firing/timer_dlg.h"
+#include "core/skin/element_geometry.h"
+#include "ui/app/main_window.h"
+#include "ui/app/main_window_controller.h"
+#include "ui/firing/countdown_timer.h"
+#include "ui/firing/timer_message_dialog.h"
 #include "ui/skin/skin.h"
 
 #include <QPainter>
@@ -39,19 +39,19 @@ QImage ControlsPicture()
     return image;
 }
 
-bool IsColour(QRgb pixel, QRgb colour, int tolerance = 40)
+bool IsColor(QRgb pixel, QRgb color, int tolerance = 40)
 {
-    return std::abs(qRed(pixel) - qRed(colour)) <= tolerance &&
-           std::abs(qGreen(pixel) - qGreen(colour)) <= tolerance &&
-           std::abs(qBlue(pixel) - qBlue(colour)) <= tolerance;
+    return std::abs(qRed(pixel) - qRed(color)) <= tolerance &&
+           std::abs(qGreen(pixel) - qGreen(color)) <= tolerance &&
+           std::abs(qBlue(pixel) - qBlue(color)) <= tolerance;
 }
 
-int CountColour(const QImage& image, const QRect& area, QRgb colour)
+int CountColor(const QImage& image, const QRect& area, QRgb color)
 {
     int count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            count += IsColour(image.pixel(x, y), colour) ? 1 : 0;
+            count += IsColor(image.pixel(x, y), color) ? 1 : 0;
     return count;
 }
 
@@ -63,16 +63,16 @@ class TimerTest : public ::testing::Test
 protected:
     TimerTest()
     {
-        Skin().SetWarner([](const std::string&) {});
+        CurrentSkin().SetWarner([](const std::string&) {});
         SetAlarmActions(&actions.actions);
     }
     ~TimerTest() override
     {
         window.reset();
         SetAlarmActions(nullptr);
-        Skin().SetWarner(nullptr);
+        CurrentSkin().SetWarner(nullptr);
         BusyFlag() = 0;
-        GeometryEditing() = false;
+        LayoutEditing() = false;
     }
 
     // Writes the test skin with the timer's keys and loads it into a main window with the timer.
@@ -82,8 +82,8 @@ protected:
         folder.WriteFile("Test", "Controls.bmp", Bmp32(ControlsPicture()).toStdString());
         folder.WriteFile("Test", "BkBmp.bmp", Bmp32(QImage(620, 380, QImage::Format_ARGB32)).toStdString());
         if (!window) {
-            window = std::make_unique<CAlmanacDlg>();
-            timer = new CTimer(window.get());
+            window = std::make_unique<MainWindow>();
+            timer = new CountdownTimer(window.get());
             window->AttachElement(timer);
             window->show();
         }
@@ -99,38 +99,38 @@ protected:
         QTest::mouseRelease(timer, Qt::LeftButton, {}, from + QPoint(dx, 0));
     }
 
-    StoreTestEnv env{COleDateTime(2024, 5, 14, 14, 2, 0)};
+    StoreTestEnv env{DateTime(2024, 5, 14, 14, 2, 0)};
     TempSkinFolder folder;
     EventLog log;
     RecordingActions actions{log};
-    std::unique_ptr<CAlmanacDlg> window;
-    CTimer* timer = nullptr;
+    std::unique_ptr<MainWindow> window;
+    CountdownTimer* timer = nullptr;
 };
 
-TEST_F(TimerTest, PicturesAndDigitsColourFromTheSkin)
+TEST_F(TimerTest, PicturesAndDigitsColorFromTheSkin)
 {
     Load("DigitsColor=255 255 0\n");
     QImage shot = Shot();
-    EXPECT_TRUE(IsColour(shot.pixel(200, 40), kTrack, 0));
-    EXPECT_EQ(timer->PointerRect(), QRect(CCountdown::kTrackStart, CTimer::kPointerY, 15, 18));
-    EXPECT_TRUE(IsColour(shot.pixel(PointerCentre()), kPointer, 0));
-    EXPECT_GT(CountColour(shot, kDigitsArea, qRgb(255, 255, 0)), 10);
+    EXPECT_TRUE(IsColor(shot.pixel(200, 40), kTrack, 0));
+    EXPECT_EQ(timer->PointerRect(), QRect(Countdown::kTrackStart, CountdownTimer::kPointerY, 15, 18));
+    EXPECT_TRUE(IsColor(shot.pixel(PointerCentre()), kPointer, 0));
+    EXPECT_GT(CountColor(shot, kDigitsArea, qRgb(255, 255, 0)), 10);
 
     QTest::mousePress(timer, Qt::LeftButton, {}, PointerCentre());
-    EXPECT_TRUE(IsColour(Shot().pixel(PointerCentre()), kPressed, 0));
+    EXPECT_TRUE(IsColor(Shot().pixel(PointerCentre()), kPressed, 0));
     QTest::mouseRelease(timer, Qt::LeftButton, {}, PointerCentre());
 
     Load("TimerPointer=300 20 10 10\n");
     shot = Shot();
     EXPECT_EQ(timer->PointerRect().size(), QSize(10, 10));
-    EXPECT_TRUE(IsColour(shot.pixel(PointerCentre()), kOtherPointer, 0));
-    EXPECT_EQ(CountColour(shot, kDigitsArea, qRgb(255, 255, 0)), 0);
-    EXPECT_GT(CountColour(shot, kDigitsArea, qRgb(0, 0, 100)), 10);
+    EXPECT_TRUE(IsColor(shot.pixel(PointerCentre()), kOtherPointer, 0));
+    EXPECT_EQ(CountColor(shot, kDigitsArea, qRgb(255, 255, 0)), 0);
+    EXPECT_GT(CountColor(shot, kDigitsArea, qRgb(0, 0, 100)), 10);
 
     // A skin without the keys has the built-in pointer, not the last skin's.
     Load("");
     EXPECT_EQ(timer->PointerPicture(), QRect(270, 0, 15, 18));
-    EXPECT_TRUE(IsColour(Shot().pixel(PointerCentre()), kPointer, 0));
+    EXPECT_TRUE(IsColor(Shot().pixel(PointerCentre()), kPointer, 0));
 }
 
 TEST_F(TimerTest, DragToTheTrackEndStartsTwoHoursThatTheTimerCountsDown)
@@ -138,50 +138,50 @@ TEST_F(TimerTest, DragToTheTrackEndStartsTwoHoursThatTheTimerCountsDown)
     Load("");
     QTest::mousePress(timer, Qt::LeftButton, {}, PointerCentre());
     QTest::mouseMove(timer, PointerCentre() + QPoint(600, 0));
-    EXPECT_EQ(timer->PointerRect().x(), CCountdown::kTrackEnd);
-    EXPECT_EQ(timer->Countdown().Digits(), "02:00");
+    EXPECT_EQ(timer->PointerRect().x(), Countdown::kTrackEnd);
+    EXPECT_EQ(timer->State().Digits(), "02:00");
     EXPECT_FALSE(timer->Ticking());
     QTest::mouseRelease(timer, Qt::LeftButton, {}, PointerCentre() + QPoint(600, 0));
 
-    EXPECT_EQ(timer->Countdown().MinutesSet(), 120);
+    EXPECT_EQ(timer->State().MinutesSet(), 120);
     EXPECT_TRUE(timer->Ticking());
-    EXPECT_EQ(timer->Countdown().Digits(), "00:00:00");
+    EXPECT_EQ(timer->State().Digits(), "00:00:00");
     env.clock.Advance(1);
     // The timer's own one-second tick moves the pointer and the digits.
-    EXPECT_TRUE(WaitFor([this] { return timer->Countdown().Digits() == "01:59:59"; }, 3000));
-    EXPECT_EQ(timer->PointerRect().x(), CCountdown::PositionOf(119));
-    EXPECT_TRUE(IsColour(Shot().pixel(PointerCentre()), kPointer, 0));
+    EXPECT_TRUE(WaitFor([this] { return timer->State().Digits() == "01:59:59"; }, 3000));
+    EXPECT_EQ(timer->PointerRect().x(), Countdown::PositionOf(119));
+    EXPECT_TRUE(IsColor(Shot().pixel(PointerCentre()), kPointer, 0));
 }
 
 TEST_F(TimerTest, PressOffThePointerDoesNotDragButTheReleaseRestarts)
 {
     Load("");
     Drag(PointerCentre(), 100); // 32 minutes
-    ASSERT_EQ(timer->Countdown().MinutesSet(), 32);
+    ASSERT_EQ(timer->State().MinutesSet(), 32);
     env.clock.Advance(600);
     timer->Tick();
     const int pointerX = timer->PointerRect().x();
-    ASSERT_EQ(pointerX, CCountdown::PositionOf(22));
+    ASSERT_EQ(pointerX, Countdown::PositionOf(22));
 
     Drag(QPoint(300, 8), -200);
     EXPECT_EQ(timer->PointerRect().x(), pointerX);
-    EXPECT_TRUE(timer->Countdown().Running());
-    EXPECT_EQ(timer->Countdown().MinutesSet(), 22);
+    EXPECT_TRUE(timer->State().Running());
+    EXPECT_EQ(timer->State().MinutesSet(), 22);
 
     // Released at zero minutes: nothing runs.
     Drag(PointerCentre(), -500);
-    EXPECT_FALSE(timer->Countdown().Running());
+    EXPECT_FALSE(timer->State().Running());
     EXPECT_FALSE(timer->Ticking());
-    EXPECT_EQ(timer->Countdown().Digits(), "00:00");
+    EXPECT_EQ(timer->State().Digits(), "00:00");
 }
 
 TEST_F(TimerTest, EditingModeTakesTheMouse)
 {
     Load("");
-    GeometryEditing() = true;
+    LayoutEditing() = true;
     Drag(PointerCentre(), 100);
-    EXPECT_FALSE(timer->Countdown().Running());
-    EXPECT_EQ(timer->PointerRect().x(), CCountdown::kTrackStart);
+    EXPECT_FALSE(timer->State().Running());
+    EXPECT_EQ(timer->PointerRect().x(), Countdown::kTrackStart);
 }
 
 struct ExpiryCase
@@ -203,18 +203,18 @@ class TimerExpiryTest : public TimerTest, public ::testing::WithParamInterface<E
 TEST_P(TimerExpiryTest, SoundUntilTheMessageIsClosed)
 {
     const ExpiryCase& c = GetParam();
-    Options().bSoundOn = c.soundOn;
-    Options().bTimerSoundRepeat = c.repeat;
-    Options().sTimerSound = "/sounds/ring.wav";
+    ProcessSettings().soundOn = c.soundOn;
+    ProcessSettings().timerSoundRepeat = c.repeat;
+    ProcessSettings().timerSound = "/sounds/ring.wav";
     Load("");
-    Drag(PointerCentre(), CCountdown::PositionOf(5) - CCountdown::kTrackStart);
-    ASSERT_EQ(timer->Countdown().MinutesSet(), 5);
+    Drag(PointerCentre(), Countdown::PositionOf(5) - Countdown::kTrackStart);
+    ASSERT_EQ(timer->State().MinutesSet(), 5);
 
     QString message;
     EventLog whileOpen;
     int busyWhileOpen = -1;
     ModalScript user;
-    user.Then<CTimerDlg>([&](CTimerDlg* dialog) {
+    user.Then<TimerMessageDialog>([&](TimerMessageDialog* dialog) {
         message = dialog->Message();
         EXPECT_TRUE(dialog->windowFlags() & Qt::WindowStaysOnTopHint);
         EXPECT_TRUE(dialog->isModal());
@@ -232,7 +232,7 @@ TEST_P(TimerExpiryTest, SoundUntilTheMessageIsClosed)
     EXPECT_EQ(whileOpen, c.whileOpen);
     EXPECT_EQ(log, c.afterwards);
     EXPECT_EQ(busyWhileOpen, c.busy);
-    EXPECT_EQ(timer->PointerRect().x(), CCountdown::kTrackStart);
+    EXPECT_EQ(timer->PointerRect().x(), Countdown::kTrackStart);
     EXPECT_FALSE(timer->Ticking());
 }
 
@@ -248,8 +248,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TimerTest, MainWindowPlacesItsTimerFromTheSkin)
 {
     folder.AddSkin("Test", kGeometry + "[Timer]\nWindow=100 300 467 47\n");
-    CAlmanacDlg main;
-    CAlmanacShell shell(main, AlarmActions());
+    MainWindow main;
+    MainWindowController shell(main, ProcessActions());
     shell.Init(true);
     ASSERT_NE(shell.Timer(), nullptr);
     EXPECT_EQ(main.Element("Timer"), shell.Timer());

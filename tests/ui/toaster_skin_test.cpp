@@ -200,7 +200,7 @@ TEST(ToasterSkin, CursorHotSpotsLieOnTheirShapes)
         ASSERT_TRUE(hx < 32 && hy < 32);
         const int dib = int(Le(b, 18, 4));
         ASSERT_EQ(Le(b, dib + 14, 2), 32u);
-        // the colour rows are stored bottom-up, four bytes a pixel, alpha last
+        // the color rows are stored bottom-up, four bytes a pixel, alpha last
         const int pixel = dib + 40 + ((31 - hy) * 32 + hx) * 4;
         EXPECT_GE(std::uint8_t(b[pixel + 3]), 128) << "hot spot " << hx << "," << hy;
     }

@@ -1,6 +1,6 @@
 // The main window's position between runs: stored when the window comes to rest, restored only
 // where it still shows on a screen.
-#include "settings/profile_store.h"
+#include "core/settings/profile_store.h"
 #include "ui/app/window_placement.h"
 
 #include <QGuiApplication>

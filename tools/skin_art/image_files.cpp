@@ -75,7 +75,7 @@ bool WriteBmp32(const QString& path, const QImage& image)
     Put32(out, 0x000000ff);
     Put32(out, 0xff000000);         // alpha mask
     Put32(out, 0x73524742);         // LCS_sRGB
-    for (int i = 0; i < 9 + 3; ++i) // colour-space end points and gammas, unused with sRGB
+    for (int i = 0; i < 9 + 3; ++i) // color-space end points and gammas, unused with sRGB
         Put32(out, 0);
     out.append(pixels);
     return WriteFile(path, out);
@@ -114,7 +114,7 @@ bool WriteCursor(const QString& path, const QImage& image, QPoint hotSpot)
 
     Put32(out, 40); // BITMAPINFOHEADER
     Put32(out, size);
-    Put32(out, size * 2); // colour image and mask
+    Put32(out, size * 2); // color image and mask
     Put16(out, 1);
     Put16(out, 32);
     Put32(out, 0); // BI_RGB

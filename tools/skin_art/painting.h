@@ -39,7 +39,7 @@ QImage Blank(QSize size);
 void Smooth(QPainter& p);
 
 // Keeps the picture opaque over the whole shape (grown by a pixel, so that any rounding of the
-// window outline lands on the rim colour) and fully transparent outside it.
+// window outline lands on the rim color) and fully transparent outside it.
 QImage OpaqueWithin(const QImage& art, const QPainterPath& shape, const QColor& rimColor);
 
 // Brushed chrome filling the shape, lit from above.
@@ -54,7 +54,7 @@ QColor LabelColor(Look look);
 // Shift of a label while the key is pressed in.
 QPointF PressShift(Look look);
 
-// Text centred in the rectangle, with a one-pixel emboss in the given colour below it.
+// Text centred in the rectangle, with a one-pixel emboss in the given color below it.
 void DrawCentredText(QPainter& p, const QRectF& r, const QString& text, const QFont& font,
                      const QColor& color, const QColor& emboss);
 

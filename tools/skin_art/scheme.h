@@ -1,4 +1,4 @@
-// scheme.h - colours and hands that the program draws itself over the Toaster pictures.
+// scheme.h - colors and hands that the program draws itself over the Toaster pictures.
 #pragma once
 
 #include <QColor>

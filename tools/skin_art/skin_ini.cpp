@@ -1,4 +1,4 @@
-// skin_ini.cpp - the Toaster geometry file: skin-wide keys, placements, colours and hands.
+// skin_ini.cpp - the Toaster geometry file: skin-wide keys, placements, colors and hands.
 #include "layout.h"
 #include "scheme.h"
 #include "skin_art.h"

@@ -1,8 +1,8 @@
-// dial.cpp - ring positions, the time under an angle and the place of a time, mark colours.
-#include "clockface/dial.h"
+// dial.cpp - ring positions, the time under an angle and the place of a time, mark colors.
+#include "core/clockface/dial.h"
 
-#include "clockface/week_counter.h"
-#include "model/msg.h"
+#include "core/clockface/week_counter.h"
+#include "core/model/alarm.h"
 
 #include <cmath>
 #include <cstdio>
@@ -67,7 +67,7 @@ bool PlaceForTime(int hour, int minute, int mode, double& angle)
     return true;
 }
 
-CHourMinute TimeAtAngle(double angle, int mode)
+TimeOfDay TimeAtAngle(double angle, int mode)
 {
     // The clockwise angle from twelve o'clock, in [0, 2pi): twelve o'clock itself starts the dial.
     double x = angle + kPi / 2;
@@ -91,17 +91,17 @@ CHourMinute TimeAtAngle(double angle, int mode)
     return {h, m};
 }
 
-std::string TimeLabel(const CHourMinute& time, int mode)
+std::string TimeLabel(const TimeOfDay& time, int mode)
 {
     const char* format = mode == DialMode::Am   ? " %02d:%02d am "
                          : mode == DialMode::Pm ? " %02d:%02d pm "
                                                 : " %02d:%02d ";
     char text[32];
-    std::snprintf(text, sizeof text, format, time.nHour, time.nMinute);
+    std::snprintf(text, sizeof text, format, time.hour, time.minute);
     return text;
 }
 
-RgbColour MarkColour(std::uint32_t periodFlags)
+RgbColor MarkColor(std::uint32_t periodFlags)
 {
     if (periodFlags & PeriodFlag::Daily)
         return MakeRgb(255, 0, 255);
@@ -114,12 +114,12 @@ RgbColour MarkColour(std::uint32_t periodFlags)
     return MakeRgb(0, 0, 255);
 }
 
-RgbColour PastColour(RgbColour colour)
+RgbColor PastColor(RgbColor color)
 {
-    return colour == kSelectedMarkColour ? kPastSelectedColour : kPastMarkColour;
+    return color == kSelectedMarkColor ? kPastSelectedColor : kPastMarkColor;
 }
 
-bool IsPastDay(const COleDateTime& when, const COleDateTime& now)
+bool IsPastDay(const DateTime& when, const DateTime& now)
 {
     return DayCeiling(when) < DayCeiling(now);
 }

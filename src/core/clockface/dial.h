@@ -1,11 +1,11 @@
-// dial.h - the arithmetic of the clock face: ring positions, times and angles, mark colours.
+// dial.h - the arithmetic of the clock face: ring positions, times and angles, mark colors.
 //
 // Angles are in radians, clockwise on the screen from three o'clock, so -pi/2 is twelve o'clock.
 #pragma once
 
-#include "model/hour_minute.h"
-#include "model/ole_date_time.h"
-#include "skin/skin_values.h"
+#include "core/model/date_time.h"
+#include "core/model/time_of_day.h"
+#include "core/skin/skin_values.h"
 
 #include <cstdint>
 #include <string>
@@ -36,17 +36,17 @@ SkinPoint DotCorner(int i, int count, int cx, int cy, SkinPoint delta);
 bool PlaceForTime(int hour, int minute, int mode, double& angle);
 // The time the dial of the mode shows at the angle, rounded to five minutes (the last two minutes
 // of each five round up), 24:00 becoming 0:00.
-CHourMinute TimeAtAngle(double angle, int mode);
+TimeOfDay TimeAtAngle(double angle, int mode);
 // " %02d:%02d am ", " %02d:%02d pm " or " %02d:%02d ", by mode.
-std::string TimeLabel(const CHourMinute& time, int mode);
+std::string TimeLabel(const TimeOfDay& time, int mode);
 
-// Colours of the marks: by kind of alarm, the highlighted one, the pointer's.
-inline constexpr RgbColour kSelectedMarkColour = MakeRgb(255, 0, 0);
-inline constexpr RgbColour kCursorMarkColour = MakeRgb(0, 230, 0);
-inline constexpr RgbColour kPastSelectedColour = MakeRgb(230, 100, 100);
-inline constexpr RgbColour kPastMarkColour = MakeRgb(150, 150, 150);
-RgbColour MarkColour(std::uint32_t periodFlags);
-// On a day already gone, the highlight turns light red and every other colour grey.
-RgbColour PastColour(RgbColour colour);
+// Colors of the marks: by kind of alarm, the highlighted one, the pointer's.
+inline constexpr RgbColor kSelectedMarkColor = MakeRgb(255, 0, 0);
+inline constexpr RgbColor kCursorMarkColor = MakeRgb(0, 230, 0);
+inline constexpr RgbColor kPastSelectedColor = MakeRgb(230, 100, 100);
+inline constexpr RgbColor kPastMarkColor = MakeRgb(150, 150, 150);
+RgbColor MarkColor(std::uint32_t periodFlags);
+// On a day already gone, the highlight turns light red and every other color grey.
+RgbColor PastColor(RgbColor color);
 // Whether the day of `when` lies before the day of `now`.
-bool IsPastDay(const COleDateTime& when, const COleDateTime& now);
+bool IsPastDay(const DateTime& when, const DateTime& now);

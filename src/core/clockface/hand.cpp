@@ -1,16 +1,16 @@
 // hand.cpp - the built-in hands, their angles at a time, and turning a hand about its pivot.
-#include "clockface/hand.h"
+#include "core/clockface/hand.h"
 
-#include "clockface/dial.h"
+#include "core/clockface/dial.h"
 
 #include <cmath>
 
-std::array<CHand, 3> BuiltInHands()
+std::array<Hand, 3> BuiltInHands()
 {
-    const ArgbColour light = MakeArgb(255, 240, 240, 100);
-    const ArgbColour normal = MakeArgb(150, 180, 180, 80);
-    const ArgbColour shadow = MakeArgb(255, 100, 50, 0);
-    const ArgbColour second = MakeArgb(255, 150, 130, 0);
+    const ArgbColor light = MakeArgb(255, 240, 240, 100);
+    const ArgbColor normal = MakeArgb(150, 180, 180, 80);
+    const ArgbColor shadow = MakeArgb(255, 100, 50, 0);
+    const ArgbColor second = MakeArgb(255, 150, 130, 0);
     return {{
         {"HourHand", light, normal, shadow, {6, 6}, {{0, 6}, {6, 0}, {56, 6}}, {{56, 6}, {6, 12}, {0, 6}}},
         {"MinuteHand", light, normal, shadow, {4, 4}, {{0, 4}, {4, 0}, {68, 4}}, {{68, 4}, {4, 8}, {0, 4}}},
@@ -42,7 +42,7 @@ std::vector<SkinPoint> Turn(const std::vector<SkinPoint>& points, SkinPoint pivo
 }
 } // namespace
 
-TurnedHand TurnHand(const CHand& hand, double angle, int cx, int cy)
+TurnedHand TurnHand(const Hand& hand, double angle, int cx, int cy)
 {
     TurnedHand turned;
     turned.top = Turn(hand.top, hand.pivot, angle, cx, cy);

@@ -1,7 +1,7 @@
-// hand.h - a clock hand: its shape lying along three o'clock, its colours, and the hand turned.
+// hand.h - a clock hand: its shape lying along three o'clock, its colors, and the hand turned.
 #pragma once
 
-#include "skin/skin_values.h"
+#include "core/skin/skin_values.h"
 
 #include <array>
 #include <string>
@@ -9,20 +9,20 @@
 
 // A hand is described pointing right (at three o'clock); its pivot is the point that sits on the
 // dial centre. The outline is the top points followed by the bottom points.
-struct CHand
+struct Hand
 {
     std::string name; // the prefix of its keys in section "Scale Hands"
-    ArgbColour light = 0;
-    ArgbColour normal = 0;
-    ArgbColour shadow = 0;
+    ArgbColor light = 0;
+    ArgbColor normal = 0;
+    ArgbColor shadow = 0;
     SkinPoint pivot;
     std::vector<SkinPoint> top;
     std::vector<SkinPoint> bottom;
 };
 
 enum HandIndex { kHourHand = 0, kMinuteHand = 1, kSecondHand = 2 };
-// "HourHand", "MinuteHand", "SecondHand" with their built-in shapes and colours.
-std::array<CHand, 3> BuiltInHands();
+// "HourHand", "MinuteHand", "SecondHand" with their built-in shapes and colors.
+std::array<Hand, 3> BuiltInHands();
 
 // The angles of the three hands at a time of day: the hour hand moves with the minutes, the
 // minute hand only by whole minutes.
@@ -35,7 +35,7 @@ struct TurnedHand
     std::vector<SkinPoint> top;
     std::vector<SkinPoint> bottom;
     // The top edge faces up on the screen (the hand points into the right half) and takes the
-    // light colour; otherwise the bottom edge does. The other edge takes the shadow colour.
+    // light color; otherwise the bottom edge does. The other edge takes the shadow color.
     bool topLit = true;
 };
-TurnedHand TurnHand(const CHand& hand, double angle, int cx, int cy);
+TurnedHand TurnHand(const Hand& hand, double angle, int cx, int cy);

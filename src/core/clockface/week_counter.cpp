@@ -1,5 +1,5 @@
 // week_counter.cpp - week numbers over day numbers.
-#include "clockface/week_counter.h"
+#include "core/clockface/week_counter.h"
 
 #include <cstdio>
 
@@ -8,21 +8,21 @@ constexpr int kSunday = 1;
 constexpr int kMonday = 2;
 } // namespace
 
-long DayCeiling(const COleDateTime& date)
+long DayCeiling(const DateTime& date)
 {
-    COleDateTime::Parts p{};
+    DateTime::Parts p{};
     long day = 0;
     if (!date.Break(p) || !date.GetDayNumber(day))
         return 0;
     return p.hour == 0 && p.minute == 0 && p.second == 0 ? day : day + 1;
 }
 
-int WeekNumber(const COleDateTime& date, int weekStart, int firstWeekNum)
+int WeekNumber(const DateTime& date, int weekStart, int firstWeekNum)
 {
-    COleDateTime::Parts p{};
+    DateTime::Parts p{};
     if (!date.Break(p))
         return 0;
-    COleDateTime start(p.year - 1, 12, 25, 0, 0, 0);
+    DateTime start(p.year - 1, 12, 25, 0, 0, 0);
     const int startDay = weekStart != 0 ? kMonday : kSunday;
     long listStart = 0;
     if (!start.GetDayNumber(listStart))

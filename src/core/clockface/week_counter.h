@@ -7,15 +7,15 @@
 // midnight on a week-start day still counts to the week before.
 #pragma once
 
-#include "model/ole_date_time.h"
+#include "core/model/date_time.h"
 
 #include <string>
 
 // The day number (days from 30 December 1899) of the date rounded up to a day boundary: the
 // date's own day at exactly midnight, otherwise the day after. 0 for a date that is not valid.
-long DayCeiling(const COleDateTime& date);
+long DayCeiling(const DateTime& date);
 
 // Dates before the chosen week 1 give 0 or negative numbers; a date that is not valid gives 0.
-int WeekNumber(const COleDateTime& date, int weekStart, int firstWeekNum);
+int WeekNumber(const DateTime& date, int weekStart, int firstWeekNum);
 // "Week: %d"
 std::string WeekText(int week);

@@ -1,9 +1,9 @@
 // zodiac.cpp - the zodiac table and the sign of a date.
-#include "clockface/zodiac.h"
+#include "core/clockface/zodiac.h"
 
-const std::array<CZodiacSign, 12>& ZodiacSigns()
+const std::array<ZodiacSign, 12>& ZodiacSigns()
 {
-    static constexpr std::array<CZodiacSign, 12> signs = {{
+    static constexpr std::array<ZodiacSign, 12> signs = {{
         {"Aquarius", 1, 21, 104},
         {"Pisces", 2, 20, 105},
         {"Aries", 3, 21, 94},

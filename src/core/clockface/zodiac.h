@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-struct CZodiacSign
+struct ZodiacSign
 {
     const char* name;
     int startMonth;
@@ -13,7 +13,7 @@ struct CZodiacSign
 };
 
 // Aquarius (from 21 January) first, Capricorn (from 23 December) last.
-const std::array<CZodiacSign, 12>& ZodiacSigns();
+const std::array<ZodiacSign, 12>& ZodiacSigns();
 
 // The sign of a month (1-12) and day: the sign that starts in the month when the day has reached
 // its start day, otherwise the one before. Only the table's order stands for the start months.

@@ -4,10 +4,10 @@
 #include <string>
 
 // The program's own player ("Inside player").
-class IMediaPlayer
+class MediaPlayer
 {
 public:
-    virtual ~IMediaPlayer() = default;
+    virtual ~MediaPlayer() = default;
     // Starts the file and returns at once. With repeat it plays again and again until Stop();
     // a repeat request while repeating changes nothing. A file that cannot be played is silent.
     virtual void Play(const std::string& path, bool repeat) = 0;
@@ -15,37 +15,37 @@ public:
     virtual void Stop() = 0;
 };
 
-class ISpeech
+class Speech
 {
 public:
-    virtual ~ISpeech() = default;
+    virtual ~Speech() = default;
     // Reads the text aloud and returns when it has been spoken; silent without a speech engine.
     virtual void Speak(const std::string& text) = 0;
 };
 
-class IFileOpener
+class FileOpener
 {
 public:
-    virtual ~IFileOpener() = default;
+    virtual ~FileOpener() = default;
     // Runs an executable file, opens any other file with its associated program, or tells the
     // user that the file cannot be opened. An empty path does nothing.
     virtual void OpenOrRun(const std::string& path) = 0;
 };
 
-class IPowerOff
+class PowerOff
 {
 public:
-    virtual ~IPowerOff() = default;
+    virtual ~PowerOff() = default;
     // Asks the system to power the computer off. A refusal leaves the program running; the
     // service tells the user why.
-    virtual void PowerOff() = 0;
+    virtual void TurnOff() = 0;
 };
 
 // The actions together, as the heartbeat, the countdown timer and the sound pages use them.
-class CAlarmActions
+class AlarmActions
 {
 public:
-    CAlarmActions(IMediaPlayer& player, ISpeech& speech, IFileOpener& opener, IPowerOff& power);
+    AlarmActions(MediaPlayer& player, Speech& speech, FileOpener& opener, PowerOff& power);
 
     // The system player opens the file with its associated program; the inside player plays it
     // once or repeats it.
@@ -53,17 +53,17 @@ public:
     void StopPlayback() { m_player.Stop(); }
     void Speak(const std::string& text) { m_speech.Speak(text); }
     void OpenOrRun(const std::string& path) { m_opener.OpenOrRun(path); }
-    void PowerOff() { m_power.PowerOff(); }
+    void TurnOff() { m_power.TurnOff(); }
 
 private:
-    IMediaPlayer& m_player;
-    ISpeech& m_speech;
-    IFileOpener& m_opener;
-    IPowerOff& m_power;
+    MediaPlayer& m_player;
+    Speech& m_speech;
+    FileOpener& m_opener;
+    PowerOff& m_power;
 };
 
 // The process-wide actions. Until the application installs its own they do nothing at all,
 // as a player without a media service does.
-CAlarmActions& AlarmActions();
+AlarmActions& ProcessActions();
 // Installs the process-wide actions; nullptr restores the silent ones.
-void SetAlarmActions(CAlarmActions* actions);
+void SetAlarmActions(AlarmActions* actions);

@@ -1,5 +1,5 @@
 // busy_flag.cpp - storage of the process-wide busy flag.
-#include "firing/busy_flag.h"
+#include "core/firing/busy_flag.h"
 
 int& BusyFlag()
 {

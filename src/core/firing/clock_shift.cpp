@@ -1,16 +1,16 @@
 // clock_shift.cpp - real minutes between two local times of one day, across a daylight-saving change.
-#include "firing/clock_shift.h"
+#include "core/firing/clock_shift.h"
 
 #include <algorithm>
 
 namespace {
-COleDateTime Midnight(const COleDateTime& t)
+DateTime Midnight(const DateTime& t)
 {
     return t.AtTime(0, 0, 0);
 }
 } // namespace
 
-void CClockShift::Observe(const COleDateTime& now, int utcOffsetMinutes)
+void ClockShift::Observe(const DateTime& now, int utcOffsetMinutes)
 {
     if (m_haveOffset && utcOffsetMinutes != m_offset) {
         m_shift = utcOffsetMinutes - m_offset;
@@ -21,13 +21,13 @@ void CClockShift::Observe(const COleDateTime& now, int utcOffsetMinutes)
     m_offset = utcOffsetMinutes;
 }
 
-long CClockShift::MinutesSince(const CHourMinute& from, const COleDateTime& now) const
+long ClockShift::MinutesSince(const TimeOfDay& from, const DateTime& now) const
 {
-    const COleDateTime start = now.AtTime(from.nHour, from.nMinute, 0);
-    return WholeMinutesBetween(start - COleDateTimeSpan(0, 0, CorrectionMinutes(from, now), 0), now);
+    const DateTime start = now.AtTime(from.hour, from.minute, 0);
+    return WholeMinutesBetween(start - TimeSpan(0, 0, CorrectionMinutes(from, now), 0), now);
 }
 
-int CClockShift::CorrectionMinutes(const CHourMinute& from, const COleDateTime& now) const
+int ClockShift::CorrectionMinutes(const TimeOfDay& from, const DateTime& now) const
 {
     if (m_shift == 0 || Midnight(now) != m_shiftDay)
         return 0;

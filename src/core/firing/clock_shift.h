@@ -5,25 +5,25 @@
 // is due at the change and not an hour late; in autumn the hour that repeats is counted once.
 #pragma once
 
-#include "model/hour_minute.h"
-#include "model/ole_date_time.h"
+#include "core/model/date_time.h"
+#include "core/model/time_of_day.h"
 
-class CClockShift
+class ClockShift
 {
 public:
     // Notes the UTC offset at a tick. A change of offset between two ticks is a move of the
     // local clock; it is remembered for the rest of that day.
-    void Observe(const COleDateTime& now, int utcOffsetMinutes);
+    void Observe(const DateTime& now, int utcOffsetMinutes);
     // Whole minutes of real time from today at `from` (seconds 0) to now.
-    long MinutesSince(const CHourMinute& from, const COleDateTime& now) const;
+    long MinutesSince(const TimeOfDay& from, const DateTime& now) const;
 
 private:
     // Minutes to add to the local difference: negative for skipped ones, positive for repeated.
-    int CorrectionMinutes(const CHourMinute& from, const COleDateTime& now) const;
+    int CorrectionMinutes(const TimeOfDay& from, const DateTime& now) const;
 
     bool m_haveOffset = false;
     int m_offset = 0;
-    int m_shift = 0;         // minutes the local clock moved: forward > 0, back < 0
-    int m_shiftMinute = 0;   // local minute of the day at the first tick after the move
-    COleDateTime m_shiftDay; // the day of the move (at 00:00)
+    int m_shift = 0;       // minutes the local clock moved: forward > 0, back < 0
+    int m_shiftMinute = 0; // local minute of the day at the first tick after the move
+    DateTime m_shiftDay;   // the day of the move (at 00:00)
 };

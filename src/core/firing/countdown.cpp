@@ -1,39 +1,39 @@
 // countdown.cpp - the countdown timer's state: pointer and track arithmetic, time left, texts.
-#include "firing/countdown.h"
+#include "core/firing/countdown.h"
 
-#include "model/clock.h"
+#include "core/model/clock.h"
 
 #include <algorithm>
 #include <cstdio>
 
 namespace {
-constexpr int kTrackLength = CCountdown::kTrackEnd - CCountdown::kTrackStart;
+constexpr int kTrackLength = Countdown::kTrackEnd - Countdown::kTrackStart;
 
 // Now in universal time. The offset is read on both sides of the clock, so a change of offset
 // that falls between the reads cannot pair a local time with the wrong offset.
-COleDateTime UniversalNow()
+DateTime UniversalNow()
 {
-    const IClock& clock = Clock();
+    const Clock& clock = ProcessClock();
     const int before = clock.UtcOffsetMinutes();
-    COleDateTime now = clock.Now();
+    DateTime now = clock.Now();
     const int after = clock.UtcOffsetMinutes();
     if (after != before)
         now = clock.Now();
-    return now - COleDateTimeSpan(0, 0, after, 0);
+    return now - TimeSpan(0, 0, after, 0);
 }
 } // namespace
 
-int CCountdown::MinutesOf(int x)
+int Countdown::MinutesOf(int x)
 {
     return (x - kTrackEnd) * kFullMinutes / kTrackLength + kFullMinutes;
 }
 
-int CCountdown::PositionOf(int minutes)
+int Countdown::PositionOf(int minutes)
 {
     return kTrackStart + minutes * kTrackLength / kFullMinutes;
 }
 
-void CCountdown::BeginDrag(int pressX)
+void Countdown::BeginDrag(int pressX)
 {
     m_dragging = true;
     m_dragStartX = m_pointerX;
@@ -41,13 +41,13 @@ void CCountdown::BeginDrag(int pressX)
     m_pressX = pressX;
 }
 
-void CCountdown::DragTo(int mouseX)
+void Countdown::DragTo(int mouseX)
 {
     if (m_dragging)
         m_pointerX = std::clamp(m_dragStartX + (mouseX - m_pressX), kTrackStart, kTrackEnd);
 }
 
-bool CCountdown::Release()
+bool Countdown::Release()
 {
     m_dragging = false;
     const int minutes = MinutesOf(m_pointerX);
@@ -57,16 +57,16 @@ bool CCountdown::Release()
     }
     m_running = true;
     m_minutesSet = minutes;
-    m_endUniversal = UniversalNow() + COleDateTimeSpan(0, 0, minutes, 0);
+    m_endUniversal = UniversalNow() + TimeSpan(0, 0, minutes, 0);
     m_secondsLeft = 0; // until the first tick
     return true;
 }
 
-bool CCountdown::Tick()
+bool Countdown::Tick()
 {
     if (!m_running)
         return false;
-    const COleDateTime now = UniversalNow();
+    const DateTime now = UniversalNow();
     m_secondsLeft = static_cast<int>(WholeSecondsBetween(now, m_endUniversal));
     if (m_secondsLeft > 0) {
         // A clock set back while the countdown runs must not push the pointer off its track.
@@ -79,7 +79,7 @@ bool CCountdown::Tick()
     return true;
 }
 
-std::string CCountdown::Digits() const
+std::string Countdown::Digits() const
 {
     char text[32];
     if (m_running) {
@@ -92,7 +92,7 @@ std::string CCountdown::Digits() const
     return text;
 }
 
-std::string CCountdown::ExpiryMessage(const COleDateTime& now) const
+std::string Countdown::ExpiryMessage(const DateTime& now) const
 {
     char text[64];
     std::snprintf(text, sizeof text, "%d minutes \nis passed at %02d:%02d", m_minutesSet, now.GetHour(),

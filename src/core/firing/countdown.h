@@ -6,11 +6,11 @@
 // ends it an hour early nor keeps it going an hour longer.
 #pragma once
 
-#include "model/ole_date_time.h"
+#include "core/model/date_time.h"
 
 #include <string>
 
-class CCountdown
+class Countdown
 {
 public:
     static constexpr int kTrackStart = 15;
@@ -44,7 +44,7 @@ public:
     // While running "hh:mm:ss" of the seconds left, otherwise "hh:mm" of the pointer's minutes.
     std::string Digits() const;
     // The message at the end, with the minutes set and the local time at the end.
-    std::string ExpiryMessage(const COleDateTime& now) const;
+    std::string ExpiryMessage(const DateTime& now) const;
 
 private:
     int m_pointerX = kTrackStart;
@@ -54,5 +54,5 @@ private:
     bool m_running = false;
     int m_minutesSet = 0;
     int m_secondsLeft = 0;
-    COleDateTime m_endUniversal;
+    DateTime m_endUniversal;
 };

@@ -1,7 +1,7 @@
 // firing_windows.h - the windows the heartbeat opens: the alarm message and the shut-down countdown.
 #pragma once
 
-class CMsg;
+class Alarm;
 
 // Results of the alarm message window.
 namespace MessageChoice {
@@ -11,13 +11,13 @@ constexpr int Continue = 10;
 constexpr int Edit = 1045;
 } // namespace MessageChoice
 
-class IFiringWindows
+class FiringWindows
 {
 public:
-    virtual ~IFiringWindows() = default;
+    virtual ~FiringWindows() = default;
     // Shows the alarm's message and waits until it closes. The window writes the chosen snooze
-    // into alarm.nSnoozeMinutes. Returns a MessageChoice.
-    virtual int ShowAlarmMessage(CMsg& alarm) = 0;
+    // into alarm.snoozeMinutes. Returns a MessageChoice.
+    virtual int ShowAlarmMessage(Alarm& alarm) = 0;
     // Counts down the seconds before a power-off; true when the user cancelled.
     virtual bool ShutDownCountdown(int seconds) = 0;
 };

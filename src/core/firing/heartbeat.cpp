@@ -1,12 +1,12 @@
 // heartbeat.cpp - the one-second tick: the new day, due alarms, ringing, marking and the due list.
-#include "firing/heartbeat.h"
+#include "core/firing/heartbeat.h"
 
-#include "firing/alarm_actions.h"
-#include "firing/busy_flag.h"
-#include "firing/firing_windows.h"
-#include "model/clock.h"
-#include "model/recurrence.h"
-#include "settings/options.h"
+#include "core/firing/alarm_actions.h"
+#include "core/firing/busy_flag.h"
+#include "core/firing/firing_windows.h"
+#include "core/model/clock.h"
+#include "core/model/recurrence.h"
+#include "core/settings/settings.h"
 
 #include <algorithm>
 #include <chrono>
@@ -15,37 +15,37 @@
 namespace {
 constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
-bool Has(const CMsg& alarm, uint32_t flag)
+bool Has(const Alarm& alarm, uint32_t flag)
 {
-    return (alarm.nFlags & flag) != 0;
+    return (alarm.flags & flag) != 0;
 }
 
-CHourMinute TimeOfDay(const COleDateTime& t)
+TimeOfDay TimeOfDayOf(const DateTime& t)
 {
     return {t.GetHour(), t.GetMinute()};
 }
 
-bool WellFormed(const CHourMinute& t)
+bool WellFormed(const TimeOfDay& t)
 {
-    return t.nHour >= 0 && t.nHour < 24 && t.nMinute >= 0 && t.nMinute < 60;
+    return t.hour >= 0 && t.hour < 24 && t.minute >= 0 && t.minute < 60;
 }
 } // namespace
 
-void IHeartbeatHost::Pause(int milliseconds)
+void HeartbeatHost::Pause(int milliseconds)
 {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
-CHeartbeat::CHeartbeat(IHeartbeatStore& store, IHeartbeatHost& host, IFiringWindows& windows,
-                       CAlarmActions& actions)
+Heartbeat::Heartbeat(HeartbeatStore& store, HeartbeatHost& host, FiringWindows& windows,
+                     AlarmActions& actions)
     : m_store(store), m_host(host), m_windows(windows), m_actions(actions)
 {}
 
-void CHeartbeat::Tick()
+void Heartbeat::Tick()
 {
     // The clock may move during a long message window too, so the offset is watched always.
-    const COleDateTime now = COleDateTime::GetCurrentTime();
-    m_shift.Observe(now, Clock().UtcOffsetMinutes());
+    const DateTime now = DateTime::GetCurrentTime();
+    m_shift.Observe(now, ProcessClock().UtcOffsetMinutes());
     NoteTick(now, BusyFlag() != 0);
     if (BusyFlag())
         return;
@@ -65,32 +65,32 @@ void CHeartbeat::Tick()
     m_host.RepaintNow();
 }
 
-const std::vector<CMsg>& CHeartbeat::Alarms(Kind kind) const
+const std::vector<Alarm>& Heartbeat::Alarms(Kind kind) const
 {
     return kind == Kind::Periodical ? m_store.Periodicals() : m_store.TodayAlarms();
 }
 
-CMsg& CHeartbeat::AlarmAt(Kind kind, std::size_t index)
+Alarm& Heartbeat::AlarmAt(Kind kind, std::size_t index)
 {
     return kind == Kind::Periodical ? m_store.PeriodicalAt(index) : m_store.TodayAlarmAt(index);
 }
 
-void CHeartbeat::Scan(Kind kind)
+void Heartbeat::Scan(Kind kind)
 {
     bool shutDownRequested = false;
     {
         BusyScope busy;
-        const COleDateTime now = COleDateTime::GetCurrentTime();
+        const DateTime now = DateTime::GetCurrentTime();
         const std::size_t due = FindDue(Alarms(kind), kind, now);
         if (due != npos) {
-            CMsg& alarm = AlarmAt(kind, due);
-            const long late = m_shift.MinutesSince(alarm.tmAlarm, now);
+            Alarm& alarm = AlarmAt(kind, due);
+            const long late = m_shift.MinutesSince(alarm.time, now);
             RingResult result = RingResult::Handled;
-            if (late < m_store.OverdueWindow() || Has(alarm, MsgFlag::PlayIfOverdue) ||
+            if (late < m_store.OverdueWindow() || Has(alarm, AlarmFlag::PlayIfOverdue) ||
                 HeldBack(alarm, now)) {
                 m_host.ReleaseMouseCapture();
                 result = Ring(alarm, now, shutDownRequested);
-                NoteHeld(now, COleDateTime::GetCurrentTime());
+                NoteHeld(now, DateTime::GetCurrentTime());
             }
             if (result == RingResult::Handled)
                 Mark(kind, due);
@@ -100,9 +100,9 @@ void CHeartbeat::Scan(Kind kind)
         ShutDownCountdown();
 }
 
-void CHeartbeat::NoteTick(const COleDateTime& now, bool busy)
+void Heartbeat::NoteTick(const DateTime& now, bool busy)
 {
-    const COleDateTime utc = now - COleDateTimeSpan(0, 0, Clock().UtcOffsetMinutes(), 0);
+    const DateTime utc = now - TimeSpan(0, 0, ProcessClock().UtcOffsetMinutes(), 0);
     const double pause = (utc - m_lastTickUtc).GetTotalSeconds();
     const bool steady = m_seenTick && pause >= 0 && pause <= kSteadyGapSeconds;
     HeldSpan* last = m_held.empty() ? nullptr : &m_held.back();
@@ -125,13 +125,13 @@ void CHeartbeat::NoteTick(const COleDateTime& now, bool busy)
 
     // Only today's times are looked up; a few spans a day are plenty.
     constexpr std::size_t kMostSpans = 64;
-    const COleDateTime today = now.AtTime(0, 0, 0);
+    const DateTime today = now.AtTime(0, 0, 0);
     std::erase_if(m_held, [&](const HeldSpan& span) { return span.to < today; });
     if (m_held.size() > kMostSpans)
         m_held.erase(m_held.begin(), m_held.end() - kMostSpans);
 }
 
-void CHeartbeat::NoteHeld(const COleDateTime& from, const COleDateTime& to)
+void Heartbeat::NoteHeld(const DateTime& from, const DateTime& to)
 {
     if (m_lastTick > from) {
         // Ticks arrived while the window was open and told a pause of the machine apart.
@@ -147,48 +147,48 @@ void CHeartbeat::NoteHeld(const COleDateTime& from, const COleDateTime& to)
         m_held.push_back({from, to, true});
     }
     m_lastTick = to;
-    m_lastTickUtc = to - COleDateTimeSpan(0, 0, Clock().UtcOffsetMinutes(), 0);
+    m_lastTickUtc = to - TimeSpan(0, 0, ProcessClock().UtcOffsetMinutes(), 0);
     m_seenTick = true;
 }
 
-bool CHeartbeat::HeldBack(const CMsg& alarm, const COleDateTime& now) const
+bool Heartbeat::HeldBack(const Alarm& alarm, const DateTime& now) const
 {
-    if (m_held.empty() || !WellFormed(alarm.tmAlarm))
+    if (m_held.empty() || !WellFormed(alarm.time))
         return false;
-    const COleDateTime alarmAt = now.AtTime(alarm.tmAlarm.nHour, alarm.tmAlarm.nMinute, 0);
-    COleDateTime dueAt = alarmAt;
-    if (alarm.IsDone() && alarm.nSnoozeMinutes != 0) {
-        if (!WellFormed(alarm.tmLastRing) || alarm.nSnoozeMinutes < 0 || alarm.nSnoozeMinutes > 24 * 60)
+    const DateTime alarmAt = now.AtTime(alarm.time.hour, alarm.time.minute, 0);
+    DateTime dueAt = alarmAt;
+    if (alarm.IsDone() && alarm.snoozeMinutes != 0) {
+        if (!WellFormed(alarm.lastRing) || alarm.snoozeMinutes < 0 || alarm.snoozeMinutes > 24 * 60)
             return false;
-        dueAt = now.AtTime(alarm.tmLastRing.nHour, alarm.tmLastRing.nMinute, 0) +
-                COleDateTimeSpan(0, 0, alarm.nSnoozeMinutes + 1, 0);
+        dueAt = now.AtTime(alarm.lastRing.hour, alarm.lastRing.minute, 0) +
+                TimeSpan(0, 0, alarm.snoozeMinutes + 1, 0);
     }
     const double window = m_store.OverdueWindow() * 60.0;
     for (const HeldSpan& span : m_held) {
         if (dueAt > span.to)
             continue;
         // It would have rung at the moment it was first held back.
-        const COleDateTime heldFrom = dueAt < span.from ? span.from : dueAt;
+        const DateTime heldFrom = dueAt < span.from ? span.from : dueAt;
         if ((heldFrom - alarmAt).GetTotalSeconds() < window)
             return true;
     }
     return false;
 }
 
-std::size_t CHeartbeat::FindDue(const std::vector<CMsg>& alarms, Kind kind, const COleDateTime& now) const
+std::size_t Heartbeat::FindDue(const std::vector<Alarm>& alarms, Kind kind, const DateTime& now) const
 {
-    const CCalendarDay today(now);
-    const CHourMinute current = TimeOfDay(now);
+    const CalendarDay today(now);
+    const TimeOfDay current = TimeOfDayOf(now);
     for (std::size_t i = 0; i < alarms.size(); ++i) {
-        const CMsg& alarm = alarms[i];
-        const bool snoozing = alarm.IsDone() && alarm.nSnoozeMinutes != 0;
+        const Alarm& alarm = alarms[i];
+        const bool snoozing = alarm.IsDone() && alarm.snoozeMinutes != 0;
         if (alarm.IsDone() && !snoozing)
             continue;
         if (kind == Kind::Periodical && !alarm.OccursOn(today))
             continue;
-        CHourMinute due = alarm.tmAlarm;
+        TimeOfDay due = alarm.time;
         if (snoozing) {
-            if (m_shift.MinutesSince(alarm.tmLastRing, now) <= alarm.nSnoozeMinutes)
+            if (m_shift.MinutesSince(alarm.lastRing, now) <= alarm.snoozeMinutes)
                 continue;
             due = current;
         }
@@ -198,31 +198,31 @@ std::size_t CHeartbeat::FindDue(const std::vector<CMsg>& alarms, Kind kind, cons
     return npos;
 }
 
-CHeartbeat::RingResult CHeartbeat::Ring(CMsg& alarm, const COleDateTime& now, bool& shutDownRequested)
+Heartbeat::RingResult Heartbeat::Ring(Alarm& alarm, const DateTime& now, bool& shutDownRequested)
 {
-    if (Options().bSoundOn && Has(alarm, MsgFlag::PlaySound)) {
-        const bool repeat = Has(alarm, MsgFlag::ShowMessage) && Has(alarm, MsgFlag::Repeat);
-        m_actions.PlaySoundFile(alarm.sSoundFile, Has(alarm, MsgFlag::SystemPlayer), repeat);
+    if (ProcessSettings().soundOn && Has(alarm, AlarmFlag::PlaySound)) {
+        const bool repeat = Has(alarm, AlarmFlag::ShowMessage) && Has(alarm, AlarmFlag::Repeat);
+        m_actions.PlaySoundFile(alarm.soundFile, Has(alarm, AlarmFlag::SystemPlayer), repeat);
     }
-    if (Has(alarm, MsgFlag::ShutDown)) {
+    if (Has(alarm, AlarmFlag::ShutDown)) {
         shutDownRequested = true;
         return RingResult::Handled;
     }
-    if (Has(alarm, MsgFlag::Speak))
-        m_actions.Speak(alarm.sText);
-    if (Has(alarm, MsgFlag::RunFile))
-        m_actions.OpenOrRun(alarm.sRunFile);
-    if (!Has(alarm, MsgFlag::ShowMessage))
+    if (Has(alarm, AlarmFlag::Speak))
+        m_actions.Speak(alarm.text);
+    if (Has(alarm, AlarmFlag::RunFile))
+        m_actions.OpenOrRun(alarm.runFile);
+    if (!Has(alarm, AlarmFlag::ShowMessage))
         return RingResult::Handled;
 
     const int choice = m_windows.ShowAlarmMessage(alarm);
     m_actions.StopPlayback();
     if (choice == MessageChoice::Stop) {
-        if (alarm.nSnoozeMinutes > 0)
-            alarm.nSnoozeMinutes = 0;
+        if (alarm.snoozeMinutes > 0)
+            alarm.snoozeMinutes = 0;
     } else if (choice == MessageChoice::Edit) {
         // Selecting the date reloads the arrays, so the record is edited from a copy.
-        const CMsg record = alarm;
+        const Alarm record = alarm;
         m_store.SelectDate(now);
         m_store.Edit(record);
         m_store.LoadTodayAlarms();
@@ -231,12 +231,12 @@ CHeartbeat::RingResult CHeartbeat::Ring(CMsg& alarm, const COleDateTime& now, bo
     return RingResult::Handled;
 }
 
-void CHeartbeat::Mark(Kind kind, std::size_t index)
+void Heartbeat::Mark(Kind kind, std::size_t index)
 {
-    CMsg& alarm = AlarmAt(kind, index);
-    alarm.nFlags |= MsgFlag::Done;
-    if (alarm.nSnoozeMinutes > 0)
-        alarm.tmLastRing = TimeOfDay(COleDateTime::GetCurrentTime());
+    Alarm& alarm = AlarmAt(kind, index);
+    alarm.flags |= AlarmFlag::Done;
+    if (alarm.snoozeMinutes > 0)
+        alarm.lastRing = TimeOfDayOf(DateTime::GetCurrentTime());
     if (kind == Kind::Periodical) {
         m_store.SavePeriodicals();
     } else {
@@ -248,12 +248,12 @@ void CHeartbeat::Mark(Kind kind, std::size_t index)
     m_host.RefreshDisplay();
 }
 
-void CHeartbeat::ShutDownCountdown()
+void Heartbeat::ShutDownCountdown()
 {
     const bool cancelled = m_windows.ShutDownCountdown(kShutDownSeconds);
     m_actions.StopPlayback();
     if (cancelled)
         return;
     m_host.Pause(kPowerOffDelayMs);
-    m_actions.PowerOff();
+    m_actions.TurnOff();
 }

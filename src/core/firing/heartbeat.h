@@ -1,36 +1,36 @@
 // heartbeat.h - the one-second tick: the new day, due alarms, ringing, marking and the due list.
 #pragma once
 
-#include "firing/clock_shift.h"
-#include "model/msg.h"
+#include "core/firing/clock_shift.h"
+#include "core/model/alarm.h"
 
 #include <cstddef>
 #include <string>
 #include <vector>
 
-class CAlarmActions;
-class IFiringWindows;
+class AlarmActions;
+class FiringWindows;
 
 // What the heartbeat uses of the alarm store.
-class IHeartbeatStore
+class HeartbeatStore
 {
 public:
-    virtual ~IHeartbeatStore() = default;
+    virtual ~HeartbeatStore() = default;
     // The target-date alarms of today and all periodical alarms, as the store holds them.
-    virtual const std::vector<CMsg>& TodayAlarms() const = 0;
-    virtual const std::vector<CMsg>& Periodicals() const = 0;
+    virtual const std::vector<Alarm>& TodayAlarms() const = 0;
+    virtual const std::vector<Alarm>& Periodicals() const = 0;
     // One of them, to be marked and then saved with its array.
-    virtual CMsg& TodayAlarmAt(std::size_t index) = 0;
-    virtual CMsg& PeriodicalAt(std::size_t index) = 0;
+    virtual Alarm& TodayAlarmAt(std::size_t index) = 0;
+    virtual Alarm& PeriodicalAt(std::size_t index) = 0;
     // The start-of-day work: reload, select today, clear the periodical done bits once a day.
     virtual void NewDay() = 0;
-    virtual void SelectDate(const COleDateTime& date) = 0;
+    virtual void SelectDate(const DateTime& date) = 0;
     virtual void LoadTodayAlarms() = 0;
     virtual void LoadDateAlarms() = 0;
     virtual void SaveTodayAlarms() = 0;
     virtual void SavePeriodicals() = 0;
     // Opens an existing alarm in the alarm dialog; the store files the result.
-    virtual void Edit(const CMsg& alarm) = 0;
+    virtual void Edit(const Alarm& alarm) = 0;
     // The alarms still ahead today, one line each ("Chime Warden" when there are none); only
     // the leading lines that a display of maxChars characters can show.
     virtual std::string UpcomingText(std::size_t maxChars) const = 0;
@@ -39,10 +39,10 @@ public:
 };
 
 // What the heartbeat asks of the main window.
-class IHeartbeatHost
+class HeartbeatHost
 {
 public:
-    virtual ~IHeartbeatHost() = default;
+    virtual ~HeartbeatHost() = default;
     // The calendar, month text and date-in-the-past text follow the selected date.
     virtual void RefreshDisplay() = 0;
     virtual void RedrawClockFace() = 0;
@@ -59,13 +59,13 @@ public:
     virtual void Pause(int milliseconds);
 };
 
-class CHeartbeat
+class Heartbeat
 {
 public:
     static constexpr int kShutDownSeconds = 10;
     static constexpr int kPowerOffDelayMs = 500;
 
-    CHeartbeat(IHeartbeatStore& store, IHeartbeatHost& host, IFiringWindows& windows, CAlarmActions& actions);
+    Heartbeat(HeartbeatStore& store, HeartbeatHost& host, FiringWindows& windows, AlarmActions& actions);
 
     // One tick of the one-second timer. Does nothing while the busy flag is set.
     void Tick();
@@ -80,36 +80,36 @@ private:
     // (the busy flag was set): from the last tick before to the first tick after.
     struct HeldSpan
     {
-        COleDateTime from, to;
+        DateTime from, to;
         bool open = false;
     };
     enum class RingResult { Handled, Edited };
 
     void Scan(Kind kind);
     // The index of the first due alarm, or npos.
-    std::size_t FindDue(const std::vector<CMsg>& alarms, Kind kind, const COleDateTime& now) const;
-    RingResult Ring(CMsg& alarm, const COleDateTime& now, bool& shutDownRequested);
+    std::size_t FindDue(const std::vector<Alarm>& alarms, Kind kind, const DateTime& now) const;
+    RingResult Ring(Alarm& alarm, const DateTime& now, bool& shutDownRequested);
     void Mark(Kind kind, std::size_t index);
     void ShutDownCountdown();
     // Notes each tick, busy or not, in the held spans.
-    void NoteTick(const COleDateTime& now, bool busy);
+    void NoteTick(const DateTime& now, bool busy);
     // Notes the time a rung alarm's windows were open, from the scan's tick to their close.
-    void NoteHeld(const COleDateTime& from, const COleDateTime& to);
+    void NoteHeld(const DateTime& from, const DateTime& to);
     // True when the alarm fell due, or was still within the overdue window, while the program
     // itself held it back: it rings however late it is now.
-    bool HeldBack(const CMsg& alarm, const COleDateTime& now) const;
-    const std::vector<CMsg>& Alarms(Kind kind) const;
-    CMsg& AlarmAt(Kind kind, std::size_t index);
+    bool HeldBack(const Alarm& alarm, const DateTime& now) const;
+    const std::vector<Alarm>& Alarms(Kind kind) const;
+    Alarm& AlarmAt(Kind kind, std::size_t index);
 
-    IHeartbeatStore& m_store;
-    IHeartbeatHost& m_host;
-    IFiringWindows& m_windows;
-    CAlarmActions& m_actions;
-    CClockShift m_shift;
-    COleDateTime m_previousTick;
+    HeartbeatStore& m_store;
+    HeartbeatHost& m_host;
+    FiringWindows& m_windows;
+    AlarmActions& m_actions;
+    ClockShift m_shift;
+    DateTime m_previousTick;
     bool m_ticked = false;
     std::vector<HeldSpan> m_held;
-    COleDateTime m_lastTick;    // the last tick of any kind, local time
-    COleDateTime m_lastTickUtc; // the same moment in UTC, to tell a pause from a clock change
+    DateTime m_lastTick;    // the last tick of any kind, local time
+    DateTime m_lastTickUtc; // the same moment in UTC, to tell a pause from a clock change
     bool m_seenTick = false;
 };

@@ -1,28 +1,28 @@
 // heartbeat_store.h - the program's alarm store as the heartbeat uses it.
 #pragma once
 
-#include "firing/heartbeat.h"
-#include "model/msg_store.h"
+#include "core/firing/heartbeat.h"
+#include "core/model/alarm_store.h"
 
-class CHeartbeatStore : public IHeartbeatStore
+class HeartbeatStoreAdapter : public HeartbeatStore
 {
 public:
-    explicit CHeartbeatStore(CMsgStore& store) : m_store(store) {}
+    explicit HeartbeatStoreAdapter(AlarmStore& store) : m_store(store) {}
 
-    const std::vector<CMsg>& TodayAlarms() const override { return m_store.TodayAlarms(); }
-    const std::vector<CMsg>& Periodicals() const override { return m_store.Periodicals(); }
-    CMsg& TodayAlarmAt(std::size_t index) override { return m_store.TodayAlarmAt(index); }
-    CMsg& PeriodicalAt(std::size_t index) override { return m_store.PeriodicalAt(index); }
+    const std::vector<Alarm>& TodayAlarms() const override { return m_store.TodayAlarms(); }
+    const std::vector<Alarm>& Periodicals() const override { return m_store.Periodicals(); }
+    Alarm& TodayAlarmAt(std::size_t index) override { return m_store.TodayAlarmAt(index); }
+    Alarm& PeriodicalAt(std::size_t index) override { return m_store.PeriodicalAt(index); }
     void NewDay() override { m_store.NewDay(); }
-    void SelectDate(const COleDateTime& date) override { m_store.SelectDate(date); }
+    void SelectDate(const DateTime& date) override { m_store.SelectDate(date); }
     void LoadTodayAlarms() override { m_store.LoadTodayAlarms(); }
     void LoadDateAlarms() override { m_store.LoadDateAlarms(); }
     void SaveTodayAlarms() override { m_store.SaveTodayAlarms(); }
     void SavePeriodicals() override { m_store.SavePeriodicals(); }
-    void Edit(const CMsg& alarm) override { m_store.Edit(alarm, false); }
+    void Edit(const Alarm& alarm) override { m_store.Edit(alarm, false); }
     std::string UpcomingText(std::size_t maxChars) const override { return m_store.UpcomingText(maxChars); }
-    int OverdueWindow() const override { return CMsgStore::kOverdueWindow; }
+    int OverdueWindow() const override { return AlarmStore::kOverdueWindow; }
 
 private:
-    CMsgStore& m_store;
+    AlarmStore& m_store;
 };

@@ -1,13 +1,13 @@
 // alarm_list_rows.cpp - the rows of the alarm list, their order and their cell texts.
-#include "lists/alarm_list_rows.h"
+#include "core/lists/alarm_list_rows.h"
 
-#include "model/msg_store.h"
-#include "model/recurrence.h"
+#include "core/model/alarm_store.h"
+#include "core/model/recurrence.h"
 
 #include <algorithm>
 #include <cstdio>
 
-std::string CAlarmListRows::TypeName(int type)
+std::string AlarmListRows::TypeName(int type)
 {
     switch (type) {
     case AllTargetDateAlarms:
@@ -19,7 +19,7 @@ std::string CAlarmListRows::TypeName(int type)
     }
 }
 
-std::vector<std::string> CAlarmListRows::Columns(int type)
+std::vector<std::string> AlarmListRows::Columns(int type)
 {
     switch (type) {
     case AllTargetDateAlarms:
@@ -31,14 +31,14 @@ std::vector<std::string> CAlarmListRows::Columns(int type)
     }
 }
 
-std::string CAlarmListRows::TimeText(const CHourMinute& time)
+std::string AlarmListRows::TimeText(const TimeOfDay& time)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%02d:%02d", time.nHour, time.nMinute);
+    std::snprintf(text, sizeof text, "%02d:%02d", time.hour, time.minute);
     return text;
 }
 
-std::string CAlarmListRows::MessageText(const std::string& text)
+std::string AlarmListRows::MessageText(const std::string& text)
 {
     std::string line = text;
     std::replace_if(
@@ -46,7 +46,7 @@ std::string CAlarmListRows::MessageText(const std::string& text)
     return line;
 }
 
-std::string CAlarmListRows::DateText(int type, const CMsgWithDate& row)
+std::string AlarmListRows::DateText(int type, const DatedAlarm& row)
 {
     char text[48];
     if (type == AllTargetDateAlarms) {
@@ -55,8 +55,8 @@ std::string CAlarmListRows::DateText(int type, const CMsgWithDate& row)
                       row.date.GetYear() % 100);
         return text;
     }
-    const uint32_t flags = row.alarm.nPeriodFlags;
-    const COleDateTime& date = row.alarm.dtDate;
+    const uint32_t flags = row.alarm.periodFlags;
+    const DateTime& date = row.alarm.date;
     if (flags & PeriodFlag::Monthly) {
         std::snprintf(text, sizeof text, "mm/%02d/yy", date.GetDay());
         return text;
@@ -68,19 +68,19 @@ std::string CAlarmListRows::DateText(int type, const CMsgWithDate& row)
     return (flags & PeriodFlag::Daily) ? "Daily" : "Weekly";
 }
 
-void CAlarmListRows::SetType(int type)
+void AlarmListRows::SetType(int type)
 {
     m_type = type;
     m_rows.clear();
 }
 
-void CAlarmListRows::Fill(const CMsgStore& store, CDateMsgCollection& collection)
+void AlarmListRows::Fill(const AlarmStore& store, AlarmFileIndex& collection)
 {
     m_rows.clear();
-    const COleDateTime& selected = store.SelectedDate();
-    const auto add = [&](const CMsg& alarm) { m_rows.push_back({selected, alarm}); };
-    const auto byTime = [](const CMsgWithDate& a, const CMsgWithDate& b) {
-        return TimeText(a.alarm.tmAlarm) < TimeText(b.alarm.tmAlarm);
+    const DateTime& selected = store.SelectedDate();
+    const auto add = [&](const Alarm& alarm) { m_rows.push_back({selected, alarm}); };
+    const auto byTime = [](const DatedAlarm& a, const DatedAlarm& b) {
+        return TimeText(a.alarm.time) < TimeText(b.alarm.time);
     };
 
     switch (m_type) {
@@ -88,7 +88,7 @@ void CAlarmListRows::Fill(const CMsgStore& store, CDateMsgCollection& collection
         collection.ScanFiles();
         collection.LoadAll();
         m_rows = collection.AllAlarms();
-        std::stable_sort(m_rows.begin(), m_rows.end(), [&](const CMsgWithDate& a, const CMsgWithDate& b) {
+        std::stable_sort(m_rows.begin(), m_rows.end(), [&](const DatedAlarm& a, const DatedAlarm& b) {
             if (EarlierByDate(a.date, b.date))
                 return true;
             if (EarlierByDate(b.date, a.date))
@@ -98,14 +98,14 @@ void CAlarmListRows::Fill(const CMsgStore& store, CDateMsgCollection& collection
         break;
     case AllPeriodicalAlarms:
         std::for_each(store.Periodicals().begin(), store.Periodicals().end(), add);
-        std::stable_sort(m_rows.begin(), m_rows.end(), [](const CMsgWithDate& a, const CMsgWithDate& b) {
+        std::stable_sort(m_rows.begin(), m_rows.end(), [](const DatedAlarm& a, const DatedAlarm& b) {
             return a.alarm.PeriodicalSortKey() < b.alarm.PeriodicalSortKey();
         });
         break;
     default: {
         std::for_each(store.DateAlarms().begin(), store.DateAlarms().end(), add);
-        const CCalendarDay day(selected);
-        for (const CMsg& alarm : store.Periodicals())
+        const CalendarDay day(selected);
+        for (const Alarm& alarm : store.Periodicals())
             if (alarm.OccursOn(day))
                 add(alarm);
         std::stable_sort(m_rows.begin(), m_rows.end(), byTime);
@@ -114,24 +114,24 @@ void CAlarmListRows::Fill(const CMsgStore& store, CDateMsgCollection& collection
     }
 }
 
-void CAlarmListRows::RemoveAt(size_t row)
+void AlarmListRows::RemoveAt(size_t row)
 {
     if (row < m_rows.size())
         m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(row));
 }
 
-std::vector<std::string> CAlarmListRows::Cells(int type, const CMsgWithDate& item)
+std::vector<std::string> AlarmListRows::Cells(int type, const DatedAlarm& item)
 {
     std::vector<std::string> cells;
     for (const std::string& column : Columns(type)) {
         if (column == "Date")
             cells.push_back(DateText(type, item));
         else if (column == "Time")
-            cells.push_back(TimeText(item.alarm.tmAlarm));
+            cells.push_back(TimeText(item.alarm.time));
         else if (column == "Type")
             cells.push_back(item.alarm.PeriodName());
         else
-            cells.push_back(MessageText(item.alarm.sText));
+            cells.push_back(MessageText(item.alarm.text));
     }
     return cells;
 }

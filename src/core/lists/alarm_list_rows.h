@@ -2,19 +2,19 @@
 // order, and the text of every cell.
 #pragma once
 
-#include "model/date_msg_collection.h"
-#include "model/msg.h"
+#include "core/model/alarm.h"
+#include "core/model/alarm_file_index.h"
 
 #include <string>
 #include <vector>
 
-class CMsgStore;
+class AlarmStore;
 
 // The list types, in the order of the type chooser.
 enum ListType : int { ThisDateAlarms = 0, AllTargetDateAlarms = 1, AllPeriodicalAlarms = 2 };
 constexpr int kListTypeCount = 3;
 
-class CAlarmListRows
+class AlarmListRows
 {
 public:
     // "This Date Alarms", "All Target Date Alarms", "All Periodical Alarms".
@@ -29,27 +29,27 @@ public:
     //   all target dates: every alarm of every per-date file (the folder is listed again, so a
     //   file written since the last listing is included), by date and then time;
     //   all periodicals: the periodical alarms, daily first, weekly, monthly, yearly.
-    void Fill(const CMsgStore& store, CDateMsgCollection& collection);
+    void Fill(const AlarmStore& store, AlarmFileIndex& collection);
 
     int Type() const { return m_type; }
     // Each row's alarm; the date is its file's date for all target dates, else the selected date.
-    const std::vector<CMsgWithDate>& Rows() const { return m_rows; }
+    const std::vector<DatedAlarm>& Rows() const { return m_rows; }
     void RemoveAt(size_t row);
     // The texts of a row under Columns(Type()).
     std::vector<std::string> Cells(size_t row) const { return Cells(m_type, m_rows.at(row)); }
     // The texts of an alarm under Columns(type).
-    static std::vector<std::string> Cells(int type, const CMsgWithDate& row);
+    static std::vector<std::string> Cells(int type, const DatedAlarm& row);
 
     // "%02d:%02d" of the alarm time.
-    static std::string TimeText(const CHourMinute& time);
+    static std::string TimeText(const TimeOfDay& time);
     // The text on one line: every line feed and carriage return becomes a blank.
     static std::string MessageText(const std::string& text);
     // The "Date" cell: "%02d/%02d/%02d" (month, day, the year's last two digits) of the file's date
     // for all target dates; for periodicals "mm/%02d/yy" monthly, "%02d/%02d/yy" yearly, "Daily" or
     // "Weekly".
-    static std::string DateText(int type, const CMsgWithDate& row);
+    static std::string DateText(int type, const DatedAlarm& row);
 
 private:
     int m_type = ThisDateAlarms;
-    std::vector<CMsgWithDate> m_rows;
+    std::vector<DatedAlarm> m_rows;
 };

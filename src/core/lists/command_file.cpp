@@ -1,8 +1,8 @@
 // command_file.cpp - the command file of the export: a version line for the alarm exchange format.
-#include "lists/command_file.h"
+#include "core/lists/command_file.h"
 
-#include "model/atomic_file.h"
-#include "settings/options.h"
+#include "core/model/atomic_file.h"
+#include "core/settings/settings.h"
 
 #include <cstdio>
 
@@ -15,8 +15,9 @@ std::string CommandFileText(int majorVersion, int minorVersion)
 
 bool WriteCommandFile(const std::string& path)
 {
-    const std::string text = CommandFileText(Options().dataMajorVersion, Options().dataMinorVersion);
-    CAtomicFile file(path);
+    const std::string text =
+        CommandFileText(ProcessSettings().dataMajorVersion, ProcessSettings().dataMinorVersion);
+    AtomicFile file(path);
     return file.Open() && file.Write(reinterpret_cast<const uint8_t*>(text.data()), text.size()) &&
            file.Commit();
 }

@@ -1,8 +1,8 @@
 // alarm_archive.cpp - reading and writing the alarm file byte layout.
-#include "model/alarm_archive.h"
+#include "core/model/alarm_archive.h"
 
-#include "model/snooze_collection.h"
-#include "model/text_scan.h"
+#include "core/model/snooze_choices.h"
+#include "core/model/text_scan.h"
 
 #include <algorithm>
 #include <bit>
@@ -42,7 +42,7 @@ bool MemorySink::Write(const uint8_t* data, size_t size)
     return true;
 }
 
-void CArchiveWriter::WriteBytes(const uint8_t* data, size_t size)
+void ArchiveWriter::WriteBytes(const uint8_t* data, size_t size)
 {
     while (m_ok && size > 0) {
         if (m_used == kBufferSize && !Flush())
@@ -55,7 +55,7 @@ void CArchiveWriter::WriteBytes(const uint8_t* data, size_t size)
     }
 }
 
-bool CArchiveWriter::Flush()
+bool ArchiveWriter::Flush()
 {
     if (m_ok && m_used > 0)
         m_ok = m_sink.Write(m_buffer, m_used);
@@ -63,32 +63,32 @@ bool CArchiveWriter::Flush()
     return m_ok;
 }
 
-void CArchiveWriter::WriteU8(uint8_t value)
+void ArchiveWriter::WriteU8(uint8_t value)
 {
     WriteBytes(&value, 1);
 }
 
-void CArchiveWriter::WriteU16(uint16_t value)
+void ArchiveWriter::WriteU16(uint16_t value)
 {
     const uint8_t b[2] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8)};
     WriteBytes(b, sizeof b);
 }
 
-void CArchiveWriter::WriteU32(uint32_t value)
+void ArchiveWriter::WriteU32(uint32_t value)
 {
     const uint8_t b[4] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8),
                           static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 24)};
     WriteBytes(b, sizeof b);
 }
 
-void CArchiveWriter::WriteDouble(double value)
+void ArchiveWriter::WriteDouble(double value)
 {
     const auto bits = std::bit_cast<uint64_t>(value);
     WriteU32(static_cast<uint32_t>(bits));
     WriteU32(static_cast<uint32_t>(bits >> 32));
 }
 
-void CArchiveWriter::WriteText(const std::string& text)
+void ArchiveWriter::WriteText(const std::string& text)
 {
     const size_t length = text.size();
     if (length < kLongPrefix) {
@@ -107,13 +107,13 @@ void CArchiveWriter::WriteText(const std::string& text)
     WriteBytes(reinterpret_cast<const uint8_t*>(text.data()), length);
 }
 
-void CArchiveWriter::WriteDateTime(const COleDateTime& value)
+void ArchiveWriter::WriteDateTime(const DateTime& value)
 {
     WriteI32(value.GetStatus());
     WriteDouble(value.m_dt);
 }
 
-bool CArchiveReader::ReadBytes(void* out, size_t size)
+bool ArchiveReader::ReadBytes(void* out, size_t size)
 {
     if (!m_ok || size > Remaining())
         return m_ok = false;
@@ -122,12 +122,12 @@ bool CArchiveReader::ReadBytes(void* out, size_t size)
     return true;
 }
 
-bool CArchiveReader::ReadU8(uint8_t& value)
+bool ArchiveReader::ReadU8(uint8_t& value)
 {
     return ReadBytes(&value, 1);
 }
 
-bool CArchiveReader::ReadU16(uint16_t& value)
+bool ArchiveReader::ReadU16(uint16_t& value)
 {
     uint8_t b[2];
     if (!ReadBytes(b, sizeof b))
@@ -136,7 +136,7 @@ bool CArchiveReader::ReadU16(uint16_t& value)
     return true;
 }
 
-bool CArchiveReader::ReadU32(uint32_t& value)
+bool ArchiveReader::ReadU32(uint32_t& value)
 {
     uint8_t b[4];
     if (!ReadBytes(b, sizeof b))
@@ -146,7 +146,7 @@ bool CArchiveReader::ReadU32(uint32_t& value)
     return true;
 }
 
-bool CArchiveReader::ReadI32(int32_t& value)
+bool ArchiveReader::ReadI32(int32_t& value)
 {
     uint32_t raw;
     if (!ReadU32(raw))
@@ -155,7 +155,7 @@ bool CArchiveReader::ReadI32(int32_t& value)
     return true;
 }
 
-bool CArchiveReader::ReadDouble(double& value)
+bool ArchiveReader::ReadDouble(double& value)
 {
     uint32_t low, high;
     if (!ReadU32(low) || !ReadU32(high))
@@ -164,7 +164,7 @@ bool CArchiveReader::ReadDouble(double& value)
     return true;
 }
 
-bool CArchiveReader::ReadLength(uint64_t& length, bool& wide)
+bool ArchiveReader::ReadLength(uint64_t& length, bool& wide)
 {
     wide = false;
     for (;;) {
@@ -194,7 +194,7 @@ bool CArchiveReader::ReadLength(uint64_t& length, bool& wide)
     }
 }
 
-bool CArchiveReader::ReadText(std::string& text)
+bool ArchiveReader::ReadText(std::string& text)
 {
     uint64_t length;
     bool wide;
@@ -212,16 +212,15 @@ bool CArchiveReader::ReadText(std::string& text)
     return true;
 }
 
-bool CArchiveReader::ReadDateTime(COleDateTime& value)
+bool ArchiveReader::ReadDateTime(DateTime& value)
 {
     int32_t status;
     double dt;
     if (!ReadI32(status) || !ReadDouble(dt))
         return false;
-    const bool known =
-        status == COleDateTime::valid || status == COleDateTime::invalid || status == COleDateTime::null;
-    const auto kept = known ? static_cast<COleDateTime::DateTimeStatus>(status) : COleDateTime::invalid;
-    value = COleDateTime(dt, kept);
+    const bool known = status == DateTime::valid || status == DateTime::invalid || status == DateTime::null;
+    const auto kept = known ? static_cast<DateTime::DateTimeStatus>(status) : DateTime::invalid;
+    value = DateTime(dt, kept);
     return true;
 }
 
@@ -263,75 +262,75 @@ AlarmFileVersion ParseAlarmFileVersion(const std::string& header)
     return version;
 }
 
-void WriteMsg(CArchiveWriter& out, const CMsg& msg, int major)
+void WriteMsg(ArchiveWriter& out, const Alarm& msg, int major)
 {
-    out.WriteU32(msg.nPeriodFlags);
-    out.WriteU32(msg.nFlags);
-    out.WriteI32(msg.tmAlarm.nHour);
-    out.WriteI32(msg.tmAlarm.nMinute);
-    out.WriteText(msg.sText);
-    out.WriteText(msg.sMusicFile);
-    out.WriteText(msg.sRunFile);
-    out.WriteDateTime(msg.dtDate);
+    out.WriteU32(msg.periodFlags);
+    out.WriteU32(msg.flags);
+    out.WriteI32(msg.time.hour);
+    out.WriteI32(msg.time.minute);
+    out.WriteText(msg.text);
+    out.WriteText(msg.musicFile);
+    out.WriteText(msg.runFile);
+    out.WriteDateTime(msg.date);
     if (major >= 4) {
-        out.WriteI32(msg.nSnoozeMinutes);
-        out.WriteI32(msg.tmLastRing.nHour);
-        out.WriteI32(msg.tmLastRing.nMinute);
-        out.WriteText(msg.sSoundFile);
+        out.WriteI32(msg.snoozeMinutes);
+        out.WriteI32(msg.lastRing.hour);
+        out.WriteI32(msg.lastRing.minute);
+        out.WriteText(msg.soundFile);
     }
     if (major >= 5) {
-        out.WriteDateTime(msg.dtStart);
-        out.WriteDateTime(msg.dtEnd);
-        out.WriteI32(msg.nEndType);
-        out.WriteI32(msg.nInterval);
-        out.WriteI32(msg.nEventCount);
-        out.WriteI32(msg.nMonthDay);
+        out.WriteDateTime(msg.start);
+        out.WriteDateTime(msg.end);
+        out.WriteI32(msg.endType);
+        out.WriteI32(msg.interval);
+        out.WriteI32(msg.eventCount);
+        out.WriteI32(msg.monthDay);
     }
 }
 
-bool ReadMsg(CArchiveReader& in, CMsg& msg, int major)
+bool ReadMsg(ArchiveReader& in, Alarm& msg, int major)
 {
-    in.ReadU32(msg.nPeriodFlags);
-    in.ReadU32(msg.nFlags);
-    in.ReadI32(msg.tmAlarm.nHour);
-    in.ReadI32(msg.tmAlarm.nMinute);
-    in.ReadText(msg.sText);
-    in.ReadText(msg.sMusicFile);
-    in.ReadText(msg.sRunFile);
-    in.ReadDateTime(msg.dtDate);
+    in.ReadU32(msg.periodFlags);
+    in.ReadU32(msg.flags);
+    in.ReadI32(msg.time.hour);
+    in.ReadI32(msg.time.minute);
+    in.ReadText(msg.text);
+    in.ReadText(msg.musicFile);
+    in.ReadText(msg.runFile);
+    in.ReadDateTime(msg.date);
     if (major >= 4) {
-        in.ReadI32(msg.nSnoozeMinutes);
-        in.ReadI32(msg.tmLastRing.nHour);
-        in.ReadI32(msg.tmLastRing.nMinute);
-        in.ReadText(msg.sSoundFile);
+        in.ReadI32(msg.snoozeMinutes);
+        in.ReadI32(msg.lastRing.hour);
+        in.ReadI32(msg.lastRing.minute);
+        in.ReadText(msg.soundFile);
     }
     if (major >= 5) {
-        in.ReadDateTime(msg.dtStart);
-        in.ReadDateTime(msg.dtEnd);
-        in.ReadI32(msg.nEndType);
-        in.ReadI32(msg.nInterval);
-        in.ReadI32(msg.nEventCount);
-        in.ReadI32(msg.nMonthDay);
+        in.ReadDateTime(msg.start);
+        in.ReadDateTime(msg.end);
+        in.ReadI32(msg.endType);
+        in.ReadI32(msg.interval);
+        in.ReadI32(msg.eventCount);
+        in.ReadI32(msg.monthDay);
     }
     return in.Ok(); // a failed read fails every later one, so one check at the end suffices
 }
 
-bool WriteAlarmFile(IByteSink& sink, const std::vector<CMsg>& msgs, int major, int minor)
+bool WriteAlarmFile(ByteSink& sink, const std::vector<Alarm>& msgs, int major, int minor)
 {
-    CArchiveWriter out(sink);
+    ArchiveWriter out(sink);
     out.WriteText(AlarmFileHeader(major, minor));
     if (msgs.size() > static_cast<size_t>(INT32_MAX))
         return false;
     out.WriteI32(static_cast<int32_t>(msgs.size()));
-    for (const CMsg& msg : msgs)
+    for (const Alarm& msg : msgs)
         WriteMsg(out, msg, major);
     return out.Flush();
 }
 
-std::vector<CMsg> ReadAlarmFile(std::span<const uint8_t> bytes)
+std::vector<Alarm> ReadAlarmFile(std::span<const uint8_t> bytes)
 {
-    std::vector<CMsg> msgs;
-    CArchiveReader in(bytes);
+    std::vector<Alarm> msgs;
+    ArchiveReader in(bytes);
     std::string header;
     int32_t count = 0;
     if (!in.ReadText(header) || !in.ReadI32(count))
@@ -339,14 +338,14 @@ std::vector<CMsg> ReadAlarmFile(std::span<const uint8_t> bytes)
     const int major = ParseAlarmFileVersion(header).major;
 
     // One new record is the model of all: its presetting and its "today" are the same for each.
-    CMsg blank;
-    blank.nSnoozeMinutes = 0;
+    Alarm blank;
+    blank.snoozeMinutes = 0;
     for (int32_t i = 0; i < count; ++i) {
-        CMsg msg(blank);
+        Alarm msg(blank);
         if (!ReadMsg(in, msg, major))
             break;
-        if (!CSnoozeCollection::IsSnoozeValue(msg.nSnoozeMinutes))
-            msg.nSnoozeMinutes = 0;
+        if (!SnoozeChoices::IsSnoozeValue(msg.snoozeMinutes))
+            msg.snoozeMinutes = 0;
         msgs.push_back(std::move(msg));
     }
     return msgs;

@@ -7,8 +7,8 @@
 // records in the layout of the major version.
 #pragma once
 
-#include "model/msg.h"
-#include "model/ole_date_time.h"
+#include "core/model/alarm.h"
+#include "core/model/date_time.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,16 +17,16 @@
 #include <vector>
 
 // Where a writer puts its bytes.
-class IByteSink
+class ByteSink
 {
 public:
-    virtual ~IByteSink() = default;
+    virtual ~ByteSink() = default;
     // Writes every byte; false when they could not all be written.
     virtual bool Write(const uint8_t* data, size_t size) = 0;
 };
 
 // A sink that collects the bytes in memory.
-class MemorySink : public IByteSink
+class MemorySink : public ByteSink
 {
 public:
     bool Write(const uint8_t* data, size_t size) override;
@@ -38,12 +38,12 @@ private:
 
 // Writes values through a 4096-byte buffer. After the first failure nothing more is written
 // and Ok() stays false.
-class CArchiveWriter
+class ArchiveWriter
 {
 public:
-    explicit CArchiveWriter(IByteSink& sink) : m_sink(sink) {}
-    CArchiveWriter(const CArchiveWriter&) = delete;
-    CArchiveWriter& operator=(const CArchiveWriter&) = delete;
+    explicit ArchiveWriter(ByteSink& sink) : m_sink(sink) {}
+    ArchiveWriter(const ArchiveWriter&) = delete;
+    ArchiveWriter& operator=(const ArchiveWriter&) = delete;
 
     void WriteU8(uint8_t value);
     void WriteU16(uint16_t value);
@@ -51,7 +51,7 @@ public:
     void WriteI32(int32_t value) { WriteU32(static_cast<uint32_t>(value)); }
     void WriteDouble(double value);
     void WriteText(const std::string& text);
-    void WriteDateTime(const COleDateTime& value);
+    void WriteDateTime(const DateTime& value);
     // Hands the buffered bytes to the sink; false when any write so far failed.
     bool Flush();
     bool Ok() const { return m_ok; }
@@ -60,7 +60,7 @@ private:
     void WriteBytes(const uint8_t* data, size_t size);
 
     static constexpr size_t kBufferSize = 4096;
-    IByteSink& m_sink;
+    ByteSink& m_sink;
     uint8_t m_buffer[kBufferSize];
     size_t m_used = 0;
     bool m_ok = true;
@@ -68,10 +68,10 @@ private:
 
 // Reads values from a byte buffer. A read that runs past the end fails, and so does every
 // read after it; nothing is ever allocated beyond what the buffer still holds.
-class CArchiveReader
+class ArchiveReader
 {
 public:
-    explicit CArchiveReader(std::span<const uint8_t> bytes) : m_bytes(bytes) {}
+    explicit ArchiveReader(std::span<const uint8_t> bytes) : m_bytes(bytes) {}
 
     bool ReadU8(uint8_t& value);
     bool ReadU16(uint16_t& value);
@@ -79,7 +79,7 @@ public:
     bool ReadI32(int32_t& value);
     bool ReadDouble(double& value);
     bool ReadText(std::string& text);
-    bool ReadDateTime(COleDateTime& value);
+    bool ReadDateTime(DateTime& value);
     bool Ok() const { return m_ok; }
     size_t Remaining() const { return m_bytes.size() - m_pos; }
 
@@ -105,15 +105,15 @@ std::string AlarmFileHeader(int major, int minor);
 AlarmFileVersion ParseAlarmFileVersion(const std::string& header);
 
 // One record in the layout of a major version (versions above 5 use the layout of 5).
-void WriteMsg(CArchiveWriter& out, const CMsg& msg, int major);
+void WriteMsg(ArchiveWriter& out, const Alarm& msg, int major);
 // Reads the fields the version holds over msg; false when the bytes ran out.
-bool ReadMsg(CArchiveReader& in, CMsg& msg, int major);
+bool ReadMsg(ArchiveReader& in, Alarm& msg, int major);
 
 // Header, count and records. False when the sink failed.
-bool WriteAlarmFile(IByteSink& sink, const std::vector<CMsg>& msgs, int major, int minor);
+bool WriteAlarmFile(ByteSink& sink, const std::vector<Alarm>& msgs, int major, int minor);
 // Every record read completely before the end or the first damage. Fields the version does
 // not hold keep the values of a new record; a snooze that is not one of the choices reads as 0.
-std::vector<CMsg> ReadAlarmFile(std::span<const uint8_t> bytes);
+std::vector<Alarm> ReadAlarmFile(std::span<const uint8_t> bytes);
 
 // UTF-16LE units to UTF-8; surrogate pairs are joined and stray units become U+FFFD.
 std::string Utf16LeToUtf8(const uint8_t* data, size_t units);

@@ -1,14 +1,14 @@
 // alarm_editor.h - the alarm properties dialog as the alarm store sees it.
 #pragma once
 
-#include "model/msg.h"
-#include "model/ole_date_time.h"
+#include "core/model/alarm.h"
+#include "core/model/date_time.h"
 
-class IAlarmEditor
+class AlarmEditor
 {
 public:
-    virtual ~IAlarmEditor() = default;
+    virtual ~AlarmEditor() = default;
     // Runs the dialog modally on the record and the dialog date. True on OK, with both holding
     // the user's choices (the record may have changed its kind); false on Cancel, both unchanged.
-    virtual bool EditAlarm(CMsg& record, COleDateTime& date, bool isNew) = 0;
+    virtual bool EditAlarm(Alarm& record, DateTime& date, bool isNew) = 0;
 };

@@ -1,5 +1,5 @@
 // atomic_file.cpp - write beside, sync, rename over.
-#include "model/atomic_file.h"
+#include "core/model/atomic_file.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -54,7 +54,7 @@ std::string RandomSuffix()
 
 } // namespace
 
-std::string CAtomicFile::FinalTarget(const std::string& path)
+std::string AtomicFile::FinalTarget(const std::string& path)
 {
     constexpr int kMostLinks = 40;
     fs::path target = path;
@@ -68,12 +68,12 @@ std::string CAtomicFile::FinalTarget(const std::string& path)
     return target.string();
 }
 
-CAtomicFile::~CAtomicFile()
+AtomicFile::~AtomicFile()
 {
     Discard();
 }
 
-bool CAtomicFile::Open()
+bool AtomicFile::Open()
 {
     Discard();
     m_target = FinalTarget(m_path);
@@ -109,7 +109,7 @@ bool CAtomicFile::Open()
     return m_ok;
 }
 
-bool CAtomicFile::Write(const uint8_t* data, size_t size)
+bool AtomicFile::Write(const uint8_t* data, size_t size)
 {
     if (!m_file || !m_ok)
         return false;
@@ -117,7 +117,7 @@ bool CAtomicFile::Write(const uint8_t* data, size_t size)
     return m_ok;
 }
 
-bool CAtomicFile::Commit()
+bool AtomicFile::Commit()
 {
     if (!m_file)
         return false;
@@ -138,7 +138,7 @@ bool CAtomicFile::Commit()
     return true;
 }
 
-void CAtomicFile::Discard()
+void AtomicFile::Discard()
 {
     if (m_file) {
         std::fclose(m_file);

@@ -1,7 +1,7 @@
 // atomic_file.h - replaces a file in one step, so a failed save never leaves it half written.
 #pragma once
 
-#include "model/alarm_archive.h"
+#include "core/model/alarm_archive.h"
 
 #include <cstdio>
 #include <string>
@@ -11,13 +11,13 @@
 // as it was; an uncommitted temporary file is removed. A target that is a symbolic link is
 // followed: the link stays and the file it names is replaced. The replacement keeps the
 // permissions of the file it replaces.
-class CAtomicFile : public IByteSink
+class AtomicFile : public ByteSink
 {
 public:
-    explicit CAtomicFile(std::string path) : m_path(std::move(path)) {}
-    ~CAtomicFile() override;
-    CAtomicFile(const CAtomicFile&) = delete;
-    CAtomicFile& operator=(const CAtomicFile&) = delete;
+    explicit AtomicFile(std::string path) : m_path(std::move(path)) {}
+    ~AtomicFile() override;
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
 
     // The file that a save of path replaces: path with its symbolic links followed (relative
     // links from the link's folder); path itself when it is no link.

@@ -1,19 +1,19 @@
 // clock.cpp - the local wall clock and the process clock switch.
-#include "model/clock.h"
+#include "core/model/clock.h"
 
 #include <chrono>
 #include <ctime>
 
 namespace {
-IClock* g_clock = nullptr;
+Clock* g_clock = nullptr;
 }
 
-COleDateTime SystemClock::Now() const
+DateTime SystemClock::Now() const
 {
     const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     const std::tm* local = std::localtime(&t); // called on the UI thread only
-    return COleDateTime(local->tm_year + 1900, local->tm_mon + 1, local->tm_mday, local->tm_hour,
-                        local->tm_min, local->tm_sec > 59 ? 59 : local->tm_sec);
+    return DateTime(local->tm_year + 1900, local->tm_mon + 1, local->tm_mday, local->tm_hour, local->tm_min,
+                    local->tm_sec > 59 ? 59 : local->tm_sec);
 }
 
 int SystemClock::UtcOffsetMinutes() const
@@ -22,19 +22,19 @@ int SystemClock::UtcOffsetMinutes() const
     const std::tm local = *std::localtime(&t);
     const std::tm universal = *std::gmtime(&t);
     const auto asDate = [](const std::tm& parts) {
-        return COleDateTime(parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour,
-                            parts.tm_min, 0);
+        return DateTime(parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min,
+                        0);
     };
     return static_cast<int>(WholeMinutesBetween(asDate(universal), asDate(local)));
 }
 
-IClock& Clock()
+Clock& ProcessClock()
 {
     static SystemClock systemClock;
     return g_clock ? *g_clock : systemClock;
 }
 
-void SetClock(IClock* clock)
+void SetClock(Clock* clock)
 {
     g_clock = clock;
 }

@@ -1,7 +1,7 @@
 // recurrence.cpp - whether a periodical alarm occurs on a date, and event counts and end dates.
-#include "model/recurrence.h"
+#include "core/model/recurrence.h"
 
-#include "model/msg.h"
+#include "core/model/alarm.h"
 
 #include <algorithm>
 #include <climits>
@@ -16,9 +16,9 @@ struct Ymd
     int year = -1, month = -1, day = -1;
 };
 
-Ymd DateOf(const COleDateTime& t)
+Ymd DateOf(const DateTime& t)
 {
-    COleDateTime::Parts p;
+    DateTime::Parts p;
     if (!t.Break(p))
         return {};
     return {p.year, p.month, p.day};
@@ -26,7 +26,7 @@ Ymd DateOf(const COleDateTime& t)
 
 // The date as a day number that orders dates; a date that is not valid (year, month and day
 // -1) comes before all valid ones.
-long DayKey(const COleDateTime& t)
+long DayKey(const DateTime& t)
 {
     long days = 0;
     return t.GetDayNumber(days) ? days : LONG_MIN;
@@ -66,8 +66,7 @@ template <class Visit> void ForEachRing(const Ymd& start, long every, const Mont
     }
 }
 
-long CountMonthlyRings(const COleDateTime& start, long every, const COleDateTime& end,
-                       const MonthDayRule& rule)
+long CountMonthlyRings(const DateTime& start, long every, const DateTime& end, const MonthDayRule& rule)
 {
     const Ymd s = DateOf(start);
     const Ymd e = DateOf(end);
@@ -84,7 +83,7 @@ long CountMonthlyRings(const COleDateTime& start, long every, const COleDateTime
     return count;
 }
 
-COleDateTime MonthlyEnd(const COleDateTime::Parts& s, long every, long count, const MonthDayRule& rule)
+DateTime MonthlyEnd(const DateTime::Parts& s, long every, long count, const MonthDayRule& rule)
 {
     long last = s.year * 12L + (s.month - 1); // the start month when the rule never rings
     long found = 0;
@@ -94,75 +93,75 @@ COleDateTime MonthlyEnd(const COleDateTime::Parts& s, long every, long count, co
     });
     const int year = static_cast<int>(last / 12);
     const int month = static_cast<int>(last % 12) + 1;
-    return COleDateTime(year, month, DaysInMonth(year, month), s.hour, s.minute, s.second);
+    return DateTime(year, month, DaysInMonth(year, month), s.hour, s.minute, s.second);
 }
 } // namespace
 
-CCalendarDay::CCalendarDay(const COleDateTime& date)
+CalendarDay::CalendarDay(const DateTime& date)
 {
     valid = date.Break(parts);
     if (!valid) {
-        at0001.SetStatus(COleDateTime::invalid);
+        at0001.SetStatus(DateTime::invalid);
         return;
     }
     lastDay = DaysInMonth(parts.year, parts.month);
     date.GetDayNumber(dayNumber);
-    at0001 = COleDateTime(parts.year, parts.month, parts.day, 0, 0, 1);
+    at0001 = DateTime(parts.year, parts.month, parts.day, 0, 0, 1);
 }
 
-long WholeDaysBetween(const COleDateTime& a, const COleDateTime& b)
+long WholeDaysBetween(const DateTime& a, const DateTime& b)
 {
     const long long seconds = std::llround((b - a).GetTotalDays() * 86400.0);
     return static_cast<long>(seconds / 86400);
 }
 
-bool EarlierByDate(const COleDateTime& a, const COleDateTime& b)
+bool EarlierByDate(const DateTime& a, const DateTime& b)
 {
     return DayKey(a) < DayKey(b);
 }
 
-int MonthsBetween(const COleDateTime& a, const COleDateTime& b)
+int MonthsBetween(const DateTime& a, const DateTime& b)
 {
     return Months(DateOf(a), DateOf(b));
 }
 
-bool CMsg::OccursOn(const COleDateTime& date) const
+bool Alarm::OccursOn(const DateTime& date) const
 {
-    return OccursOn(CCalendarDay(date));
+    return OccursOn(CalendarDay(date));
 }
 
-bool CMsg::OccursOn(const CCalendarDay& day) const
+bool Alarm::OccursOn(const CalendarDay& day) const
 {
-    const uint32_t kind = nPeriodFlags & PeriodFlag::KindMask;
+    const uint32_t kind = periodFlags & PeriodFlag::KindMask;
     if (!day.valid || kind == 0)
         return false;
-    if (day.dayNumber < DayKey(dtStart))
+    if (day.dayNumber < DayKey(start))
         return false;
-    if (nEndType != EndNever && DayKey(dtEnd) < day.dayNumber)
+    if (endType != EndNever && DayKey(end) < day.dayNumber)
         return false;
 
-    const long interval = AtLeastOne(nInterval);
+    const long every = AtLeastOne(interval);
     if (kind & PeriodFlag::Daily)
-        return WholeDaysBetween(dtStart, day.at0001) % interval == 0;
+        return WholeDaysBetween(start, day.at0001) % every == 0;
     if (kind & PeriodFlag::Weekly) {
-        if (!(nPeriodFlags & (PeriodFlag::Sunday << (day.parts.dayOfWeek - 1))))
+        if (!(periodFlags & (PeriodFlag::Sunday << (day.parts.dayOfWeek - 1))))
             return false;
-        return ((WholeDaysBetween(dtStart, day.at0001) + 1) / 7) % interval == 0;
+        return ((WholeDaysBetween(start, day.at0001) + 1) / 7) % every == 0;
     }
     if (kind & PeriodFlag::Monthly) {
         // A damaged file may hold any month-day: counted wide, it simply matches no day.
-        const long long wanted = (nPeriodFlags & PeriodFlag::FromMonthEnd)
-                                     ? static_cast<long long>(day.lastDay) - nMonthDay + 1
-                                     : nMonthDay;
+        const long long wanted = (periodFlags & PeriodFlag::FromMonthEnd)
+                                     ? static_cast<long long>(day.lastDay) - monthDay + 1
+                                     : monthDay;
         if (day.parts.day != wanted)
             return false;
-        return Months(DateOf(dtStart), {day.parts.year, day.parts.month, day.parts.day}) % interval == 0;
+        return Months(DateOf(start), {day.parts.year, day.parts.month, day.parts.day}) % every == 0;
     }
-    const Ymd yearly = DateOf(dtDate);
+    const Ymd yearly = DateOf(date);
     return day.parts.day == yearly.day && day.parts.month == yearly.month;
 }
 
-long CountEvents(int kind, const COleDateTime& start, int interval, const COleDateTime& end,
+long CountEvents(int kind, const DateTime& start, int interval, const DateTime& end,
                  const MonthDayRule& monthDay)
 {
     const long every = AtLeastOne(interval);
@@ -180,19 +179,19 @@ long CountEvents(int kind, const COleDateTime& start, int interval, const COleDa
     }
 }
 
-COleDateTime EndAfterEvents(int kind, const COleDateTime& start, int interval, long count,
-                            const MonthDayRule& monthDay)
+DateTime EndAfterEvents(int kind, const DateTime& start, int interval, long count,
+                        const MonthDayRule& monthDay)
 {
-    COleDateTime::Parts s;
+    DateTime::Parts s;
     if ((kind != PeriodDaily && kind != PeriodWeekly && kind != PeriodMonthly) || !start.Break(s))
         return start;
     const long every = AtLeastOne(interval);
     if (kind == PeriodMonthly)
         return MonthlyEnd(s, every, AtLeastOne(count), monthDay);
-    const COleDateTime lastDate(kLastYear, 12, 31, s.hour, s.minute, s.second);
+    const DateTime lastDate(kLastYear, 12, 31, s.hour, s.minute, s.second);
     const long fits = AtLeastOne(CountEvents(kind, start, interval, lastDate));
     const long steps = every * (std::min(AtLeastOne(count), fits) - 1);
     if (kind == PeriodDaily)
-        return start + COleDateTimeSpan(static_cast<double>(steps));
-    return start + COleDateTimeSpan(static_cast<double>(steps * 7 + 6));
+        return start + TimeSpan(static_cast<double>(steps));
+    return start + TimeSpan(static_cast<double>(steps * 7 + 6));
 }

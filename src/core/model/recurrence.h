@@ -1,33 +1,33 @@
 // recurrence.h - calendar terms of the recurrence rules, event counts and end dates of
-// periodical alarms (CMsg::OccursOn is the test itself).
+// periodical alarms (Alarm::OccursOn is the test itself).
 #pragma once
 
-#include "model/ole_date_time.h"
+#include "core/model/date_time.h"
 
 // The period index of the recurrence page: 0 once, 1 daily, 2 weekly, 3 monthly, 4 yearly.
 enum PeriodKind { PeriodOnce = 0, PeriodDaily = 1, PeriodWeekly = 2, PeriodMonthly = 3, PeriodYearly = 4 };
 
 // A calendar date broken down once, so that many alarms can be tested against it cheaply.
-struct CCalendarDay
+struct CalendarDay
 {
-    explicit CCalendarDay(const COleDateTime& date);
+    explicit CalendarDay(const DateTime& date);
 
     bool valid = false;
-    COleDateTime::Parts parts{}; // year, month, day and day of week of the date
-    int lastDay = 0;             // days of its month
-    long dayNumber = 0;          // COleDateTime::GetDayNumber of the date
-    COleDateTime at0001;         // the date at 00:00:01
+    DateTime::Parts parts{}; // year, month, day and day of week of the date
+    int lastDay = 0;         // days of its month
+    long dayNumber = 0;      // DateTime::GetDayNumber of the date
+    DateTime at0001;         // the date at 00:00:01
 };
 
 // Whole days from a to b: the span to the nearest second, truncated toward zero.
-long WholeDaysBetween(const COleDateTime& a, const COleDateTime& b);
+long WholeDaysBetween(const DateTime& a, const DateTime& b);
 // a lies before b by calendar date (time of day ignored). An invalid date counts as year,
 // month and day -1, so it lies before every valid one.
-bool EarlierByDate(const COleDateTime& a, const COleDateTime& b);
+bool EarlierByDate(const DateTime& a, const DateTime& b);
 // 12 * (year b - year a) + (month b - month a).
-int MonthsBetween(const COleDateTime& a, const COleDateTime& b);
+int MonthsBetween(const DateTime& a, const DateTime& b);
 
-// The day on which a monthly alarm rings: nMonthDay counted from the first day of the month,
+// The day on which a monthly alarm rings: monthDay counted from the first day of the month,
 // or backwards from its last day (1 = the last day) with the month-end bit.
 struct MonthDayRule
 {
@@ -39,7 +39,7 @@ struct MonthDayRule
 // start. Daily and weekly by the days between them; monthly the months in which the alarm
 // rings (a month too short for the day has no event), on or after the start and on or before
 // the end; 1 for any other kind.
-long CountEvents(int kind, const COleDateTime& start, int interval, const COleDateTime& end,
+long CountEvents(int kind, const DateTime& start, int interval, const DateTime& end,
                  const MonthDayRule& monthDay = {});
 // The end date after count events: daily the day of the last event, weekly the Saturday of the
 // last occurring week (for a start on a Sunday), monthly the last day of the month of the last
@@ -47,5 +47,5 @@ long CountEvents(int kind, const COleDateTime& start, int interval, const COleDa
 // EndAfterEvents(count) is count. A count whose end would lie after 31 December 9999 is cut to
 // the events that fit, so the end date is always a valid one. Intervals and counts below 1
 // count as 1.
-COleDateTime EndAfterEvents(int kind, const COleDateTime& start, int interval, long count,
-                            const MonthDayRule& monthDay = {});
+DateTime EndAfterEvents(int kind, const DateTime& start, int interval, long count,
+                        const MonthDayRule& monthDay = {});

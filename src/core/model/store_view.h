@@ -3,10 +3,10 @@
 
 #include <string>
 
-class IStoreView
+class StoreView
 {
 public:
-    virtual ~IStoreView() = default;
+    virtual ~StoreView() = default;
     // The calendar, the month text, the bold days and the past-date text follow the selected date.
     virtual void RefreshDisplay() = 0;
     virtual void RedrawClockFace() = 0;

@@ -1,10 +1,10 @@
 // profile_store.cpp - the in-memory settings store and the process-wide store switch.
-#include "settings/profile_store.h"
+#include "core/settings/profile_store.h"
 
 #include <charconv>
 
 namespace {
-IProfileStore* g_store = nullptr;
+ProfileStore* g_store = nullptr;
 }
 
 int MemoryProfileStore::GetInt(const std::string& section, const std::string& key, int def) const
@@ -45,13 +45,13 @@ std::optional<std::string> MemoryProfileStore::Raw(const std::string& section, c
     return it->second;
 }
 
-IProfileStore& ProfileStore()
+ProfileStore& ProcessProfileStore()
 {
     static MemoryProfileStore fallback;
     return g_store ? *g_store : fallback;
 }
 
-void SetProfileStore(IProfileStore* store)
+void SetProfileStore(ProfileStore* store)
 {
     g_store = store;
 }

@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-class IProfileStore
+class ProfileStore
 {
 public:
-    virtual ~IProfileStore() = default;
+    virtual ~ProfileStore() = default;
     // The stored value, or the default when the key is absent (or not a number).
     virtual int GetInt(const std::string& section, const std::string& key, int def) const = 0;
     virtual std::string GetString(const std::string& section, const std::string& key,
@@ -31,18 +31,18 @@ public:
 class ProfileReads
 {
 public:
-    explicit ProfileReads(const IProfileStore& store) : m_store(store) { m_store.BeginReads(); }
+    explicit ProfileReads(const ProfileStore& store) : m_store(store) { m_store.BeginReads(); }
     ~ProfileReads() { m_store.EndReads(); }
     ProfileReads(const ProfileReads&) = delete;
     ProfileReads& operator=(const ProfileReads&) = delete;
 
 private:
-    const IProfileStore& m_store;
+    const ProfileStore& m_store;
 };
 
 // A store held in memory: the process default until the real store is installed, and the
 // store of the tests.
-class MemoryProfileStore : public IProfileStore
+class MemoryProfileStore : public ProfileStore
 {
 public:
     int GetInt(const std::string& section, const std::string& key, int def) const override;
@@ -59,6 +59,6 @@ private:
 };
 
 // The process-wide settings store (a memory store until the application installs its own).
-IProfileStore& ProfileStore();
+ProfileStore& ProcessProfileStore();
 // Installs the process-wide store; nullptr restores the memory store.
-void SetProfileStore(IProfileStore* store);
+void SetProfileStore(ProfileStore* store);

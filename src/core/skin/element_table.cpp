@@ -1,7 +1,7 @@
 // element_table.cpp - built-in placements: buttons get a halo, texts a margin, the calendar its band.
-#include "skin/element_table.h"
+#include "core/skin/element_table.h"
 
-#include "skin/geometry.h"
+#include "core/skin/element_geometry.h"
 
 namespace {
 enum class Rule { Fixed, Button, Text, Calendar };
@@ -14,9 +14,9 @@ struct Row
     int shape = kShapeNone, rgnX = -1, rgnY = -1, rgnWidth = -1, rgnHeight = -1, rgnRX = -1, rgnRY = -1;
 };
 
-CGeomParams Placement(const Row& r)
+GeometryParams Placement(const Row& r)
 {
-    CGeomParams p;
+    GeometryParams p;
     p.fromX = r.fromX, p.fromY = r.fromY, p.width = r.width, p.height = r.height, p.x = r.x, p.y = r.y;
     const auto region = [&](int shape, int x, int y, int w, int h, int rx, int ry) {
         p.shape = shape, p.rgnX = x, p.rgnY = y, p.rgnWidth = w, p.rgnHeight = h, p.rgnRX = rx, p.rgnRY = ry;
@@ -88,7 +88,7 @@ const std::vector<std::string>& SaveOrder()
     return order;
 }
 
-CGeomParams BuiltInPlacement(std::string_view name)
+GeometryParams BuiltInPlacement(std::string_view name)
 {
     for (const auto& e : BuiltInElements())
         if (e.name == name)
@@ -96,9 +96,9 @@ CGeomParams BuiltInPlacement(std::string_view name)
     return {};
 }
 
-void SetBuiltInDefaults(CGeometry& element)
+void SetBuiltInDefaults(ElementGeometry& element)
 {
-    const CGeomParams p = BuiltInPlacement(element.name);
+    const GeometryParams p = BuiltInPlacement(element.name);
     element.SetDefaults(p.fromX, p.fromY, p.width, p.height, p.x, p.y, p.shape, p.rgnX, p.rgnY, p.rgnWidth,
                         p.rgnHeight, p.rgnRX, p.rgnRY);
 }

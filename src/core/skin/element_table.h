@@ -1,18 +1,18 @@
 // element_table.h - the skin elements of the main window with their built-in placements and orders.
 #pragma once
 
-#include "skin/geom_params.h"
+#include "core/skin/geometry_params.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-class CGeometry;
+class ElementGeometry;
 
 struct ElementPlacement
 {
     std::string name;
-    CGeomParams defaults;
+    GeometryParams defaults;
 };
 
 // Every element in load order, "Main Window" first.
@@ -20,6 +20,6 @@ const std::vector<ElementPlacement>& BuiltInElements();
 // Section names in the order in which all elements are saved ("Main Window" last).
 const std::vector<std::string>& SaveOrder();
 // The built-in placement and region of a named element; construction values for an unknown name.
-CGeomParams BuiltInPlacement(std::string_view name);
+GeometryParams BuiltInPlacement(std::string_view name);
 // SetDefaults of the element with its built-in placement and region.
-void SetBuiltInDefaults(CGeometry& element);
+void SetBuiltInDefaults(ElementGeometry& element);

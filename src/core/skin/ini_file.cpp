@@ -1,7 +1,7 @@
 // ini_file.cpp - private-profile (INI) parsing and in-place writing.
-#include "skin/ini_file.h"
+#include "core/skin/ini_file.h"
 
-#include "model/atomic_file.h"
+#include "core/model/atomic_file.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -78,7 +78,7 @@ std::string OneLine(std::string_view value)
 }
 } // namespace
 
-CIniFile::CIniFile(std::string_view text)
+IniFile::IniFile(std::string_view text)
 {
     std::size_t pos = 0;
     while (pos < text.size()) {
@@ -93,10 +93,10 @@ CIniFile::CIniFile(std::string_view text)
     }
 }
 
-bool CIniFile::Read(const std::string& path)
+bool IniFile::Read(const std::string& path)
 {
     // C streams, so that a path that names a folder or fails while reading is only unreadable.
-    *this = CIniFile();
+    *this = IniFile();
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file)
         return false;
@@ -108,19 +108,19 @@ bool CIniFile::Read(const std::string& path)
     const bool ok = !std::ferror(file);
     std::fclose(file);
     if (ok)
-        *this = CIniFile(text);
+        *this = IniFile(text);
     return ok;
 }
 
-bool CIniFile::Write(const std::string& path) const
+bool IniFile::Write(const std::string& path) const
 {
     const std::string text = Text();
-    CAtomicFile file(path);
+    AtomicFile file(path);
     return file.Open() && file.Write(reinterpret_cast<const uint8_t*>(text.data()), text.size()) &&
            file.Commit();
 }
 
-std::pair<std::size_t, std::size_t> CIniFile::FindSection(std::string_view section) const
+std::pair<std::size_t, std::size_t> IniFile::FindSection(std::string_view section) const
 {
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
         const auto content = Content(m_lines[i].text);
@@ -134,7 +134,7 @@ std::pair<std::size_t, std::size_t> CIniFile::FindSection(std::string_view secti
     return {std::string::npos, std::string::npos};
 }
 
-std::size_t CIniFile::FindKey(std::size_t first, std::size_t end, std::string_view key) const
+std::size_t IniFile::FindKey(std::size_t first, std::size_t end, std::string_view key) const
 {
     for (std::size_t i = first; i < end; ++i) {
         const auto content = Content(m_lines[i].text);
@@ -145,8 +145,8 @@ std::size_t CIniFile::FindKey(std::size_t first, std::size_t end, std::string_vi
     return std::string::npos;
 }
 
-std::string CIniFile::Get(std::string_view section, std::string_view key, std::string_view def,
-                          std::size_t maxChars) const
+std::string IniFile::Get(std::string_view section, std::string_view key, std::string_view def,
+                         std::size_t maxChars) const
 {
     const auto [first, end] = FindSection(section);
     const auto line = first == std::string::npos ? first : FindKey(first, end, key);
@@ -159,7 +159,7 @@ std::string CIniFile::Get(std::string_view section, std::string_view key, std::s
     return CutToChars(value, maxChars);
 }
 
-std::string CIniFile::NewLine() const
+std::string IniFile::NewLine() const
 {
     for (const auto& line : m_lines)
         if (!line.eol.empty())
@@ -167,7 +167,7 @@ std::string CIniFile::NewLine() const
     return "\n";
 }
 
-void CIniFile::Set(std::string_view section, std::string_view key, std::string_view value)
+void IniFile::Set(std::string_view section, std::string_view key, std::string_view value)
 {
     const std::string eol = NewLine();
     const auto [first, end] = FindSection(section);
@@ -195,7 +195,7 @@ void CIniFile::Set(std::string_view section, std::string_view key, std::string_v
                    Line{std::string(key) + "=" + OneLine(value), eol});
 }
 
-std::string CIniFile::Text() const
+std::string IniFile::Text() const
 {
     std::string out;
     for (const auto& line : m_lines)
@@ -203,18 +203,18 @@ std::string CIniFile::Text() const
     return out;
 }
 
-std::string GetPrivateProfileText(const std::string& path, std::string_view section, std::string_view key,
-                                  std::string_view def, std::size_t maxChars)
+std::string ReadIniText(const std::string& path, std::string_view section, std::string_view key,
+                        std::string_view def, std::size_t maxChars)
 {
-    CIniFile file;
+    IniFile file;
     file.Read(path);
     return file.Get(section, key, def, maxChars);
 }
 
-bool WritePrivateProfileText(const std::string& path, std::string_view section, std::string_view key,
-                             std::string_view value)
+bool WriteIniText(const std::string& path, std::string_view section, std::string_view key,
+                  std::string_view value)
 {
-    CIniFile file;
+    IniFile file;
     file.Read(path);
     file.Set(section, key, value);
     return file.Write(path);

@@ -9,11 +9,11 @@
 // The lines of an INI text, kept as they are so that a write touches one line only.
 // Section and key names match without regard to case; the first matching section and the
 // first matching key in it count. Lines starting with ';' are comments.
-class CIniFile
+class IniFile
 {
 public:
-    CIniFile() = default;
-    explicit CIniFile(std::string_view text);
+    IniFile() = default;
+    explicit IniFile(std::string_view text);
 
     // False when the file cannot be read; the object is then empty.
     bool Read(const std::string& path);
@@ -46,8 +46,8 @@ private:
 };
 
 // Reads one value of an INI file; a missing or unreadable file gives def.
-std::string GetPrivateProfileText(const std::string& path, std::string_view section, std::string_view key,
-                                  std::string_view def, std::size_t maxChars);
+std::string ReadIniText(const std::string& path, std::string_view section, std::string_view key,
+                        std::string_view def, std::size_t maxChars);
 // Writes one value into an INI file, creating the file when needed; false when it failed.
-bool WritePrivateProfileText(const std::string& path, std::string_view section, std::string_view key,
-                             std::string_view value);
+bool WriteIniText(const std::string& path, std::string_view section, std::string_view key,
+                  std::string_view value);

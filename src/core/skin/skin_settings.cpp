@@ -1,7 +1,7 @@
 // skin_settings.cpp - reading section "Geometry" with the version check, and skin file paths.
-#include "skin/skin_settings.h"
+#include "core/skin/skin_settings.h"
 
-#include "settings/options.h"
+#include "core/settings/settings.h"
 
 #include <algorithm>
 #include <cctype>
@@ -24,13 +24,13 @@ const char* CursorKey(CursorRole role)
     return keys[static_cast<int>(role)];
 }
 
-void CSkinSettings::Load(const std::function<void(const std::string&)>& warn)
+void SkinSettings::Load(const std::function<void(const std::string&)>& warn)
 {
     skinVersion = 1;
     skinSubVersion = 1;
     ReadSkinInt(kGeometrySection, "SkinVersion", skinVersion);
     ReadSkinInt(kGeometrySection, "SkinSubVersion", skinSubVersion);
-    COptions& options = Options();
+    Settings& options = ProcessSettings();
     if (skinVersion > options.supportedSkinVersion || skinSubVersion > options.supportedSkinSubVersion) {
         if (warn)
             warn(kSkinTooNewMessage);
@@ -57,21 +57,21 @@ void CSkinSettings::Load(const std::function<void(const std::string&)>& warn)
     alphaShape = AlphaShape::Unchanged;
     if (hasTransparency == 0)
         return;
-    alphaRgnType = ReadSkinText(kGeometrySection, "AlphaRgnType", alphaRgnType, kWordChars);
-    const bool polygon = SameWord(alphaRgnType, "Polygon");
-    if (!polygon && !SameWord(alphaRgnType, "Ellipse"))
+    alphaRegionType = ReadSkinText(kGeometrySection, "AlphaRgnType", alphaRegionType, kWordChars);
+    const bool polygon = SameWord(alphaRegionType, "Polygon");
+    if (!polygon && !SameWord(alphaRegionType, "Ellipse"))
         return;
-    alphaRgnPoints = ReadSkinAlphaPoints(kGeometrySection, "AlphaRgnPoints");
+    alphaRegionPoints = ReadSkinAlphaPoints(kGeometrySection, "AlphaRgnPoints");
     const std::size_t needed = polygon ? 1 : 2;
-    if (alphaRgnPoints.size() < needed)
+    if (alphaRegionPoints.size() < needed)
         alphaShape = AlphaShape::None;
     else
         alphaShape = polygon ? AlphaShape::Polygon : AlphaShape::Ellipse;
 }
 
-CSkinSettings& SkinSettings()
+SkinSettings& CurrentSkinSettings()
 {
-    static CSkinSettings settings;
+    static SkinSettings settings;
     return settings;
 }
 
@@ -85,7 +85,7 @@ std::optional<std::string> SkinFilePath(const std::string& fileName)
     const fs::path relative(name);
     if (std::any_of(relative.begin(), relative.end(), [](const fs::path& part) { return part == ".."; }))
         return std::nullopt;
-    const fs::path folder(Options().SkinFolder());
+    const fs::path folder(ProcessSettings().SkinFolder());
     const fs::path full = folder / relative;
     std::error_code error;
     const fs::path realFolder = fs::weakly_canonical(folder, error);

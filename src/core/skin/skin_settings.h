@@ -1,7 +1,7 @@
 // skin_settings.h - the skin-wide values of section "Geometry" and the safe paths of skin files.
 #pragma once
 
-#include "skin/skin_values.h"
+#include "core/skin/skin_values.h"
 
 #include <array>
 #include <functional>
@@ -23,7 +23,7 @@ const char* CursorKey(CursorRole role);
 // What the last read of the alpha region asks for.
 enum class AlphaShape { Unchanged, None, Polygon, Ellipse };
 
-struct CSkinSettings
+struct SkinSettings
 {
     int skinVersion = 1;
     int skinSubVersion = 1;
@@ -32,20 +32,20 @@ struct CSkinSettings
     std::string bkBmp = "BkBmp.bmp";
     std::string controlsBmp = "Controls.bmp";
     std::array<std::string, kCursorRoleCount> cursorFiles;
-    RgbColour dialogColor = MakeRgb(227, 235, 253);
-    std::string alphaRgnType = "Null";
+    RgbColor dialogColor = MakeRgb(227, 235, 253);
+    std::string alphaRegionType = "Null";
     AlphaShape alphaShape = AlphaShape::Unchanged;
-    std::vector<SkinPoint> alphaRgnPoints;
+    std::vector<SkinPoint> alphaRegionPoints;
 
     // Reads section "Geometry" of the current skin. A skin newer than the program supports is
     // refused: warn gets the message and "Toaster" becomes the current skin for this and every
-    // later read. Keys a skin lacks keep the values of the skin before it (dialog colour, alpha
+    // later read. Keys a skin lacks keep the values of the skin before it (dialog color, alpha
     // region type); the picture and cursor names start from their defaults on every load.
     void Load(const std::function<void(const std::string&)>& warn);
 };
 
 // The skin-wide values of the process.
-CSkinSettings& SkinSettings();
+SkinSettings& CurrentSkinSettings();
 
 // The skin folder of the current skin joined with a file name that the skin gives. An absolute
 // name, one that climbs out with "..", or one that resolves outside the folder gives nothing, so

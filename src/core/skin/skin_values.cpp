@@ -1,9 +1,9 @@
 // skin_values.cpp - parsing and formatting of geometry-file values, read one key at a time.
-#include "skin/skin_values.h"
+#include "core/skin/skin_values.h"
 
-#include "settings/options.h"
-#include "skin/ini_file.h"
-#include "skin/skin_settings.h"
+#include "core/settings/settings.h"
+#include "core/skin/ini_file.h"
+#include "core/skin/skin_settings.h"
 
 #include <algorithm>
 #include <limits>
@@ -70,7 +70,7 @@ std::vector<SkinPoint> ParsePointList(std::string_view text, const std::vector<S
 
 bool UsedAlpha()
 {
-    return SkinSettings().usedAlpha == 1;
+    return CurrentSkinSettings().usedAlpha == 1;
 }
 } // namespace
 
@@ -115,13 +115,13 @@ std::string FormatInts(std::initializer_list<int> values)
     return out;
 }
 
-std::string FormatRgb(RgbColour colour, bool usedAlpha)
+std::string FormatRgb(RgbColor color, bool usedAlpha)
 {
-    const std::string rgb = FormatInts({RgbRed(colour), RgbGreen(colour), RgbBlue(colour)});
+    const std::string rgb = FormatInts({RgbRed(color), RgbGreen(color), RgbBlue(color)});
     return usedAlpha ? "255 " + rgb : rgb;
 }
 
-RgbColour ParseRgb(std::string_view text, bool usedAlpha, RgbColour current)
+RgbColor ParseRgb(std::string_view text, bool usedAlpha, RgbColor current)
 {
     int a = 255, r = RgbRed(current), g = RgbGreen(current), b = RgbBlue(current);
     if (usedAlpha)
@@ -131,13 +131,13 @@ RgbColour ParseRgb(std::string_view text, bool usedAlpha, RgbColour current)
     return MakeRgb(r, g, b);
 }
 
-std::string FormatArgb(ArgbColour colour, bool usedAlpha)
+std::string FormatArgb(ArgbColor color, bool usedAlpha)
 {
-    const std::string rgb = FormatInts({ArgbRed(colour), ArgbGreen(colour), ArgbBlue(colour)});
-    return usedAlpha ? std::to_string(ArgbAlpha(colour)) + " " + rgb : rgb;
+    const std::string rgb = FormatInts({ArgbRed(color), ArgbGreen(color), ArgbBlue(color)});
+    return usedAlpha ? std::to_string(ArgbAlpha(color)) + " " + rgb : rgb;
 }
 
-ArgbColour ParseArgb(std::string_view text, bool usedAlpha, ArgbColour current)
+ArgbColor ParseArgb(std::string_view text, bool usedAlpha, ArgbColor current)
 {
     int a = ArgbAlpha(current), r = ArgbRed(current), g = ArgbGreen(current), b = ArgbBlue(current);
     if (usedAlpha)
@@ -172,7 +172,7 @@ std::vector<SkinPoint> ParseAlphaPoints(std::string_view text)
 
 std::string SkinGeometryPath()
 {
-    return Options().SkinGeometryFile();
+    return ProcessSettings().SkinGeometryFile();
 }
 
 namespace {
@@ -180,7 +180,7 @@ namespace {
 struct OpenRead
 {
     std::string path;
-    CIniFile file;
+    IniFile file;
 };
 std::optional<OpenRead>& Reading()
 {
@@ -196,7 +196,7 @@ std::string ReadSkinText(std::string_view section, std::string_view key, std::st
     const std::optional<OpenRead>& reading = Reading();
     if (reading && reading->path == path)
         return reading->file.Get(section, key, def, maxChars);
-    return GetPrivateProfileText(path, section, key, def, maxChars);
+    return ReadIniText(path, section, key, def, maxChars);
 }
 
 SkinReadBatch::SkinReadBatch()
@@ -216,7 +216,7 @@ namespace {
 struct PendingWrites
 {
     std::string path;
-    CIniFile file;
+    IniFile file;
     bool changed = false;
 };
 std::optional<PendingWrites>& Pending()
@@ -231,26 +231,26 @@ bool WriteSkinText(std::string_view section, std::string_view key, std::string_v
     std::optional<PendingWrites>& pending = Pending();
     const std::string path = SkinGeometryPath();
     if (!pending || pending->path != path)
-        return WritePrivateProfileText(path, section, key, value);
+        return WriteIniText(path, section, key, value);
     pending->file.Set(section, key, value);
     pending->changed = true;
     return true;
 }
 
-CSkinWriteBatch::CSkinWriteBatch()
+SkinWriteBatch::SkinWriteBatch()
 {
     PendingWrites batch{SkinGeometryPath(), {}, false};
     batch.file.Read(batch.path);
     Pending() = std::move(batch);
 }
 
-CSkinWriteBatch::~CSkinWriteBatch()
+SkinWriteBatch::~SkinWriteBatch()
 {
     Commit();
     Pending().reset();
 }
 
-bool CSkinWriteBatch::Commit()
+bool SkinWriteBatch::Commit()
 {
     std::optional<PendingWrites>& pending = Pending();
     if (!pending || !pending->changed)
@@ -280,16 +280,16 @@ bool WriteSkinInts(std::string_view section, std::string_view key, std::initiali
     return WriteSkinText(section, key, FormatInts(values));
 }
 
-void ReadSkinRgb(std::string_view section, std::string_view key, RgbColour& colour)
+void ReadSkinRgb(std::string_view section, std::string_view key, RgbColor& color)
 {
     const bool alpha = UsedAlpha();
-    colour = ParseRgb(ReadSkinText(section, key, FormatRgb(colour, alpha), kColourChars), alpha, colour);
+    color = ParseRgb(ReadSkinText(section, key, FormatRgb(color, alpha), kColorChars), alpha, color);
 }
 
-void ReadSkinArgb(std::string_view section, std::string_view key, ArgbColour& colour)
+void ReadSkinArgb(std::string_view section, std::string_view key, ArgbColor& color)
 {
     const bool alpha = UsedAlpha();
-    colour = ParseArgb(ReadSkinText(section, key, FormatArgb(colour, alpha), kColourChars), alpha, colour);
+    color = ParseArgb(ReadSkinText(section, key, FormatArgb(color, alpha), kColorChars), alpha, color);
 }
 
 void ReadSkinFileName(std::string_view section, std::string_view key, std::string& name)

@@ -17,7 +17,7 @@ inline constexpr std::size_t kIntChars = 31;
 inline constexpr std::size_t kElementValueChars = 1023; // "FromPoint", "Window", "Region"
 inline constexpr std::size_t kPointChars = 255;
 inline constexpr std::size_t kSpriteRectChars = 127; // "SmallPoint", "BigPoint", "TimerPointer"
-inline constexpr std::size_t kColourChars = 127;
+inline constexpr std::size_t kColorChars = 127;
 inline constexpr std::size_t kFileNameChars = 127;
 inline constexpr std::size_t kWordChars = 31;
 inline constexpr std::size_t kPointListChars = 8191;
@@ -32,44 +32,44 @@ struct SkinPoint
 };
 
 // red + green * 256 + blue * 65536
-using RgbColour = std::uint32_t;
+using RgbColor = std::uint32_t;
 // alpha << 24 | red << 16 | green << 8 | blue
-using ArgbColour = std::uint32_t;
+using ArgbColor = std::uint32_t;
 
-constexpr RgbColour MakeRgb(int r, int g, int b)
+constexpr RgbColor MakeRgb(int r, int g, int b)
 {
-    return static_cast<RgbColour>((r & 0xFF) | (g & 0xFF) << 8 | (b & 0xFF) << 16);
+    return static_cast<RgbColor>((r & 0xFF) | (g & 0xFF) << 8 | (b & 0xFF) << 16);
 }
-constexpr int RgbRed(RgbColour c)
+constexpr int RgbRed(RgbColor c)
 {
     return static_cast<int>(c & 0xFF);
 }
-constexpr int RgbGreen(RgbColour c)
+constexpr int RgbGreen(RgbColor c)
 {
     return static_cast<int>(c >> 8 & 0xFF);
 }
-constexpr int RgbBlue(RgbColour c)
+constexpr int RgbBlue(RgbColor c)
 {
     return static_cast<int>(c >> 16 & 0xFF);
 }
-constexpr ArgbColour MakeArgb(int a, int r, int g, int b)
+constexpr ArgbColor MakeArgb(int a, int r, int g, int b)
 {
-    return static_cast<ArgbColour>(a & 0xFF) << 24 | static_cast<ArgbColour>(r & 0xFF) << 16 |
-           static_cast<ArgbColour>(g & 0xFF) << 8 | static_cast<ArgbColour>(b & 0xFF);
+    return static_cast<ArgbColor>(a & 0xFF) << 24 | static_cast<ArgbColor>(r & 0xFF) << 16 |
+           static_cast<ArgbColor>(g & 0xFF) << 8 | static_cast<ArgbColor>(b & 0xFF);
 }
-constexpr int ArgbAlpha(ArgbColour c)
+constexpr int ArgbAlpha(ArgbColor c)
 {
     return static_cast<int>(c >> 24 & 0xFF);
 }
-constexpr int ArgbRed(ArgbColour c)
+constexpr int ArgbRed(ArgbColor c)
 {
     return static_cast<int>(c >> 16 & 0xFF);
 }
-constexpr int ArgbGreen(ArgbColour c)
+constexpr int ArgbGreen(ArgbColor c)
 {
     return static_cast<int>(c >> 8 & 0xFF);
 }
-constexpr int ArgbBlue(ArgbColour c)
+constexpr int ArgbBlue(ArgbColor c)
 {
     return static_cast<int>(c & 0xFF);
 }
@@ -83,12 +83,12 @@ bool ScanWord(std::string_view& text, std::string& word);
 // "%d %d ...": the numbers separated by single blanks.
 std::string FormatInts(std::initializer_list<int> values);
 
-// Colours: "r g b", or "a r g b" when the skin uses alpha. Only the low 8 bits of a component count.
-std::string FormatRgb(RgbColour colour, bool usedAlpha);
-RgbColour ParseRgb(std::string_view text, bool usedAlpha, RgbColour current);
-std::string FormatArgb(ArgbColour colour, bool usedAlpha);
-// Without alpha in the skin the colour read is opaque.
-ArgbColour ParseArgb(std::string_view text, bool usedAlpha, ArgbColour current);
+// Colors: "r g b", or "a r g b" when the skin uses alpha. Only the low 8 bits of a component count.
+std::string FormatRgb(RgbColor color, bool usedAlpha);
+RgbColor ParseRgb(std::string_view text, bool usedAlpha, RgbColor current);
+std::string FormatArgb(ArgbColor color, bool usedAlpha);
+// Without alpha in the skin the color read is opaque.
+ArgbColor ParseArgb(std::string_view text, bool usedAlpha, ArgbColor current);
 
 // Point lists: the count, then pairs of x and y. A missing pair reads as (0, 0); a text
 // without a count keeps the current list.
@@ -107,13 +107,13 @@ bool WriteSkinText(std::string_view section, std::string_view key, std::string_v
 // While one lives, the values written into the current skin's geometry file are collected, and
 // they go to the file together in one replacement when it ends: an interrupted save leaves the
 // old file or the new one, never a layout half of each. Values read meanwhile come from the file.
-class CSkinWriteBatch
+class SkinWriteBatch
 {
 public:
-    CSkinWriteBatch();
-    ~CSkinWriteBatch();
-    CSkinWriteBatch(const CSkinWriteBatch&) = delete;
-    CSkinWriteBatch& operator=(const CSkinWriteBatch&) = delete;
+    SkinWriteBatch();
+    ~SkinWriteBatch();
+    SkinWriteBatch(const SkinWriteBatch&) = delete;
+    SkinWriteBatch& operator=(const SkinWriteBatch&) = delete;
 
     // Writes the collected values now; false when the file could not be written.
     bool Commit();
@@ -135,9 +135,9 @@ void ReadSkinInt(std::string_view section, std::string_view key, int& value);
 void ReadSkinInts(std::string_view section, std::string_view key, std::initializer_list<int*> fields,
                   std::size_t maxChars);
 bool WriteSkinInts(std::string_view section, std::string_view key, std::initializer_list<int> values);
-// Colours follow "UsedAlpfa" of the current skin as last read.
-void ReadSkinRgb(std::string_view section, std::string_view key, RgbColour& colour);
-void ReadSkinArgb(std::string_view section, std::string_view key, ArgbColour& colour);
+// Colors follow "UsedAlpfa" of the current skin as last read.
+void ReadSkinRgb(std::string_view section, std::string_view key, RgbColor& color);
+void ReadSkinArgb(std::string_view section, std::string_view key, ArgbColor& color);
 void ReadSkinFileName(std::string_view section, std::string_view key, std::string& name);
 void ReadSkinHandPoints(std::string_view section, std::string_view key, std::vector<SkinPoint>& points);
 std::vector<SkinPoint> ReadSkinAlphaPoints(std::string_view section, std::string_view key);

@@ -8,32 +8,32 @@
 #include <QMenu>
 #include <QSystemTrayIcon>
 
-CTrayIcon::CTrayIcon(QObject* parent) : QObject(parent), m_icon(new QSystemTrayIcon(this)), m_menu(new QMenu)
+TrayIcon::TrayIcon(QObject* parent) : QObject(parent), m_icon(new QSystemTrayIcon(this)), m_menu(new QMenu)
 {
     m_clock.start();
     m_lastRenewal = Now();
     m_icon->setIcon(AppIcon());
 
-    QAction* notes = m_menu->addAction(QStringLiteral("Free Notes"), this, &CTrayIcon::freeNotesRequested);
+    QAction* notes = m_menu->addAction(QStringLiteral("Free Notes"), this, &TrayIcon::freeNotesRequested);
     QFont bold = notes->font();
     bold.setBold(true);
     notes->setFont(bold);
     m_menu->setDefaultAction(notes);
-    m_menu->addAction(QStringLiteral("&Open"), this, &CTrayIcon::openRequested);
-    m_menu->addAction(QStringLiteral("O&ptions"), this, &CTrayIcon::optionsRequested);
-    m_menu->addAction(QStringLiteral("&Exit"), this, &CTrayIcon::exitRequested);
+    m_menu->addAction(QStringLiteral("&Open"), this, &TrayIcon::openRequested);
+    m_menu->addAction(QStringLiteral("O&ptions"), this, &TrayIcon::optionsRequested);
+    m_menu->addAction(QStringLiteral("&Exit"), this, &TrayIcon::exitRequested);
     m_icon->setContextMenu(m_menu);
 
     connect(m_icon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) { Activate(reason); });
 }
 
-CTrayIcon::~CTrayIcon()
+TrayIcon::~TrayIcon()
 {
     delete m_menu;
 }
 
-int CTrayIcon::Add(const QString& tooltip)
+int TrayIcon::Add(const QString& tooltip)
 {
     m_icon->setToolTip(CutTooltip(tooltip));
     m_wanted = true;
@@ -46,7 +46,7 @@ int CTrayIcon::Add(const QString& tooltip)
     return 0;
 }
 
-void CTrayIcon::SetTooltip(const QString& text)
+void TrayIcon::SetTooltip(const QString& text)
 {
     Renew();
     const QString tooltip = CutTooltip(text);
@@ -54,35 +54,35 @@ void CTrayIcon::SetTooltip(const QString& text)
         m_icon->setToolTip(tooltip);
 }
 
-void CTrayIcon::Remove()
+void TrayIcon::Remove()
 {
     m_icon->hide();
     m_added = false;
     m_wanted = false;
 }
 
-QString CTrayIcon::Tooltip() const
+QString TrayIcon::Tooltip() const
 {
     return m_icon->toolTip();
 }
 
-void CTrayIcon::SetRenewalClock(std::function<qint64()> now)
+void TrayIcon::SetRenewalClock(std::function<qint64()> now)
 {
     m_now = std::move(now);
     m_lastRenewal = Now();
 }
 
-void CTrayIcon::SetTrayProbe(std::function<bool()> available)
+void TrayIcon::SetTrayProbe(std::function<bool()> available)
 {
     m_trayProbe = std::move(available);
 }
 
-bool CTrayIcon::TrayAvailable() const
+bool TrayIcon::TrayAvailable() const
 {
     return m_trayProbe ? m_trayProbe() : QSystemTrayIcon::isSystemTrayAvailable();
 }
 
-void CTrayIcon::Activate(int reason)
+void TrayIcon::Activate(int reason)
 {
     if (reason == QSystemTrayIcon::Trigger) {
         m_lastTrigger = Now();
@@ -96,12 +96,12 @@ void CTrayIcon::Activate(int reason)
     }
 }
 
-qint64 CTrayIcon::Now() const
+qint64 TrayIcon::Now() const
 {
     return m_now ? m_now() : m_clock.elapsed();
 }
 
-void CTrayIcon::Renew()
+void TrayIcon::Renew()
 {
     // A tray that restarted (or was not there at start) lost our entry: it is added again once
     // the tray is back. An entry that sits in a tray stays put (re-adding it would make it

@@ -11,15 +11,15 @@ class QMenu;
 class QSystemTrayIcon;
 class QAction;
 
-class CTrayIcon : public QObject
+class TrayIcon : public QObject
 {
     Q_OBJECT
 public:
     static constexpr int kMaxTooltip = 127;
     static constexpr qint64 kRenewalMs = 60000;
 
-    explicit CTrayIcon(QObject* parent = nullptr);
-    ~CTrayIcon() override;
+    explicit TrayIcon(QObject* parent = nullptr);
+    ~TrayIcon() override;
 
     // Adds the entry with the tooltip; 0 on success, -1 when no tray is there (the next renewal
     // tries again).

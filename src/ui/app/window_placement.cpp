@@ -1,8 +1,8 @@
 // window_placement.cpp - the main window's position in the settings, restored when it is on a screen.
 #include "ui/app/window_placement.h"
 
-#include "settings/options.h"
-#include "settings/profile_store.h"
+#include "core/settings/profile_store.h"
+#include "core/settings/settings.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -43,8 +43,8 @@ bool WindowPlacement::IsOnAScreen(const QPoint& position, const QSize& size)
 
 bool WindowPlacement::Restore()
 {
-    const IProfileStore& store = ProfileStore();
-    const std::string& section = Options().section;
+    const ProfileStore& store = ProcessProfileStore();
+    const std::string& section = ProcessSettings().section;
     const int left = store.GetInt(section, kLeftKey, kUnset);
     const int top = store.GetInt(section, kTopKey, kUnset);
     if (left == kUnset || top == kUnset || !IsOnAScreen(QPoint(left, top), m_window.size()))
@@ -57,8 +57,8 @@ bool WindowPlacement::Restore()
 void WindowPlacement::Save()
 {
     m_saveSoon.stop();
-    IProfileStore& store = ProfileStore();
-    const std::string& section = Options().section;
+    ProfileStore& store = ProcessProfileStore();
+    const std::string& section = ProcessSettings().section;
     const QPoint position = m_window.pos();
     store.BeginWrites();
     store.WriteInt(section, kLeftKey, position.x());

@@ -7,7 +7,7 @@
 
 class QWidget;
 
-// Keeps the window's position in the settings ("Options", keys "nWindowLeft" and "nWindowTop"):
+// Keeps the window's position in the settings ("Options", keys "windowLeft" and "windowTop"):
 // Restore() puts the window back where it stood in the last run when that place still shows it on
 // one of the screens (else the window keeps its default placement), and every move is stored
 // shortly after the window has come to rest, and at the end.

@@ -3,12 +3,12 @@
 
 #include <QPainter>
 
-bool CMark::Past() const
+bool Mark::Past() const
 {
-    return IsPastDay(when, COleDateTime::GetCurrentTime());
+    return IsPastDay(when, DateTime::GetCurrentTime());
 }
 
-void CMark::Draw(QPainter& painter, QPoint centre, RgbColour colour, bool withCircles) const
+void Mark::Draw(QPainter& painter, QPoint centre, RgbColor color, bool withCircles) const
 {
     if (!visible)
         return;
@@ -23,9 +23,9 @@ void CMark::Draw(QPainter& painter, QPoint centre, RgbColour colour, bool withCi
         return;
     const bool past = Past();
     if (past)
-        colour = PastColour(colour);
+        color = PastColor(color);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(RgbRed(colour), RgbGreen(colour), RgbBlue(colour)), 2));
+    painter.setPen(QPen(QColor(RgbRed(color), RgbGreen(color), RgbBlue(color)), 2));
     painter.drawLine(outer.x, outer.y, inner.x, inner.y);
     if (withCircles && past) {
         painter.setPen(QPen(QColor(255, 0, 0), 1));

@@ -1,33 +1,33 @@
 // mark.h - a short radial line on the clock face's ring at a time of the dial.
 #pragma once
 
-#include "clockface/dial.h"
-#include "model/ole_date_time.h"
+#include "core/clockface/dial.h"
+#include "core/model/date_time.h"
 
 #include <QPoint>
 
 class QPainter;
 
-class CMark
+class Mark
 {
 public:
-    virtual ~CMark() = default;
+    virtual ~Mark() = default;
 
     // The line from markRadius in to markRadius - markLength about the centre; on a day already
-    // gone the colour turns grey (or light red for the highlight), and the ends of the line get
+    // gone the color turns grey (or light red for the highlight), and the ends of the line get
     // small red circles when asked for.
-    void Draw(QPainter& painter, QPoint centre, RgbColour colour, bool withCircles) const;
+    void Draw(QPainter& painter, QPoint centre, RgbColor color, bool withCircles) const;
     virtual void DrawLabel(QPainter& painter, QPoint centre) const = 0;
 
     // The time under the mark on the dial of its mode, rounded to five minutes.
-    CHourMinute TimeAtAngle() const { return ::TimeAtAngle(angle, mode); }
+    TimeOfDay TimeAtAngle() const { return ::TimeAtAngle(angle, mode); }
     std::string TimeLabel() const { return ::TimeLabel(TimeAtAngle(), mode); }
     // The mark's day is before today.
     bool Past() const;
 
     int mode = DialMode::Am;
     double angle = 0;
-    COleDateTime when{0.0};
+    DateTime when{0.0};
     int markRadius = 112;
     int markLength = 25;
     int visible = 0;

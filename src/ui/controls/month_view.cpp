@@ -1,4 +1,4 @@
-// month_view.cpp - a compact month grid drawn with the widget's font and the skin's colour.
+// month_view.cpp - a compact month grid drawn with the widget's font and the skin's color.
 #include "ui/controls/month_view.h"
 
 #include <QKeyEvent>
@@ -6,14 +6,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-CMonthView::CMonthView(QWidget* parent) : QWidget(parent)
+MonthView::MonthView(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     m_today = QDate::currentDate();
     m_selected = m_today;
 }
 
-void CMonthView::SetSelectedDate(const QDate& date)
+void MonthView::SetSelectedDate(const QDate& date)
 {
     if (!date.isValid() || date == m_selected)
         return;
@@ -21,7 +21,7 @@ void CMonthView::SetSelectedDate(const QDate& date)
     update();
 }
 
-void CMonthView::SetToday(const QDate& today)
+void MonthView::SetToday(const QDate& today)
 {
     if (today == m_today)
         return;
@@ -29,7 +29,7 @@ void CMonthView::SetToday(const QDate& today)
     update();
 }
 
-void CMonthView::SetBoldDays(uint32_t mask)
+void MonthView::SetBoldDays(uint32_t mask)
 {
     if (mask == m_bold)
         return;
@@ -37,13 +37,13 @@ void CMonthView::SetBoldDays(uint32_t mask)
     update();
 }
 
-void CMonthView::SetBackground(const QColor& color)
+void MonthView::SetBackground(const QColor& color)
 {
     m_background = color;
     update();
 }
 
-QDate CMonthView::FirstShownDate() const
+QDate MonthView::FirstShownDate() const
 {
     const QDate first(m_selected.year(), m_selected.month(), 1);
     const int weekStart = QLocale::system().firstDayOfWeek();
@@ -53,12 +53,12 @@ QDate CMonthView::FirstShownDate() const
     return first.addDays(-lead);
 }
 
-int CMonthView::HeaderHeight() const
+int MonthView::HeaderHeight() const
 {
     return height() / (kRows + 1);
 }
 
-QRect CMonthView::CellAt(int row, int column) const
+QRect MonthView::CellAt(int row, int column) const
 {
     const int header = HeaderHeight();
     const int top = header + (height() - header) * row / kRows;
@@ -68,7 +68,7 @@ QRect CMonthView::CellAt(int row, int column) const
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
-QDate CMonthView::DateAt(const QPoint& pos) const
+QDate MonthView::DateAt(const QPoint& pos) const
 {
     if (!rect().contains(pos) || pos.y() < HeaderHeight())
         return {};
@@ -81,7 +81,7 @@ QDate CMonthView::DateAt(const QPoint& pos) const
     return {};
 }
 
-QRect CMonthView::CellRect(const QDate& date) const
+QRect MonthView::CellRect(const QDate& date) const
 {
     const qint64 index = FirstShownDate().daysTo(date);
     if (index < 0 || index >= kRows * kColumns)
@@ -89,7 +89,7 @@ QRect CMonthView::CellRect(const QDate& date) const
     return CellAt(static_cast<int>(index / kColumns), static_cast<int>(index % kColumns));
 }
 
-void CMonthView::paintEvent(QPaintEvent*)
+void MonthView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -138,7 +138,7 @@ void CMonthView::paintEvent(QPaintEvent*)
     }
 }
 
-void CMonthView::Pick(const QDate& date)
+void MonthView::Pick(const QDate& date)
 {
     if (!date.isValid() || date < FirstValidDate() || date > LastValidDate())
         return;
@@ -147,7 +147,7 @@ void CMonthView::Pick(const QDate& date)
     emit selectionChanged(date);
 }
 
-void CMonthView::mousePressEvent(QMouseEvent* event)
+void MonthView::mousePressEvent(QMouseEvent* event)
 {
     const QDate date = DateAt(event->position().toPoint());
     if (event->button() == Qt::LeftButton) {
@@ -158,7 +158,7 @@ void CMonthView::mousePressEvent(QMouseEvent* event)
     QWidget::mousePressEvent(event);
 }
 
-void CMonthView::mouseDoubleClickEvent(QMouseEvent* event)
+void MonthView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
@@ -170,7 +170,7 @@ void CMonthView::mouseDoubleClickEvent(QMouseEvent* event)
         emit dayDoubleClicked(date);
 }
 
-void CMonthView::keyPressEvent(QKeyEvent* event)
+void MonthView::keyPressEvent(QKeyEvent* event)
 {
     const int step = event->key() == Qt::Key_Left    ? -1
                      : event->key() == Qt::Key_Right ? 1

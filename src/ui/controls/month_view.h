@@ -6,14 +6,14 @@
 
 #include <cstdint>
 
-class CMonthView : public QWidget
+class MonthView : public QWidget
 {
     Q_OBJECT
 public:
     static constexpr int kRows = 6;
     static constexpr int kColumns = 7;
 
-    explicit CMonthView(QWidget* parent = nullptr);
+    explicit MonthView(QWidget* parent = nullptr);
 
     QDate SelectedDate() const { return m_selected; }
     // Shows the month of the date and selects it, without reporting a change.

@@ -1,7 +1,7 @@
 // actions_page.cpp - the file to open when the alarm rings, and the shut-down option.
 #include "ui/dialogs/actions_page.h"
 
-#include "firing/alarm_actions.h"
+#include "core/firing/alarm_actions.h"
 #include "ui/dialogs/media_file_chooser.h"
 
 #include <QCheckBox>
@@ -20,7 +20,7 @@ QPushButton* Button(const char* text, const char* name, QWidget* parent)
 }
 } // namespace
 
-CActionsPage::CActionsPage(CMsg& record, QWidget* parent) : CFramePage(parent), m_record(record)
+ActionsPage::ActionsPage(Alarm& record, QWidget* parent) : SkinColoredPage(parent), m_record(record)
 {
     setObjectName(QStringLiteral("actionsPage"));
     m_runBox = new QCheckBox(QStringLiteral("Run (open) file:"), this);
@@ -45,30 +45,30 @@ CActionsPage::CActionsPage(CMsg& record, QWidget* parent) : CFramePage(parent), 
         m_runFile = on;
         UpdateEnabled();
     });
-    connect(m_browse, &QPushButton::clicked, this, &CActionsPage::OnBrowse);
-    connect(m_try, &QPushButton::clicked, this, &CActionsPage::OnTry);
+    connect(m_browse, &QPushButton::clicked, this, &ActionsPage::OnBrowse);
+    connect(m_try, &QPushButton::clicked, this, &ActionsPage::OnTry);
 
     Load();
     Refresh();
     UpdateEnabled();
 }
 
-void CActionsPage::Load()
+void ActionsPage::Load()
 {
-    m_runFile = (m_record.nFlags & MsgFlag::RunFile) != 0;
-    m_shutDown = (m_record.nFlags & MsgFlag::ShutDown) != 0;
-    m_runPath = QString::fromStdString(m_record.sRunFile);
+    m_runFile = (m_record.flags & AlarmFlag::RunFile) != 0;
+    m_shutDown = (m_record.flags & AlarmFlag::ShutDown) != 0;
+    m_runPath = QString::fromStdString(m_record.runFile);
 }
 
-void CActionsPage::Save()
+void ActionsPage::Save()
 {
     ReadControls();
-    SetFlag(m_record.nFlags, MsgFlag::RunFile, m_runFile);
-    SetFlag(m_record.nFlags, MsgFlag::ShutDown, m_shutDown);
-    m_record.sRunFile = m_runPath.toStdString();
+    SetFlag(m_record.flags, AlarmFlag::RunFile, m_runFile);
+    SetFlag(m_record.flags, AlarmFlag::ShutDown, m_shutDown);
+    m_record.runFile = m_runPath.toStdString();
 }
 
-void CActionsPage::SetUpRunFileChooser(QFileDialog& chooser)
+void ActionsPage::SetUpRunFileChooser(QFileDialog& chooser)
 {
     chooser.setAcceptMode(QFileDialog::AcceptOpen);
     chooser.setFileMode(QFileDialog::ExistingFile);
@@ -76,28 +76,28 @@ void CActionsPage::SetUpRunFileChooser(QFileDialog& chooser)
     chooser.setNameFilter(QStringLiteral("All files [*.*] (*)"));
 }
 
-void CActionsPage::ReadControls()
+void ActionsPage::ReadControls()
 {
     m_runFile = m_runBox->isChecked();
     m_runPath = m_path->text();
     m_shutDown = m_shutDownBox->isChecked();
 }
 
-void CActionsPage::Refresh()
+void ActionsPage::Refresh()
 {
     m_runBox->setChecked(m_runFile);
     m_path->setText(m_runPath);
     m_shutDownBox->setChecked(m_shutDown);
 }
 
-void CActionsPage::UpdateEnabled()
+void ActionsPage::UpdateEnabled()
 {
     m_path->setEnabled(m_runFile);
     m_browse->setEnabled(m_runFile);
     m_try->setEnabled(m_runFile);
 }
 
-void CActionsPage::OnBrowse()
+void ActionsPage::OnBrowse()
 {
     QFileDialog chooser(this);
     SetUpRunFileChooser(chooser);
@@ -108,8 +108,8 @@ void CActionsPage::OnBrowse()
     }
 }
 
-void CActionsPage::OnTry()
+void ActionsPage::OnTry()
 {
     m_runPath = m_path->text();
-    AlarmActions().OpenOrRun(m_runPath.toStdString());
+    ProcessActions().OpenOrRun(m_runPath.toStdString());
 }

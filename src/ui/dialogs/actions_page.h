@@ -1,20 +1,20 @@
 // actions_page.h - the "Actions" page: a file or program to open, and shutting the computer down.
 #pragma once
 
-#include "model/msg.h"
-#include "ui/controls/frame_dlg.h"
-#include "ui/dialogs/base_alarm_page.h"
+#include "core/model/alarm.h"
+#include "ui/controls/skin_colored_dialog.h"
+#include "ui/dialogs/alarm_page.h"
 
 class QCheckBox;
 class QFileDialog;
 class QLineEdit;
 class QPushButton;
 
-class CActionsPage : public CFramePage, public CBaseAlarmPage
+class ActionsPage : public SkinColoredPage, public AlarmPage
 {
     Q_OBJECT
 public:
-    explicit CActionsPage(CMsg& record, QWidget* parent = nullptr);
+    explicit ActionsPage(Alarm& record, QWidget* parent = nullptr);
 
     void Load() override;
     // Writes the run and shut-down bits and the path (kept even when running is switched off).
@@ -30,7 +30,7 @@ private:
     void OnBrowse();
     void OnTry();
 
-    CMsg& m_record;
+    Alarm& m_record;
     bool m_runFile = false;
     QString m_runPath;
     bool m_shutDown = false;

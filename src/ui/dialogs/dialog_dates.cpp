@@ -3,24 +3,24 @@
 
 #include <QLocale>
 
-QDate ToQDate(const COleDateTime& date)
+QDate ToQDate(const DateTime& date)
 {
-    COleDateTime::Parts parts;
+    DateTime::Parts parts;
     if (!date.Break(parts))
         return {};
     return QDate(parts.year, parts.month, parts.day);
 }
 
-COleDateTime FromQDate(const QDate& date, int hour, int minute, int second)
+DateTime FromQDate(const QDate& date, int hour, int minute, int second)
 {
-    COleDateTime value;
+    DateTime value;
     if (!date.isValid() ||
         value.SetDateTime(date.year(), date.month(), date.day(), hour, minute, second) != 0)
-        value.SetStatus(COleDateTime::invalid);
+        value.SetStatus(DateTime::invalid);
     return value;
 }
 
-COleDateTime DayAt0001(const COleDateTime& date)
+DateTime DayAt0001(const DateTime& date)
 {
     return FromQDate(ToQDate(date), 0, 0, 1);
 }

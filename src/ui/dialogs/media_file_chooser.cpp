@@ -1,7 +1,7 @@
 // media_file_chooser.cpp - choosing sound files, starting where the settings say.
 #include "ui/dialogs/media_file_chooser.h"
 
-#include "settings/options.h"
+#include "core/settings/settings.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -13,7 +13,7 @@ void SetUpMediaChooser(QFileDialog& chooser)
     chooser.setOption(QFileDialog::HideNameFilterDetails);
     // The file system here tells case apart; a sound named LOUD.WAV is still a sound.
     chooser.setNameFilter(QStringLiteral("Media Files [*.wav;*.mp3] (*.wav *.mp3 *.WAV *.MP3)"));
-    const QString folder = QString::fromStdString(Options().MediaStartFolder());
+    const QString folder = QString::fromStdString(ProcessSettings().MediaStartFolder());
     if (!folder.isEmpty() && QDir(folder).exists())
         chooser.setDirectory(folder);
 }

@@ -1,7 +1,7 @@
 // occurrence.cpp - occurrence choices and kind bits.
 #include "ui/dialogs/occurrence.h"
 
-#include "model/msg.h"
+#include "core/model/alarm.h"
 
 QStringList OccurrenceTexts()
 {

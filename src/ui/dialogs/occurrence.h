@@ -1,7 +1,7 @@
 // occurrence.h - the choices of the alarm dialog's "Occurs:" box and the kind bits they stand for.
 #pragma once
 
-#include "model/recurrence.h"
+#include "core/model/recurrence.h"
 
 #include <QStringList>
 #include <cstdint>

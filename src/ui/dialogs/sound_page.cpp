@@ -1,7 +1,7 @@
 // sound_page.cpp - choosing, trying and stopping the alarm's sound.
 #include "ui/dialogs/sound_page.h"
 
-#include "firing/alarm_actions.h"
+#include "core/firing/alarm_actions.h"
 #include "ui/dialogs/media_file_chooser.h"
 
 #include <QButtonGroup>
@@ -24,7 +24,7 @@ template <class T> T* Control(const char* text, const char* name, QWidget* paren
 }
 } // namespace
 
-CSoundPage::CSoundPage(CMsg& record, QWidget* parent) : CFramePage(parent), m_record(record)
+SoundPage::SoundPage(Alarm& record, QWidget* parent) : SkinColoredPage(parent), m_record(record)
 {
     setObjectName(QStringLiteral("soundPage"));
     m_playBox = Control<QCheckBox>(" Play sound (music):", "playSoundBox", this);
@@ -61,10 +61,10 @@ CSoundPage::CSoundPage(CMsg& record, QWidget* parent) : CFramePage(parent), m_re
         emit playSoundClicked(on);
         UpdateEnabled();
     });
-    connect(m_browse, &QPushButton::clicked, this, &CSoundPage::OnBrowse);
-    connect(m_try, &QPushButton::clicked, this, &CSoundPage::OnTry);
-    connect(m_stop, &QPushButton::clicked, this, &CSoundPage::OnStop);
-    connect(m_repeatBox, &QCheckBox::clicked, this, &CSoundPage::OnStop);
+    connect(m_browse, &QPushButton::clicked, this, &SoundPage::OnBrowse);
+    connect(m_try, &QPushButton::clicked, this, &SoundPage::OnTry);
+    connect(m_stop, &QPushButton::clicked, this, &SoundPage::OnStop);
+    connect(m_repeatBox, &QCheckBox::clicked, this, &SoundPage::OnStop);
     connect(m_inside, &QRadioButton::clicked, this, [this] { m_systemPlayer = false; });
     connect(m_system, &QRadioButton::clicked, this, [this] { m_systemPlayer = true; });
 
@@ -76,33 +76,33 @@ CSoundPage::CSoundPage(CMsg& record, QWidget* parent) : CFramePage(parent), m_re
     m_speechTry->hide();
 }
 
-void CSoundPage::Load()
+void SoundPage::Load()
 {
-    m_soundFile = QString::fromStdString(m_record.sSoundFile);
-    m_playSound = (m_record.nFlags & MsgFlag::PlaySound) != 0;
-    m_repeat = (m_record.nFlags & MsgFlag::Repeat) != 0;
-    m_systemPlayer = (m_record.nFlags & MsgFlag::SystemPlayer) != 0;
-    m_speech = (m_record.nFlags & MsgFlag::Speak) != 0;
+    m_soundFile = QString::fromStdString(m_record.soundFile);
+    m_playSound = (m_record.flags & AlarmFlag::PlaySound) != 0;
+    m_repeat = (m_record.flags & AlarmFlag::Repeat) != 0;
+    m_systemPlayer = (m_record.flags & AlarmFlag::SystemPlayer) != 0;
+    m_speech = (m_record.flags & AlarmFlag::Speak) != 0;
 }
 
-void CSoundPage::Save()
+void SoundPage::Save()
 {
     ReadControls();
-    SetFlag(m_record.nFlags, MsgFlag::PlaySound, m_playSound);
-    SetFlag(m_record.nFlags, MsgFlag::Repeat, m_repeat);
-    SetFlag(m_record.nFlags, MsgFlag::Speak, m_speech);
-    SetFlag(m_record.nFlags, MsgFlag::SystemPlayer, m_systemPlayer);
-    m_record.sSoundFile = m_soundFile.toStdString();
+    SetFlag(m_record.flags, AlarmFlag::PlaySound, m_playSound);
+    SetFlag(m_record.flags, AlarmFlag::Repeat, m_repeat);
+    SetFlag(m_record.flags, AlarmFlag::Speak, m_speech);
+    SetFlag(m_record.flags, AlarmFlag::SystemPlayer, m_systemPlayer);
+    m_record.soundFile = m_soundFile.toStdString();
 }
 
-void CSoundPage::SetPlaySound(bool on)
+void SoundPage::SetPlaySound(bool on)
 {
     m_playSound = on;
     m_playBox->setChecked(on);
     UpdateEnabled();
 }
 
-void CSoundPage::ReadControls()
+void SoundPage::ReadControls()
 {
     m_soundFile = m_path->text();
     m_playSound = m_playBox->isChecked();
@@ -111,7 +111,7 @@ void CSoundPage::ReadControls()
     m_speech = m_speechBox->isChecked();
 }
 
-void CSoundPage::Refresh()
+void SoundPage::Refresh()
 {
     m_playBox->setChecked(m_playSound);
     m_path->setText(m_soundFile);
@@ -121,14 +121,14 @@ void CSoundPage::Refresh()
     m_speechBox->setChecked(m_speech);
 }
 
-void CSoundPage::UpdateEnabled()
+void SoundPage::UpdateEnabled()
 {
     for (QWidget* control :
          std::initializer_list<QWidget*>{m_path, m_browse, m_try, m_stop, m_inside, m_system, m_repeatBox})
         control->setEnabled(m_playSound);
 }
 
-void CSoundPage::OnBrowse()
+void SoundPage::OnBrowse()
 {
     QString path = m_path->text();
     if (ChooseMediaFile(this, path)) {
@@ -137,17 +137,17 @@ void CSoundPage::OnBrowse()
     }
 }
 
-void CSoundPage::OnTry()
+void SoundPage::OnTry()
 {
     ReadControls();
     if (m_soundFile.isEmpty())
         return;
-    AlarmActions().PlaySoundFile(m_soundFile.toStdString(), m_systemPlayer, m_repeat);
+    ProcessActions().PlaySoundFile(m_soundFile.toStdString(), m_systemPlayer, m_repeat);
     if (!m_systemPlayer)
         m_startedPlayback = true;
 }
 
-void CSoundPage::OnStop()
+void SoundPage::OnStop()
 {
-    AlarmActions().StopPlayback();
+    ProcessActions().StopPlayback();
 }

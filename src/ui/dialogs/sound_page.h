@@ -1,20 +1,20 @@
 // sound_page.h - the "Sound" page: the alarm's sound file, its player and whether it repeats.
 #pragma once
 
-#include "model/msg.h"
-#include "ui/controls/frame_dlg.h"
-#include "ui/dialogs/base_alarm_page.h"
+#include "core/model/alarm.h"
+#include "ui/controls/skin_colored_dialog.h"
+#include "ui/dialogs/alarm_page.h"
 
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-class CSoundPage : public CFramePage, public CBaseAlarmPage
+class SoundPage : public SkinColoredPage, public AlarmPage
 {
     Q_OBJECT
 public:
-    explicit CSoundPage(CMsg& record, QWidget* parent = nullptr);
+    explicit SoundPage(Alarm& record, QWidget* parent = nullptr);
 
     void Load() override;
     // Writes the sound file and the play, repeat, speech and system-player bits, no other bit.
@@ -38,7 +38,7 @@ private:
     void OnTry();
     void OnStop();
 
-    CMsg& m_record;
+    Alarm& m_record;
     QString m_soundFile;
     bool m_playSound = false;
     bool m_repeat = false;

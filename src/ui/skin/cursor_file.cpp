@@ -39,7 +39,7 @@ struct Entry
     qsizetype offset;
 };
 
-// A DIB cursor picture: header, palette, colour rows and AND-mask rows, both bottom-up.
+// A DIB cursor picture: header, palette, color rows and AND-mask rows, both bottom-up.
 std::optional<QImage> DecodeDib(const Bytes& b, qsizetype at, qsizetype size)
 {
     if (!b.Has(at, 40) || size < 40 || !b.Has(at, size))
@@ -49,30 +49,30 @@ std::optional<QImage> DecodeDib(const Bytes& b, qsizetype at, qsizetype size)
     const auto doubledHeight = static_cast<std::int32_t>(b.U32(at + 8));
     const unsigned bits = b.U16(at + 14);
     const std::uint32_t compression = b.U32(at + 16);
-    const std::uint32_t coloursUsed = b.U32(at + 32);
+    const std::uint32_t colorsUsed = b.U32(at + 32);
     if (headerSize < 40 || headerSize > static_cast<std::uint32_t>(size) || compression != 0)
         return std::nullopt;
     if (width <= 0 || width > kMaxSide || doubledHeight < 2 || doubledHeight > 2 * kMaxSide)
-        return std::nullopt; // the height counts the colour rows and the mask rows: 2 at least
+        return std::nullopt; // the height counts the color rows and the mask rows: 2 at least
     if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32)
         return std::nullopt;
     const int height = doubledHeight / 2;
-    const qsizetype paletteCount = bits <= 8 ? (coloursUsed ? coloursUsed : 1u << bits) : 0;
+    const qsizetype paletteCount = bits <= 8 ? (colorsUsed ? colorsUsed : 1u << bits) : 0;
     if (paletteCount > 256)
         return std::nullopt;
     const qsizetype palette = at + headerSize;
-    const qsizetype colourStride = ((static_cast<qsizetype>(width) * bits + 31) / 32) * 4;
+    const qsizetype colorStride = ((static_cast<qsizetype>(width) * bits + 31) / 32) * 4;
     const qsizetype maskStride = ((static_cast<qsizetype>(width) + 31) / 32) * 4;
-    const qsizetype colours = palette + paletteCount * 4;
-    const qsizetype mask = colours + colourStride * height;
+    const qsizetype colors = palette + paletteCount * 4;
+    const qsizetype mask = colors + colorStride * height;
     const bool hasMask = b.Has(mask, maskStride * height) && mask + maskStride * height <= at + size;
-    if (!b.Has(colours, colourStride * height) || mask > at + size)
+    if (!b.Has(colors, colorStride * height) || mask > at + size)
         return std::nullopt;
 
     QImage image(width, height, QImage::Format_ARGB32);
     bool anyAlpha = false;
     for (int y = 0; y < height; ++y) {
-        const qsizetype row = colours + static_cast<qsizetype>(height - 1 - y) * colourStride;
+        const qsizetype row = colors + static_cast<qsizetype>(height - 1 - y) * colorStride;
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < width; ++x) {
             unsigned r, g, bl, a = 255;
@@ -97,7 +97,7 @@ std::optional<QImage> DecodeDib(const Bytes& b, qsizetype at, qsizetype size)
         }
     }
     // Without an alpha channel the AND mask says what is transparent. A masked pixel with a
-    // colour would invert the screen, which a cursor picture cannot do: it shows black instead.
+    // color would invert the screen, which a cursor picture cannot do: it shows black instead.
     if (bits != 32 || !anyAlpha) {
         for (int y = 0; y < height; ++y) {
             auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));

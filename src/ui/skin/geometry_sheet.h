@@ -2,23 +2,23 @@
 // OK and Cancel.
 #pragma once
 
-#include "skin/geom_params.h"
-#include "ui/controls/frame_dlg.h"
+#include "core/skin/geometry_params.h"
+#include "ui/controls/skin_colored_dialog.h"
 
-class CRgnPage;
+class RegionPage;
 
-class CGeometrySheet : public CFrameDlg
+class GeometrySheet : public SkinColoredDialog
 {
     Q_OBJECT
 public:
     // Works on `params` (a working copy); OK writes the page into it, Cancel leaves it alone.
-    CGeometrySheet(const QString& title, CGeomParams& params, bool fromEditable, QWidget* parent = nullptr);
+    GeometrySheet(const QString& title, GeometryParams& params, bool fromEditable, QWidget* parent = nullptr);
 
-    CRgnPage* Page() const { return m_page; }
+    RegionPage* Page() const { return m_page; }
 
     // Closes only when every box of the page holds an integer.
     void accept() override;
 
 private:
-    CRgnPage* m_page;
+    RegionPage* m_page;
 };

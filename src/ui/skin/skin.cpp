@@ -1,9 +1,9 @@
 // skin.cpp - loading the skin's pictures and cursors, the outline, the desktop behind the window.
 #include "ui/skin/skin.h"
 
-#include "firing/busy_flag.h"
-#include "skin/geometry.h"
-#include "ui/controls/frame_dlg.h"
+#include "core/firing/busy_flag.h"
+#include "core/skin/element_geometry.h"
+#include "ui/controls/skin_colored_dialog.h"
 #include "ui/skin/bitmap_file.h"
 #include "ui/skin/cursor_file.h"
 #include "ui/skin/skin_element.h"
@@ -79,14 +79,14 @@ static void InitBuiltInResources()
     Q_INIT_RESOURCE(resources);
 }
 
-CSkin::CSkin()
+Skin::Skin()
 {
     InitBuiltInResources();
     for (int i = 0; i < kCursorRoleCount; ++i)
         m_cursors[static_cast<std::size_t>(i)] = QCursor(StandardShape(static_cast<CursorRole>(i)));
 }
 
-void CSkin::LoadSkin(QWidget* messageParent)
+void Skin::LoadSkin(QWidget* messageParent)
 {
     const Warner warn = m_warner ? m_warner : [messageParent](const std::string& text) {
         BusyIfIdle busy;
@@ -94,27 +94,27 @@ void CSkin::LoadSkin(QWidget* messageParent)
                         QString::fromStdString(text), QMessageBox::Ok, messageParent);
         box.exec();
     };
-    SkinSettings().Load(warn);
+    CurrentSkinSettings().Load(warn);
     LoadPictures();
     LoadCursors();
-    const RgbColour dialog = SkinSettings().dialogColor;
+    const RgbColor dialog = CurrentSkinSettings().dialogColor;
     SetDialogColor(QColor(RgbRed(dialog), RgbGreen(dialog), RgbBlue(dialog)));
     LoadAlphaRegion();
 }
 
-void CSkin::LoadPictures()
+void Skin::LoadPictures()
 {
-    m_background = SkinPicture(SkinSettings().bkBmp, kBuiltInBackground);
-    m_controls = SkinPicture(SkinSettings().controlsBmp, kBuiltInControls)
+    m_background = SkinPicture(CurrentSkinSettings().bkBmp, kBuiltInBackground);
+    m_controls = SkinPicture(CurrentSkinSettings().controlsBmp, kBuiltInControls)
                      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-void CSkin::LoadCursors()
+void Skin::LoadCursors()
 {
     for (int i = 0; i < kCursorRoleCount; ++i) {
         const auto role = static_cast<CursorRole>(i);
         std::optional<QCursor> cursor;
-        if (const auto path = SkinFilePath(SkinSettings().cursorFiles[static_cast<std::size_t>(i)]))
+        if (const auto path = SkinFilePath(CurrentSkinSettings().cursorFiles[static_cast<std::size_t>(i)]))
             cursor = LoadCursorFile(QString::fromStdString(*path));
         if (!cursor)
             cursor = LoadCursorFile(BuiltInCursorPath(role));
@@ -122,9 +122,9 @@ void CSkin::LoadCursors()
     }
 }
 
-void CSkin::LoadAlphaRegion()
+void Skin::LoadAlphaRegion()
 {
-    const CSkinSettings& s = SkinSettings();
+    const SkinSettings& s = CurrentSkinSettings();
     switch (s.alphaShape) {
     case AlphaShape::Unchanged:
         break;
@@ -133,24 +133,24 @@ void CSkin::LoadAlphaRegion()
         break;
     case AlphaShape::Polygon:
     case AlphaShape::Ellipse:
-        m_alphaRegion = AlphaShapeRegion(s.alphaShape, s.alphaRgnPoints);
+        m_alphaRegion = AlphaShapeRegion(s.alphaShape, s.alphaRegionPoints);
         break;
     }
 }
 
-void CSkin::ShowCursor(CursorRole role, QWidget* widget) const
+void Skin::ShowCursor(CursorRole role, QWidget* widget) const
 {
     if (widget)
         widget->setCursor(Cursor(role));
 }
 
-void CSkin::AddToRegionList(const CSkinElement* element)
+void Skin::AddToRegionList(const SkinElement* element)
 {
     if (std::find(m_regionList.begin(), m_regionList.end(), element) == m_regionList.end())
         m_regionList.push_back(element);
 }
 
-QRegion CSkin::BuildWindowRegion() const
+QRegion Skin::BuildWindowRegion() const
 {
     QRegion outline(0, 0, 1, 1);
     for (std::size_t i = 0; i < m_regionList.size(); ++i) {
@@ -162,13 +162,13 @@ QRegion CSkin::BuildWindowRegion() const
     return outline;
 }
 
-void CSkin::SetWindowShape(QWidget* mainWindow) const
+void Skin::SetWindowShape(QWidget* mainWindow) const
 {
     mainWindow->setMask(BuildWindowRegion());
     mainWindow->update();
 }
 
-void CSkin::CaptureDesktop(const QWidget* mainWindow)
+void Skin::CaptureDesktop(const QWidget* mainWindow)
 {
     QScreen* screen =
         mainWindow && mainWindow->screen() ? mainWindow->screen() : QGuiApplication::primaryScreen();
@@ -179,7 +179,7 @@ void CSkin::CaptureDesktop(const QWidget* mainWindow)
     m_desktopOrigin = screen->geometry().topLeft();
 }
 
-void CSkin::RefreshDesktopSnapshot(QWidget* mainWindow)
+void Skin::RefreshDesktopSnapshot(QWidget* mainWindow)
 {
     if (HasTransparency() == 0)
         return;
@@ -199,7 +199,7 @@ void CSkin::RefreshDesktopSnapshot(QWidget* mainWindow)
     mainWindow->repaint();
 }
 
-void CSkin::PaintMainWindow(QPainter& painter, const QWidget* mainWindow, int width, int height) const
+void Skin::PaintMainWindow(QPainter& painter, const QWidget* mainWindow, int width, int height) const
 {
     const QRect client = mainWindow->rect();
     painter.fillRect(client, Qt::black);
@@ -210,7 +210,7 @@ void CSkin::PaintMainWindow(QPainter& painter, const QWidget* mainWindow, int wi
                            QRectF(at.x() * ratio, at.y() * ratio, width * ratio, height * ratio));
     }
     painter.drawImage(QPoint(0, 0), m_background, QRect(0, 0, width, height));
-    if (GeometryEditing()) {
+    if (LayoutEditing()) {
         painter.setPen(QPen(QColor(200, 200, 200), 1));
         for (int x = 0; x < client.width(); x += 10)
             painter.drawLine(x, 0, x, client.height());
@@ -219,13 +219,13 @@ void CSkin::PaintMainWindow(QPainter& painter, const QWidget* mainWindow, int wi
     }
 }
 
-void CSkin::InvalidateAlphaRegion(QWidget* mainWindow) const
+void Skin::InvalidateAlphaRegion(QWidget* mainWindow) const
 {
     if (m_alphaRegion)
         mainWindow->repaint(*m_alphaRegion);
 }
 
-void CSkin::Release()
+void Skin::Release()
 {
     m_background = QImage();
     m_controls = QImage();
@@ -234,12 +234,12 @@ void CSkin::Release()
     m_regionList.clear();
 }
 
-CSkin& Skin()
+Skin& CurrentSkin()
 {
-    static CSkin skin;
+    static Skin skin;
     static const bool released = [] {
         // Pictures and cursors must go while the application still exists.
-        qAddPostRoutine([] { Skin().Release(); });
+        qAddPostRoutine([] { CurrentSkin().Release(); });
         return true;
     }();
     (void)released;

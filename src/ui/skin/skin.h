@@ -1,7 +1,7 @@
 // skin.h - the skin on screen: pictures, cursors, the window outline and the pseudo-transparency.
 #pragma once
 
-#include "skin/skin_settings.h"
+#include "core/skin/skin_settings.h"
 
 #include <QCursor>
 #include <QImage>
@@ -15,19 +15,19 @@
 #include <string>
 #include <vector>
 
-class CSkinElement;
+class SkinElement;
 class QPainter;
 class QWidget;
 
-class CSkin
+class Skin
 {
 public:
     using Warner = std::function<void(const std::string&)>;
 
-    CSkin();
+    Skin();
 
     // Reads section "Geometry" of the current skin (with the version check), the pictures,
-    // the cursors, the dialog colour and, with transparency, the alpha region.
+    // the cursors, the dialog color and, with transparency, the alpha region.
     void LoadSkin(QWidget* messageParent);
     // How a refused skin is told to the user; a message box unless replaced (tests).
     void SetWarner(Warner warner) { m_warner = std::move(warner); }
@@ -46,11 +46,11 @@ public:
 
     // The outline: the union of the listed element regions, the main window's first.
     void ClearRegionList() { m_regionList.clear(); }
-    void AddToRegionList(const CSkinElement* element);
+    void AddToRegionList(const SkinElement* element);
     QRegion BuildWindowRegion() const;
     void SetWindowShape(QWidget* mainWindow) const;
 
-    int HasTransparency() const { return SkinSettings().hasTransparency; }
+    int HasTransparency() const { return CurrentSkinSettings().hasTransparency; }
     const std::optional<QRegion>& AlphaRegion() const { return m_alphaRegion; }
     // The whole desktop as last captured, and the screen position of its top-left pixel.
     const QPixmap& DesktopSnapshot() const { return m_desktop; }
@@ -70,11 +70,11 @@ private:
     QImage m_controls;
     std::array<QCursor, kCursorRoleCount> m_cursors;
     std::optional<QRegion> m_alphaRegion;
-    std::vector<const CSkinElement*> m_regionList;
+    std::vector<const SkinElement*> m_regionList;
     QPixmap m_desktop;
     QPoint m_desktopOrigin;
     Warner m_warner;
 };
 
 // The skin of the process.
-CSkin& Skin();
+Skin& CurrentSkin();

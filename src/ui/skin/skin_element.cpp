@@ -2,14 +2,14 @@
 // editing mode.
 #include "ui/skin/skin_element.h"
 
-#include "firing/busy_flag.h"
+#include "core/firing/busy_flag.h"
 #include "ui/skin/geometry_sheet.h"
 #include "ui/skin/skin.h"
 #include "ui/skin/skin_region.h"
 
 #include <QWidget>
 
-void CSkinElement::MoveToPlacement(QWidget* window)
+void SkinElement::MoveToPlacement(QWidget* window)
 {
     if (!window)
         return;
@@ -17,7 +17,7 @@ void CSkinElement::MoveToPlacement(QWidget* window)
     window->update();
 }
 
-void CSkinElement::Apply()
+void SkinElement::Apply()
 {
     if (QWidget* window = GetElementWindow()) {
         MoveToPlacement(window);
@@ -25,20 +25,20 @@ void CSkinElement::Apply()
     }
 }
 
-void CSkinElement::RebuildRegion()
+void SkinElement::RebuildRegion()
 {
     m_region = ElementRegion(params);
 }
 
-void CSkinElement::AddRegion()
+void SkinElement::AddRegion()
 {
     RebuildRegion();
-    Skin().AddToRegionList(this);
+    CurrentSkin().AddToRegionList(this);
 }
 
-bool CSkinElement::EditLButtonDown(const QPoint& globalPos)
+bool SkinElement::EditPress(const QPoint& globalPos)
 {
-    if (!GeometryEditing())
+    if (!LayoutEditing())
         return false;
     // The pressed button keeps the pointer's moves coming to this window until it is released.
     lastCursor = {globalPos.x(), globalPos.y()};
@@ -46,12 +46,12 @@ bool CSkinElement::EditLButtonDown(const QPoint& globalPos)
     return true;
 }
 
-bool CSkinElement::EditMouseMove(const QPoint& globalPos)
+bool SkinElement::EditMove(const QPoint& globalPos)
 {
-    if (!GeometryEditing())
+    if (!LayoutEditing())
         return false;
     QWidget* window = GetElementWindow();
-    Skin().ShowCursor(CursorRole::ElemConstructor, window);
+    CurrentSkin().ShowCursor(CursorRole::ElemConstructor, window);
     if (dragging) {
         const int dx = globalPos.x() - lastCursor.x, dy = globalPos.y() - lastCursor.y;
         params.x += dx, params.y += dy, params.rgnX += dx, params.rgnY += dy;
@@ -62,9 +62,9 @@ bool CSkinElement::EditMouseMove(const QPoint& globalPos)
     return true;
 }
 
-bool CSkinElement::EditLButtonUp()
+bool SkinElement::EditRelease()
 {
-    if (!GeometryEditing())
+    if (!LayoutEditing())
         return false;
     dragging = false;
     if (QWidget* window = GetElementWindow())
@@ -72,9 +72,9 @@ bool CSkinElement::EditLButtonUp()
     return true;
 }
 
-bool CSkinElement::EditRButtonDown()
+bool SkinElement::EditContextPress()
 {
-    if (!GeometryEditing())
+    if (!LayoutEditing())
         return false;
     EditProperties();
     if (QWidget* window = GetElementWindow())
@@ -82,13 +82,13 @@ bool CSkinElement::EditRButtonDown()
     return true;
 }
 
-void CSkinElement::OpenPropertiesSheet(const char* title, bool fromEditable)
+void SkinElement::OpenPropertiesSheet(const char* title, bool fromEditable)
 {
-    CGeomParams copy = params;
+    GeometryParams copy = params;
     bool accepted = false;
     {
         BusyScope busy;
-        CGeometrySheet sheet(QString::fromLatin1(title), copy, fromEditable, GetElementWindow());
+        GeometrySheet sheet(QString::fromLatin1(title), copy, fromEditable, GetElementWindow());
         accepted = sheet.exec() == QDialog::Accepted;
     }
     if (accepted) {

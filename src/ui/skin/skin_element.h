@@ -1,7 +1,7 @@
 // skin_element.h - a skin element with a window: cursor, placement, region and the editing drag.
 #pragma once
 
-#include "skin/geometry.h"
+#include "core/skin/element_geometry.h"
 
 #include <QPoint>
 #include <QRegion>
@@ -10,10 +10,10 @@
 
 class QWidget;
 
-class CSkinElement : public CGeometry
+class SkinElement : public ElementGeometry
 {
 public:
-    explicit CSkinElement(std::string elementName) : CGeometry(std::move(elementName)) {}
+    explicit SkinElement(std::string elementName) : ElementGeometry(std::move(elementName)) {}
 
     // Shows the cursor of this element kind over its window.
     virtual void SetHoverCursor() = 0;
@@ -37,10 +37,10 @@ public:
 
     // The editing mode's mouse handling: each answers whether it took the event, which it does
     // exactly while the editing mode is on.
-    bool EditLButtonDown(const QPoint& globalPos);
-    bool EditMouseMove(const QPoint& globalPos);
-    bool EditLButtonUp();
-    bool EditRButtonDown();
+    bool EditPress(const QPoint& globalPos);
+    bool EditMove(const QPoint& globalPos);
+    bool EditRelease();
+    bool EditContextPress();
 
 protected:
     // Runs the region properties sheet modally on a copy of `params`; OK takes the copy and
@@ -53,10 +53,10 @@ private:
 
 // An element whose window is built elsewhere and later: it still loads and saves its placement
 // and region and adds to the window outline.
-class CWindowlessElement : public CSkinElement
+class WindowlessElement : public SkinElement
 {
 public:
-    using CSkinElement::CSkinElement;
+    using SkinElement::SkinElement;
     void SetHoverCursor() override {}
     QWidget* GetElementWindow() override { return nullptr; }
 };

@@ -61,7 +61,7 @@ QRegion RoundRectRegion(const QRect& rect, int cornerWidth, int cornerHeight)
     });
 }
 
-std::optional<QRegion> ElementRegion(const CGeomParams& p)
+std::optional<QRegion> ElementRegion(const GeometryParams& p)
 {
     const QRect rect(p.rgnX, p.rgnY, p.rgnWidth, p.rgnHeight);
     switch (p.shape) {

@@ -1,9 +1,9 @@
 // skin_region.h - regions of the window outline: rectangles, rounded rectangles, ellipses, polygons.
 #pragma once
 
-#include "skin/geom_params.h"
-#include "skin/skin_settings.h"
-#include "skin/skin_values.h"
+#include "core/skin/geometry_params.h"
+#include "core/skin/skin_settings.h"
+#include "core/skin/skin_values.h"
 
 #include <QRect>
 #include <QRegion>
@@ -16,7 +16,7 @@ QRegion EllipseRegion(const QRect& rect);
 // The rectangle with corners cut by an ellipse cornerWidth wide and cornerHeight high.
 QRegion RoundRectRegion(const QRect& rect, int cornerWidth, int cornerHeight);
 // The element region of a placement: nothing for a shape other than 0, 1 or 2.
-std::optional<QRegion> ElementRegion(const CGeomParams& params);
+std::optional<QRegion> ElementRegion(const GeometryParams& params);
 // The polygon through the points, filled in alternate (odd-even) mode.
 QRegion PolygonRegion(const std::vector<SkinPoint>& points);
 // The alpha region a skin asks for: the polygon through its points, or the ellipse inscribed in

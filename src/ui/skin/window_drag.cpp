@@ -3,7 +3,7 @@
 
 #include "ui/skin/skin.h"
 
-void CWindowDrag::Begin(QWidget* window, const QPoint& globalPos)
+void WindowDrag::Begin(QWidget* window, const QPoint& globalPos)
 {
     m_window = window;
     m_origin = globalPos;
@@ -12,19 +12,19 @@ void CWindowDrag::Begin(QWidget* window, const QPoint& globalPos)
         m_busy.emplace();
 }
 
-void CWindowDrag::Move(const QPoint& globalPos)
+void WindowDrag::Move(const QPoint& globalPos)
 {
     if (Active() && m_window)
         m_window->move(m_start.topLeft() + (globalPos - m_origin));
 }
 
-bool CWindowDrag::End()
+bool WindowDrag::End()
 {
     if (!Active())
         return false;
     const bool moved = m_window && m_window->frameGeometry() != m_start;
     m_busy.reset();
-    if (moved && Skin().HasTransparency() != 0)
-        Skin().InvalidateAlphaRegion(m_window);
+    if (moved && CurrentSkin().HasTransparency() != 0)
+        CurrentSkin().InvalidateAlphaRegion(m_window);
     return moved;
 }

@@ -1,7 +1,7 @@
 // window_drag.h - moving the main window with the pointer, from a press on it or on a skinned text.
 #pragma once
 
-#include "firing/busy_flag.h"
+#include "core/firing/busy_flag.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -11,7 +11,7 @@
 #include <optional>
 
 // The busy flag is held from the press to the release, so no alarm is scanned meanwhile.
-class CWindowDrag
+class WindowDrag
 {
 public:
     void Begin(QWidget* window, const QPoint& globalPos);

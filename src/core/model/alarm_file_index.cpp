@@ -1,0 +1,101 @@
+// date_msg_collection.cpp - listing, dating and reading the per-date alarm files.
+#include "core/model/alarm_file_index.h"
+
+#include "core/model/alarm_store.h"
+#include "core/model/text_scan.h"
+#include "core/settings/profile_store.h"
+
+#include <filesystem>
+
+namespace {
+
+constexpr size_t kDatedTail = 14; // "2007_03_09.alm"
+
+std::string_view Tail(std::string_view path, size_t n)
+{
+    return path.size() > n ? path.substr(path.size() - n) : path;
+}
+
+bool IsDatedAlarmFile(std::string_view path)
+{
+    const std::string_view ext = Tail(path, 3);
+    if (ext.size() < 3)
+        return false;
+    for (size_t i = 0; i < 3; ++i)
+        if ((ext[i] | 0x20) != "alm"[i])
+            return false;
+    const std::string_view tail = Tail(path, kDatedTail);
+    return tail.size() == kDatedTail && tail[4] == '_' && tail[7] == '_';
+}
+
+// The three numbers of "YYYY_MM_DD" at the end of the name; false when any is missing.
+bool ParseFileDate(std::string_view path, int& year, int& month, int& day)
+{
+    std::string digits(Tail(path, kDatedTail).substr(0, 10));
+    for (char& c : digits)
+        if (c == '_')
+            c = ' ';
+    size_t pos = 0;
+    return ScanInt(digits, pos, year) && ScanInt(digits, pos, month) && ScanInt(digits, pos, day);
+}
+
+} // namespace
+
+void AlarmFileIndex::ScanFiles()
+{
+    m_filePaths.clear();
+    const std::string folder = DataFolder();
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder.empty() ? "." : folder, ec);
+    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        std::string path = folder + it->path().filename().string();
+        if (IsDatedAlarmFile(path))
+            m_filePaths.push_back(std::move(path));
+    }
+}
+
+DateTime AlarmFileIndex::DateOfFile(const std::string& path)
+{
+    int year, month, day;
+    DateTime date;
+    if (!ParseFileDate(path, year, month, day) || date.SetDate(year, month, day) != 0)
+        date.SetStatus(DateTime::invalid);
+    return date;
+}
+
+uint32_t AlarmFileIndex::DayMask(const DateTime& date) const
+{
+    const int year = date.GetYear();
+    const int month = date.GetMonth();
+    uint32_t mask = 0;
+    for (const std::string& path : m_filePaths) {
+        int y, m, d;
+        // The same test as DateOfFile(path) of this month, without building the date.
+        if (ParseFileDate(path, y, m, d) && y == year && m == month && d >= 1 && d <= DaysInMonth(y, m))
+            mask |= 1u << (d - 1);
+    }
+    return mask;
+}
+
+void AlarmFileIndex::LoadAll()
+{
+    m_dates.clear();
+    m_dates.reserve(m_filePaths.size());
+    // Each file's new records take the presetting: it is read once for all of them.
+    const ProfileReads presetting(ProcessProfileStore());
+    for (const std::string& path : m_filePaths) {
+        DayFile entry;
+        entry.date = DateOfFile(path);
+        AlarmStore::LoadFile(entry.alarms, path);
+        m_dates.push_back(std::move(entry));
+    }
+}
+
+std::vector<DatedAlarm> AlarmFileIndex::AllAlarms() const
+{
+    std::vector<DatedAlarm> rows;
+    for (const DayFile& entry : m_dates)
+        for (const Alarm& alarm : entry.alarms)
+            rows.push_back({entry.date, alarm});
+    return rows;
+}

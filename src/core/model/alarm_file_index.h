@@ -1,0 +1,49 @@
+// date_msg_collection.h - every per-date alarm file of the data folder: the bold calendar days
+// and the list of all target-date alarms.
+#pragma once
+
+#include "core/model/alarm.h"
+#include "core/model/date_time.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One date with the alarms of its file, in file order.
+struct DayFile
+{
+    DateTime date; // at 00:00:00
+    std::vector<Alarm> alarms;
+};
+
+// One alarm with the date of its file.
+struct DatedAlarm
+{
+    DateTime date{0.0};
+    Alarm alarm;
+};
+
+class AlarmFileIndex
+{
+public:
+    // Lists the data folder again: every entry whose name ends in "alm" (any case) and whose
+    // last 14 characters have "_" at positions 4 and 7, so "Templates.alm" is never listed.
+    void ScanFiles();
+    // Bit (day - 1) for each listed file of the date's year and month.
+    uint32_t DayMask(const DateTime& date) const;
+    // Reads every file of the last scan, one entry per path, also for files that read empty.
+    void LoadAll();
+    // Every alarm of the last LoadAll(), each with its file's date, in path and file order.
+    std::vector<DatedAlarm> AllAlarms() const;
+
+    // The date "YYYY_MM_DD" before ".alm" names, at 00:00:00; invalid when the name does not
+    // hold three numbers that make a date.
+    static DateTime DateOfFile(const std::string& path);
+
+    const std::vector<std::string>& FilePaths() const { return m_filePaths; }
+    const std::vector<DayFile>& Dates() const { return m_dates; }
+
+private:
+    std::vector<std::string> m_filePaths;
+    std::vector<DayFile> m_dates;
+};

@@ -1,0 +1,252 @@
+// options.cpp - the settings record: defaults, folders, skins lookup, load and save.
+#include "core/settings/settings.h"
+
+#include "core/settings/profile_store.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+Settings* g_options = nullptr;
+
+// folder + "/" + name; a bare name when the folder is unknown, so it never points at the root.
+std::string JoinPath(const std::string& folder, const std::string& name)
+{
+    if (folder.empty())
+        return name;
+    return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+// The names of the sub-folders of a folder, in listing order; empty when it cannot be listed.
+std::vector<std::string> SubFolders(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (it->is_directory(typeError))
+            names.push_back(it->path().filename().string());
+    }
+    return names;
+}
+
+// Reads digits at pos: at least minDigits, at most maxDigits.
+bool ReadNumber(const std::string& text, size_t& pos, size_t minDigits, size_t maxDigits, int& value)
+{
+    size_t digits = 0;
+    value = 0;
+    while (pos < text.size() && digits < maxDigits && std::isdigit(static_cast<unsigned char>(text[pos]))) {
+        value = value * 10 + (text[pos] - '0');
+        ++pos;
+        ++digits;
+    }
+    return digits >= minDigits &&
+           (pos >= text.size() || !std::isdigit(static_cast<unsigned char>(text[pos])));
+}
+
+bool ReadChar(const std::string& text, size_t& pos, char c)
+{
+    if (pos >= text.size() || text[pos] != c)
+        return false;
+    ++pos;
+    return true;
+}
+
+// A skin is a sub-folder of the skins folder: a name that would lead elsewhere is none.
+bool IsFolderName(const std::string& name)
+{
+    return name != "." && name != ".." && name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+}
+
+void SkipBlanks(const std::string& text, size_t& pos)
+{
+    while (pos < text.size() && std::isspace(static_cast<unsigned char>(text[pos])))
+        ++pos;
+}
+} // namespace
+
+Settings::Settings(const FolderLocator& folders, SkinsLookup skinsLookup) : m_folders(folders)
+{
+    startingDate = DateTime::GetCurrentTime() - TimeSpan(1.0);
+
+    const std::string media = MediaStartFolder(1);
+    defaultAlarmSound = JoinPath(media, "tada.wav");
+    timerSound = JoinPath(media, "ringin.wav");
+
+    skinName = "Toaster";
+
+    if (skinsLookup == SkinsLookup::List) {
+        userSkinsFolder = m_folders.UserSkinsFolder();
+        ListSkins();
+    }
+
+    const std::string documents = m_folders.DocumentsFolder();
+    if (documents.empty()) {
+        dataFolder = "./data/";
+    } else {
+        const std::string folder = JoinPath(documents, "ChimeWarden");
+        std::error_code ec;
+        fs::create_directories(folder, ec); // a failure shows when an alarm file is written
+        dataFolder = folder + "/";
+    }
+}
+
+void Settings::Load()
+{
+    const ProfileStore& store = ProcessProfileStore();
+    if (std::string text = store.GetString(section, "sTimerSound", ""); !text.empty())
+        timerSound = text;
+    if (std::string text = store.GetString(section, "sDefaultAlarmSound", ""); !text.empty())
+        defaultAlarmSound = text;
+    soundOn = store.GetInt(section, "bSoundOn", 1);
+    timerSoundRepeat = store.GetInt(section, "bTimerSoundRepeat", 1);
+    if (std::string skin = store.GetString(section, "sCurSking", skinName); IsFolderName(skin))
+        skinName = skin;
+    boldDatesOn = store.GetInt(section, "bBoldDatesOn", 1);
+    showFaceCalendar = store.GetInt(section, "bShowScaleCalendar", 1);
+    advancedDialog = store.GetInt(section, "bAdvancedDlg", 1);
+    showZodiacSign = store.GetInt(section, "bShowZodiacalSign", 1);
+    showWeekCounter = store.GetInt(section, "bShowWeeksCounter", 1);
+    showZodiacName = store.GetInt(section, "bShowZodiacalName", 1);
+    showDigitalCalendar = store.GetInt(section, "bShowDigitalCalendar", 1);
+    StartMediaFolder = store.GetInt(section, "StartMediaFolder", 1);
+    weekStart = store.GetInt(section, "nWeekStart", weekStart);
+    firstWeekNumber = store.GetInt(section, "nFirstWeekNum", firstWeekNumber);
+}
+
+bool Settings::Save() const
+{
+    ProfileStore& store = ProcessProfileStore();
+    store.BeginWrites(); // the options confirmed together are stored together
+    bool ok = store.WriteString(section, "sTimerSound", timerSound);
+    ok &= store.WriteString(section, "sDefaultAlarmSound", defaultAlarmSound);
+    ok &= store.WriteInt(section, "bSoundOn", soundOn);
+    ok &= store.WriteInt(section, "bTimerSoundRepeat", timerSoundRepeat);
+    ok &= store.WriteString(section, "sCurSking", skinName);
+    ok &= store.WriteInt(section, "bBoldDatesOn", boldDatesOn);
+    ok &= store.WriteInt(section, "bShowScaleCalendar", showFaceCalendar);
+    ok &= store.WriteInt(section, "bAdvancedDlg", advancedDialog);
+    ok &= store.WriteInt(section, "bShowZodiacalSign", showZodiacSign);
+    ok &= store.WriteInt(section, "bShowWeeksCounter", showWeekCounter);
+    ok &= store.WriteInt(section, "bShowZodiacalName", showZodiacName);
+    ok &= store.WriteInt(section, "bShowDigitalCalendar", showDigitalCalendar);
+    ok &= store.WriteInt(section, "StartMediaFolder", StartMediaFolder);
+    ok &= store.WriteInt(section, "nWeekStart", weekStart);
+    ok &= store.WriteInt(section, "nFirstWeekNum", firstWeekNumber);
+    ok &= store.EndWrites();
+    return ok;
+}
+
+void Settings::ReadStartingDate()
+{
+    startingDate = ParseMonthDayYear(
+        ProcessProfileStore().GetString(section, "StartingDate", FormatMonthDayYear(startingDate)));
+}
+
+bool Settings::WriteStartingDate() const
+{
+    return ProcessProfileStore().WriteString(section, "StartingDate", FormatMonthDayYear(startingDate));
+}
+
+std::string Settings::MediaStartFolder(int rule) const
+{
+    switch (rule) {
+    case 1:
+        return m_folders.ProgramMediaFolder();
+    case 2:
+        return m_folders.MusicFolder();
+    default:
+        return {};
+    }
+}
+
+void Settings::ListSkins()
+{
+    const std::vector<std::string> usersOwn =
+        userSkinsFolder.empty() ? std::vector<std::string>{} : SubFolders(userSkinsFolder);
+    skins = usersOwn;
+    for (std::string& name : SubFolders(skinsFolder))
+        if (std::find(usersOwn.begin(), usersOwn.end(), name) == usersOwn.end())
+            skins.push_back(std::move(name));
+}
+
+std::string Settings::SkinFolder() const
+{
+    std::error_code ec;
+    if (!userSkinsFolder.empty() && fs::is_directory(fs::path(userSkinsFolder) / skinName, ec))
+        return userSkinsFolder + "/" + skinName + "/";
+    return skinsFolder + "/" + skinName + "/";
+}
+
+bool Settings::PrepareSkinForWriting()
+{
+    const std::string folder = SkinFolder();
+    const std::string file = SkinGeometryFile();
+    std::error_code ec;
+    // The geometry file is written beside itself and renamed over the old one: both must be allowed.
+    if (m_folders.IsWritable(folder) && (!fs::exists(file, ec) || m_folders.IsWritable(file)))
+        return true;
+    if (userSkinsFolder.empty() || !IsFolderName(skinName))
+        return false;
+    const fs::path copy = fs::path(userSkinsFolder) / skinName;
+    if (fs::exists(copy, ec)) // the user's own copy is already in use and still not writable
+        return false;
+    if (!fs::create_directories(userSkinsFolder, ec) && ec)
+        return false;
+    fs::copy(folder, copy, fs::copy_options::recursive, ec);
+    if (!ec) {
+        // Installed files may be read-only; the user's copy is the user's to change.
+        for (fs::recursive_directory_iterator it(copy, ec), end; !ec && it != end; it.increment(ec))
+            fs::permissions(it->path(), fs::perms::owner_write, fs::perm_options::add, ec);
+    }
+    if (ec) {
+        std::error_code ignored;
+        fs::remove_all(copy, ignored); // a half copy would hide the whole skin
+        return false;
+    }
+    return true;
+}
+
+std::string Settings::SkinGeometryFile() const
+{
+    return SkinFolder() + skinName + ".ini";
+}
+
+Settings& ProcessSettings()
+{
+    static NoFolderLocator noFolders;
+    static Settings fallback(noFolders, Settings::SkinsLookup::Skip);
+    return g_options ? *g_options : fallback;
+}
+
+void SetOptions(Settings* options)
+{
+    g_options = options;
+}
+
+std::string FormatMonthDayYear(const DateTime& date)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d", date.GetMonth(), date.GetDay(), date.GetYear());
+    return text;
+}
+
+DateTime ParseMonthDayYear(const std::string& text)
+{
+    size_t pos = 0;
+    int month = 0, day = 0, year = 0;
+    SkipBlanks(text, pos);
+    const bool parsed = ReadNumber(text, pos, 1, 2, month) && ReadChar(text, pos, '/') &&
+                        ReadNumber(text, pos, 1, 2, day) && ReadChar(text, pos, '/') &&
+                        ReadNumber(text, pos, 4, 4, year);
+    SkipBlanks(text, pos);
+    DateTime date;
+    if (!parsed || pos != text.size() || date.SetDate(year, month, day) != 0)
+        date.SetStatus(DateTime::invalid);
+    return date;
+}

@@ -1,0 +1,62 @@
+// file_opener.cpp - opening an alarm's file: a program is run, any other file opens in its program.
+#include "platform/system_file_opener.h"
+
+#include "platform/desktop_opener.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+
+void SystemFileOpener::ShowErrorBox(const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Chime Warden Plus"), text, QMessageBox::Ok);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.exec();
+}
+
+SystemFileOpener::SystemFileOpener() : SystemFileOpener(OpenWithDesktop, ShowErrorBox) {}
+
+SystemFileOpener::SystemFileOpener(OpenWithAssociation open, ShowError showError)
+    : m_open(std::move(open)), m_showError(std::move(showError))
+{}
+
+SystemFileOpener::Way SystemFileOpener::WayFor(const QString& path)
+{
+    if (path.isEmpty())
+        return Way::Nothing;
+    const QFileInfo file(path);
+    if (!file.exists())
+        return Way::Error;
+    if (file.isFile() && file.isExecutable())
+        return Way::Run;
+    return Way::Open;
+}
+
+QString SystemFileOpener::ErrorText(const QString& path)
+{
+    return QStringLiteral(
+               "Error! File [%1] can not be opened (executed).\nCheck this file name, path and type, please.")
+        .arg(path);
+}
+
+void SystemFileOpener::OpenOrRun(const std::string& path)
+{
+    const QString file = QString::fromStdString(path);
+    bool done = false;
+    switch (WayFor(file)) {
+    case Way::Nothing:
+        return;
+    case Way::Run: {
+        const QFileInfo info(file);
+        done = QProcess::startDetached(info.absoluteFilePath(), {}, info.absolutePath());
+        break;
+    }
+    case Way::Open:
+        m_open(file, [showError = m_showError, file] { showError(ErrorText(file)); });
+        return;
+    case Way::Error:
+        break;
+    }
+    if (!done)
+        m_showError(ErrorText(file));
+}

@@ -1,0 +1,74 @@
+// almanac_app.cpp - builds the process-wide objects, then the main window, then runs.
+#include "ui/app/application.h"
+
+#include "core/firing/alarm_actions.h"
+#include "core/settings/settings.h"
+#include "platform/alarm_services.h"
+#include "platform/folder_locator.h"
+#include "platform/settings_profile_store.h"
+#include "platform/single_instance.h"
+#include "ui/app/main_window.h"
+#include "ui/app/main_window_controller.h"
+#include "ui/app/window_placement.h"
+
+#include <QApplication>
+
+static void InitResources()
+{
+    Q_INIT_RESOURCE(resources);
+}
+
+bool Application::StartsHidden(const QStringList& arguments)
+{
+    return arguments.join(QLatin1Char(' ')).endsWith(QStringLiteral("StartUp"), Qt::CaseSensitive);
+}
+
+int Application::Run(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Quillfen"));
+    QApplication::setApplicationName(QStringLiteral("Chime Warden Plus"));
+    QApplication::setQuitOnLastWindowClosed(false); // it lives on in the tray
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quillfen.ChimeWardenPlus"));
+    InitResources();
+
+    // Process-wide objects, each built once.
+    QtFolderLocator folders;
+    Settings options(folders);
+    SetOptions(&options);
+    AlarmServices services; // installs the process-wide alarm actions
+
+    SingleInstance instance(QStringLiteral("Chime Warden"));
+    switch (instance.Claim()) {
+    case SingleInstance::Start::First:
+        break;
+    case SingleInstance::Start::OtherAnswered:
+        return 0;
+    case SingleInstance::Start::OtherSilent:
+        qWarning("Chime Warden is already running and did not answer; this copy ends.");
+        return 0;
+    }
+
+    SettingsProfileStore settings;
+    SetProfileStore(&settings);
+    options.Load();
+
+    const bool startHidden = StartsHidden(QCoreApplication::arguments());
+    int result = 0;
+    {
+        MainWindow window;
+        MainWindowController shell(window, ProcessActions());
+        QObject::connect(&instance, &SingleInstance::showRequested, &shell, &MainWindowController::Show);
+        QObject::connect(&shell, &MainWindowController::exitRequested, &app, &QApplication::quit);
+        shell.Init(startHidden);
+        WindowPlacement placement(window); // after Init: the skin has given the window its size
+        placement.Restore();
+        if (!startHidden)
+            window.show();
+        window.repaint();
+        result = QApplication::exec();
+    }
+    SetProfileStore(nullptr);
+    SetOptions(nullptr);
+    return result;
+}

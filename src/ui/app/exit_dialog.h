@@ -1,0 +1,20 @@
+// exit_dlg.h - the question asked before the program ends: hide, exit or return.
+#pragma once
+
+#include "ui/controls/skin_colored_dialog.h"
+
+class QPushButton;
+
+class ExitDialog : public SkinColoredDialog
+{
+    Q_OBJECT
+public:
+    enum Choice { HideProgram, ExitProgram, Return };
+
+    explicit ExitDialog(QWidget* parent = nullptr);
+    // What the user chose; Return when the window was closed any other way.
+    Choice GetChoice() const { return m_choice; }
+
+private:
+    Choice m_choice = Return;
+};

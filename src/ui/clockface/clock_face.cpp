@@ -1,0 +1,551 @@
+// scale.cpp - painting the clock face through an off-screen canvas, its skin keys, and the
+// pointer on the ring: hover, click and the popup menu.
+#include "ui/clockface/clock_face.h"
+
+#include "core/clockface/week_counter.h"
+#include "core/clockface/zodiac.h"
+#include "core/firing/busy_flag.h"
+#include "core/model/alarm_store.h"
+#include "core/settings/settings.h"
+#include "core/skin/element_table.h"
+#include "ui/clockface/alarm_mark.h"
+#include "ui/skin/skin.h"
+
+#include <QLocale>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+constexpr const char* kHandsSection = "Scale Hands";
+
+QFont PixelFont(const QString& family, int pixels, QFont::Weight weight)
+{
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setWeight(weight);
+    return font;
+}
+
+// Text with its top edge at y, horizontally centred on x.
+void DrawCentred(QPainter& painter, int x, int y, const QString& text)
+{
+    constexpr int kHalfWidth = 1000;
+    painter.drawText(QRect(x - kHalfWidth, y, 2 * kHalfWidth, 1000), Qt::AlignHCenter | Qt::AlignTop, text);
+}
+
+// Text with its top-left corner at the point.
+void DrawAt(QPainter& painter, int x, int y, const QString& text)
+{
+    painter.drawText(QRect(x, y, 1000, 1000), Qt::AlignLeft | Qt::AlignTop, text);
+}
+
+QPolygon Polygon(const std::vector<SkinPoint>& points)
+{
+    QPolygon polygon(static_cast<int>(points.size()));
+    for (int i = 0; i < polygon.size(); ++i)
+        polygon.setPoint(i, points[static_cast<size_t>(i)].x, points[static_cast<size_t>(i)].y);
+    return polygon;
+}
+
+QPen LinePen(QColor color, qreal width)
+{
+    return QPen(color, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+}
+} // namespace
+
+ClockFace::ClockFace(QWidget* parent)
+    : QWidget(parent), SkinElement("Clock Scale"),
+      m_numbersFont(PixelFont(QStringLiteral("Arial"), 14, QFont::Normal)),
+      m_digitsFont(PixelFont(QStringLiteral("Arial"), 18, QFont::Bold)),
+      m_calendarFont(PixelFont(QStringLiteral("Arial"), 12, QFont::Normal)),
+      m_symbolFont(PixelFont(QStringLiteral("DejaVu Sans"), 18, QFont::Normal)), m_hands(BuiltInHands())
+{
+    setObjectName(QStringLiteral("Clock Scale"));
+    setWindowTitle(QStringLiteral("QFScale"));
+    setMouseTracking(true);
+    setAttribute(Qt::WA_NoSystemBackground);
+    m_tooltip.Create(this);
+    SetIndicatorLayout();
+    SetBuiltInDefaults(*this);
+    params = defaults;
+    Apply();
+    AfterLoad(); // the ellipse outline, and a first tick in the 24-hour mode
+    show();
+}
+
+ClockFace::~ClockFace() = default;
+
+void ClockFace::SetMode(int mode)
+{
+    m_mode = mode;
+    Tick();
+}
+
+void ClockFace::Tick()
+{
+    ShowTime(DateTime::GetCurrentTime());
+    m_cursorMark.mode = m_mode;
+    m_setIndicator.SetMode(m_mode);
+    update();
+}
+
+void ClockFace::AdvanceTime()
+{
+    if (!isVisible())
+        return; // showing the face again paints all of it, at the time of then
+    const DateTime shown = m_time;
+    const DateTime now = DateTime::GetCurrentTime();
+    DateTime::Parts was{}, is{};
+    const bool sameMinute = shown.Break(was) && now.Break(is) && was.year == is.year &&
+                            was.month == is.month && was.day == is.day && was.hour == is.hour &&
+                            was.minute == is.minute;
+    // A new minute moves every hand; a changed mode, date or setting changes the face under them.
+    if (!sameMinute || m_underKey != CurrentUnderKey() || m_cursorMark.mode != m_mode) {
+        Tick();
+        return;
+    }
+    ShowTime(now);
+    if (was.second != is.second)
+        update(QRegion(SecondHandBounds(shown)) + SecondHandBounds(now));
+}
+
+void ClockFace::ShowTime(const DateTime& time)
+{
+    m_time = time;
+    m_clockIndicator.SetFromTime(time.GetHour());
+}
+
+QRect ClockFace::SecondHandBounds(const DateTime& time) const
+{
+    DateTime::Parts p{};
+    if (!time.Break(p))
+        return {};
+    const double angle = HandAngles(p.hour, p.minute, p.second)[kSecondHand];
+    const TurnedHand turned = TurnHand(m_hands[kSecondHand], angle, m_centerX, m_centerY);
+    if (turned.outline.empty())
+        return {};
+    QPolygon outline = Polygon(turned.outline);
+    for (const auto* edge : {&turned.top, &turned.bottom})
+        outline += Polygon(*edge);
+    constexpr int kSmoothing = 2;
+    return outline.boundingRect().adjusted(-kSmoothing, -kSmoothing, kSmoothing, kSmoothing);
+}
+
+void ClockFace::SetHoverCursor()
+{
+    CurrentSkin().ShowCursor(CursorRole::Scale, this);
+}
+
+void ClockFace::BeforeLoad()
+{
+    m_hands = BuiltInHands();
+    m_showClockDigits = m_showDigitCalendar = m_showClockAmPm = m_showSetAmPm = m_showClockPoints = 1;
+}
+
+void ClockFace::LoadExtra()
+{
+    ++m_skinLoads;
+    ReadSkinInts(name, "SmallPoint",
+                 {&m_smallPoint.x, &m_smallPoint.y, &m_smallPoint.width, &m_smallPoint.height},
+                 kSpriteRectChars);
+    ReadSkinInts(name, "BigPoint", {&m_bigPoint.x, &m_bigPoint.y, &m_bigPoint.width, &m_bigPoint.height},
+                 kSpriteRectChars);
+
+    ReadSkinArgb(name, "ActiveSetAmPmColor", m_activeSetAmPmColor);
+    ReadSkinArgb(name, "PassiveSetAmPmColor", m_passiveSetAmPmColor);
+    ReadSkinArgb(name, "ActiveClockAmPmColor", m_activeClockAmPmColor);
+    ReadSkinArgb(name, "PassiveClockAmPmColor", m_passiveClockAmPmColor);
+    ReadSkinArgb(name, "SetNumsColor", m_setNumsColor);
+    ReadSkinArgb(name, "ClockNumsColor", m_clockNumsColor);
+    ReadSkinArgb(name, "DigCalendarTextColor", m_digCalendarTextColor);
+    ReadSkinArgb(name, "DigCalendarBkColor", m_digCalendarBkColor);
+
+    for (Hand& hand : m_hands) {
+        ReadSkinArgb(kHandsSection, hand.name + "LightColor", hand.light);
+        ReadSkinArgb(kHandsSection, hand.name + "NormalColor", hand.normal);
+        ReadSkinArgb(kHandsSection, hand.name + "ShadowColor", hand.shadow);
+        ReadSkinHandPoints(kHandsSection, hand.name + "TopPoints", hand.top);
+        ReadSkinHandPoints(kHandsSection, hand.name + "BottomPoints", hand.bottom);
+        ReadSkinInts(kHandsSection, hand.name + "CenterPoint", {&hand.pivot.x, &hand.pivot.y}, kPointChars);
+    }
+
+    ReadSkinInt(name, "ShowClockDigits", m_showClockDigits);
+    ReadSkinInt(name, "ShowDigitCalendar", m_showDigitCalendar);
+    ReadSkinInt(name, "ShowClockAmPm", m_showClockAmPm);
+    ReadSkinInt(name, "ShowSetAmPm", m_showSetAmPm);
+    ReadSkinInt(name, "ShowClockPoints", m_showClockPoints);
+
+    m_centerX = params.width / 2;
+    m_centerY = params.height / 2;
+
+    ReadSkinInts(name, "PntCenterDeltaSmall", {&m_smallDelta.x, &m_smallDelta.y}, kPointChars);
+    ReadSkinInts(name, "PntCenterDeltaBig", {&m_bigDelta.x, &m_bigDelta.y}, kPointChars);
+    SetIndicatorLayout();
+}
+
+void ClockFace::SetIndicatorLayout()
+{
+    m_setIndicator.SetLayout(107, 140, 230, 15, m_activeSetAmPmColor, m_passiveSetAmPmColor);
+    m_clockIndicator.SetLayout(107, 140, 192, 15, m_activeClockAmPmColor, m_passiveClockAmPmColor);
+}
+
+void ClockFace::AfterLoad()
+{
+    setMask(QRegion(0, 0, params.width, params.height, QRegion::Ellipse));
+    Tick();
+}
+
+DateTime ClockFace::SelectedDate() const
+{
+    return m_store ? m_store->SelectedDate() : DateTime::GetCurrentTime();
+}
+
+// ---- Painting
+
+void ClockFace::paintEvent(QPaintEvent* event)
+{
+    // A paint of part of the face keeps the time of the rest of it.
+    if ((QRegion(rect()) - event->region()).isEmpty())
+        ShowTime(DateTime::GetCurrentTime());
+    if (m_canvas.size() != size())
+        m_canvas = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter canvas(&m_canvas);
+        canvas.setClipRegion(event->region());
+        canvas.setCompositionMode(QPainter::CompositionMode_Source);
+        canvas.drawImage(0, 0, UnderHands());
+        canvas.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        canvas.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        DrawFromHands(canvas, m_time);
+    }
+    QPainter painter(this); // clipped to the event's region already
+    painter.drawImage(0, 0, m_canvas);
+}
+
+ClockFace::UnderKey ClockFace::CurrentUnderKey() const
+{
+    const Settings& o = ProcessSettings();
+    const DateTime selected = SelectedDate();
+    return {m_mode,
+            m_time.GetHour() * 60 + m_time.GetMinute(),
+            selected.m_dt,
+            selected.GetStatus(),
+            CurrentSkin().Controls().cacheKey(),
+            m_skinLoads,
+            params.fromX,
+            params.fromY,
+            size(),
+            o.showFaceCalendar,
+            o.showZodiacName,
+            o.showWeekCounter,
+            o.showDigitalCalendar,
+            o.showZodiacSign,
+            o.weekStart,
+            o.firstWeekNumber};
+}
+
+const QImage& ClockFace::UnderHands()
+{
+    const UnderKey key = CurrentUnderKey();
+    if (m_underKey != key) {
+        m_under = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+        m_under.fill(Qt::transparent);
+        QPainter painter(&m_under);
+        DrawUnderHands(painter, m_time);
+        m_underKey = key;
+    }
+    return m_under;
+}
+
+QImage ClockFace::RenderFace()
+{
+    QImage image(size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    DrawFace(painter);
+    return image;
+}
+
+void ClockFace::DrawFace(QPainter& painter)
+{
+    const DateTime now = DateTime::GetCurrentTime();
+    DrawUnderHands(painter, now);
+    DrawFromHands(painter, now);
+}
+
+void ClockFace::DrawUnderHands(QPainter& painter, const DateTime& time) const
+{
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.drawImage(QPoint(0, 0), CurrentSkin().Controls(),
+                      QRect(params.fromX, params.fromY, params.width, params.height));
+    if (m_showClockPoints)
+        DrawDots(painter);
+    DrawOuterRing(painter);
+    if (m_showClockDigits)
+        DrawInnerRing(painter);
+    if (ProcessSettings().showFaceCalendar)
+        DrawCalendar(painter);
+    if (m_showClockAmPm)
+        m_clockIndicator.Draw(painter);
+    if (m_showSetAmPm)
+        m_setIndicator.Draw(painter);
+    DrawHands(painter, time, kHourHand, kSecondHand);
+}
+
+void ClockFace::DrawFromHands(QPainter& painter, const DateTime& time) const
+{
+    DrawHands(painter, time, kSecondHand, m_hands.size());
+    DrawMarks(painter);
+    m_cursorMark.DrawCursor(painter, Centre());
+}
+
+void ClockFace::DrawDots(QPainter& painter) const
+{
+    const QImage& controls = CurrentSkin().Controls();
+    for (int i = 0; i < m_pointCount; ++i) {
+        const bool big = i % 6 == 0;
+        const Sprite& s = big ? m_bigPoint : m_smallPoint;
+        const SkinPoint at =
+            DotCorner(i, m_pointCount, m_centerX, m_centerY, big ? m_bigDelta : m_smallDelta);
+        painter.drawImage(QPoint(at.x, at.y), controls, QRect(s.x, s.y, s.width, s.height));
+    }
+}
+
+void ClockFace::DrawOuterRing(QPainter& painter) const
+{
+    const bool hours24 = m_mode == DialMode::Hours24;
+    const int count = hours24 ? 24 : 12;
+    const QFontMetrics metrics(m_numbersFont);
+    painter.setFont(m_numbersFont);
+    painter.setPen(QColor::fromRgba(m_setNumsColor));
+    for (int i = 0; i < count; ++i) {
+        const QString label = QString::number(hours24 || i != 0 ? i : 12);
+        const SkinPoint at = RingPoint(RingAngle(i, count), 103, m_centerX, m_centerY);
+        DrawAt(painter, at.x - metrics.horizontalAdvance(label) / 2, at.y - metrics.height() / 2, label);
+    }
+}
+
+void ClockFace::DrawInnerRing(QPainter& painter) const
+{
+    const QColor color = QColor::fromRgba(m_clockNumsColor);
+    painter.setPen(LinePen(color, 2));
+    for (int i = 0; i < 12; ++i) {
+        const double a = RingAngle(i, 12);
+        const SkinPoint from = RingPoint(a, 73, m_centerX, m_centerY);
+        const SkinPoint to = RingPoint(a, 83, m_centerX, m_centerY);
+        painter.drawLine(from.x, from.y, to.x, to.y);
+    }
+    const QFontMetrics metrics(m_digitsFont);
+    painter.setFont(m_digitsFont);
+    painter.setPen(color);
+    for (int i = 0; i < 12; ++i) {
+        const QString label = QString::number(i == 0 ? 12 : i);
+        const SkinPoint at = RingPoint(RingAngle(i, 12), 62, m_centerX, m_centerY);
+        DrawAt(painter, at.x - metrics.horizontalAdvance(label) / 2 - 3, at.y - metrics.height() / 2, label);
+    }
+}
+
+void ClockFace::DrawCalendar(QPainter& painter) const
+{
+    const Settings& options = ProcessSettings();
+    const DateTime date = SelectedDate();
+    DateTime::Parts p{};
+    if (!date.Break(p))
+        return;
+    const QLocale locale = QLocale::system();
+    const QString dateText = QStringLiteral("%1 %2, %3")
+                                 .arg(locale.monthName(p.month))
+                                 .arg(p.day, 2, 10, QLatin1Char('0'))
+                                 .arg(p.year, 4, 10, QLatin1Char('0'));
+    // Sunday is 1 here and 7 in the locale's numbering.
+    const QString weekdayText = locale.dayName(p.dayOfWeek == 1 ? 7 : p.dayOfWeek - 1);
+    const int zodiac = ZodiacIndex(p.month, p.day);
+
+    const int step = QFontMetrics(m_calendarFont).height() + 2;
+    const int top = m_centerY + 13;
+    painter.setFont(m_calendarFont);
+    painter.setPen(QColor::fromRgba(m_digCalendarTextColor));
+    if (options.showZodiacName)
+        DrawCentred(painter, m_centerX, top, QString::fromStdString(ZodiacText(zodiac)));
+    if (options.showWeekCounter)
+        DrawCentred(
+            painter, m_centerX, top - 30,
+            QString::fromStdString(WeekText(WeekNumber(date, options.weekStart, options.firstWeekNumber))));
+    if (options.showDigitalCalendar) {
+        DrawCentred(painter, m_centerX, top + step, dateText);
+        DrawCentred(painter, m_centerX, top + 2 * step, weekdayText);
+    }
+    if (options.showZodiacSign) {
+        painter.setFont(m_symbolFont);
+        DrawCentred(painter, m_centerX + 1, m_centerY - 37, QString::fromStdString(ZodiacSymbol(zodiac)));
+    }
+}
+
+void ClockFace::DrawHands(QPainter& painter, const DateTime& now, size_t first, size_t end) const
+{
+    DateTime::Parts p{};
+    if (!now.Break(p))
+        return;
+    const std::array<double, 3> angles = HandAngles(p.hour, p.minute, p.second);
+    for (size_t i = first; i < end; ++i) {
+        const Hand& hand = m_hands[i];
+        const TurnedHand turned = TurnHand(hand, angles[i], m_centerX, m_centerY);
+        if (turned.outline.empty())
+            continue;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor::fromRgba(hand.normal));
+        painter.drawPolygon(Polygon(turned.outline), Qt::OddEvenFill);
+        painter.setBrush(Qt::NoBrush);
+        const QColor light = QColor::fromRgba(hand.light), shadow = QColor::fromRgba(hand.shadow);
+        const auto edge = [&painter](const std::vector<SkinPoint>& points, const QColor& color) {
+            painter.setPen(LinePen(color, 1));
+            painter.drawPolyline(Polygon(points));
+        };
+        if (turned.topLit) {
+            edge(turned.top, light);
+            edge(turned.bottom, shadow);
+        } else {
+            edge(turned.bottom, light);
+            edge(turned.top, shadow);
+        }
+    }
+}
+
+void ClockFace::DrawMarks(QPainter& painter) const
+{
+    if (!m_store)
+        return;
+    const DateTime selected = m_store->SelectedDate();
+    m_store->ForEachMark([&](const Alarm& alarm, bool, int, bool isSelected) {
+        AlarmMark mark(alarm, selected);
+        mark.mode = m_mode;
+        mark.DrawAlarm(painter, Centre(), isSelected);
+    });
+}
+
+// ---- The pointer on the ring
+
+bool ClockFace::InsideRing(QPoint point) const
+{
+    const double dx = point.x() - m_centerX, dy = point.y() - m_centerY;
+    const int d = static_cast<int>(std::sqrt(dx * dx + dy * dy));
+    return d >= kInnerRadius && d < kOuterRadius;
+}
+
+void ClockFace::LeaveRing()
+{
+    m_cursorMark.visible = 0;
+    if (m_store)
+        m_store->ClearMarkSelection();
+    m_tooltip.RemoveText();
+}
+
+void ClockFace::Hover(QPoint point)
+{
+    if (BusyFlag())
+        return;
+    SetHoverCursor();
+    if (!InsideRing(point)) {
+        LeaveRing();
+        update();
+        return;
+    }
+    m_cursorMark.SetFromPoint(point, Centre(), SelectedDate());
+    m_cursorMark.visible = 1;
+    if (m_store) {
+        const TimeOfDay t = m_cursorMark.TimeAtAngle();
+        m_store->ClearMarkSelection();
+        if (const int i = m_store->FindDateAlarmNear(t.hour, t.minute); i >= 0) {
+            m_store->SetSelectedDateMark(i);
+            m_cursorMark.visible = 0;
+        } else if (const int j = m_store->FindPeriodicalNear(t.hour, t.minute); j >= 0) {
+            m_store->SetSelectedPeriodicalMark(j);
+            m_cursorMark.visible = 0;
+        }
+        const std::string text = m_store->SelectedMarkText();
+        if (text.empty())
+            m_tooltip.RemoveText();
+        else
+            m_tooltip.SetText(QString::fromStdString(text));
+    }
+    update();
+}
+
+void ClockFace::Click(QPoint point)
+{
+    if (BusyFlag() || !InsideRing(point))
+        return;
+    BusyScope busy;
+    m_cursorMark.SetFromPoint(point, Centre(), SelectedDate());
+    m_cursorMark.visible = 0;
+    m_tooltip.RemoveText();
+    if (m_store) {
+        m_store->ClearMarkSelection();
+        const TimeOfDay t = m_cursorMark.TimeAtAngle();
+        m_store->EditAt(t.hour, t.minute, false);
+    }
+    update();
+}
+
+void ClockFace::RightClick(QPoint globalPos)
+{
+    // The menu acts on the alarm under the pointer, so it is offered only while one is highlighted.
+    if (BusyFlag() || !m_store || (m_store->SelectedDateMark() < 0 && m_store->SelectedPeriodicalMark() < 0))
+        return;
+    BusyScope busy;
+    m_tooltip.RemoveText();
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("PopUpScale"));
+    menu.addAction(QStringLiteral("Edit"))->setData(kEditCommand);
+    menu.addAction(QStringLiteral("Delete"))->setData(kDeleteCommand);
+    const QAction* chosen = menu.exec(globalPos - QPoint(menu.sizeHint().width(), 0));
+    if (chosen)
+        RunCommand(chosen->data().toInt());
+}
+
+void ClockFace::RunCommand(int command)
+{
+    if (!m_store)
+        return;
+    m_store->ClearMarkSelection();
+    const TimeOfDay t = m_cursorMark.TimeAtAngle();
+    if (command == kEditCommand)
+        m_store->EditAt(t.hour, t.minute, false);
+    else if (command == kDeleteCommand)
+        m_store->DeleteAt(t.hour, t.minute);
+    update();
+}
+
+void ClockFace::mouseMoveEvent(QMouseEvent* event)
+{
+    if (EditMove(event->globalPosition().toPoint()))
+        return;
+    Hover(event->position().toPoint());
+}
+
+void ClockFace::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        if (!EditPress(event->globalPosition().toPoint()))
+            Click(event->position().toPoint());
+    } else if (event->button() == Qt::RightButton) {
+        if (!EditContextPress())
+            RightClick(event->globalPosition().toPoint());
+    }
+}
+
+void ClockFace::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        EditRelease();
+}
+
+void ClockFace::leaveEvent(QEvent*)
+{
+    LeaveRing();
+    update();
+}

@@ -1,0 +1,161 @@
+// scale.h - the clock face: dial, dots, number rings, calendar block, am/pm, hands, alarm marks,
+// and the ring on which the pointer sets alarm times.
+#pragma once
+
+#include "core/clockface/hand.h"
+#include "ui/clockface/am_pm_indicator.h"
+#include "ui/clockface/pointer_mark.h"
+#include "ui/controls/tool_tip.h"
+#include "ui/skin/skin_element.h"
+
+#include <QFont>
+#include <QImage>
+#include <QWidget>
+
+#include <array>
+#include <optional>
+
+class AlarmStore;
+
+class ClockFace : public QWidget, public SkinElement
+{
+    Q_OBJECT
+public:
+    // Commands of the ring's popup menu "PopUpClockFace".
+    enum Command { kEditCommand = 32781, kDeleteCommand = 32782 };
+
+    // A child window at the built-in placement, in the 24-hour dial mode, shown.
+    explicit ClockFace(QWidget* parent = nullptr);
+    ~ClockFace() override;
+
+    // The alarm store of the main window: the selected date and the alarms shown, searched,
+    // edited and deleted here. Without one the face shows today and the pointer edits nothing.
+    void SetStore(AlarmStore* store) { m_store = store; }
+    AlarmStore* Store() const { return m_store; }
+
+    // 0 AM, 1 PM, 2 24-hour: the outer ring of numbers and the times the pointer sets. Ticks.
+    void SetMode(int mode);
+    int Mode() const { return m_mode; }
+    // The marks and indicators follow the mode and the hour, then a full repaint.
+    void Tick();
+    // Once a second: the hands move to the current time. While nothing else on the face changed,
+    // only what the second hand leaves and enters is repainted.
+    void AdvanceTime();
+
+    // The whole face as a paint draws it, in an image of the window's size.
+    QImage RenderFace();
+    // Every paint step, in order, onto a canvas the size of the window.
+    void DrawFace(QPainter& painter);
+    // The area the second hand covers at a time (its outline, with room for the smoothing).
+    QRect SecondHandBounds(const DateTime& time) const;
+
+    QPoint Centre() const { return {m_centerX, m_centerY}; }
+    const PointerMark& CursorMark() const { return m_cursorMark; }
+    const std::array<Hand, 3>& Hands() const { return m_hands; }
+    const ToolTip& Tip() const { return m_tooltip; }
+
+    void SetHoverCursor() override;
+    QWidget* GetElementWindow() override { return this; }
+    void EditProperties() override { OpenPropertiesSheet("Scale Options", true); }
+    void BeforeLoad() override;
+    void AfterLoad() override;
+
+    static constexpr int kInnerRadius = 5;   // the ring for the pointer starts here...
+    static constexpr int kOuterRadius = 133; // ...and ends before here
+
+protected:
+    void LoadExtra() override;
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    struct Sprite
+    {
+        int x, y, width, height;
+    };
+
+    bool InsideRing(QPoint point) const;
+    // The pointer is off the ring: no cursor mark, no highlight, no tooltip.
+    void LeaveRing();
+    void Hover(QPoint point);
+    void Click(QPoint point);
+    void RightClick(QPoint globalPos);
+    void RunCommand(int command);
+    void SetIndicatorLayout();
+
+    // What a paint draws under the second hand, which changes once a minute at most, and what it
+    // draws from the second hand up.
+    void DrawUnderHands(QPainter& painter, const DateTime& time) const;
+    void DrawFromHands(QPainter& painter, const DateTime& time) const;
+    // The time the hands and the am/pm indicator show.
+    void ShowTime(const DateTime& time);
+    // Everything the picture under the second hand depends on: a change of any of them draws it
+    // anew.
+    struct UnderKey
+    {
+        int mode;
+        int minuteOfDay;     // the hour and minute hands, the clock's am/pm
+        double selectedDate; // the calendar block; its week number also counts the time of day
+        int selectedStatus;
+        qint64 controlsPicture; // the dial and the dots
+        int skinLoads;          // sprites, colors, hands, show flags, centre
+        int fromX, fromY;       // where the dial lies in the controls picture
+        QSize size;
+        int showScaleCalendar, showZodiacalName, showWeeksCounter, showDigitalCalendar, showZodiacalSign;
+        int weekStart, firstWeekNumber;
+        bool operator==(const UnderKey&) const = default;
+    };
+    UnderKey CurrentUnderKey() const;
+    const QImage& UnderHands();
+    void DrawDots(QPainter& painter) const;
+    void DrawOuterRing(QPainter& painter) const;
+    void DrawInnerRing(QPainter& painter) const;
+    void DrawCalendar(QPainter& painter) const;
+    // The hands first to end - 1 (hour, minute, second), in that order.
+    void DrawHands(QPainter& painter, const DateTime& now, size_t first, size_t end) const;
+    void DrawMarks(QPainter& painter) const;
+    DateTime SelectedDate() const;
+
+    AlarmStore* m_store = nullptr;
+    int m_mode = 2;
+    int m_pointCount = 144;
+    int m_centerX = 133;
+    int m_centerY = 133;
+    QFont m_numbersFont;
+    QFont m_digitsFont;
+    QFont m_calendarFont;
+    QFont m_symbolFont;
+    AmPmIndicator m_setIndicator;
+    AmPmIndicator m_clockIndicator;
+    PointerMark m_cursorMark;
+    Sprite m_bigPoint{267, 244, 5, 5};
+    Sprite m_smallPoint{272, 244, 3, 3};
+    SkinPoint m_smallDelta{2, 2};
+    SkinPoint m_bigDelta{3, 3};
+
+    ArgbColor m_activeSetAmPmColor = MakeArgb(0, 0, 0, 230);
+    ArgbColor m_passiveSetAmPmColor = MakeArgb(0, 200, 200, 230);
+    ArgbColor m_activeClockAmPmColor = MakeArgb(0, 240, 240, 0);
+    ArgbColor m_passiveClockAmPmColor = MakeArgb(0, 0, 140, 170);
+    ArgbColor m_setNumsColor = MakeArgb(255, 0, 0, 255);
+    ArgbColor m_clockNumsColor = MakeArgb(255, 230, 230, 80);
+    ArgbColor m_digCalendarTextColor = MakeArgb(200, 0, 0, 100);
+    ArgbColor m_digCalendarBkColor = MakeArgb(50, 0, 0, 255); // read, not drawn
+
+    std::array<Hand, 3> m_hands;
+    int m_showClockDigits = 1;
+    int m_showDigitCalendar = 1; // read, not used: the settings decide the calendar block
+    int m_showClockAmPm = 1;
+    int m_showSetAmPm = 1;
+    int m_showClockPoints = 1;
+
+    ToolTip m_tooltip;
+    QImage m_canvas;
+    QImage m_under;
+    std::optional<UnderKey> m_underKey;
+    int m_skinLoads = 0;
+    DateTime m_time; // what the hands show: the time of the last tick or full paint
+};

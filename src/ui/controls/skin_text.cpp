@@ -1,0 +1,91 @@
+// static_text.cpp - background piece, centred text in the skin's color, window drag.
+#include "ui/controls/skin_text.h"
+
+#include "ui/skin/skin.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+SkinText::SkinText(const std::string& section, int id, QWidget* parent)
+    : QWidget(parent), SkinElement(section), m_id(id)
+{
+    setObjectName(QString::fromStdString(section));
+    setMouseTracking(true);
+    m_font.setFamily(QStringLiteral("Arial"));
+    m_font.setPixelSize(14); // a 16-pixel cell height
+    m_font.setWeight(QFont::DemiBold);
+}
+
+void SkinText::SetText(const QString& text)
+{
+    m_text = text;
+    update();
+}
+
+void SkinText::SetShowText(bool show)
+{
+    m_showText = show;
+    update();
+}
+
+void SkinText::SetTextColor(ArgbColor color)
+{
+    m_textColor = color;
+    update();
+}
+
+void SkinText::SetHoverCursor()
+{
+    CurrentSkin().ShowCursor(CursorRole::Main, this);
+}
+
+void SkinText::LoadExtra()
+{
+    ReadSkinArgb(name, "TextColor", m_textColor);
+}
+
+void SkinText::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), CurrentSkin().Background(),
+                      QRect(params.x, params.y, params.width, params.height));
+    if (!m_showText)
+        return;
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(m_font);
+    painter.setPen(QColor::fromRgba(m_textColor));
+    painter.drawText(QRect(0, 2, width(), height()), Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip,
+                     m_text);
+}
+
+void SkinText::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint global = event->globalPosition().toPoint();
+    if (event->button() == Qt::RightButton) {
+        EditContextPress();
+        return;
+    }
+    if (event->button() != Qt::LeftButton || EditPress(global))
+        return;
+    m_drag.Begin(window(), global);
+    CurrentSkin().ShowCursor(CursorRole::MoveMain, this);
+}
+
+void SkinText::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint global = event->globalPosition().toPoint();
+    if (EditMove(global))
+        return;
+    if (m_drag.Active())
+        m_drag.Move(global);
+    else
+        SetHoverCursor();
+}
+
+void SkinText::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || EditRelease())
+        return;
+    m_drag.End();
+    SetHoverCursor();
+}

@@ -1,0 +1,45 @@
+// static_text.h - a skinned text over the background, which also drags the whole main window.
+#pragma once
+
+#include "ui/skin/skin_element.h"
+#include "ui/skin/window_drag.h"
+
+#include <QFont>
+#include <QString>
+#include <QWidget>
+
+class SkinText : public QWidget, public SkinElement
+{
+    Q_OBJECT
+public:
+    SkinText(const std::string& section, int id, QWidget* parent);
+
+    int Id() const { return m_id; }
+    const QString& Text() const { return m_text; }
+    const QFont& Font() const { return m_font; }
+    // Stores the text and redraws.
+    void SetText(const QString& text);
+    // Whether the text is drawn (the piece of background always is).
+    void SetShowText(bool show);
+    bool ShowText() const { return m_showText; }
+    ArgbColor TextColor() const { return m_textColor; }
+    void SetTextColor(ArgbColor color);
+
+    void SetHoverCursor() override;
+    QWidget* GetElementWindow() override { return this; }
+
+protected:
+    void LoadExtra() override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    const int m_id;
+    QString m_text;
+    QFont m_font;
+    ArgbColor m_textColor = MakeArgb(255, 255, 0, 0);
+    bool m_showText = true;
+    WindowDrag m_drag;
+};

@@ -1,0 +1,62 @@
+// color_radio_btn.cpp - the off picture and the on picture one button width to its right.
+#include "ui/controls/skin_toggle_button.h"
+
+#include "ui/skin/skin.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+SkinToggleButton::SkinToggleButton(const std::string& section, int id, QWidget* parent)
+    : QAbstractButton(parent), SkinElement(section), m_id(id)
+{
+    setObjectName(QString::fromStdString(section));
+    setText(QString::fromStdString(section)); // names the button for accessibility; never drawn
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void SkinToggleButton::SetOn(bool on)
+{
+    m_on = on;
+    update();
+}
+
+void SkinToggleButton::SetHoverCursor()
+{
+    CurrentSkin().ShowCursor(CursorRole::Button, this);
+}
+
+void SkinToggleButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawImage(
+        QRect(0, 0, params.width, params.height), CurrentSkin().Controls(),
+        QRect(params.fromX + (m_on ? params.width : 0), params.fromY, params.width, params.height));
+}
+
+void SkinToggleButton::mouseMoveEvent(QMouseEvent* event)
+{
+    if (EditMove(event->globalPosition().toPoint()))
+        return;
+    SetHoverCursor();
+    QAbstractButton::mouseMoveEvent(event);
+}
+
+void SkinToggleButton::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton)
+        EditContextPress();
+    else if (event->button() == Qt::LeftButton && EditPress(event->globalPosition().toPoint()))
+        return;
+    else
+        SetHoverCursor();
+    QAbstractButton::mousePressEvent(event);
+}
+
+void SkinToggleButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && EditRelease())
+        return;
+    SetHoverCursor();
+    QAbstractButton::mouseReleaseEvent(event);
+}

@@ -1,0 +1,31 @@
+// color_radio_btn.h - a skinned two-look button (off, on) whose state its owner sets.
+#pragma once
+
+#include "ui/skin/skin_element.h"
+
+#include <QAbstractButton>
+
+class SkinToggleButton : public QAbstractButton, public SkinElement
+{
+    Q_OBJECT
+public:
+    SkinToggleButton(const std::string& section, int id, QWidget* parent);
+
+    int Id() const { return m_id; }
+    bool IsOn() const { return m_on; }
+    // Sets the look and redraws.
+    void SetOn(bool on);
+
+    void SetHoverCursor() override;
+    QWidget* GetElementWindow() override { return this; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    const int m_id;
+    bool m_on = false;
+};

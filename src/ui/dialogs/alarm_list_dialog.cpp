@@ -1,0 +1,319 @@
+// list_dlg.cpp - the alarm list: rows of alarms, created, edited and removed through the store.
+#include "ui/dialogs/alarm_list_dialog.h"
+
+#include "core/lists/command_file.h"
+#include "core/model/alarm_store.h"
+#include "platform/help_viewer.h"
+#include "ui/dialogs/dialog_controls.h"
+#include "ui/dialogs/export_dialog.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kNarrowColumnWidth = 70;
+constexpr const char* kCaption = AlarmStore::kCaption;
+
+QStringList ToQt(const std::vector<std::string>& texts)
+{
+    QStringList list;
+    for (const std::string& text : texts)
+        list << QString::fromStdString(text);
+    return list;
+}
+} // namespace
+
+AlarmListDialog::AlarmListDialog(AlarmStore& store, AlarmFileIndex& collection, ShowDate showDate,
+                                 QWidget* parent)
+    : SkinColoredDialog(parent), m_store(store), m_collection(collection), m_showDate(std::move(showDate))
+{
+    setWindowTitle(QStringLiteral("Alarm List"));
+
+    m_type = new QComboBox(this);
+    m_type->setObjectName(QStringLiteral("listType"));
+    for (int type = 0; type < kListTypeCount; ++type)
+        m_type->addItem(QString::fromStdString(AlarmListRows::TypeName(type)));
+    // Opens on the first type, showing its name with no entry chosen.
+    SetTextWithoutChoice(m_type, QString::fromStdString(AlarmListRows::TypeName(ThisDateAlarms)));
+    m_type->setCurrentIndex(-1);
+    m_caption = new QLabel(this);
+    m_caption->setObjectName(QStringLiteral("dateCaption"));
+
+    m_list = new QTreeWidget(this);
+    m_list->setObjectName(QStringLiteral("alarmList"));
+    m_list->setRootIsDecorated(false);
+    m_list->setItemsExpandable(false);
+    m_list->setUniformRowHeights(true);
+    m_list->setAllColumnsShowFocus(true);
+    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_list->header()->setStretchLastSection(true);
+    m_list->header()->setSectionsMovable(false);
+    m_list->setMinimumSize(460, 220);
+    m_list->installEventFilter(this);
+    m_list->viewport()->installEventFilter(this);
+
+    auto* hint = new QLabel(QStringLiteral("Double mouse click to edit the item."), this);
+    auto* newButton = DialogButton(QStringLiteral("New"), QStringLiteral("newButton"), this);
+    m_remove = DialogButton(QStringLiteral("Remove"), QStringLiteral("removeButton"), this);
+    auto* exportButton = DialogButton(QStringLiteral("Export"), QStringLiteral("exportButton"), this);
+    auto* help = DialogButton(QStringLiteral("Help"), QStringLiteral("helpButton"), this);
+    auto* ok = DialogButton(QStringLiteral("OK"), QStringLiteral("okButton"), this);
+    ok->setDefault(true);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(m_type);
+    top->addStretch(1);
+    top->addWidget(m_caption);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(newButton);
+    buttons->addWidget(m_remove);
+    buttons->addWidget(exportButton);
+    buttons->addStretch(1);
+    buttons->addWidget(help);
+    buttons->addWidget(ok);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(m_list, 1);
+    layout->addWidget(hint);
+    layout->addLayout(buttons);
+
+    connect(m_type, &QComboBox::activated, this, &AlarmListDialog::OnTypeChosen);
+    connect(m_list, &QTreeWidget::itemSelectionChanged, this, &AlarmListDialog::UpdateRemoveButton);
+    connect(m_list, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { OnRowClicked(m_list->indexOfTopLevelItem(item)); });
+    connect(m_list, &QTreeWidget::customContextMenuRequested, this, &AlarmListDialog::OnContextMenu);
+    connect(newButton, &QPushButton::clicked, this, &AlarmListDialog::NewAlarm);
+    connect(m_remove, &QPushButton::clicked, this, &AlarmListDialog::RemoveSelected);
+    connect(exportButton, &QPushButton::clicked, this, &AlarmListDialog::OnExport);
+    connect(help, &QPushButton::clicked, this, &AlarmListDialog::OnHelp);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    BuildColumns();
+    Fill();
+}
+
+QString AlarmListDialog::DateCaption(const DateTime& date)
+{
+    const int month = date.GetMonth();
+    if (month < 1 || month > 12)
+        return {};
+    const QString name = QLocale::system().monthName(month, QLocale::LongFormat);
+    return QString::asprintf("%s %02d, %04d", name.toUtf8().constData(), date.GetDay(), date.GetYear());
+}
+
+void AlarmListDialog::BuildColumns()
+{
+    const QStringList columns = ToQt(AlarmListRows::Columns(m_rows.Type()));
+    m_list->clear();
+    m_list->setColumnCount(static_cast<int>(columns.size()));
+    m_list->setHeaderLabels(columns);
+    for (int i = 0; i + 1 < columns.size(); ++i)
+        m_list->setColumnWidth(i, kNarrowColumnWidth);
+}
+
+void AlarmListDialog::Fill()
+{
+    m_list->clear();
+    m_rows.Fill(m_store, m_collection);
+    QList<QTreeWidgetItem*> items;
+    for (size_t row = 0; row < m_rows.Rows().size(); ++row)
+        items << new QTreeWidgetItem(ToQt(m_rows.Cells(row)));
+    m_list->addTopLevelItems(items);
+    UpdateRemoveButton();
+    UpdateCaption();
+}
+
+void AlarmListDialog::ChangeType(int type)
+{
+    m_rows.SetType(type);
+    BuildColumns();
+    Fill();
+}
+
+void AlarmListDialog::OnTypeChosen(int index)
+{
+    if (index >= 0 && index != m_rows.Type())
+        ChangeType(index);
+    m_list->setFocus();
+}
+
+void AlarmListDialog::OnRowClicked(int row)
+{
+    UpdateRemoveButton();
+    if (row >= 0 && m_rows.Type() == AllTargetDateAlarms)
+        ShowRowDate(row);
+    UpdateCaption();
+}
+
+void AlarmListDialog::OnDoubleClick(int row)
+{
+    m_store.ClearMarkSelection();
+    if (row >= 0)
+        EditRow(row);
+    else
+        Fill();
+}
+
+void AlarmListDialog::OnContextMenu(const QPoint& pos)
+{
+    const QModelIndex index = m_list->indexAt(pos);
+    m_contextItem = index.isValid() ? index.row() : -1;
+
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("PopUpList"));
+    QAction* newAction = menu.addAction(QStringLiteral("&New"));
+    QAction* editAction = menu.addAction(QStringLiteral("&Edit"));
+    QAction* deleteAction = menu.addAction(QStringLiteral("&Delete"));
+    QFont bold = newAction->font();
+    bold.setBold(true);
+    newAction->setFont(bold);
+    menu.setDefaultAction(newAction);
+
+    // The menu opens at the pointer, with its right edge there.
+    const QPoint at = m_list->viewport()->mapToGlobal(pos);
+    QAction* chosen = menu.exec(QPoint(at.x() - menu.sizeHint().width(), at.y()));
+    if (chosen == newAction)
+        NewAlarm();
+    else if (chosen == editAction && m_contextItem >= 0)
+        EditRow(m_contextItem);
+    else if (chosen == deleteAction && m_contextItem >= 0)
+        RemoveSelected();
+    m_contextItem = -1;
+}
+
+void AlarmListDialog::NewAlarm()
+{
+    Alarm alarm(12, 0);
+    if (m_rows.Type() == AllPeriodicalAlarms) {
+        alarm.periodFlags = PeriodFlag::Daily;
+        alarm.date = DateTime::GetCurrentTime();
+    }
+    FollowResult(m_store.Edit(alarm, true));
+    Fill();
+}
+
+void AlarmListDialog::EditRow(int row)
+{
+    if (row < 0 || static_cast<size_t>(row) >= m_rows.Rows().size())
+        return;
+    const Alarm alarm = m_rows.Rows()[static_cast<size_t>(row)].alarm;
+    if (m_rows.Type() == AllTargetDateAlarms)
+        ShowRowDate(row);
+    FollowResult(m_store.Edit(alarm, false));
+    Fill();
+}
+
+void AlarmListDialog::FollowResult(const Alarm& result)
+{
+    int target = m_rows.Type();
+    const char* warning = nullptr;
+    if (target == AllTargetDateAlarms && result.IsPeriodical()) {
+        target = AllPeriodicalAlarms;
+        warning = kToPeriodicalWarning;
+    } else if (target == AllPeriodicalAlarms && !result.IsPeriodical()) {
+        target = AllTargetDateAlarms;
+        warning = kToTargetDateWarning;
+    }
+    if (!warning)
+        return;
+    QMessageBox::information(this, QLatin1String(kCaption), QLatin1String(warning));
+    ChangeType(target);
+    m_type->setCurrentIndex(target);
+}
+
+void AlarmListDialog::RemoveSelected()
+{
+    if (FirstSelectedRow() < 0)
+        return;
+    if (QMessageBox::question(this, QLatin1String(kCaption), QLatin1String(kDeleteQuestion),
+                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    m_store.ClearMarkSelection();
+    for (int row = FirstSelectedRow(); row >= 0; row = FirstSelectedRow()) {
+        const Alarm alarm = m_rows.Rows()[static_cast<size_t>(row)].alarm;
+        if (m_rows.Type() == AllTargetDateAlarms)
+            ShowRowDate(row);
+        m_store.Delete(alarm);
+        m_rows.RemoveAt(static_cast<size_t>(row));
+        delete m_list->takeTopLevelItem(row);
+    }
+    Fill();
+}
+
+void AlarmListDialog::OnHelp()
+{
+    m_list->clearSelection();
+    UpdateRemoveButton();
+    OpenHelp(QLatin1String(kHelpTopic));
+}
+
+void AlarmListDialog::OnExport()
+{
+    ExportDialog dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString path = dialog.Path();
+    if (!WriteCommandFile(path.toStdString()))
+        QMessageBox::warning(this, QLatin1String(kCaption),
+                             QStringLiteral("File ") + path + QStringLiteral(" open Error!"));
+}
+
+void AlarmListDialog::ShowRowDate(int row)
+{
+    const DateTime date = m_rows.Rows()[static_cast<size_t>(row)].date;
+    if (m_showDate)
+        m_showDate(date);
+    else
+        m_store.SelectDate(date);
+}
+
+int AlarmListDialog::FirstSelectedRow() const
+{
+    for (int row = 0; row < m_list->topLevelItemCount(); ++row)
+        if (m_list->topLevelItem(row)->isSelected())
+            return row;
+    return -1;
+}
+
+void AlarmListDialog::UpdateRemoveButton()
+{
+    m_remove->setEnabled(FirstSelectedRow() >= 0);
+}
+
+void AlarmListDialog::UpdateCaption()
+{
+    m_caption->setText(DateCaption(m_store.SelectedDate()));
+}
+
+void AlarmListDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (!HandleHelpKey(event, kHelpTopic))
+        SkinColoredDialog::keyPressEvent(event);
+}
+
+bool AlarmListDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+            RemoveSelected();
+            return true;
+        }
+    } else if (watched == m_list->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        const QModelIndex index = m_list->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        OnDoubleClick(index.isValid() ? index.row() : -1);
+        return true;
+    }
+    return SkinColoredDialog::eventFilter(watched, event);
+}

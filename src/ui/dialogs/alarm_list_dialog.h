@@ -1,0 +1,77 @@
+// list_dlg.h - the alarm list: the alarms of a date, of all dates or all periodical alarms as
+// table rows, created, edited and removed through the alarm store.
+#pragma once
+
+#include "core/lists/alarm_list_rows.h"
+#include "ui/controls/skin_colored_dialog.h"
+
+#include <functional>
+
+class AlarmFileIndex;
+class AlarmStore;
+class DateTime;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+
+class AlarmListDialog : public SkinColoredDialog
+{
+    Q_OBJECT
+public:
+    static constexpr const char* kHelpTopic = "ListDialogBox.htm";
+    static constexpr const char* kDeleteQuestion = "You try to delete alarms. Are you sure?";
+    static constexpr const char* kToPeriodicalWarning =
+        "Warning: \nYou have created a Periodical Alarm from the All Target Date Alarms list. \n"
+        "The list type will be changed to the All Periodical Alarms list.";
+    static constexpr const char* kToTargetDateWarning =
+        "Warning: \nYou have created a Target Date Alarm from the All Periodical Alarms list. \n"
+        "The list type will be changed to the All Target Date Alarms list.";
+
+    // The main window's "show date": selects the date in the store and brings the calendar and
+    // the clock face to it. Without one the list selects the date in the store itself.
+    using ShowDate = std::function<void(const DateTime& date)>;
+
+    // Works on the one store and the main window's alarm-file collection; run it with exec().
+    AlarmListDialog(AlarmStore& store, AlarmFileIndex& collection, ShowDate showDate = {},
+                    QWidget* parent = nullptr);
+
+    // "<full month name> %02d, %04d" in the user's language; "" for a date without a month.
+    static QString DateCaption(const DateTime& date);
+
+    int Type() const { return m_rows.Type(); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildColumns();
+    void Fill();
+    void ChangeType(int type);
+    void OnTypeChosen(int index);
+    void OnRowClicked(int row);
+    void OnDoubleClick(int row);
+    void OnContextMenu(const QPoint& pos);
+    void NewAlarm();
+    void EditRow(int row);
+    void RemoveSelected();
+    void OnHelp();
+    void OnExport();
+    // In the lists of one kind, an alarm that became the other kind switches the list to it.
+    void FollowResult(const Alarm& result);
+    void ShowRowDate(int row);
+    int FirstSelectedRow() const;
+    void UpdateRemoveButton();
+    void UpdateCaption();
+
+    AlarmStore& m_store;
+    AlarmFileIndex& m_collection;
+    ShowDate m_showDate;
+    AlarmListRows m_rows;
+    int m_contextItem = -1;
+    QComboBox* m_type;
+    QTreeWidget* m_list;
+    QLabel* m_caption;
+    QPushButton* m_remove;
+};

@@ -1,0 +1,10 @@
+// alarm_editor.cpp - the store's edit flow opens the alarm properties dialog.
+#include "ui/dialogs/dialog_alarm_editor.h"
+
+#include "ui/dialogs/alarm_dialog.h"
+
+bool DialogAlarmEditor::EditAlarm(Alarm& record, DateTime& date, bool isNew)
+{
+    AlarmDialog dialog(date, record, isNew, m_parent);
+    return dialog.exec() == QDialog::Accepted;
+}

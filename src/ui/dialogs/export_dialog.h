@@ -1,0 +1,25 @@
+// export_dlg.h - asks where the command file of the export goes.
+#pragma once
+
+#include "ui/controls/skin_colored_dialog.h"
+
+class QLineEdit;
+
+class ExportDialog : public SkinColoredDialog
+{
+    Q_OBJECT
+public:
+    static constexpr const char* kDefaultFileName = "ChimeWarden.cmd";
+
+    // Starts with the data folder's "ChimeWarden.cmd".
+    explicit ExportDialog(QWidget* parent = nullptr);
+
+    QString Path() const;
+    void SetPath(const QString& path);
+
+private:
+    // The save-file chooser in the data folder; a chosen name replaces the path.
+    void OnBrowse();
+
+    QLineEdit* m_path;
+};

@@ -1,0 +1,64 @@
+// options_dlg.h - the options: skin (applied at once), media start folder, timer and default
+// alarm sounds, sound and display switches, and the way to the weeks options.
+#pragma once
+
+#include "ui/controls/skin_colored_dialog.h"
+#include "ui/dialogs/media_file_chooser.h"
+
+#include <functional>
+#include <string>
+
+class Settings;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+
+class OptionsDialog : public SkinColoredDialog
+{
+    Q_OBJECT
+public:
+    static constexpr const char* kHelpTopic = "OptionsDialogBox.htm";
+
+    // The main window loads its layout and skin again for the current skin name and redraws.
+    using ReloadSkin = std::function<void()>;
+    // The media-file chooser, owned by the given window: true with the chosen path in `path`,
+    // false with `path` unchanged when cancelled.
+    using MediaChooser = std::function<bool(QWidget* owner, QString& path)>;
+
+    // Lists the skins again and shows the settings; a skin chosen in the list becomes current at
+    // once (reloadSkin), and the start media folder and the weeks options reach the settings at
+    // once. OK takes over and saves everything; Cancel returns to the skin it opened with.
+    OptionsDialog(Settings& options, ReloadSkin reloadSkin, QWidget* parent = nullptr,
+                  MediaChooser chooseMediaFile = ChooseMediaFile);
+
+    void accept() override;
+    void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void OnSkinChosen(int index);
+    void OnFaceCalendarClicked();
+    void TryTimerSound();
+    void TryDefaultSound();
+    void Browse(QLineEdit* path);
+
+    Settings& m_options;
+    ReloadSkin m_reloadSkin;
+    MediaChooser m_chooseMediaFile;
+    std::string m_skinAtOpen;
+    std::string m_appliedSkin;
+    QComboBox* m_skins;
+    QComboBox* m_mediaFolder;
+    QLineEdit* m_timerSound;
+    QLineEdit* m_defaultSound;
+    QCheckBox* m_soundsOn;
+    QCheckBox* m_timerRepeat;
+    QCheckBox* m_markDates;
+    QCheckBox* m_scaleCalendar;
+    QCheckBox* m_calendar;
+    QCheckBox* m_weeksCounter;
+    QCheckBox* m_zodiacName;
+    QCheckBox* m_zodiacSign;
+};

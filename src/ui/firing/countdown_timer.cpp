@@ -1,0 +1,163 @@
+// timer.cpp - the countdown timer: painting from the skin, the pointer drag, the one-second tick
+// and the end of a countdown.
+#include "ui/firing/countdown_timer.h"
+
+#include "core/firing/alarm_actions.h"
+#include "core/settings/settings.h"
+#include "core/skin/element_table.h"
+#include "ui/firing/timer_message_dialog.h"
+#include "ui/skin/skin.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+constexpr QRect kBuiltInPointer(270, 0, 15, 18);
+constexpr RgbColor kBuiltInDigitsColor = MakeRgb(0, 0, 100);
+} // namespace
+
+CountdownTimer::CountdownTimer(QWidget* parent) : QWidget(parent), SkinElement("Timer")
+{
+    setObjectName(QStringLiteral("Timer"));
+    setWindowTitle(QStringLiteral("QFTimer"));
+    setMouseTracking(true);
+    m_digitsFont.setFamily(QStringLiteral("Arial"));
+    m_digitsFont.setPixelSize(12); // a 14-pixel cell height
+    m_digitsFont.setWeight(QFont::DemiBold);
+    // The digits' own rectangle, widened to the text should the font draw it wider.
+    const QFontMetrics metrics(m_digitsFont);
+    const int textWidth = metrics.horizontalAdvance(QStringLiteral("00:00:00")) + 4;
+    m_digitsRect = QRect(QPoint(410, kDigitsY), QPoint(460, 32)) |
+                   QRect(kDigitsX - textWidth / 2, kDigitsY, textWidth, metrics.height());
+
+    m_ticker.setInterval(kTickMs);
+    connect(&m_ticker, &QTimer::timeout, this, &CountdownTimer::Tick);
+
+    SetBuiltInDefaults(*this);
+    params = defaults;
+    Apply();
+    show();
+}
+
+QRect CountdownTimer::PointerRect() const
+{
+    return {m_countdown.PointerX(), kPointerY, m_pointerPicture.width(), m_pointerPicture.height()};
+}
+
+QRegion CountdownTimer::RedrawRegion() const
+{
+    return QRegion(PointerRect()) + m_digitsRect;
+}
+
+void CountdownTimer::SetHoverCursor()
+{
+    CurrentSkin().ShowCursor(CursorRole::Button, this);
+}
+
+void CountdownTimer::BeforeLoad()
+{
+    // A skin without the keys gets the built-in pointer and color, not the last skin's.
+    m_pointerPicture = kBuiltInPointer;
+    m_digitsColor = kBuiltInDigitsColor;
+}
+
+void CountdownTimer::LoadExtra()
+{
+    int x = m_pointerPicture.x(), y = m_pointerPicture.y();
+    int width = m_pointerPicture.width(), height = m_pointerPicture.height();
+    ReadSkinInts(name, "TimerPointer", {&x, &y, &width, &height}, kSpriteRectChars);
+    m_pointerPicture = QRect(x, y, width, height);
+    ReadSkinRgb(name, "DigitsColor", m_digitsColor);
+}
+
+void CountdownTimer::paintEvent(QPaintEvent*)
+{
+    const QImage& controls = CurrentSkin().Controls();
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), controls, QRect(params.fromX, params.fromY, width(), height()));
+    // The pressed pointer is the picture right of the one at rest.
+    const QRect pointer =
+        m_pointerPicture.translated(m_countdown.Dragging() ? m_pointerPicture.width() : 0, 0);
+    painter.drawImage(PointerRect().topLeft(), controls, pointer);
+
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(m_digitsFont);
+    painter.setPen(QColor(RgbRed(m_digitsColor), RgbGreen(m_digitsColor), RgbBlue(m_digitsColor)));
+    // A box centred on the digits' x, so that the text's centre falls on it.
+    painter.drawText(QRect(0, kDigitsY, 2 * kDigitsX, height()), Qt::AlignHCenter | Qt::AlignTop,
+                     QString::fromStdString(m_countdown.Digits()));
+}
+
+void CountdownTimer::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton) {
+        EditContextPress();
+        return;
+    }
+    if (event->button() != Qt::LeftButton || EditPress(event->globalPosition().toPoint()))
+        return;
+    const QPoint at = event->position().toPoint();
+    if (!PointerRect().contains(at))
+        return;
+    // The widget keeps the mouse until the button goes up, wherever the pointer goes.
+    CurrentSkin().ShowCursor(CursorRole::MoveTimer, this);
+    m_countdown.BeginDrag(at.x());
+    m_ticker.stop();
+    update(RedrawRegion());
+}
+
+void CountdownTimer::mouseMoveEvent(QMouseEvent* event)
+{
+    if (EditMove(event->globalPosition().toPoint()))
+        return;
+    if (!m_countdown.Dragging()) {
+        SetHoverCursor();
+        return;
+    }
+    CurrentSkin().ShowCursor(CursorRole::MoveTimer, this);
+    QRegion dirty = RedrawRegion();
+    m_countdown.DragTo(event->position().toPoint().x());
+    dirty += RedrawRegion();
+    repaint(dirty);
+}
+
+void CountdownTimer::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || EditRelease())
+        return;
+    Start();
+}
+
+void CountdownTimer::Start()
+{
+    QRegion dirty = RedrawRegion();
+    if (m_countdown.Release())
+        m_ticker.start(); // a countdown that ran is replaced
+    else
+        m_ticker.stop();
+    update(dirty + RedrawRegion());
+}
+
+void CountdownTimer::Tick()
+{
+    QRegion dirty = RedrawRegion();
+    const bool ended = m_countdown.Tick();
+    if (ended)
+        m_ticker.stop();
+    repaint(dirty + RedrawRegion());
+    if (ended)
+        Expire();
+}
+
+void CountdownTimer::Expire()
+{
+    // Not under the busy flag: alarms keep ringing while the message is open.
+    const Settings& options = ProcessSettings();
+    if (options.soundOn)
+        ProcessActions().PlaySoundFile(options.timerSound, false, options.timerSoundRepeat != 0);
+    const std::string message = m_countdown.ExpiryMessage(DateTime::GetCurrentTime());
+    TimerMessageDialog dialog(QString::fromStdString(message), window());
+    dialog.exec();
+    ProcessActions().StopPlayback();
+}

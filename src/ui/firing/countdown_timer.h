@@ -1,0 +1,61 @@
+// timer.h - the countdown timer of the main window: a pointer dragged along a track to up to two
+// hours, digits with the time set or left, and the timer sound and message at the end.
+#pragma once
+
+#include "core/firing/countdown.h"
+#include "ui/skin/skin_element.h"
+
+#include <QFont>
+#include <QRegion>
+#include <QTimer>
+#include <QWidget>
+
+class CountdownTimer : public QWidget, public SkinElement
+{
+    Q_OBJECT
+public:
+    static constexpr int kPointerY = 25;
+    static constexpr int kTickMs = 1000;
+    // The digits: horizontal centre and top of the text.
+    static constexpr int kDigitsX = 435;
+    static constexpr int kDigitsY = 12;
+
+    // A child window at the built-in placement, shown.
+    explicit CountdownTimer(QWidget* parent = nullptr);
+
+    const Countdown& State() const { return m_countdown; }
+    // Where the pointer is drawn and can be pressed, in the timer's coordinates.
+    QRect PointerRect() const;
+    // The piece of the skin's controls picture the pointer is drawn from, at rest.
+    QRect PointerPicture() const { return m_pointerPicture; }
+    RgbColor DigitsColor() const { return m_digitsColor; }
+    // Whether the one-second timer runs.
+    bool Ticking() const { return m_ticker.isActive(); }
+    // One second of the countdown (the window timer's work).
+    void Tick();
+
+    void SetHoverCursor() override;
+    QWidget* GetElementWindow() override { return this; }
+    void BeforeLoad() override;
+
+protected:
+    void LoadExtra() override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    // What changes when the pointer moves or the time passes: the pointer and the digits.
+    QRegion RedrawRegion() const;
+    void Start();
+    // The sound, the message until OK, then silence.
+    void Expire();
+
+    Countdown m_countdown;
+    QRect m_pointerPicture{270, 0, 15, 18};
+    RgbColor m_digitsColor = MakeRgb(0, 0, 100);
+    QFont m_digitsFont;
+    QRect m_digitsRect;
+    QTimer m_ticker;
+};

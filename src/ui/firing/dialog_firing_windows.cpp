@@ -1,0 +1,30 @@
+// firing_windows_adapter.cpp - the heartbeat's windows, shown as the real message and countdown dialogs.
+#include "ui/firing/dialog_firing_windows.h"
+
+#include "ui/firing/alarm_message_dialog.h"
+#include "ui/firing/power_off_dialog.h"
+
+namespace {
+// The window comes up in front of whatever the user is doing.
+void BringForward(QDialog& dialog)
+{
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
+}
+} // namespace
+
+int DialogFiringWindows::ShowAlarmMessage(Alarm& alarm)
+{
+    AlarmMessageDialog dialog(alarm);
+    BringForward(dialog);
+    return dialog.exec();
+}
+
+bool DialogFiringWindows::ShutDownCountdown(int seconds)
+{
+    PowerOffDialog dialog(seconds);
+    BringForward(dialog);
+    dialog.exec();
+    return dialog.Cancelled();
+}

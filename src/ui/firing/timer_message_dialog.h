@@ -1,0 +1,21 @@
+// timer_dlg.h - the message at the end of a countdown: how many minutes have passed, and OK.
+#pragma once
+
+#include "ui/controls/skin_colored_dialog.h"
+
+class QLabel;
+
+class TimerMessageDialog : public SkinColoredDialog
+{
+    Q_OBJECT
+public:
+    explicit TimerMessageDialog(const QString& message, QWidget* parent = nullptr);
+
+    QString Message() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QLabel* m_message;
+};

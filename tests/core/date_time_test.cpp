@@ -1,0 +1,103 @@
+// OLE date: calendar break-down, the negative-day convention, arithmetic and comparison.
+#include "core/model/clock.h"
+#include "core/model/date_time.h"
+
+#include <gtest/gtest.h>
+
+struct DateCase
+{
+    double dt;
+    int y, mo, d, h, mi, s, dow;
+};
+
+TEST(DateTime, BreaksDownDayCountsIncludingNegativeOnes)
+{
+    const DateCase cases[] = {
+        {0.0, 1899, 12, 30, 0, 0, 0, 7}, // the epoch, a Saturday
+        {1.0, 1899, 12, 31, 0, 0, 0, 1},
+        {2.5, 1900, 1, 1, 12, 0, 0, 2},
+        {-1.25, 1899, 12, 29, 6, 0, 0, 6}, // magnitude of the fraction is the time
+        {-1.75, 1899, 12, 29, 18, 0, 0, 6},
+        {39150.0, 2007, 3, 9, 0, 0, 0, 6},
+        {39145.0 + 1.0 / 86400, 2007, 3, 4, 0, 0, 1, 1},
+        {36585.999999, 2000, 3, 1, 0, 0, 0, 4}, // rounds to the next day at midnight
+        {-657434.0, 100, 1, 1, 0, 0, 0, 6},
+        {2958465.0, 9999, 12, 31, 0, 0, 0, 6},
+    };
+    for (const auto& c : cases) {
+        const DateTime t(c.dt);
+        SCOPED_TRACE(c.dt);
+        EXPECT_EQ(t.GetYear(), c.y);
+        EXPECT_EQ(t.GetMonth(), c.mo);
+        EXPECT_EQ(t.GetDay(), c.d);
+        EXPECT_EQ(t.GetHour(), c.h);
+        EXPECT_EQ(t.GetMinute(), c.mi);
+        EXPECT_EQ(t.GetSecond(), c.s);
+        EXPECT_EQ(t.GetDayOfWeek(), c.dow);
+    }
+}
+
+TEST(DateTime, BuildsTheSameValuesFromFields)
+{
+    EXPECT_DOUBLE_EQ(DateTime(1899, 12, 29, 6, 0, 0).m_dt, -1.25);
+    EXPECT_DOUBLE_EQ(DateTime(2007, 3, 9, 0, 0, 0).m_dt, 39150.0);
+    EXPECT_DOUBLE_EQ(DateTime(1900, 1, 1, 12, 0, 0).m_dt, 2.5);
+}
+
+TEST(DateTime, OutOfRangeFieldsAndValuesAreInvalidAndGiveMinusOne)
+{
+    EXPECT_EQ(DateTime(2007, 2, 29, 0, 0, 0).GetStatus(), DateTime::invalid);
+    EXPECT_EQ(DateTime(2008, 2, 29, 0, 0, 0).GetStatus(), DateTime::valid);
+    EXPECT_EQ(DateTime(99, 12, 31, 0, 0, 0).GetStatus(), DateTime::invalid);
+    EXPECT_EQ(DateTime(10000, 1, 1, 0, 0, 0).GetStatus(), DateTime::invalid);
+    EXPECT_EQ(DateTime(2007, 1, 1, 24, 0, 0).GetStatus(), DateTime::invalid);
+    const DateTime tooEarly(-657435.0);
+    EXPECT_EQ(tooEarly.GetYear(), -1);
+    DateTime null(0.0, DateTime::null);
+    EXPECT_EQ(null.GetDay(), -1);
+    EXPECT_EQ(null.GetDayOfWeek(), -1);
+}
+
+TEST(DateTime, ArithmeticIsContinuousAcrossTheEpoch)
+{
+    const DateTime t(0.25); // 30 Dec 1899 06:00
+    const DateTime back = t - TimeSpan(1.0);
+    EXPECT_DOUBLE_EQ(back.m_dt, -1.25);
+    EXPECT_DOUBLE_EQ((back + TimeSpan(1.0)).m_dt, 0.25);
+    EXPECT_DOUBLE_EQ((DateTime(0.0) - DateTime(-1.25)).GetTotalDays(), 0.75);
+    const DateTime d(2007, 2, 28, 23, 0, 0);
+    EXPECT_EQ((d + TimeSpan(0, 2, 0, 0)).GetDay(), 1);
+    EXPECT_EQ((DateTime(9999, 12, 31, 0, 0, 0) + TimeSpan(2.0)).GetStatus(), DateTime::invalid);
+}
+
+TEST(DateTime, ComparesByStatusAndValue)
+{
+    const DateTime a(2007, 3, 9, 10, 0, 0), b(2007, 3, 9, 10, 0, 0), c(2007, 3, 9, 10, 0, 1);
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, c);
+    EXPECT_LT(a, c);
+    EXPECT_GT(DateTime(-1.75), DateTime(-1.25));
+    DateTime n1(0.0, DateTime::null), n2(5.0, DateTime::null);
+    DateTime i1(1.0, DateTime::invalid), i2(1.0, DateTime::invalid);
+    EXPECT_EQ(n1, n2);
+    EXPECT_NE(i1, i2);
+    EXPECT_NE(a, DateTime(a.m_dt, DateTime::invalid));
+}
+
+TEST(DateTime, WholeMinutesAndSecondsRoundByHalfASecond)
+{
+    const DateTime t(2007, 3, 9, 10, 0, 0);
+    EXPECT_EQ(WholeMinutesBetween(t, t + TimeSpan(0, 0, 5, 59)), 5);
+    EXPECT_EQ(WholeMinutesBetween(t, t + TimeSpan(0, 0, 6, 0)), 6);
+    EXPECT_EQ(WholeMinutesBetween(t, t - TimeSpan(0, 0, 6, 0)), -6);
+    EXPECT_EQ(WholeSecondsBetween(t, t + TimeSpan(0, 1, 0, 0)), 3600);
+}
+
+TEST(DateTime, CurrentTimeComesFromTheProcessClock)
+{
+    FixedClock fake(DateTime(2007, 3, 9, 8, 9, 59));
+    ScopedClock scoped(fake);
+    EXPECT_EQ(DateTime::GetCurrentTime(), DateTime(2007, 3, 9, 8, 9, 59));
+    fake.Advance(1);
+    EXPECT_EQ(DateTime::GetCurrentTime().GetMinute(), 10);
+}

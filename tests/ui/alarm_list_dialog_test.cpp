@@ -1,0 +1,543 @@
+// The alarm list window: list types, rows, new, edit, remove, help and the export.
+#include "core/store_test_env.h"
+#include "help_capture.h"
+#include "modal_script.h"
+
+#include "core/lists/alarm_list_rows.h"
+#include "core/model/alarm_store.h"
+#include "ui/dialogs/alarm_list_dialog.h"
+#include "ui/dialogs/export_dialog.h"
+
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+constexpr uint32_t kWednesday = PeriodFlag::Sunday << 3;
+
+Alarm MakeAlarm(int h, int m, const std::string& text, uint32_t period = 0)
+{
+    Alarm msg(h, m);
+    msg.text = text;
+    msg.periodFlags = period;
+    if (period)
+        msg.date = DateTime(2024, 1, 1, 0, 0, 0);
+    return msg;
+}
+
+DateTime Day(int y, int mo, int d)
+{
+    return DateTime(y, mo, d, 0, 0, 0);
+}
+
+// The alarm dialog: notes what it was given, then does what the test says.
+struct FakeEditor : AlarmEditor
+{
+    std::function<bool(Alarm&, DateTime&)> act = [](Alarm&, DateTime&) { return false; };
+    std::vector<Alarm> given;
+    std::vector<DateTime> selectedWhenAsked;
+    const AlarmStore* store = nullptr;
+    bool EditAlarm(Alarm& record, DateTime& date, bool) override
+    {
+        given.push_back(record);
+        selectedWhenAsked.push_back(store->SelectedDate());
+        return act(record, date);
+    }
+};
+
+class ListDialogTest : public ::testing::Test
+{
+protected:
+    // Wednesday 13 March 2024, 10:00.
+    StoreTestEnv env;
+    FakeEditor editor;
+    AlarmStore store;
+    AlarmFileIndex collection;
+    std::vector<DateTime> shownDates;
+    std::unique_ptr<AlarmListDialog> dialog;
+    QComboBox* type = nullptr;
+    QTreeWidget* list = nullptr;
+    QPushButton* remove = nullptr;
+
+    void SetUp() override
+    {
+        editor.store = &store;
+        store.Init(nullptr, &editor);
+    }
+    void Put(const DateTime& date, const std::vector<Alarm>& msgs)
+    {
+        ASSERT_TRUE(AlarmStore::SaveFile(msgs, store.DateFilePath(date)));
+        store.LoadDateAlarms();
+    }
+    void PutPeriodicals(const std::vector<Alarm>& msgs)
+    {
+        ASSERT_TRUE(AlarmStore::SaveFile(msgs, store.PeriodicalFilePath()));
+        store.LoadPeriodicals();
+    }
+    void Open()
+    {
+        dialog = std::make_unique<AlarmListDialog>(store, collection, [this](const DateTime& date) {
+            shownDates.push_back(date);
+            store.SelectDate(date);
+        });
+        dialog->show();
+        type = dialog->findChild<QComboBox*>(QStringLiteral("listType"));
+        list = dialog->findChild<QTreeWidget*>(QStringLiteral("alarmList"));
+        remove = dialog->findChild<QPushButton*>(QStringLiteral("removeButton"));
+        ASSERT_TRUE(type && list && remove);
+    }
+    void Click(const char* name)
+    {
+        auto* button = dialog->findChild<QPushButton*>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr) << name;
+        button->click();
+    }
+    // The user picks a list type in the box.
+    void ChooseType(int index)
+    {
+        type->setCurrentIndex(index);
+        emit type->activated(index);
+    }
+    QStringList Headers() const
+    {
+        QStringList texts;
+        for (int i = 0; i < list->columnCount(); ++i)
+            texts << list->headerItem()->text(i);
+        return texts;
+    }
+    QStringList Column(int column) const
+    {
+        QStringList texts;
+        for (int row = 0; row < list->topLevelItemCount(); ++row)
+            texts << list->topLevelItem(row)->text(column);
+        return texts;
+    }
+    QPoint RowCentre(int row) const { return list->visualItemRect(list->topLevelItem(row)).center(); }
+    void Select(std::initializer_list<int> rows)
+    {
+        list->clearSelection();
+        for (int row : rows)
+            list->topLevelItem(row)->setSelected(true);
+    }
+    void RightClick(const QPoint& pos)
+    {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, list->viewport()->mapToGlobal(pos));
+        QApplication::sendEvent(list->viewport(), &event);
+    }
+    QString Caption() const { return dialog->findChild<QLabel*>(QStringLiteral("dateCaption"))->text(); }
+};
+
+TEST_F(ListDialogTest, OpensOnThisDateWithItsAlarmsAndTheWeeklyOnesOfTheDayByTime)
+{
+    Put(Day(2024, 3, 13), {MakeAlarm(14, 0, "late"), MakeAlarm(8, 30, "early\r\nsecond line")});
+    PutPeriodicals({MakeAlarm(10, 0, "every wednesday", PeriodFlag::Weekly | kWednesday),
+                    MakeAlarm(9, 0, "every friday", PeriodFlag::Weekly | (PeriodFlag::Sunday << 5))});
+    store.SelectDate(Day(2024, 3, 13));
+    Open();
+
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Alarm List"));
+    EXPECT_EQ(type->currentIndex(), -1);
+    EXPECT_EQ(type->placeholderText(), QStringLiteral("This Date Alarms"));
+    ASSERT_EQ(type->count(), 3);
+    EXPECT_EQ(type->itemText(1), QStringLiteral("All Target Date Alarms"));
+    EXPECT_EQ(type->itemText(2), QStringLiteral("All Periodical Alarms"));
+    EXPECT_EQ(Headers(), (QStringList{"Time", "Type", "Message"}));
+    EXPECT_EQ(list->columnWidth(0), 70);
+    EXPECT_EQ(list->columnWidth(1), 70);
+    EXPECT_EQ(Column(0), (QStringList{"08:30", "10:00", "14:00"}));
+    EXPECT_EQ(Column(1), (QStringList{"Once", "Weekly", "Once"}));
+    EXPECT_EQ(Column(2), (QStringList{"early  second line", "every wednesday", "late"}));
+    EXPECT_EQ(Caption(), QLocale::system().monthName(3) + QStringLiteral(" 13, 2024"));
+    EXPECT_FALSE(remove->isEnabled());
+    EXPECT_EQ(list->selectionMode(), QAbstractItemView::ExtendedSelection);
+
+    // Choosing the type already shown rebuilds nothing: the selection stays.
+    Select({1});
+    EXPECT_TRUE(remove->isEnabled());
+    ChooseType(0);
+    EXPECT_TRUE(list->topLevelItem(1)->isSelected());
+}
+
+TEST_F(ListDialogTest, EachTypeHasItsColumnsAndRows)
+{
+    Put(Day(2007, 3, 9), {MakeAlarm(7, 5, "dentist")});
+    Put(Day(2024, 3, 13), {MakeAlarm(8, 0, "today")});
+    PutPeriodicals({MakeAlarm(9, 0, "rent", PeriodFlag::Monthly), MakeAlarm(6, 0, "run", PeriodFlag::Daily)});
+    store.SelectDate(Day(2024, 3, 13));
+    Open();
+
+    ChooseType(AllTargetDateAlarms);
+    EXPECT_EQ(dialog->Type(), AllTargetDateAlarms);
+    EXPECT_EQ(Headers(), (QStringList{"Date", "Time", "Message"}));
+    EXPECT_EQ(Column(0), (QStringList{"03/09/07", "03/13/24"}));
+    EXPECT_EQ(Column(2), (QStringList{"dentist", "today"}));
+
+    ChooseType(AllPeriodicalAlarms);
+    EXPECT_EQ(Headers(), (QStringList{"Date", "Time", "Type", "Message"}));
+    EXPECT_EQ(Column(0), (QStringList{"Daily", "mm/01/yy"}));
+    EXPECT_EQ(Column(3), (QStringList{"run", "rent"}));
+    EXPECT_EQ(list->columnWidth(2), 70);
+
+    ChooseType(ThisDateAlarms);
+    EXPECT_EQ(Headers(), (QStringList{"Time", "Type", "Message"}));
+    EXPECT_EQ(Column(2), (QStringList{"run", "today"}));
+}
+
+struct SwitchCase
+{
+    const char* name;
+    int from;
+    std::function<bool(Alarm&, DateTime&)> editor;
+    QStringList messages;
+    int to;
+    friend void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ListSwitchTest : public ListDialogTest, public ::testing::WithParamInterface<SwitchCase>
+{
+};
+
+TEST_P(ListSwitchTest, NewAlarmOfTheOtherKindSwitchesTheListWithAWarning)
+{
+    Open();
+    ChooseType(GetParam().from);
+    editor.act = GetParam().editor;
+    ModalScript script;
+    if (!GetParam().messages.isEmpty())
+        script.Answer(QMessageBox::Ok);
+    Click("newButton");
+
+    EXPECT_EQ(script.seen, GetParam().messages);
+    EXPECT_EQ(dialog->Type(), GetParam().to);
+    EXPECT_EQ(type->currentIndex(), GetParam().to);
+    EXPECT_EQ(Headers().size(), GetParam().to == AllPeriodicalAlarms ? 4 : 3);
+    ASSERT_EQ(editor.given.size(), 1u);
+    const Alarm& given = editor.given.front();
+    EXPECT_EQ(given.time, TimeOfDay(12, 0));
+    // In the periodical list a new alarm starts as a daily one from now.
+    EXPECT_EQ(given.periodFlags, GetParam().from == AllPeriodicalAlarms ? PeriodFlag::Daily : 0u);
+    if (GetParam().from == AllPeriodicalAlarms) {
+        EXPECT_EQ(given.date, DateTime(2024, 3, 13, 10, 0, 0));
+    }
+}
+
+const auto kMakeDaily = [](Alarm& msg, DateTime&) {
+    msg.periodFlags = PeriodFlag::Daily;
+    msg.date = Day(2024, 3, 13);
+    return true;
+};
+const auto kMakeOnce = [](Alarm& msg, DateTime&) {
+    msg.periodFlags = 0;
+    return true;
+};
+INSTANTIATE_TEST_SUITE_P(
+    ListDialog, ListSwitchTest,
+    ::testing::Values(SwitchCase{"DailyFromTargetDates",
+                                 AllTargetDateAlarms,
+                                 kMakeDaily,
+                                 {QString::fromLatin1(AlarmListDialog::kToPeriodicalWarning)},
+                                 AllPeriodicalAlarms},
+                      SwitchCase{"OnceFromPeriodicals",
+                                 AllPeriodicalAlarms,
+                                 kMakeOnce,
+                                 {QString::fromLatin1(AlarmListDialog::kToTargetDateWarning)},
+                                 AllTargetDateAlarms},
+                      SwitchCase{"SameKindStays", AllTargetDateAlarms, kMakeOnce, {}, AllTargetDateAlarms},
+                      SwitchCase{"CancelledInTargetDatesStays",
+                                 AllTargetDateAlarms,
+                                 [](Alarm&, DateTime&) { return false; },
+                                 {},
+                                 AllTargetDateAlarms},
+                      SwitchCase{"CancelledInPeriodicalsStays",
+                                 AllPeriodicalAlarms,
+                                 [](Alarm&, DateTime&) { return false; },
+                                 {},
+                                 AllPeriodicalAlarms}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(ListDialogTest, NewAlarmIsListedAndFiled)
+{
+    Open();
+    ChooseType(AllTargetDateAlarms);
+    editor.act = [](Alarm& msg, DateTime& date) {
+        msg.text = "new one";
+        date = Day(2024, 4, 2);
+        return true;
+    };
+    Click("newButton");
+    EXPECT_EQ(Column(0), (QStringList{"04/02/24"}));
+    EXPECT_EQ(Column(2), (QStringList{"new one"}));
+    EXPECT_EQ(Caption(), QLocale::system().monthName(4) + QStringLiteral(" 02, 2024"));
+}
+
+TEST_F(ListDialogTest, DoubleClickEditsTheRowOnItsOwnDate)
+{
+    Put(Day(2024, 5, 20), {MakeAlarm(7, 0, "first")});
+    Put(Day(2024, 6, 1), {MakeAlarm(8, 0, "second")});
+    store.SelectDate(Day(2024, 3, 13));
+    store.SetSelectedDateMark(0);
+    Open();
+    ChooseType(AllTargetDateAlarms);
+    editor.act = [](Alarm& msg, DateTime&) {
+        msg.text = "changed";
+        return true;
+    };
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, RowCentre(1));
+
+    ASSERT_EQ(editor.given.size(), 1u);
+    EXPECT_EQ(editor.given[0].text, "second");
+    EXPECT_EQ(editor.selectedWhenAsked[0], Day(2024, 6, 1)); // the row's date was shown first
+    EXPECT_EQ(store.SelectedDateMark(), -1);
+    EXPECT_EQ(Column(2), (QStringList{"first", "changed"}));
+    std::vector<Alarm> saved;
+    AlarmStore::LoadFile(saved, store.DateFilePath(Day(2024, 6, 1)));
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].text, "changed");
+
+    // Beside the rows a double click edits nothing.
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, QPoint(5, list->viewport()->height() - 3));
+    EXPECT_EQ(editor.given.size(), 1u);
+}
+
+TEST_F(ListDialogTest, ClickOnATargetDateRowShowsItsDate)
+{
+    Put(Day(2024, 5, 20), {MakeAlarm(7, 0, "first")});
+    Open();
+    ChooseType(AllTargetDateAlarms);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, RowCentre(0));
+    EXPECT_EQ(shownDates, (std::vector<DateTime>{Day(2024, 5, 20)}));
+    EXPECT_EQ(Caption(), QLocale::system().monthName(5) + QStringLiteral(" 20, 2024"));
+    EXPECT_TRUE(remove->isEnabled());
+}
+
+struct ContextCase
+{
+    const char* name;
+    bool onRow;
+    const char* command;
+    size_t edits;
+    size_t rowsLeft;
+    QStringList seen;
+    friend void PrintTo(const ContextCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ListContextTest : public ListDialogTest, public ::testing::WithParamInterface<ContextCase>
+{
+};
+
+TEST_P(ListContextTest, MenuCommandsActOnTheRowUnderThePointer)
+{
+    Put(Day(2024, 3, 13), {MakeAlarm(7, 0, "a"), MakeAlarm(8, 0, "b")});
+    Open();
+    Select({0});
+    ModalScript script;
+    script.Choose(QString::fromLatin1(GetParam().command));
+    if (GetParam().command == std::string("&Delete") && GetParam().onRow)
+        script.Answer(QMessageBox::Yes);
+    RightClick(GetParam().onRow ? RowCentre(0) : QPoint(5, list->viewport()->height() - 3));
+
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(script.seen, GetParam().seen);
+    EXPECT_EQ(editor.given.size(), GetParam().edits);
+    EXPECT_EQ(list->topLevelItemCount(), static_cast<int>(GetParam().rowsLeft));
+}
+
+INSTANTIATE_TEST_SUITE_P(ListDialog, ListContextTest,
+                         ::testing::Values(ContextCase{"NewAnywhere", false, "&New", 1, 2, {""}},
+                                           ContextCase{"EditOnRow", true, "&Edit", 1, 2, {""}},
+                                           ContextCase{"EditBesideRows", false, "&Edit", 0, 2, {""}},
+                                           ContextCase{
+                                               "DeleteOnRow",
+                                               true,
+                                               "&Delete",
+                                               0,
+                                               1,
+                                               {"", QString::fromLatin1(AlarmListDialog::kDeleteQuestion)}},
+                                           ContextCase{"DeleteBesideRows", false, "&Delete", 0, 2, {""}}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(ListDialogTest, ContextMenuOffersNewAsDefault)
+{
+    Open();
+    QStringList texts;
+    bool newIsDefault = false;
+    ModalScript script;
+    script.Then<QMenu>([&](QMenu* menu) {
+        for (QAction* action : menu->actions())
+            texts << action->text();
+        newIsDefault = menu->defaultAction() == menu->actions().value(0);
+        menu->close();
+    });
+    RightClick(QPoint(5, 5));
+    EXPECT_EQ(texts, (QStringList{"&New", "&Edit", "&Delete"}));
+    EXPECT_TRUE(newIsDefault);
+}
+
+struct RemoveCase
+{
+    const char* name;
+    int type;
+    bool byKey;
+    QMessageBox::StandardButton answer;
+    QStringList rowsLeft;
+    friend void PrintTo(const RemoveCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ListRemoveTest : public ListDialogTest, public ::testing::WithParamInterface<RemoveCase>
+{
+};
+
+TEST_P(ListRemoveTest, AsksOnceForAllSelectedRows)
+{
+    // Three target-date alarms on two dates, one of them today's, and a daily one.
+    Put(Day(2024, 3, 12), {MakeAlarm(6, 0, "yesterday")});
+    Put(Day(2024, 3, 13), {MakeAlarm(7, 0, "a"), MakeAlarm(8, 0, "b"), MakeAlarm(9, 0, "c")});
+    PutPeriodicals({MakeAlarm(7, 30, "daily", PeriodFlag::Daily)});
+    Open();
+    ChooseType(GetParam().type);
+    // This date: a, daily, b, c. All target dates: yesterday, a, b, c.
+    Select({0, 1, 3});
+    ModalScript script;
+    script.Answer(GetParam().answer);
+    if (GetParam().byKey) {
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Delete);
+    } else {
+        Click("removeButton");
+    }
+
+    EXPECT_EQ(script.seen, QStringList{QString::fromLatin1(AlarmListDialog::kDeleteQuestion)});
+    EXPECT_EQ(Column(list->columnCount() - 1), GetParam().rowsLeft);
+    // What the list shows is what the files hold.
+    AlarmListRows files;
+    files.SetType(GetParam().type);
+    store.SelectDate(Day(2024, 3, 13));
+    files.Fill(store, collection);
+    EXPECT_EQ(static_cast<int>(files.Rows().size()), GetParam().rowsLeft.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ListDialog, ListRemoveTest,
+    ::testing::Values(RemoveCase{"ThisDateByButton", ThisDateAlarms, false, QMessageBox::Yes, {"b"}},
+                      RemoveCase{"ThisDateByKey", ThisDateAlarms, true, QMessageBox::Yes, {"b"}},
+                      RemoveCase{
+                          "AllDatesOnTheirOwnDates", AllTargetDateAlarms, false, QMessageBox::Yes, {"b"}},
+                      RemoveCase{"No", ThisDateAlarms, false, QMessageBox::No, {"a", "daily", "b", "c"}}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(ListDialogTest, RemoveWithoutSelectionAsksNothing)
+{
+    Put(Day(2024, 3, 13), {MakeAlarm(7, 0, "a")});
+    Open();
+    ModalScript script;
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Delete);
+    remove->click();
+    EXPECT_TRUE(script.seen.isEmpty());
+    EXPECT_EQ(list->topLevelItemCount(), 1);
+}
+
+TEST_F(ListDialogTest, HelpButtonClearsTheSelectionAndF1KeepsIt)
+{
+    Put(Day(2024, 3, 13), {MakeAlarm(7, 0, "a")});
+    HelpCapture help;
+    Open();
+    Select({0});
+    QTest::keyClick(list, Qt::Key_F1);
+    EXPECT_TRUE(list->topLevelItem(0)->isSelected());
+    Click("helpButton");
+    EXPECT_FALSE(list->topLevelItem(0)->isSelected());
+    EXPECT_FALSE(remove->isEnabled());
+    EXPECT_EQ(help.Opened(), (QStringList{"ListDialogBox.htm", "ListDialogBox.htm"}));
+}
+
+TEST_F(ListDialogTest, ExportWritesTheVersionLineOrSaysWhyNot)
+{
+    Open();
+    {
+        ModalScript script;
+        QString offered;
+        script.Then<ExportDialog>([&](ExportDialog* exporter) {
+            offered = exporter->Path();
+            exporter->accept();
+        });
+        Click("exportButton");
+        EXPECT_EQ(script.seen, QStringList{QStringLiteral("Export")});
+        EXPECT_EQ(offered, QString::fromStdString(env.Path("ChimeWarden.cmd")));
+        const std::string expected = "QFAlarm_Cmd_Version: 5.0\r\n";
+        EXPECT_EQ(ReadBytes(env.Path("ChimeWarden.cmd")),
+                  std::vector<uint8_t>(expected.begin(), expected.end()));
+    }
+    {
+        const QString bad = QString::fromStdString(env.Path("no such folder/x.cmd"));
+        ModalScript script;
+        script.Then<ExportDialog>([&](ExportDialog* exporter) {
+            exporter->SetPath(bad);
+            exporter->accept();
+        });
+        script.Answer(QMessageBox::Ok);
+        Click("exportButton");
+        EXPECT_EQ(script.seen.value(1), QStringLiteral("File ") + bad + QStringLiteral(" open Error!"));
+    }
+    {
+        ModalScript script;
+        script.Then<ExportDialog>([&](ExportDialog* exporter) {
+            exporter->SetPath(QString::fromStdString(env.Path("cancelled.cmd")));
+            exporter->reject();
+        });
+        Click("exportButton");
+        EXPECT_TRUE(script.Done());
+        EXPECT_FALSE(std::filesystem::exists(env.Path("cancelled.cmd")));
+    }
+}
+
+TEST(ExportDialog, BrowseTakesAChosenNameAndKeepsThePathWhenCancelled)
+{
+    StoreTestEnv env;
+    ExportDialog exporter;
+    EXPECT_EQ(exporter.windowTitle(), QStringLiteral("Export"));
+    exporter.show();
+    auto* browse = exporter.findChild<QPushButton*>(QStringLiteral("browseButton"));
+    ASSERT_NE(browse, nullptr);
+    const QString chosen = QString::fromStdString(env.Path("elsewhere.cmd"));
+
+    {
+        QStringList filters;
+        QString folder;
+        bool confirmsOverwrite = true;
+        ModalScript script;
+        script.Then<QFileDialog>([&](QFileDialog* chooser) {
+            filters = chooser->nameFilters();
+            folder = chooser->directory().absolutePath();
+            confirmsOverwrite = !chooser->testOption(QFileDialog::DontConfirmOverwrite);
+            chooser->selectFile(chosen);
+            static_cast<QDialog*>(chooser)->accept();
+        });
+        browse->click();
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(filters, QStringList{QStringLiteral("Command files [*.cmd] (*.cmd)")});
+        EXPECT_EQ(folder, QDir(QString::fromStdString(env.folder.string())).absolutePath());
+        EXPECT_FALSE(confirmsOverwrite);
+        EXPECT_EQ(exporter.Path(), chosen);
+    }
+    {
+        ModalScript script;
+        script.Then<QFileDialog>([](QFileDialog* chooser) { chooser->reject(); });
+        browse->click();
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(exporter.Path(), chosen);
+    }
+}
+
+} // namespace
