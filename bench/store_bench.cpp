@@ -1,4 +1,4 @@
-// MakeAlarm files at scale: listing and marking 10,000 day files, reading them all, and a large save.
+// Alarm files at scale: listing and marking 10,000 day files, reading them all, and a large save.
 #include "core/model/alarm_file_index.h"
 #include "core/model/alarm_store.h"
 #include "core/settings/settings.h"

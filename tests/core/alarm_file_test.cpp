@@ -1,4 +1,4 @@
-// MakeAlarm files: the exact bytes we write, older versions, 16-bit texts, damage and failed saves.
+// Alarm files: the exact bytes we write, older versions, 16-bit texts, damage and failed saves.
 #include "core/model/alarm_archive.h"
 #include "core/model/alarm_store.h"
 #include "store_test_env.h"

@@ -1,4 +1,4 @@
-// MakeAlarm record: construction and presetting, copies, equality, display texts, sort keys, snooze choices.
+// Alarm record: construction and presetting, copies, equality, display texts, sort keys, snooze choices.
 #include "core/model/alarm.h"
 #include "core/model/clock.h"
 #include "core/model/snooze_choices.h"

@@ -1,4 +1,4 @@
-// Values record: defaults, folders, the skins folder, load and save of every key, the starting date.
+// Settings record: defaults, folders, the skins folder, load and save of every key, the starting date.
 #include "core/model/clock.h"
 #include "core/settings/profile_store.h"
 #include "core/settings/settings.h"

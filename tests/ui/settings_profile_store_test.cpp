@@ -1,4 +1,4 @@
-// Values store on QSettings: the user's file, sections, UTF-8 texts, defaults and write failures.
+// Settings store on QSettings: the user's file, sections, UTF-8 texts, defaults and write failures.
 #include "core/model/alarm.h"
 #include "core/settings/settings.h"
 #include "platform/settings_profile_store.h"
