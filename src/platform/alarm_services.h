@@ -12,7 +12,10 @@
 class AlarmServices
 {
 public:
-    AlarmServices();
+    using ShowMessage = std::function<void(const QString& text)>;
+    // A file that cannot be opened is reported through showError, a refused power-off through
+    // showWarning.
+    AlarmServices(ShowMessage showError, ShowMessage showWarning);
     ~AlarmServices();
     AlarmServices(const AlarmServices&) = delete;
     AlarmServices& operator=(const AlarmServices&) = delete;

@@ -1,10 +1,8 @@
 // folder_locator.cpp - QStandardPaths for documents and music; Media/ beside Skins/.
 #include "platform/folder_locator.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QStandardPaths>
 
 namespace {
@@ -50,6 +48,6 @@ bool QtFolderLocator::IsWritable(const std::string& path) const
 
 void QtFolderLocator::ShowError(const std::string& text) const
 {
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-        QMessageBox::critical(nullptr, QStringLiteral("Chime Warden Plus"), QString::fromStdString(text));
+    if (m_showError)
+        m_showError(QString::fromStdString(text));
 }

@@ -1,11 +1,19 @@
-// folder_locator.h - the user's special folders and error messages through Qt.
+// folder_locator.h - the user's special folders through Qt; error messages go to the caller.
 #pragma once
 
 #include "core/settings/settings.h"
 
+#include <QString>
+
+#include <functional>
+
 class QtFolderLocator : public FolderLocator
 {
 public:
+    using ShowErrorFunction = std::function<void(const QString& text)>;
+    // Error messages go to showError (none when it is empty).
+    explicit QtFolderLocator(ShowErrorFunction showError) : m_showError(std::move(showError)) {}
+
     std::string DocumentsFolder() const override;
     std::string MusicFolder() const override;
     std::string ProgramMediaFolder() const override;
@@ -14,4 +22,7 @@ public:
     // first copied there.
     std::string UserSkinsFolder() const override;
     bool IsWritable(const std::string& path) const override;
+
+private:
+    ShowErrorFunction m_showError;
 };

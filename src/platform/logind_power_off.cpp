@@ -5,7 +5,6 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QMessageBox>
 
 namespace {
 const QString kService = QStringLiteral("org.freedesktop.login1");
@@ -37,12 +36,6 @@ QString ErrorOf(const QDBusMessage& reply)
     return text.isEmpty() ? QStringLiteral("no answer from the login manager") : text;
 }
 
-void ShowWarningBox(const QString& text)
-{
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Chime Warden Plus"), text, QMessageBox::Ok);
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    box.exec();
-}
 } // namespace
 
 std::pair<QString, QString> LogindManager::CanPowerOffAnswer(const QDBusMessage& reply)
@@ -75,7 +68,7 @@ void LogindManager::TurnOff(bool interactive, std::function<void(const QString& 
     });
 }
 
-LogindPowerOff::LogindPowerOff() : m_showError(ShowWarningBox) {}
+LogindPowerOff::LogindPowerOff(ShowError showError) : m_showError(std::move(showError)) {}
 
 LogindPowerOff::LogindPowerOff(std::shared_ptr<LoginManager> manager, ShowError showError)
     : m_manager(std::move(manager)), m_showError(std::move(showError))

@@ -44,7 +44,7 @@ public:
 
     // The system's login manager (made only when a power-off is asked for); refusals show in a
     // message box.
-    LogindPowerOff();
+    explicit LogindPowerOff(ShowError showError);
     LogindPowerOff(std::shared_ptr<LoginManager> manager, ShowError showError);
 
     // Asks whether this user may power off ("yes", or "challenge": the system asks for a password

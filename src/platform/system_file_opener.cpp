@@ -4,17 +4,11 @@
 #include "platform/desktop_opener.h"
 
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QProcess>
 
-void SystemFileOpener::ShowErrorBox(const QString& text)
-{
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Chime Warden Plus"), text, QMessageBox::Ok);
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    box.exec();
-}
-
-SystemFileOpener::SystemFileOpener() : SystemFileOpener(OpenWithDesktop, ShowErrorBox) {}
+SystemFileOpener::SystemFileOpener(ShowError showError)
+    : SystemFileOpener(OpenWithDesktop, std::move(showError))
+{}
 
 SystemFileOpener::SystemFileOpener(OpenWithAssociation open, ShowError showError)
     : m_open(std::move(open)), m_showError(std::move(showError))

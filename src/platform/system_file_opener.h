@@ -18,9 +18,8 @@ public:
     // Tells the user a text about a failure.
     using ShowError = std::function<void(const QString& text)>;
 
-    // By default files open through the desktop's opener (OpenWithDesktop) and errors show in a
-    // message box.
-    SystemFileOpener();
+    // Other files open through the desktop's opener (OpenWithDesktop); errors go to showError.
+    explicit SystemFileOpener(ShowError showError);
     SystemFileOpener(OpenWithAssociation open, ShowError showError);
 
     // Runs an executable file as a process (an argument list, no shell), opens another existing
@@ -30,8 +29,6 @@ public:
 
     static Way WayFor(const QString& path);
     static QString ErrorText(const QString& path);
-    // The error message box: "Chime Warden Plus", the error icon, on top of other windows.
-    static void ShowErrorBox(const QString& text);
 
 private:
     OpenWithAssociation m_open;

@@ -1,5 +1,6 @@
 // heartbeat_test.cpp - the tick driven through whole stretches of a day by a clock that can jump.
 #include "core/firing_fakes.h"
+#include "support/case_name.h"
 
 #include "core/firing/clock_shift.h"
 #include "core/settings/settings.h"
@@ -9,15 +10,6 @@
 namespace {
 using namespace AlarmFlag;
 constexpr uint32_t kRinging = PlaySound | ShowMessage;
-
-struct CaseNamer
-{
-    template <class Case> std::string operator()(const ::testing::TestParamInfo<Case>& c) const
-    {
-        return c.param.name;
-    }
-};
-constexpr CaseNamer CaseName;
 
 // Test listings show a case by its name.
 template <class Case>

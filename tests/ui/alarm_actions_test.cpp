@@ -4,6 +4,7 @@
 #include "platform/qt_media_player.h"
 #include "platform/qt_speech.h"
 #include "platform/system_file_opener.h"
+#include "support/case_name.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -163,15 +164,16 @@ TEST_P(FileOpenerTest, RunsOpensOrTellsTheUser)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Actions, FileOpenerTest,
-    ::testing::Values(
-        OpenCase{"Program", "run.sh", "#!/bin/sh\ntouch 'MARK'\n", true, true, SystemFileOpener::Way::Run,
-                 false, false},
-        OpenCase{"Document", "notes.txt", "tea", false, true, SystemFileOpener::Way::Open, true, false},
-        OpenCase{"NoAssociatedProgram", "data.xyz", "?", false, false, SystemFileOpener::Way::Open, true,
-                 true},
-        OpenCase{"Missing", "missing.txt", nullptr, false, true, SystemFileOpener::Way::Error, false, true},
-        OpenCase{"EmptyPath", "", nullptr, false, true, SystemFileOpener::Way::Nothing, false, false}),
-    [](const ::testing::TestParamInfo<OpenCase>& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(Actions, FileOpenerTest,
+                         ::testing::Values(OpenCase{"Program", "run.sh", "#!/bin/sh\ntouch 'MARK'\n", true,
+                                                    true, SystemFileOpener::Way::Run, false, false},
+                                           OpenCase{"Document", "notes.txt", "tea", false, true,
+                                                    SystemFileOpener::Way::Open, true, false},
+                                           OpenCase{"NoAssociatedProgram", "data.xyz", "?", false, false,
+                                                    SystemFileOpener::Way::Open, true, true},
+                                           OpenCase{"Missing", "missing.txt", nullptr, false, true,
+                                                    SystemFileOpener::Way::Error, false, true},
+                                           OpenCase{"EmptyPath", "", nullptr, false, true,
+                                                    SystemFileOpener::Way::Nothing, false, false}),
+                         CaseName);
 } // namespace

@@ -2,6 +2,7 @@
 // complete version it last saved or the complete one it was saving, for the alarm files, the
 // settings and the skin's geometry file alike.
 #include "crash/generations.h"
+#include "support/case_name.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -91,8 +92,6 @@ INSTANTIATE_TEST_SUITE_P(Files, CrashSafeSaves,
                          ::testing::Values(SavedKind{"alarms", HoldsAlarmGeneration},
                                            SavedKind{"settings", HoldsSettingsGeneration},
                                            SavedKind{"skin", HoldsSkinGeneration}),
-                         [](const ::testing::TestParamInfo<SavedKind>& test) {
-                             return std::string(test.param.name);
-                         });
+                         CaseName);
 
 } // namespace

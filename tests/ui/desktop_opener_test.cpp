@@ -5,9 +5,9 @@
 #include "core/settings/settings.h"
 #include "modal_script.h"
 #include "platform/desktop_opener.h"
-#include "platform/help_viewer.h"
 #include "platform/system_file_opener.h"
 #include "support/temp_skin_folder.h"
+#include "ui/app/help_viewer.h"
 #include "ui/app/main_window.h"
 #include "ui/controls/skin_button.h"
 

@@ -1,8 +1,10 @@
 // firing_dialogs_test.cpp - the alarm message and shut-down windows: their texts, controls and results.
 #include "audio_helpers.h"
+#include "dialog_test_helpers.h"
 
 #include "core/firing/firing_windows.h"
 #include "core/model/alarm.h"
+#include "support/case_name.h"
 #include "ui/firing/alarm_message_dialog.h"
 #include "ui/firing/power_off_dialog.h"
 
@@ -19,13 +21,6 @@ Alarm MakeAlarm(int h, int m, const std::string& text, int snooze)
     alarm.text = text;
     alarm.snoozeMinutes = snooze;
     return alarm;
-}
-
-template <class T> T* Child(QWidget& parent, const char* name)
-{
-    T* child = parent.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(child, nullptr) << name;
-    return child;
 }
 
 struct TextCase
@@ -60,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
     AlarmMessage, AlarmMessageTextTest,
     ::testing::Values(TextCase{"EmptyText", 7, 5, "", "ALARM MESSAGE AT 07:05", "No message."},
                       TextCase{"LineBreak", 23, 59, "Tea\r\nnow", "ALARM MESSAGE AT 23:59", "Tea\nnow"}),
-    [](const ::testing::TestParamInfo<TextCase>& c) { return std::string(c.param.name); });
+    CaseName);
 
 class AlarmMessageTest : public ::testing::Test
 {
@@ -171,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                        QTest::keyClick(list, Qt::Key_Return);
                    },
                    MessageChoice::Stop}),
-    [](const ::testing::TestParamInfo<ResultCase>& c) { return std::string(c.param.name); });
+    CaseName);
 
 TEST(ShutDownDialogTest, CountsDownOnceATickAndClosesAtZero)
 {

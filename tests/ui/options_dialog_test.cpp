@@ -1,6 +1,7 @@
 // The options and weeks options windows: live skin switching, sounds, switches, saving, week starts.
 #include "core/firing_fakes.h"
 #include "core/store_test_env.h"
+#include "dialog_test_helpers.h"
 #include "help_capture.h"
 #include "modal_script.h"
 
@@ -21,13 +22,6 @@
 #include <functional>
 
 namespace {
-
-template <class T> T* Child(QWidget& parent, const char* name)
-{
-    T* child = parent.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(child, nullptr) << name;
-    return child;
-}
 
 QStringList Items(QComboBox* box)
 {

@@ -8,6 +8,7 @@
 #include "support/temp_skin_folder.h"
 
 #include "core/skin/element_geometry.h"
+#include "support/case_name.h"
 #include "ui/app/main_window.h"
 #include "ui/firing/countdown_timer.h"
 #include "ui/firing/timer_message_dialog.h"
@@ -241,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
             "Repeating", 1, 1, 0, {"play /sounds/ring.wav repeat"}, {"play /sounds/ring.wav repeat", "stop"}},
         ExpiryCase{"OnceWhileBusy", 1, 0, 1, {"play /sounds/ring.wav"}, {"play /sounds/ring.wav", "stop"}},
         ExpiryCase{"SoundOff", 0, 1, 0, {}, {"stop"}}),
-    [](const ::testing::TestParamInfo<ExpiryCase>& c) { return std::string(c.param.name); });
+    CaseName);
 
 TEST_F(TimerTest, MainWindowPlacesItsTimerFromTheSkin)
 {

@@ -8,6 +8,7 @@
 #include "platform/settings_profile_store.h"
 #include "platform/single_instance.h"
 #include "ui/app/main_window.h"
+#include "ui/app/message_boxes.h"
 #include "ui/app/window_placement.h"
 
 #include <QApplication>
@@ -32,10 +33,10 @@ int Application::Run(int argc, char** argv)
     InitResources();
 
     // Process-wide objects, each built once.
-    QtFolderLocator folders;
+    QtFolderLocator folders(ShowErrorBox);
     Settings options(folders);
     SetOptions(&options);
-    AlarmServices services; // installs the process-wide alarm actions
+    AlarmServices services(ShowErrorBox, ShowWarningBox); // installs the process-wide alarm actions
 
     SingleInstance instance(QStringLiteral("Chime Warden"));
     switch (instance.Claim()) {

@@ -8,11 +8,12 @@
 #include "core/skin/element_table.h"
 #include "core/skin/skin_values.h"
 #include "platform/desktop_opener.h"
-#include "platform/help_viewer.h"
 #include "platform/system_file_opener.h"
 #include "platform/window_finder.h"
 #include "ui/app/app_icon.h"
 #include "ui/app/exit_dialog.h"
+#include "ui/app/help_viewer.h"
+#include "ui/app/message_boxes.h"
 #include "ui/clockface/clock_face.h"
 #include "ui/controls/month_calendar.h"
 #include "ui/controls/qt_dates.h"
@@ -277,7 +278,7 @@ void MainWindow::FreeNotes()
     notes.close();
     if (ActivateWindowWithTitleContaining(kNotesTitle))
         return;
-    OpenWithDesktop(path, [path] { SystemFileOpener::ShowErrorBox(SystemFileOpener::ErrorText(path)); });
+    OpenWithDesktop(path, [path] { ShowErrorBox(SystemFileOpener::ErrorText(path)); });
 }
 
 void MainWindow::Help()

@@ -4,7 +4,7 @@
 #include "core/firing/alarm_actions.h"
 #include "core/model/alarm_store.h"
 #include "core/model/snooze_choices.h"
-#include "platform/help_viewer.h"
+#include "ui/app/help_viewer.h"
 #include "ui/dialogs/alarm_dialog_tabs.h"
 #include "ui/dialogs/alarm_page.h"
 #include "ui/dialogs/dialog_dates.h"

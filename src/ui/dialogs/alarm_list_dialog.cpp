@@ -5,7 +5,7 @@
 #include "core/model/alarm_edit_flow.h"
 #include "core/model/alarm_store.h"
 #include "core/settings/alarm_presetting.h"
-#include "platform/help_viewer.h"
+#include "ui/app/help_viewer.h"
 #include "ui/dialogs/dialog_controls.h"
 #include "ui/dialogs/export_dialog.h"
 

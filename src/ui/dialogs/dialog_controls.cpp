@@ -1,7 +1,7 @@
 // dialog_controls.cpp - named buttons, a drop-down's text without a choice, the help key.
 #include "ui/dialogs/dialog_controls.h"
 
-#include "platform/help_viewer.h"
+#include "ui/app/help_viewer.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

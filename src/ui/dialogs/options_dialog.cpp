@@ -3,7 +3,7 @@
 
 #include "core/firing/alarm_actions.h"
 #include "core/settings/settings.h"
-#include "platform/help_viewer.h"
+#include "ui/app/help_viewer.h"
 #include "ui/dialogs/dialog_controls.h"
 #include "ui/dialogs/week_options_dialog.h"
 

@@ -2,7 +2,7 @@
 #include "ui/dialogs/week_options_dialog.h"
 
 #include "core/settings/settings.h"
-#include "platform/help_viewer.h"
+#include "ui/app/help_viewer.h"
 #include "ui/dialogs/dialog_controls.h"
 
 #include <QButtonGroup>

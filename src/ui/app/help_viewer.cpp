@@ -1,8 +1,8 @@
 // help_viewer.cpp - help pages are plain HTML files under help/, opened by the desktop's opener.
-#include "platform/help_viewer.h"
+#include "ui/app/help_viewer.h"
 
 #include "platform/desktop_opener.h"
-#include "platform/system_file_opener.h"
+#include "ui/app/message_boxes.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,7 +24,7 @@ QString HelpErrorText(const QString& page)
 void OpenHelp(const QString& topic)
 {
     const QString path = HelpPagePath(topic);
-    const auto failed = [path] { SystemFileOpener::ShowErrorBox(HelpErrorText(path)); };
+    const auto failed = [path] { ShowErrorBox(HelpErrorText(path)); };
     if (!QFileInfo::exists(path))
         failed();
     else

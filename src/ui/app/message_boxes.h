@@ -1,0 +1,9 @@
+// message_boxes.h - the program's own error and warning boxes, on top of other windows.
+#pragma once
+
+#include <QString>
+
+// "Chime Warden Plus" with the error icon.
+void ShowErrorBox(const QString& text);
+// "Chime Warden Plus" with the warning icon.
+void ShowWarningBox(const QString& text);
