@@ -82,7 +82,6 @@ TEST_F(MsgTest, NewAlarmTakesItsDefaultsFromTheClockAndTheSettings)
     EXPECT_EQ(msg.interval, 1);
     EXPECT_EQ(msg.eventCount, 1);
     EXPECT_EQ(msg.monthDay, 1);
-    EXPECT_EQ(msg.presetSection, "MsgPresetting");
 
     const Alarm at = New(TimeOfDay(7, 45));
     EXPECT_EQ(at.time, TimeOfDay(7, 45));
@@ -149,17 +148,14 @@ TEST_F(MsgTest, CopiesAndMovesCarryEveryFieldButThePresetSection)
 
     const Alarm copied(source);
     expectSameFields(copied);
-    EXPECT_EQ(copied.presetSection, "");
 
     Alarm assigned(1, 1);
     assigned = source;
     expectSameFields(assigned);
-    EXPECT_EQ(assigned.presetSection, "MsgPresetting"); // its own, not the source's
 
     Alarm temp(source);
     const Alarm moved(std::move(temp));
     expectSameFields(moved);
-    EXPECT_EQ(moved.presetSection, "");
 }
 
 TEST_F(MsgTest, EqualityLooksAtTheIdentifyingFieldsOnly)

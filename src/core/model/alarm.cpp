@@ -54,9 +54,7 @@ std::string Utf8Left(const std::string& text, size_t n)
 
 Alarm::Alarm() : Alarm(-1, -1) {}
 
-Alarm::Alarm(int hour, int minute)
-    : time(hour, minute), lastRing(hour, minute), presetSection("MsgPresetting")
-{}
+Alarm::Alarm(int hour, int minute) : time(hour, minute), lastRing(hour, minute) {}
 
 Alarm newAlarm(const AlarmPresetting& presetting, const DateTime& now, TimeOfDay time)
 {
@@ -70,51 +68,6 @@ Alarm newAlarm(const AlarmPresetting& presetting, const DateTime& now, TimeOfDay
     msg.musicFile = presetting.musicFile;
     msg.runFile = presetting.runFile;
     return msg;
-}
-
-// One field list for copies and moves; presetSection belongs to the constructed object only.
-template <class Source> void Alarm::Transfer(Alarm& to, Source&& from)
-{
-    to.flags = from.flags;
-    to.snoozeMinutes = from.snoozeMinutes;
-    to.time = from.time;
-    to.lastRing = from.lastRing;
-    to.text = std::forward<Source>(from).text;
-    to.soundFile = std::forward<Source>(from).soundFile;
-    to.runFile = std::forward<Source>(from).runFile;
-    to.musicFile = std::forward<Source>(from).musicFile;
-    to.periodFlags = from.periodFlags;
-    to.date = from.date;
-    to.start = from.start;
-    to.end = from.end;
-    to.endType = from.endType;
-    to.interval = from.interval;
-    to.eventCount = from.eventCount;
-    to.monthDay = from.monthDay;
-}
-
-Alarm::Alarm(const Alarm& other)
-{
-    Transfer(*this, other);
-}
-
-Alarm& Alarm::operator=(const Alarm& other)
-{
-    if (this != &other)
-        Transfer(*this, other);
-    return *this;
-}
-
-Alarm::Alarm(Alarm&& other) noexcept
-{
-    Transfer(*this, std::move(other));
-}
-
-Alarm& Alarm::operator=(Alarm&& other) noexcept
-{
-    if (this != &other)
-        Transfer(*this, std::move(other));
-    return *this;
 }
 
 bool Alarm::operator==(const Alarm& other) const

@@ -66,18 +66,12 @@ public:
     int32_t interval = 1;
     int32_t eventCount = 1;
     int32_t monthDay = 1;
-    std::string presetSection; // not copied, not stored
 
     // A record of the values above, with the time as its alarm time and last ring; Alarm() has
     // no time (-1, -1). Constructing one reads no settings and no clock: newAlarm() makes the
     // record a user starts from.
     Alarm();
     Alarm(int hour, int minute);
-    Alarm(const Alarm& other);
-    Alarm& operator=(const Alarm& other);
-    Alarm(Alarm&& other) noexcept;
-    Alarm& operator=(Alarm&& other) noexcept;
-    ~Alarm() = default;
 
     // Equal in periodFlags, flags, time, the four texts and date; the store finds an
     // alarm again in its arrays by this.
@@ -98,9 +92,6 @@ public:
     // pass a CalendarDay.
     bool OccursOn(const DateTime& date) const;
     bool OccursOn(const CalendarDay& day) const;
-
-private:
-    template <class Source> static void Transfer(Alarm& to, Source&& from);
 };
 
 // A new alarm at the time (none by default): the presetting's actions, snooze, texts and sound;

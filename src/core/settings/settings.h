@@ -84,7 +84,6 @@ public:
     int showWeekCounter = 0;
     int showZodiacName = 0;
     int showDigitalCalendar = 0;
-    const std::string helpFile = "ChimeWarden.chm";
     const std::string section = "Options";
     const std::string skinsFolder = "Skins";
     std::string userSkinsFolder; // the user's skins, ahead of the program's; "" when unknown

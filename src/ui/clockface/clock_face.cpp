@@ -163,7 +163,6 @@ void ClockFace::LoadExtra()
     ReadSkinArgb(name, "SetNumsColor", m_setNumsColor);
     ReadSkinArgb(name, "ClockNumsColor", m_clockNumsColor);
     ReadSkinArgb(name, "DigCalendarTextColor", m_digCalendarTextColor);
-    ReadSkinArgb(name, "DigCalendarBkColor", m_digCalendarBkColor);
 
     for (Hand& hand : m_hands) {
         ReadSkinArgb(kHandsSection, hand.name + "LightColor", hand.light);

@@ -158,7 +158,6 @@ private:
     ArgbColor m_setNumsColor = MakeArgb(255, 0, 0, 255);
     ArgbColor m_clockNumsColor = MakeArgb(255, 230, 230, 80);
     ArgbColor m_digCalendarTextColor = MakeArgb(200, 0, 0, 100);
-    ArgbColor m_digCalendarBkColor = MakeArgb(50, 0, 0, 255); // read, not drawn
 
     std::array<Hand, 3> m_hands;
     int m_showClockDigits = 1;
