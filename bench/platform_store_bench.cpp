@@ -30,7 +30,7 @@ public:
         m_settings->WriteString("MsgPresetting", "sText", "Tea, then the post");
         m_settings->WriteString("MsgPresetting", "sSoundFile", "/usr/share/sounds/bell.wav");
         m_settings->WriteInt("Options", "nDialMode", 1);
-        m_options.emplace(m_locator, Settings::SkinsLookup::Skip);
+        m_options.emplace(m_locator, m_clock, Settings::SkinsLookup::Skip);
         m_options->dataFolder = (m_root / "alarms").string() + "/";
         SetOptions(&*m_options);
         std::vector<Alarm> three = {Alarm(7, 30), Alarm(12, 0), Alarm(18, 45)};
@@ -52,6 +52,7 @@ private:
     fs::path m_root;
     NoFolderLocator m_locator;
     std::optional<SettingsProfileStore> m_settings;
+    SystemClock m_clock;
     std::optional<Settings> m_options;
 };
 
@@ -59,7 +60,7 @@ void BM_ListAllAlarmsOf2000DayFiles(benchmark::State& state)
 {
     static DataFolderOf2000Days folder;
     for (auto _ : state) {
-        AlarmFileIndex collection;
+        AlarmFileIndex collection(folder.m_clock);
         collection.ScanFiles();
         collection.LoadAll();
         const std::vector<DatedAlarm> all = collection.AllAlarms();

@@ -56,16 +56,18 @@ public:
 private:
     fs::path m_folder;
     MemoryProfileStore m_profile;
+    SystemClock m_clock;
     NoFolderLocator m_locator;
-    Settings m_options{m_locator, Settings::SkinsLookup::Skip};
+    Settings m_options{m_locator, m_clock, Settings::SkinsLookup::Skip};
 };
 
 void AllTargetDateAlarms(benchmark::State& state)
 {
-    AlarmStore store;
+    const SystemClock clock;
+    AlarmStore store{clock};
     AlarmEditFlow editFlow{store};
     store.Init(nullptr);
-    AlarmFileIndex files;
+    AlarmFileIndex files{clock};
     size_t rows = 0;
     for (auto _ : state) {
         state.PauseTiming();
