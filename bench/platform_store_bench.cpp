@@ -2,6 +2,7 @@
 // the program does it (each file read makes a new record with the user's presetting).
 #include "core/model/alarm_file_index.h"
 #include "core/model/alarm_files.h"
+#include "core/model/clock.h"
 #include "core/settings/profile_store.h"
 #include "core/settings/settings.h"
 #include "platform/settings_profile_store.h"
@@ -47,6 +48,7 @@ public:
     }
 
     static constexpr int kFiles = 2000;
+    const Clock& TimeSource() const { return m_clock; }
 
 private:
     fs::path m_root;
@@ -60,7 +62,7 @@ void BM_ListAllAlarmsOf2000DayFiles(benchmark::State& state)
 {
     static DataFolderOf2000Days folder;
     for (auto _ : state) {
-        AlarmFileIndex collection(folder.m_clock);
+        AlarmFileIndex collection(folder.TimeSource());
         collection.ScanFiles();
         collection.LoadAll();
         const std::vector<DatedAlarm> all = collection.AllAlarms();

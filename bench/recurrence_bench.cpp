@@ -1,5 +1,6 @@
 // Occurrence test of 10,000 periodical alarms of mixed kinds for one date (one heartbeat's scan).
 #include "core/model/alarm.h"
+#include "core/model/clock.h"
 #include "core/model/recurrence.h"
 #include "core/settings/alarm_presetting.h"
 

@@ -1,6 +1,7 @@
 // Alarm files at scale: listing and marking 10,000 day files, reading them all, and a large save.
 #include "core/model/alarm_file_index.h"
 #include "core/model/alarm_files.h"
+#include "core/model/clock.h"
 #include "core/settings/alarm_presetting.h"
 #include "core/settings/settings.h"
 

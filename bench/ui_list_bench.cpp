@@ -4,6 +4,7 @@
 #include "core/model/alarm_file_index.h"
 #include "core/model/alarm_files.h"
 #include "core/model/alarm_store.h"
+#include "core/model/clock.h"
 #include "core/settings/profile_store.h"
 #include "core/settings/settings.h"
 #include "ui/dialogs/alarm_list_dialog.h"

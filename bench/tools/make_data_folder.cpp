@@ -5,6 +5,7 @@
 // TODAY_ALARMS alarms (three when not given). Every alarm is silent and lies late in the day, so
 // that nothing rings while the program is measured before 23:00.
 #include "core/model/alarm_files.h"
+#include "core/model/clock.h"
 #include "core/settings/alarm_presetting.h"
 #include "core/settings/settings.h"
 
