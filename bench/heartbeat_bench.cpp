@@ -50,7 +50,6 @@ public:
         m_folder = fs::temp_directory_path() / ("cw_heartbeat_bench_" + std::to_string(rd()));
         fs::create_directories(m_folder);
         SetProfileStore(&m_profile);
-        SetClock(&m_clock);
         m_options.dataFolder = m_folder.string() + "/";
         SetOptions(&m_options);
 
@@ -75,7 +74,6 @@ public:
     ~BusyDay()
     {
         SetOptions(nullptr);
-        SetClock(nullptr);
         SetProfileStore(nullptr);
         std::error_code ec;
         fs::remove_all(m_folder, ec);
@@ -84,11 +82,10 @@ public:
 
 private:
     // An alarm later today, after 06:00, spread over the rest of the day.
-    static Alarm Later(int i, const char* text, bool done)
+    Alarm Later(int i, const char* text, bool done) const
     {
         const int minute = 6 * 60 + 1 + i % (18 * 60 - 2);
-        Alarm alarm = newAlarm(currentAlarmPresetting(), DateTime::GetCurrentTime(),
-                               TimeOfDay(minute / 60, minute % 60));
+        Alarm alarm = newAlarm(currentAlarmPresetting(), m_clock.Now(), TimeOfDay(minute / 60, minute % 60));
         alarm.text = text;
         alarm.snoozeMinutes = 0;
         if (done)
@@ -100,13 +97,13 @@ private:
     MemoryProfileStore m_profile;
     FixedClock m_clock{DateTime(2024, 3, 13, 6, 0, 0)};
     NoFolderLocator m_locator;
-    Settings m_options{m_locator, Settings::SkinsLookup::Skip};
-    AlarmStore m_store;
+    Settings m_options{m_locator, m_clock, Settings::SkinsLookup::Skip};
+    AlarmStore m_store{m_clock};
     AlarmEditFlow m_editFlow{m_store};
     HeartbeatStoreAdapter m_heartbeatStore{m_store, m_editFlow};
     QuietHost m_host;
     NoWindows m_windows;
-    Heartbeat m_heartbeat{m_heartbeatStore, m_host, m_windows, ProcessActions()};
+    Heartbeat m_heartbeat{m_heartbeatStore, m_host, m_windows, ProcessActions(), m_clock};
 };
 
 // Nothing is due: every alarm is still ahead today, so the due list holds all of them.

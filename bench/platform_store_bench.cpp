@@ -2,6 +2,7 @@
 // the program does it (each file read makes a new record with the user's presetting).
 #include "core/model/alarm_file_index.h"
 #include "core/model/alarm_files.h"
+#include "core/model/clock.h"
 #include "core/settings/profile_store.h"
 #include "core/settings/settings.h"
 #include "platform/settings_profile_store.h"
@@ -30,7 +31,7 @@ public:
         m_settings->WriteString("MsgPresetting", "sText", "Tea, then the post");
         m_settings->WriteString("MsgPresetting", "sSoundFile", "/usr/share/sounds/bell.wav");
         m_settings->WriteInt("Options", "nDialMode", 1);
-        m_options.emplace(m_locator, Settings::SkinsLookup::Skip);
+        m_options.emplace(m_locator, m_clock, Settings::SkinsLookup::Skip);
         m_options->dataFolder = (m_root / "alarms").string() + "/";
         SetOptions(&*m_options);
         std::vector<Alarm> three = {Alarm(7, 30), Alarm(12, 0), Alarm(18, 45)};
@@ -47,11 +48,13 @@ public:
     }
 
     static constexpr int kFiles = 2000;
+    const Clock& TimeSource() const { return m_clock; }
 
 private:
     fs::path m_root;
     NoFolderLocator m_locator;
     std::optional<SettingsProfileStore> m_settings;
+    SystemClock m_clock;
     std::optional<Settings> m_options;
 };
 
@@ -59,7 +62,7 @@ void BM_ListAllAlarmsOf2000DayFiles(benchmark::State& state)
 {
     static DataFolderOf2000Days folder;
     for (auto _ : state) {
-        AlarmFileIndex collection;
+        AlarmFileIndex collection(folder.TimeSource());
         collection.ScanFiles();
         collection.LoadAll();
         const std::vector<DatedAlarm> all = collection.AllAlarms();

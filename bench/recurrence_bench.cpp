@@ -1,5 +1,6 @@
 // Occurrence test of 10,000 periodical alarms of mixed kinds for one date (one heartbeat's scan).
 #include "core/model/alarm.h"
+#include "core/model/clock.h"
 #include "core/model/recurrence.h"
 #include "core/settings/alarm_presetting.h"
 
@@ -14,8 +15,9 @@ std::vector<Alarm> MixedAlarms(int count)
     std::vector<Alarm> alarms;
     alarms.reserve(count);
     const DateTime start(2007, 1, 1, 0, 0, 1);
+    const DateTime now = SystemClock().Now();
     for (int i = 0; i < count; ++i) {
-        Alarm msg = newAlarm(currentAlarmPresetting(), DateTime::GetCurrentTime(), TimeOfDay(i % 24, i % 60));
+        Alarm msg = newAlarm(currentAlarmPresetting(), now, TimeOfDay(i % 24, i % 60));
         msg.start = start + TimeSpan(static_cast<double>(i % 400));
         msg.end = msg.start + TimeSpan(1825.0);
         msg.endType = i % 3;

@@ -1,6 +1,7 @@
 // Alarm files at scale: listing and marking 10,000 day files, reading them all, and a large save.
 #include "core/model/alarm_file_index.h"
 #include "core/model/alarm_files.h"
+#include "core/model/clock.h"
 #include "core/settings/alarm_presetting.h"
 #include "core/settings/settings.h"
 
@@ -42,16 +43,19 @@ public:
 
     static constexpr int kFiles = 10000;
 
-    static Alarm MakeAlarm(int h, int m, const char* text)
+    Alarm MakeAlarm(int h, int m, const char* text) const
     {
-        Alarm msg = newAlarm(currentAlarmPresetting(), DateTime::GetCurrentTime(), TimeOfDay(h, m));
+        Alarm msg = newAlarm(currentAlarmPresetting(), m_clock.Now(), TimeOfDay(h, m));
         msg.text = text;
         return msg;
     }
 
+    const Clock& TimeSource() const { return m_clock; }
+
 private:
+    SystemClock m_clock;
     NoFolderLocator m_locator;
-    Settings m_options{m_locator, Settings::SkinsLookup::Skip};
+    Settings m_options{m_locator, m_clock, Settings::SkinsLookup::Skip};
     fs::path m_folder;
 };
 
@@ -63,10 +67,10 @@ DataFolderOf10000Days& Folder()
 
 void BM_ScanFilesAndDayMask(benchmark::State& state)
 {
-    Folder();
+    const Clock& clock = Folder().TimeSource();
     const DateTime march(2007, 3, 9, 0, 0, 0);
     for (auto _ : state) {
-        AlarmFileIndex collection;
+        AlarmFileIndex collection(clock);
         collection.ScanFiles();
         benchmark::DoNotOptimize(collection.DayMask(march));
     }
@@ -76,8 +80,7 @@ BENCHMARK(BM_ScanFilesAndDayMask)->Unit(benchmark::kMillisecond);
 
 void BM_DayMaskOnly(benchmark::State& state)
 {
-    Folder();
-    AlarmFileIndex collection;
+    AlarmFileIndex collection(Folder().TimeSource());
     collection.ScanFiles();
     const DateTime march(2007, 3, 9, 0, 0, 0);
     for (auto _ : state)
@@ -87,8 +90,7 @@ BENCHMARK(BM_DayMaskOnly)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadAll(benchmark::State& state)
 {
-    Folder();
-    AlarmFileIndex collection;
+    AlarmFileIndex collection(Folder().TimeSource());
     collection.ScanFiles();
     for (auto _ : state) {
         collection.LoadAll();
@@ -103,12 +105,11 @@ void BM_SaveAndLoad1000Alarms(benchmark::State& state)
     const std::string path = Folder().Folder().string() + "/BA_1999_12_31.alm";
     std::vector<Alarm> alarms;
     for (int i = 0; i < 1000; ++i)
-        alarms.push_back(
-            DataFolderOf10000Days::MakeAlarm(i / 60 % 24, i % 60, "An alarm with an ordinary message"));
+        alarms.push_back(Folder().MakeAlarm(i / 60 % 24, i % 60, "An alarm with an ordinary message"));
     std::vector<Alarm> read;
     for (auto _ : state) {
         AlarmFiles::SaveFile(alarms, path);
-        AlarmFiles::LoadFile(read, path);
+        AlarmFiles::LoadFile(read, path, Folder().TimeSource().Now());
         benchmark::DoNotOptimize(read.data());
     }
     state.counters["bytes"] = static_cast<double>(fs::file_size(path));

@@ -21,8 +21,7 @@ struct Face
     Face()
     {
         for (int i = 0; i < 20; ++i) {
-            Alarm msg =
-                newAlarm(currentAlarmPresetting(), DateTime::GetCurrentTime(), TimeOfDay(i, i * 3 % 60));
+            Alarm msg = newAlarm(currentAlarmPresetting(), clock.Now(), TimeOfDay(i, i * 3 % 60));
             msg.text = "Alarm";
             if (i % 4 == 1)
                 msg.periodFlags = PeriodFlag::Daily;
@@ -30,7 +29,8 @@ struct Face
         }
         window.LoadAllGeometry();
     }
-    MainWindow window{ProcessActions()};
+    FixedClock clock{DateTime(2024, 3, 13, 10, 0, 0)};
+    MainWindow window{ProcessActions(), clock};
     ClockFace* scale = window.Scale();
 };
 
@@ -60,8 +60,7 @@ void SecondPaint(benchmark::State& state)
     ClockFace& scale = *g_face->scale;
     scale.SetMode(2);
     g_face->window.show();
-    FixedClock clock(DateTime(2024, 3, 13, 10, 0, 0));
-    ScopedClock use(clock);
+    FixedClock& clock = g_face->clock;
     QCoreApplication::processEvents();
     for (auto _ : state) {
         clock.Advance(1);

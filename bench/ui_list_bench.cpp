@@ -4,6 +4,7 @@
 #include "core/model/alarm_file_index.h"
 #include "core/model/alarm_files.h"
 #include "core/model/alarm_store.h"
+#include "core/model/clock.h"
 #include "core/settings/profile_store.h"
 #include "core/settings/settings.h"
 #include "ui/dialogs/alarm_list_dialog.h"
@@ -56,16 +57,18 @@ public:
 private:
     fs::path m_folder;
     MemoryProfileStore m_profile;
+    SystemClock m_clock;
     NoFolderLocator m_locator;
-    Settings m_options{m_locator, Settings::SkinsLookup::Skip};
+    Settings m_options{m_locator, m_clock, Settings::SkinsLookup::Skip};
 };
 
 void AllTargetDateAlarms(benchmark::State& state)
 {
-    AlarmStore store;
+    const SystemClock clock;
+    AlarmStore store{clock};
     AlarmEditFlow editFlow{store};
     store.Init(nullptr);
-    AlarmFileIndex files;
+    AlarmFileIndex files{clock};
     size_t rows = 0;
     for (auto _ : state) {
         state.PauseTiming();

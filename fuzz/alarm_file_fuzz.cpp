@@ -51,18 +51,17 @@ void UseRecord(const Alarm& msg)
 // The records as today's alarms and as periodical ones, through a few ticks at noon.
 void Tick(const std::vector<Alarm>& msgs)
 {
-    static JumpingClock clock;
-    SetClock(&clock);
+    JumpingClock clock;
     clock.SetDate(2024, 2, 29, 12, 0, 0);
     EventLog log;
-    MemoryAlarmStore store(log);
+    MemoryAlarmStore store(log, clock);
     store.SetToday(msgs);
     store.SetPeriodicals(msgs);
     RecordingHost host(log);
     ScriptedWindows windows(log, clock);
     windows.reply = {MessageChoice::Continue, 5, 30};
     RecordingActions actions(log);
-    Heartbeat heartbeat(store, host, windows, actions.actions);
+    Heartbeat heartbeat(store, host, windows, actions.actions, clock);
     for (int i = 0; i < 3; ++i) {
         heartbeat.Tick();
         clock.Advance(400);
@@ -73,8 +72,7 @@ void Tick(const std::vector<Alarm>& msgs)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static FixedClock clock(DateTime(2024, 3, 13, 10, 0, 0));
-    SetClock(&clock);
+    static const FixedClock clock(DateTime(2024, 3, 13, 10, 0, 0));
 
     // Fields an older file lacks are those of a new alarm made today, as in the program.
     const Alarm model = newAlarm(AlarmPresetting{}, clock.Now());
@@ -82,7 +80,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const Alarm& msg : msgs)
         UseRecord(msg);
     Tick(msgs);
-    SetClock(&clock);
 
     MemorySink sink;
     FUZZ_CHECK(WriteAlarmFile(sink, msgs, 5, 0));

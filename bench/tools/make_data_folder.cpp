@@ -5,6 +5,7 @@
 // TODAY_ALARMS alarms (three when not given). Every alarm is silent and lies late in the day, so
 // that nothing rings while the program is measured before 23:00.
 #include "core/model/alarm_files.h"
+#include "core/model/clock.h"
 #include "core/settings/alarm_presetting.h"
 #include "core/settings/settings.h"
 
@@ -16,7 +17,7 @@
 namespace {
 Alarm MakeAlarm(int minuteOfDay, const std::string& text)
 {
-    Alarm msg = newAlarm(currentAlarmPresetting(), DateTime::GetCurrentTime(),
+    Alarm msg = newAlarm(currentAlarmPresetting(), SystemClock().Now(),
                          TimeOfDay(minuteOfDay / 60, minuteOfDay % 60));
     msg.text = text;
     msg.flags = AlarmFlag::ShowMessage;
@@ -43,7 +44,7 @@ int main(int argc, char** argv)
     const int periodicals = std::atoi(argv[3]);
     const int todayAlarms = argc == 5 ? std::atoi(argv[4]) : 3;
 
-    const DateTime today = DateTime::GetCurrentTime().AtTime(0, 0, 0);
+    const DateTime today = SystemClock().Now().AtTime(0, 0, 0);
     const DateTime first = today - TimeSpan(dayFiles - 2, 0, 0, 0);
     for (int d = 0; d < dayFiles; ++d) {
         const DateTime date = first + TimeSpan(d, 0, 0, 0);

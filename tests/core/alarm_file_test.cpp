@@ -139,7 +139,7 @@ TEST(AlarmFile, SavesExactlyTheGoldenBytesAndReadsThemBack)
     EXPECT_EQ(ReadBytes(path), golden);
 
     std::vector<Alarm> read;
-    AlarmFiles::LoadFile(read, path);
+    AlarmFiles::LoadFile(read, path, env.clock.Now());
     const auto expected = GoldenRecords();
     ASSERT_EQ(read.size(), expected.size());
     for (size_t i = 0; i < read.size(); ++i)
@@ -283,7 +283,7 @@ TEST(AlarmFile, OlderVersionsKeepTheDefaultsOfTheFieldsTheyLack)
         const std::string path = env.Path("BA_2024_03_13.alm");
         WriteBytes(path, b.b);
         std::vector<Alarm> msgs;
-        AlarmFiles::LoadFile(msgs, path);
+        AlarmFiles::LoadFile(msgs, path, env.clock.Now());
         ASSERT_EQ(msgs.size(), 1u);
         const Alarm& m = msgs[0];
         // ...which the decoder only takes from the model it is given.
@@ -411,7 +411,7 @@ TEST(AlarmFile, EmptyListDeletesTheFileAndMissingFilesReadEmpty)
     EXPECT_TRUE(AlarmFiles::SaveFile({}, path)); // already gone: no error
 
     std::vector<Alarm> msgs = GoldenRecords();
-    AlarmFiles::LoadFile(msgs, path);
+    AlarmFiles::LoadFile(msgs, path, env.clock.Now());
     EXPECT_TRUE(msgs.empty());
 }
 

@@ -97,8 +97,8 @@ class ListRowsTest : public ::testing::Test
 protected:
     // Wednesday 13 March 2024, 10:00.
     StoreTestEnv env;
-    AlarmStore store;
-    AlarmFileIndex collection;
+    AlarmStore store{env.clock};
+    AlarmFileIndex collection{env.clock};
     AlarmListRows rows;
 
     void SetUp() override { store.Init(nullptr); }

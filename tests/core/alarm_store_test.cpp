@@ -62,7 +62,7 @@ protected:
     StoreTestEnv env;
     FakeView view;
     FakeEditor editor;
-    AlarmStore store;
+    AlarmStore store{env.clock};
     AlarmEditFlow flow{store, &editor, [this] { ++view.filed; }};
 
     void Put(const std::string& name, const std::vector<Alarm>& msgs)
@@ -72,7 +72,7 @@ protected:
     std::vector<Alarm> Read(const std::string& name)
     {
         std::vector<Alarm> msgs;
-        AlarmFiles::LoadFile(msgs, env.Path(name));
+        AlarmFiles::LoadFile(msgs, env.Path(name), env.clock.Now());
         return msgs;
     }
     bool Exists(const std::string& name) { return std::filesystem::exists(env.Path(name)); }

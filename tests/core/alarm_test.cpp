@@ -24,8 +24,8 @@ class MsgTest : public ::testing::Test
 {
 protected:
     MsgTest()
-        : m_clock(DateTime(2007, 3, 9, 15, 30, 42)), m_scopedClock(m_clock),
-          m_options(m_locator, Settings::SkinsLookup::Skip)
+        : m_clock(DateTime(2007, 3, 9, 15, 30, 42)),
+          m_options(m_locator, m_clock, Settings::SkinsLookup::Skip)
     {
         SetProfileStore(&m_store);
         SetOptions(&m_options);
@@ -40,7 +40,6 @@ protected:
     Alarm New(TimeOfDay time = {}) const { return newAlarm(currentAlarmPresetting(), m_clock.Now(), time); }
 
     FixedClock m_clock;
-    ScopedClock m_scopedClock;
     MemoryProfileStore m_store;
     MediaOnlyLocator m_locator;
     Settings m_options;

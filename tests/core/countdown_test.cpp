@@ -52,8 +52,7 @@ protected:
     }
 
     JumpingClock clock;
-    ScopedClock scoped{clock};
-    Countdown countdown;
+    Countdown countdown{clock};
 };
 
 TEST_F(CountdownTest, DragIsHeldOnTheTrack)
@@ -87,11 +86,13 @@ TEST_F(CountdownTest, TrackEndStartsTwoHours)
 TEST_F(CountdownTest, TickWithinHalfASecondOfTheStartShowsTheFullTime)
 {
     FixedClock fine(DateTime(2024, 5, 14, 9, 0, 0));
-    ScopedClock scopedFine(fine);
-    ASSERT_TRUE(DragBy(1000));
+    Countdown fineCountdown(fine);
+    fineCountdown.BeginDrag(kStart + 5);
+    fineCountdown.DragTo(kStart + 1005);
+    ASSERT_TRUE(fineCountdown.Release());
     fine.Set(fine.Now() + TimeSpan(0.4 / 86400.0));
-    countdown.Tick();
-    EXPECT_EQ(countdown.Digits(), "02:00:00");
+    fineCountdown.Tick();
+    EXPECT_EQ(fineCountdown.Digits(), "02:00:00");
 }
 
 TEST_F(CountdownTest, DigitsAndPointerWhileRunning)
@@ -153,7 +154,7 @@ TEST_F(CountdownTest, EndsOnceWithThePointerAtZeroAndTheMessage)
     EXPECT_FALSE(countdown.Running());
     EXPECT_EQ(countdown.PointerX(), kStart);
     EXPECT_EQ(countdown.Digits(), "00:00");
-    EXPECT_EQ(countdown.ExpiryMessage(ProcessClock().Now()), "5 minutes \nis passed at 14:07");
+    EXPECT_EQ(countdown.ExpiryMessage(clock.Now()), "5 minutes \nis passed at 14:07");
     EXPECT_FALSE(TickAfter(1));
 }
 

@@ -126,11 +126,11 @@ private:
 };
 
 // An alarm store whose "files" are copies held in memory, one per date as on disk: today's
-// alarms are read from the file of the date they are read on and written back to that file.
+// alarms are read from the file of the clock's date they are read on and written back to that file.
 class MemoryAlarmStore : public HeartbeatStore
 {
 public:
-    explicit MemoryAlarmStore(EventLog& log) : m_log(log) {}
+    MemoryAlarmStore(EventLog& log, const Clock& clock) : m_log(log), m_clock(clock) {}
 
     const std::vector<Alarm>& TodayAlarms() const override { return today; }
     const std::vector<Alarm>& Periodicals() const override { return periodicals; }
@@ -147,7 +147,7 @@ public:
     }
     void LoadTodayAlarms() override
     {
-        m_todayDate = DateOf(DateTime::GetCurrentTime());
+        m_todayDate = DateOf(m_clock.Now());
         today = dayFiles[m_todayDate];
     }
     void LoadDateAlarms() override {}
@@ -170,12 +170,13 @@ public:
     }
     void SetPeriodicals(std::vector<Alarm> alarms) { periodicals = periodicalFile = std::move(alarms); }
     // The file of the current date.
-    std::vector<Alarm>& TodayFile() { return dayFiles[DateOf(DateTime::GetCurrentTime())]; }
+    std::vector<Alarm>& TodayFile() { return dayFiles[DateOf(m_clock.Now())]; }
     static std::string DateOf(const DateTime& t) { return t.Format().substr(0, 10); }
 
     std::vector<Alarm> today, periodicals, periodicalFile;
     std::map<std::string, std::vector<Alarm>> dayFiles; // by DateOf
 private:
     EventLog& m_log;
+    const Clock& m_clock;
     std::string m_todayDate;
 };

@@ -26,12 +26,11 @@ TEST(FuzzRegressions, KeptAlarmFilesGoThroughTheStoreAndTheHeartbeat)
         StoreTestEnv env(DateTime(2024, 3, 13, 12, 0, 0));
         JumpingClock clock;
         clock.SetDate(2024, 3, 13, 12, 0, 0);
-        SetClock(&clock);
         const std::vector<uint8_t> bytes = ReadBytes(entry.path().string());
         WriteBytes(env.Path("BA_2024_03_13.alm"), bytes);
         WriteBytes(env.Path(AlarmFiles::kPeriodicalFileName), bytes);
 
-        AlarmStore store;
+        AlarmStore store(clock);
         store.Init(nullptr);
         EXPECT_EQ(store.TodayAlarms().size(), ReadAlarmFile(bytes, Alarm()).size()) << entry.path();
         store.FindDateAlarmNear(12, 0);
@@ -44,7 +43,7 @@ TEST(FuzzRegressions, KeptAlarmFilesGoThroughTheStoreAndTheHeartbeat)
         RecordingHost host(log);
         ScriptedWindows windows(log, clock);
         RecordingActions actions(log);
-        Heartbeat heartbeat(heartbeatStore, host, windows, actions.actions);
+        Heartbeat heartbeat(heartbeatStore, host, windows, actions.actions, clock);
         for (int i = 0; i < 3; ++i, clock.Advance(300))
             heartbeat.Tick();
         EXPECT_EQ(BusyFlag(), 0);

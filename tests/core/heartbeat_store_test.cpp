@@ -30,7 +30,7 @@ protected:
     std::vector<Alarm> FileOf(const std::string& name) const
     {
         std::vector<Alarm> alarms;
-        AlarmFiles::LoadFile(alarms, env.Path(name));
+        AlarmFiles::LoadFile(alarms, env.Path(name), clock.Now());
         return alarms;
     }
     void RunTo(int y, int mo, int d, int h, int m, int s)
@@ -44,15 +44,14 @@ protected:
 
     StoreTestEnv env;
     JumpingClock clock;
-    ScopedClock scopedClock{clock};
     EventLog log;
     RecordingActions actions{log};
     ScriptedWindows windows{log, clock};
     RecordingHost host{log};
-    AlarmStore store;
+    AlarmStore store{clock};
     AlarmEditFlow editFlow{store};
     HeartbeatStoreAdapter heartbeatStore{store, editFlow};
-    Heartbeat heartbeat{heartbeatStore, host, windows, actions.actions};
+    Heartbeat heartbeat{heartbeatStore, host, windows, actions.actions, clock};
 };
 
 TEST_F(HeartbeatOnStoreTest, MidnightClearsThePeriodicalDoneBitsOnceAndARestartKeepsThem)
@@ -72,7 +71,7 @@ TEST_F(HeartbeatOnStoreTest, MidnightClearsThePeriodicalDoneBitsOnceAndARestartK
     EXPECT_EQ(log, (EventLog{"message 08:00", "stop"}));
     EXPECT_TRUE(FileOf("Templates.alm").at(0).IsDone());
 
-    AlarmStore restarted;
+    AlarmStore restarted(clock);
     restarted.Init(nullptr);
     EXPECT_TRUE(restarted.Periodicals().at(0).IsDone());
     EXPECT_TRUE(FileOf("Templates.alm").at(0).IsDone());

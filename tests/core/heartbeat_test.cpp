@@ -64,13 +64,12 @@ protected:
     }
 
     JumpingClock clock;
-    ScopedClock scopedClock{clock};
     EventLog log;
     RecordingActions actions{log};
     ScriptedWindows windows{log, clock};
     RecordingHost host{log};
-    MemoryAlarmStore store{log};
-    Heartbeat heartbeat{store, host, windows, actions.actions};
+    MemoryAlarmStore store{log, clock};
+    Heartbeat heartbeat{store, host, windows, actions.actions, clock};
 };
 
 struct OverdueCase

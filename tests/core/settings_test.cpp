@@ -83,7 +83,7 @@ public:
 class OptionsTest : public ::testing::Test
 {
 protected:
-    OptionsTest() : m_clock(DateTime(2007, 3, 9, 10, 0, 0)), m_scopedClock(m_clock)
+    OptionsTest() : m_clock(DateTime(2007, 3, 9, 10, 0, 0))
     {
         m_locator.documents = (m_cwd.Path() / "home" / "Documents").string();
         m_locator.music = "/home/u/Music";
@@ -104,7 +104,6 @@ protected:
 
     ScopedWorkingFolder m_cwd;
     FixedClock m_clock;
-    ScopedClock m_scopedClock;
     MemoryProfileStore m_store;
     FakeLocator m_locator;
 };
@@ -125,7 +124,7 @@ std::string* Text(Settings& options, const StoredKey& key)
 
 TEST_F(OptionsTest, EmptyStoreGivesTheDefaults)
 {
-    Settings options(m_locator);
+    Settings options(m_locator, m_clock);
     options.Load();
     for (const StoredKey& k : Settings::storedKeys()) {
         if (const int* number = Number(options, k)) {
@@ -149,7 +148,7 @@ TEST_F(OptionsTest, WithoutDocumentsFolderTheDataFolderIsRelative)
 {
     m_locator.documents.clear();
     m_locator.media.clear();
-    const Settings options(m_locator);
+    const Settings options(m_locator, m_clock);
     EXPECT_EQ(options.dataFolder, "./data/");
     EXPECT_FALSE(fs::exists(m_cwd.Path() / "data"));
     EXPECT_EQ(options.defaultAlarmSound, "tada.wav"); // never "/tada.wav" at the file-system root
@@ -194,7 +193,7 @@ TEST_F(OptionsTest, SkinsOfBothFoldersAreListedOnceAndNothingIsCreated)
         m_locator.documents.clear();
         c.prepare();
         const auto before = Listing(cwd.Path());
-        const Settings options(m_locator);
+        const Settings options(m_locator, m_clock);
         ASSERT_EQ(options.skins.size(), c.users.size() + c.programs.size());
         const auto split = options.skins.begin() + static_cast<std::ptrdiff_t>(c.users.size());
         EXPECT_EQ(Sorted({options.skins.begin(), split}), c.users);
@@ -210,7 +209,7 @@ TEST_F(OptionsTest, TheUsersCopyOfASkinWins)
     fs::create_directories("Skins/Toaster");
     fs::create_directories("Skins/Blue");
     fs::create_directories("user/Skins/Blue");
-    Settings options(m_locator);
+    Settings options(m_locator, m_clock);
     EXPECT_EQ(options.SkinGeometryFile(), "Skins/Toaster/Toaster.ini");
     options.SetCurrentSkin("Blue");
     EXPECT_EQ(options.SkinGeometryFile(), m_locator.userSkins + "/Blue/Blue.ini");
@@ -225,7 +224,7 @@ TEST_F(OptionsTest, AReadOnlySkinIsCopiedToTheUsersFolderBeforeItIsWritten)
     std::ofstream("Skins/Toaster/Main.bmp") << "picture";
     std::ofstream("Skins/Toaster/sub/extra.cur") << "cursor";
     fs::create_directories("Skins/Blue");
-    Settings options(m_locator);
+    Settings options(m_locator, m_clock);
 
     // A skin the user may write is written where it is.
     EXPECT_TRUE(options.PrepareSkinForWriting());
@@ -242,7 +241,7 @@ TEST_F(OptionsTest, AReadOnlySkinIsCopiedToTheUsersFolderBeforeItIsWritten)
     EXPECT_FALSE(fs::exists("user/Skins/Blue")); // only the skin in use
 
     // From then on the copy is used, also after a restart.
-    const Settings restarted(m_locator);
+    const Settings restarted(m_locator, m_clock);
     EXPECT_EQ(restarted.SkinGeometryFile(), m_locator.userSkins + "/Toaster/Toaster.ini");
 }
 
@@ -251,11 +250,11 @@ TEST_F(OptionsTest, AReadOnlySkinWithoutAUserFolderCannotBeWritten)
     fs::create_directories("Skins/Toaster");
     std::ofstream("Skins/Toaster/Toaster.ini") << "[Main]\n";
     m_locator.readOnly = {"Skins/Toaster/"};
-    Settings options(m_locator);
+    Settings options(m_locator, m_clock);
     EXPECT_FALSE(options.PrepareSkinForWriting()); // no user folder known
     m_locator.userSkins = (m_cwd.Path() / "user" / "Skins").string();
     std::ofstream("user") << "a file in the way";
-    Settings blocked(m_locator);
+    Settings blocked(m_locator, m_clock);
     EXPECT_FALSE(blocked.PrepareSkinForWriting());
     EXPECT_EQ(blocked.SkinFolder(), "Skins/Toaster/");
 }
@@ -263,14 +262,14 @@ TEST_F(OptionsTest, AReadOnlySkinWithoutAUserFolderCannotBeWritten)
 TEST_F(OptionsTest, SkippingTheSkinsLookupTouchesNoFolder)
 {
     m_locator.documents.clear();
-    const Settings options(m_locator, Settings::SkinsLookup::Skip);
+    const Settings options(m_locator, m_clock, Settings::SkinsLookup::Skip);
     EXPECT_TRUE(fs::is_empty(m_cwd.Path()));
 }
 
 TEST_F(OptionsTest, ListSkinsRefillsTheList)
 {
     fs::create_directories("Skins/Toaster");
-    Settings options(m_locator);
+    Settings options(m_locator, m_clock);
     fs::remove("Skins/Toaster");
     fs::create_directories("Skins/Night");
     options.ListSkins();
@@ -293,7 +292,7 @@ TEST_F(OptionsTest, TheStoredKeysKeepTheirNames)
 TEST_F(OptionsTest, LoadReadsEveryKey)
 {
     const auto keys = Settings::storedKeys();
-    Settings written(m_locator);
+    Settings written(m_locator, m_clock);
     for (size_t i = 0; i < keys.size(); ++i) {
         if (Number(written, keys[i]))
             m_store.WriteInt("Options", keys[i].name, 100 + static_cast<int>(i));
@@ -302,7 +301,7 @@ TEST_F(OptionsTest, LoadReadsEveryKey)
     }
     m_store.WriteString("Options", "StartingDate", "01/01/2001"); // read on a new day only
 
-    Settings options(m_locator);
+    Settings options(m_locator, m_clock);
     options.Load();
     for (size_t i = 0; i < keys.size(); ++i) {
         if (const int* number = Number(options, keys[i]))
@@ -318,7 +317,7 @@ TEST_F(OptionsTest, EmptyStoredSoundsKeepTheBuiltInOnes)
     m_store.WriteString("Options", "sDefaultAlarmSound", "");
     m_store.WriteString("Options", "sTimerSound", "");
     m_store.WriteString("Options", "sCurSking", "");
-    Settings options(m_locator);
+    Settings options(m_locator, m_clock);
     options.Load();
     EXPECT_EQ(options.defaultAlarmSound, "/opt/cw/Media/tada.wav");
     EXPECT_EQ(options.timerSound, "/opt/cw/Media/ringin.wav");
@@ -328,7 +327,7 @@ TEST_F(OptionsTest, EmptyStoredSoundsKeepTheBuiltInOnes)
 TEST_F(OptionsTest, SavedOptionsAreInEffectAfterARestart)
 {
     const auto keys = Settings::storedKeys();
-    Settings confirmed(m_locator);
+    Settings confirmed(m_locator, m_clock);
     for (size_t i = 0; i < keys.size(); ++i) {
         if (int* number = Number(confirmed, keys[i]))
             *number = 200 + static_cast<int>(i);
@@ -344,7 +343,7 @@ TEST_F(OptionsTest, SavedOptionsAreInEffectAfterARestart)
     }
     EXPECT_FALSE(m_store.Raw("Options", "StartingDate").has_value());
 
-    Settings restarted(m_locator);
+    Settings restarted(m_locator, m_clock);
     restarted.Load();
     for (const StoredKey& k : keys) {
         if (const int* number = Number(restarted, k))
@@ -358,7 +357,7 @@ TEST_F(OptionsTest, SaveReportsAStoreThatCannotBeWritten)
 {
     FailingStore failing;
     SetProfileStore(&failing);
-    const Settings options(m_locator);
+    const Settings options(m_locator, m_clock);
     EXPECT_FALSE(options.Save());
     EXPECT_EQ(failing.Raw("Options", "sCurSking"), "Toaster"); // the other keys are still written
 }
@@ -392,7 +391,7 @@ TEST(MonthDayYear, ParsesMonthFirstOnly)
 
 TEST_F(OptionsTest, StartingDateIsReadAndWrittenMonthFirst)
 {
-    Settings options(m_locator);
+    Settings options(m_locator, m_clock);
     options.ReadStartingDate();
     EXPECT_EQ(options.startingDate, DateTime(2007, 3, 8, 0, 0, 0)); // absent: the current value's date
 
@@ -410,7 +409,7 @@ TEST_F(OptionsTest, StartingDateIsReadAndWrittenMonthFirst)
 
 TEST_F(OptionsTest, MediaStartFolderFollowsItsRule)
 {
-    const Settings options(m_locator);
+    const Settings options(m_locator, m_clock);
     const std::pair<int, std::string> rules[] = {
         {0, ""}, {1, "/opt/cw/Media"}, {2, "/home/u/Music"}, {3, ""}, {-1, ""},
     };
@@ -427,7 +426,7 @@ TEST_F(OptionsTest, ProcessRecordBeforeInstallationTouchesNoFolder)
     EXPECT_EQ(ProcessSettings().defaultAlarmSound, "tada.wav");
     EXPECT_FALSE(fs::exists(m_cwd.Path() / "Skins"));
 
-    Settings installed(m_locator);
+    Settings installed(m_locator, m_clock);
     SetOptions(&installed);
     EXPECT_EQ(&ProcessSettings(), &installed);
 }

@@ -233,10 +233,11 @@ public:
 // The program as a process: its store and heartbeat, built at start like the main window's.
 struct Program
 {
-    Program(FiringWindows& windows, AlarmActions& actions) : heartbeatStore(store, editFlow)
+    Program(FiringWindows& windows, AlarmActions& actions, const Clock& clock)
+        : store(clock), heartbeatStore(store, editFlow)
     {
         store.Init(nullptr);
-        heartbeat = std::make_unique<Heartbeat>(heartbeatStore, host, windows, actions);
+        heartbeat = std::make_unique<Heartbeat>(heartbeatStore, host, windows, actions, clock);
     }
     AlarmStore store;
     AlarmEditFlow editFlow{store};
@@ -380,7 +381,6 @@ TEST_F(SimulatedMonth, EveryOccurrenceRingsOnceOrIsOverdueAndTheFilesHoldTheDone
 {
     StoreTestEnv env(At(first, 6, 0));
     JumpingClock clock;
-    SetClock(&clock);
     env.profile.WriteString("Options", "StartingDate", "02/09/2024");
 
     const std::vector<Plan> plans = MakeAlarms();
@@ -405,7 +405,7 @@ TEST_F(SimulatedMonth, EveryOccurrenceRingsOnceOrIsOverdueAndTheFilesHoldTheDone
         clock.Advance(static_cast<int>(span.from % 86400));
         if (span.newProcess) {
             program.reset(); // the old process ends before the new one reads the files
-            program = std::make_unique<Program>(user, log.actions);
+            program = std::make_unique<Program>(user, log.actions, clock);
         }
         // The real timer ticks every second; between alarms a tick every 20 seconds sees the
         // same, except just after a start, where a backlog is handled one alarm per tick.
@@ -460,7 +460,7 @@ TEST_F(SimulatedMonth, EveryOccurrenceRingsOnceOrIsOverdueAndTheFilesHoldTheDone
     // one that came too late stays in the record, passed over.
     for (const auto& [day, msgs] : dayFiles) {
         std::vector<Alarm> stored;
-        AlarmFiles::LoadFile(stored, env.Path(AlarmFiles::FileName(At(day))));
+        AlarmFiles::LoadFile(stored, env.Path(AlarmFiles::FileName(At(day))), clock.Now());
         ASSERT_EQ(stored.size(), msgs.size());
         for (const Alarm& msg : stored) {
             const int id = std::stoi(msg.text.substr(1));
@@ -471,7 +471,7 @@ TEST_F(SimulatedMonth, EveryOccurrenceRingsOnceOrIsOverdueAndTheFilesHoldTheDone
         }
     }
     std::vector<Alarm> stored;
-    AlarmFiles::LoadFile(stored, env.Path(AlarmFiles::kPeriodicalFileName));
+    AlarmFiles::LoadFile(stored, env.Path(AlarmFiles::kPeriodicalFileName), clock.Now());
     ASSERT_EQ(stored.size(), periodicals.size());
     for (const Alarm& msg : stored) {
         const Plan& plan = plans.at(static_cast<size_t>(std::stoi(msg.text.substr(1))));
@@ -488,7 +488,6 @@ TEST_F(SimulatedMonth, PeriodicalsMadeWeeksEarlierRingOnTheDayTheyAreEdited)
 {
     StoreTestEnv env(At(first, 6, 0));
     JumpingClock clock;
-    SetClock(&clock);
     env.profile.WriteString("Options", "StartingDate", "02/09/2024");
 
     struct Editor : AlarmEditor
@@ -521,11 +520,11 @@ TEST_F(SimulatedMonth, PeriodicalsMadeWeeksEarlierRingOnTheDayTheyAreEdited)
     User user(clock, noSnooze);
     NullHost host;
     clock.SetDate(2024, 2, 10, 6, 0, 0);
-    AlarmStore store;
+    AlarmStore store(clock);
     store.Init(nullptr);
     AlarmEditFlow editFlow(store, &editor);
     HeartbeatStoreAdapter heartbeatStore(store, editFlow);
-    Heartbeat heartbeat(heartbeatStore, host, user, log.actions);
+    Heartbeat heartbeat(heartbeatStore, host, user, log.actions, clock);
 
     bool edited = false;
     while (SecondsOf(clock.Now(), first) < days * 86400L) {
@@ -560,7 +559,7 @@ TEST_F(SimulatedMonth, PeriodicalsMadeWeeksEarlierRingOnTheDayTheyAreEdited)
     expectRings(early, 7);
 
     std::vector<Alarm> stored;
-    AlarmFiles::LoadFile(stored, env.Path(AlarmFiles::kPeriodicalFileName));
+    AlarmFiles::LoadFile(stored, env.Path(AlarmFiles::kPeriodicalFileName), clock.Now());
     ASSERT_EQ(stored.size(), 3u);
     for (const Alarm& msg : stored) {
         const Plan& plan = msg.text == moved.Text() ? moved : msg.text == workdays.Text() ? workdays : early;
@@ -620,15 +619,14 @@ protected:
     std::vector<Alarm> File(long day) const
     {
         std::vector<Alarm> msgs;
-        AlarmFiles::LoadFile(msgs, env.Path(AlarmFiles::FileName(At(day))));
+        AlarmFiles::LoadFile(msgs, env.Path(AlarmFiles::FileName(At(day))), clock.Now());
         return msgs;
     }
     void Start(int h, int m)
     {
         clock.SetDate(2024, 2, 10, h, m, 0);
-        SetClock(&clock);
         env.profile.WriteString("Options", "StartingDate", "02/10/2024");
-        program = std::make_unique<Program>(user, rings.actions);
+        program = std::make_unique<Program>(user, rings.actions, clock);
         user.heartbeat = program->heartbeat.get();
     }
 

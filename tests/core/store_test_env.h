@@ -23,15 +23,13 @@ public:
         folder = std::filesystem::temp_directory_path() / name;
         std::filesystem::create_directories(folder);
         SetProfileStore(&profile);
-        SetClock(&clock);
-        options.emplace(locator, Settings::SkinsLookup::Skip);
+        options.emplace(locator, clock, Settings::SkinsLookup::Skip);
         options->dataFolder = folder.string() + "/";
         SetOptions(&*options);
     }
     ~StoreTestEnv()
     {
         SetOptions(nullptr);
-        SetClock(nullptr);
         SetProfileStore(nullptr);
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);

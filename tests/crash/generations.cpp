@@ -29,8 +29,9 @@ std::string Padding(int g, int i)
 std::vector<Alarm> AlarmGeneration(int g)
 {
     std::vector<Alarm> msgs;
+    const DateTime now = SystemClock().Now();
     for (int i = 0; i < g % 25; ++i) {
-        Alarm msg = newAlarm(currentAlarmPresetting(), DateTime::GetCurrentTime(), TimeOfDay(g % 24, i % 60));
+        Alarm msg = newAlarm(currentAlarmPresetting(), now, TimeOfDay(g % 24, i % 60));
         msg.text = "generation " + std::to_string(g) + " record " + std::to_string(i) + Padding(g, i);
         msg.interval = g;
         msgs.push_back(msg);
@@ -136,7 +137,9 @@ bool HoldsSettingsGeneration(const std::string& folder, int g)
     ProfileStore& previous = ProcessProfileStore();
     SetProfileStore(&store);
     NoFolderLocator folders;
-    Settings onDisk(folders, Settings::SkinsLookup::Skip), expected(folders, Settings::SkinsLookup::Skip);
+    const SystemClock clock;
+    Settings onDisk(folders, clock, Settings::SkinsLookup::Skip),
+        expected(folders, clock, Settings::SkinsLookup::Skip);
     onDisk.Load();
     SetProfileStore(&previous);
     SetSettingsGeneration(expected, g);

@@ -33,13 +33,14 @@ int main(int argc, char** argv)
     SettingsProfileStore settings(QString::fromStdString(kSettingsFile));
     SetProfileStore(&settings);
     NoFolderLocator folders;
-    Settings options(folders, Settings::SkinsLookup::Skip);
+    const SystemClock clock;
+    Settings options(folders, clock, Settings::SkinsLookup::Skip);
     options.dataFolder = "./";
     SetOptions(&options);
 
     std::unique_ptr<MainWindow> window;
     if (kind == "skin")
-        window = std::make_unique<MainWindow>(ProcessActions());
+        window = std::make_unique<MainWindow>(ProcessActions(), clock);
     for (int generation = first; generation <= last; ++generation) {
         bool saved = false;
         if (kind == "alarms")

@@ -3,6 +3,7 @@
 // and prints the alarms of a file, one a line ("HH:MM period=0xFLAGS TEXT"):
 //   make_alarm --dump FILE
 #include "core/model/alarm_files.h"
+#include "core/model/clock.h"
 #include "core/settings/alarm_presetting.h"
 
 #include <cstdio>
@@ -12,9 +13,10 @@
 
 int main(int argc, char** argv)
 {
+    const SystemClock clock; // the tests fake the machine's time from outside
     if (argc == 3 && std::string(argv[1]) == "--dump") {
         std::vector<Alarm> msgs;
-        AlarmFiles::LoadFile(msgs, argv[2]);
+        AlarmFiles::LoadFile(msgs, argv[2], clock.Now());
         for (const Alarm& msg : msgs)
             std::printf("%02d:%02d period=0x%04x %s\n", msg.time.hour, msg.time.minute,
                         static_cast<unsigned>(msg.periodFlags), msg.text.c_str());
@@ -28,13 +30,13 @@ int main(int argc, char** argv)
     if (folder.empty() || folder.back() != '/')
         folder += '/';
     const DateTime date(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), 0, 0, 0);
-    Alarm msg = newAlarm(currentAlarmPresetting(), DateTime::GetCurrentTime(),
-                         TimeOfDay(std::atoi(argv[5]), std::atoi(argv[6])));
+    Alarm msg =
+        newAlarm(currentAlarmPresetting(), clock.Now(), TimeOfDay(std::atoi(argv[5]), std::atoi(argv[6])));
     msg.text = argv[7];
     msg.flags = AlarmFlag::ShowMessage; // a silent message: the test machine may have no sound
     msg.date = date;
     std::vector<Alarm> msgs;
-    AlarmFiles::LoadFile(msgs, folder + AlarmFiles::FileName(date));
+    AlarmFiles::LoadFile(msgs, folder + AlarmFiles::FileName(date), clock.Now());
     msgs.push_back(msg);
     return AlarmFiles::SaveFile(msgs, folder + AlarmFiles::FileName(date)) ? 0 : 1;
 }

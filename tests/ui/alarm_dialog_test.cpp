@@ -29,7 +29,7 @@ class EditAlarmDialogTest : public ::testing::Test
 protected:
     void Open(bool isNew = false)
     {
-        dialog = std::make_unique<AlarmDialog>(date, record, isNew);
+        dialog = std::make_unique<AlarmDialog>(date, record, isNew, clock);
         dialog->show();
     }
     template <class T> T* Get(const char* name) { return Child<T>(*dialog, name); }
@@ -41,7 +41,6 @@ protected:
     }
 
     FixedClock clock{DateTime(2024, 3, 13, 10, 0, 0)}; // a Wednesday
-    ScopedClock scopedClock{clock};
     Alarm record{9, 0};
     DateTime date{2024, 3, 13, 0, 0, 0};
     std::unique_ptr<AlarmDialog> dialog;

@@ -17,10 +17,10 @@
 #include <functional>
 
 namespace {
-std::vector<Alarm> Saved(const std::string& path)
+std::vector<Alarm> Saved(const std::string& path, const DateTime& now)
 {
     std::vector<Alarm> msgs;
-    AlarmFiles::LoadFile(msgs, path);
+    AlarmFiles::LoadFile(msgs, path, now);
     return msgs;
 }
 
@@ -42,8 +42,8 @@ void Press(AlarmDialog& dialog, const char* button)
 TEST(AlarmEditorTest, CreatesEditsAndDeletesAlarmsInTheirFiles)
 {
     StoreTestEnv env; // Wednesday 13 March 2024, 10:00
-    DialogAlarmEditor editor;
-    AlarmStore store;
+    DialogAlarmEditor editor{env.clock};
+    AlarmStore store{env.clock};
     store.Init(nullptr);
     AlarmEditFlow editFlow(store, &editor);
     const std::string dayFile = env.Path("BA_2024_03_13.alm");
@@ -56,7 +56,7 @@ TEST(AlarmEditorTest, CreatesEditsAndDeletesAlarmsInTheirFiles)
             Press(dialog, "okButton");
         },
         [&] { editFlow.EditAt(11, 0, true); });
-    std::vector<Alarm> day = Saved(dayFile);
+    std::vector<Alarm> day = Saved(dayFile, env.clock.Now());
     ASSERT_EQ(day.size(), 1u);
     EXPECT_EQ(day[0].text, "Tea");
     EXPECT_EQ(day[0].time, TimeOfDay(11, 0));
@@ -70,7 +70,7 @@ TEST(AlarmEditorTest, CreatesEditsAndDeletesAlarmsInTheirFiles)
             Press(dialog, "okButton");
         },
         [&] { editFlow.EditAt(11, 0, false); });
-    day = Saved(dayFile);
+    day = Saved(dayFile, env.clock.Now());
     ASSERT_EQ(day.size(), 1u);
     EXPECT_EQ(day[0].time, TimeOfDay(11, 30));
 
@@ -92,7 +92,7 @@ TEST(AlarmEditorTest, CreatesEditsAndDeletesAlarmsInTheirFiles)
         },
         [&] { editFlow.EditAt(11, 30, false); });
     EXPECT_FALSE(std::filesystem::exists(dayFile));
-    const std::vector<Alarm> periodicals = Saved(periodicalFile);
+    const std::vector<Alarm> periodicals = Saved(periodicalFile, env.clock.Now());
     ASSERT_EQ(periodicals.size(), 1u);
     EXPECT_EQ(periodicals[0].periodFlags & PeriodFlag::KindMask, PeriodFlag::Daily);
     EXPECT_EQ(periodicals[0].text, "Tea");

@@ -77,14 +77,13 @@ protected:
     {
         SetProfileStore(&settings);
         ProcessSettings().Load();
-        window = std::make_unique<MainWindow>(ProcessActions());
+        window = std::make_unique<MainWindow>(ProcessActions(), clock);
         window->Init(false);
         window->show();
     }
 
     TempSkinFolder folder;
     FixedClock clock{DateTime(2024, 3, 13, 9, 0, 0)};
-    ScopedClock scopedClock{clock};
     SettingsProfileStore settings;
     std::unique_ptr<MainWindow> window;
 };
@@ -121,7 +120,7 @@ TEST_F(BadInput, DamagedAlarmFilesGiveEveryAlarmThatCanBeRead)
 
     // The first day's work rewrote the periodical file from what could be read: it is whole now.
     std::vector<Alarm> reread;
-    AlarmFiles::LoadFile(reread, ProcessSettings().dataFolder + "Templates.alm");
+    AlarmFiles::LoadFile(reread, ProcessSettings().dataFolder + "Templates.alm", clock.Now());
     ASSERT_EQ(reread.size(), 1u);
     EXPECT_EQ(ReadData("Templates.alm"), Bytes(reread));
     // Today's damaged file is left as it was until an alarm of today changes.

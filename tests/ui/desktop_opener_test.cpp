@@ -163,11 +163,10 @@ TEST(DesktopOpener, FreeNotesThatCannotBeOpenedAreReported)
 {
     TempSkinFolder folder;
     FixedClock clock(DateTime(2007, 3, 9, 10, 0, 0));
-    ScopedClock scopedClock(clock);
     ProcessSettings().dataFolder = (folder.Root() / "data").string() + "/";
     QDir().mkpath(QString::fromStdString(ProcessSettings().dataFolder));
     folder.AddSkin("Test", "");
-    MainWindow window(ProcessActions());
+    MainWindow window(ProcessActions(), clock);
     window.Init(false);
     const QString notes = QString::fromStdString(ProcessSettings().NotesPath());
     for (const Ending& ending : kEndings) {

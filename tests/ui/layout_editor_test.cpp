@@ -78,7 +78,7 @@ protected:
     void Start(const std::string& ini)
     {
         folder.AddSkin("Test", ini);
-        window = std::make_unique<MainWindow>(ProcessActions());
+        window = std::make_unique<MainWindow>(ProcessActions(), clock);
         window->Init(false);
         window->move(100, 100);
         window->show();
@@ -88,7 +88,6 @@ protected:
 
     TempSkinFolder folder;
     FixedClock clock;
-    ScopedClock scopedClock{clock};
     std::unique_ptr<MainWindow> window;
 };
 
@@ -358,7 +357,7 @@ TEST_F(GeometryEditTest, SavingIntoAnInstalledSkinWritesTheUsersCopyAndUsesIt)
         bool IsWritable(const std::string& path) const override { return path.rfind(user, 0) == 0; }
     } locator;
     locator.user = (folder.Root() / "home" / "Skins").string();
-    Settings options(locator);
+    Settings options(locator, clock);
     options.dataFolder = ProcessSettings().dataFolder;
     SetOptions(&options);
     const std::string skin = "[Geometry]\nSkinVersion=1\n";

@@ -54,7 +54,7 @@ protected:
     void Start(const DateTime& now)
     {
         clock.Set(now);
-        window = std::make_unique<MainWindow>(ProcessActions());
+        window = std::make_unique<MainWindow>(ProcessActions(), clock);
         window->SetAlarmEditor(&editor);
         window->Init(false);
     }
@@ -67,7 +67,6 @@ protected:
 
     TempSkinFolder folder;
     FixedClock clock;
-    ScopedClock scopedClock{clock};
     RecordingEditor editor;
     std::unique_ptr<MainWindow> window;
 };

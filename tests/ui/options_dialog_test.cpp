@@ -75,7 +75,7 @@ protected:
     void Open()
     {
         dialog = std::make_unique<OptionsDialog>(
-            Values(), [this] { reloads.push_back(Values().skinName); }, nullptr,
+            Values(), env.clock, [this] { reloads.push_back(Values().skinName); }, nullptr,
             [this](QWidget* owner, QString& path) {
                 chooserOwners.push_back(owner);
                 if (chooserAnswer.isEmpty())
@@ -302,7 +302,7 @@ TEST_F(OptionsDialogTest, BrowseOpensTheMediaChooserByDefault)
 {
     const std::string sound = env.Path("bell.wav");
     WriteBytes(sound, {'R', 'I', 'F', 'F'});
-    OptionsDialog options(Values(), [] {});
+    OptionsDialog options(Values(), env.clock, [] {});
     options.show();
     QStringList filters;
     ModalScript script;
@@ -386,13 +386,13 @@ TEST_F(WeekOptionsDialogTest, SwitchingTheWeekStartRefillsTheListWithoutLeftover
 {
     Values().weekStart = 0;
     Values().firstWeekNumber = 2;
-    WeekOptionsDialog dialog(Values());
+    WeekOptionsDialog dialog(Values(), env.clock);
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Weeks Options"));
     auto* list = Child<QComboBox>(dialog, "weekStartList");
     auto* sunday = Child<QRadioButton>(dialog, "sundayRadio");
     auto* monday = Child<QRadioButton>(dialog, "mondayRadio");
-    const DateTime today = DateTime::GetCurrentTime();
+    const DateTime today = env.clock.Now();
     EXPECT_TRUE(sunday->isChecked());
     EXPECT_EQ(Items(list), WeekOptionsDialog::WeekStarts(today, 0));
     EXPECT_EQ(list->currentIndex(), 1);
@@ -410,7 +410,7 @@ TEST_F(WeekOptionsDialogTest, SwitchingTheWeekStartRefillsTheListWithoutLeftover
 TEST_F(WeekOptionsDialogTest, TheThirdEntryShowsAndStoresThree)
 {
     Values().weekStart = 1;
-    WeekOptionsDialog dialog(Values());
+    WeekOptionsDialog dialog(Values(), env.clock);
     dialog.show();
     auto* number = Child<QLineEdit>(dialog, "weekNumberEdit");
     EXPECT_EQ(number->text(), QStringLiteral("1"));
@@ -425,7 +425,7 @@ TEST_F(WeekOptionsDialogTest, TheThirdEntryShowsAndStoresThree)
 TEST_F(WeekOptionsDialogTest, AFirstWeekOutsideTheListChoosesNoEntry)
 {
     Values().firstWeekNumber = 60;
-    WeekOptionsDialog dialog(Values());
+    WeekOptionsDialog dialog(Values(), env.clock);
     EXPECT_EQ(Child<QComboBox>(dialog, "weekStartList")->currentIndex(), -1);
     EXPECT_EQ(Child<QLineEdit>(dialog, "weekNumberEdit")->text(), QStringLiteral("60"));
 }
@@ -434,7 +434,7 @@ TEST_F(WeekOptionsDialogTest, AFirstWeekOutsideTheListChoosesNoEntry)
 struct HelpCase
 {
     const char* name;
-    std::function<std::unique_ptr<QDialog>(Settings&)> make;
+    std::function<std::unique_ptr<QDialog>(Settings&, const Clock&)> make;
     const char* topic;
     friend void PrintTo(const HelpCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -447,7 +447,7 @@ TEST_P(DialogHelpTest, HelpButtonAndF1OpenTheTopic)
 {
     StoreTestEnv env;
     HelpCapture help;
-    std::unique_ptr<QDialog> dialog = GetParam().make(*env.options);
+    std::unique_ptr<QDialog> dialog = GetParam().make(*env.options, env.clock);
     dialog->show();
     Child<QPushButton>(*dialog, "helpButton")->click();
     QTest::keyClick(dialog.get(), Qt::Key_F1);
@@ -455,14 +455,19 @@ TEST_P(DialogHelpTest, HelpButtonAndF1OpenTheTopic)
     EXPECT_EQ(help.Opened(), (QStringList{topic, topic}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dialogs, DialogHelpTest,
-    ::testing::Values(
-        HelpCase{"Options", [](Settings& options) { return std::make_unique<OptionsDialog>(options, [] {}); },
-                 "OptionsDialogBox.htm"},
-        HelpCase{"WeeksOptions",
-                 [](Settings& options) { return std::make_unique<WeekOptionsDialog>(options); },
-                 "WeeksCounterDialogBox.htm"}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(Dialogs, DialogHelpTest,
+                         ::testing::Values(HelpCase{"Options",
+                                                    [](Settings& options, const Clock& clock) {
+                                                        return std::make_unique<OptionsDialog>(options, clock,
+                                                                                               [] {});
+                                                    },
+                                                    "OptionsDialogBox.htm"},
+                                           HelpCase{"WeeksOptions",
+                                                    [](Settings& options, const Clock& clock) {
+                                                        return std::make_unique<WeekOptionsDialog>(options,
+                                                                                                   clock);
+                                                    },
+                                                    "WeeksCounterDialogBox.htm"}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 } // namespace

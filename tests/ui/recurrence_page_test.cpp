@@ -3,7 +3,6 @@
 #include "dialog_test_helpers.h"
 
 #include "core/model/alarm.h"
-#include "core/model/clock.h"
 #include "core/model/recurrence.h"
 #include "ui/dialogs/dialog_dates.h"
 #include "ui/dialogs/recurrence_page.h"
@@ -44,8 +43,6 @@ protected:
     }
     QDate Shown(const char* field) { return Get<QDateEdit>(field)->date(); }
 
-    FixedClock clock{DateTime(2024, 3, 13, 10, 0, 0)};
-    ScopedClock scopedClock{clock};
     Alarm record{9, 0};
     std::unique_ptr<RecurrencePage> page;
 };

@@ -71,7 +71,8 @@ TEST_F(SettingsProfileStoreTest, OptionsSurviveARestartThroughTheStore)
     NoFolderLocator folders;
     SettingsProfileStore store;
     SetProfileStore(&store);
-    Settings confirmed(folders, Settings::SkinsLookup::Skip);
+    FixedClock clock(DateTime(2024, 3, 13, 10, 0, 0));
+    Settings confirmed(folders, clock, Settings::SkinsLookup::Skip);
     confirmed.showWeekCounter = 0;
     confirmed.firstWeekNumber = 5;
     confirmed.skinName = "Night";
@@ -79,7 +80,7 @@ TEST_F(SettingsProfileStoreTest, OptionsSurviveARestartThroughTheStore)
 
     SettingsProfileStore restartedStore;
     SetProfileStore(&restartedStore);
-    Settings restarted(folders, Settings::SkinsLookup::Skip);
+    Settings restarted(folders, clock, Settings::SkinsLookup::Skip);
     restarted.Load();
     SetProfileStore(nullptr);
     EXPECT_EQ(restarted.showWeekCounter, 0);

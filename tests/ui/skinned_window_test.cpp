@@ -1,6 +1,7 @@
 // The skinned main window: outline, saving the layout, pictures of buttons by state, texts, drags.
 #include "core/firing/alarm_actions.h"
 #include "core/firing/busy_flag.h"
+#include "core/model/clock.h"
 #include "help_capture.h"
 #include "support/bmp_bytes.h"
 #include "support/temp_skin_folder.h"
@@ -50,7 +51,7 @@ protected:
         folder.WriteFile(skin, "BkBmp.bmp", Bmp32(BackgroundPicture()).toStdString());
         folder.WriteFile(skin, "Controls.bmp", Bmp32(ControlsPicture()).toStdString());
         if (!window)
-            window = std::make_unique<MainWindow>(ProcessActions());
+            window = std::make_unique<MainWindow>(ProcessActions(), clock);
         window->LoadAllGeometry();
     }
 
@@ -70,6 +71,7 @@ protected:
     }
 
     TempSkinFolder folder;
+    SystemClock clock;
     std::unique_ptr<MainWindow> window;
     std::vector<std::string> warnings;
 };
@@ -255,7 +257,7 @@ TEST_F(SkinnedWindow, RadioButtonShowsItsOnPictureOneWidthToTheRight)
 
 TEST_F(SkinnedWindow, TextColorComesFromTheSkinAndCarriesOver)
 {
-    window = std::make_unique<MainWindow>(ProcessActions());
+    window = std::make_unique<MainWindow>(ProcessActions(), clock);
     SkinText* text = window->Text("MonthYearTxt");
     EXPECT_EQ(text->TextColor(), MakeArgb(255, 255, 0, 0)) << "opaque red until a skin gives one";
     Load("[MonthYearTxt]\nTextColor=0 0 255\n", "Blue");

@@ -31,7 +31,6 @@ protected:
     ~ActionsTest() override { SetAlarmActions(nullptr); }
 
     FixedClock clock{DateTime(2024, 3, 13, 10, 0, 0)};
-    ScopedClock scopedClock{clock};
     EventLog log;
     RecordingActions actions{log};
     Alarm record{9, 0};
@@ -102,7 +101,7 @@ TEST_F(ActionsTest, OkAndCancelStopOnlyWhatTryStarted)
         log.clear();
         DateTime date(2024, 3, 13, 0, 0, 0);
         Alarm edited = record;
-        AlarmDialog dialog(date, edited, false);
+        AlarmDialog dialog(date, edited, false, clock);
         dialog.show();
         if (c.tryFirst)
             Child<QPushButton>(dialog, "soundTryButton")->click();
@@ -166,7 +165,8 @@ protected:
 
     QTemporaryDir media;
     Locator locator{media.path().toStdString()};
-    Settings options{locator, Settings::SkinsLookup::Skip};
+    FixedClock clock{DateTime(2024, 3, 13, 10, 0, 0)};
+    Settings options{locator, clock, Settings::SkinsLookup::Skip};
     Alarm record{9, 0};
 };
 

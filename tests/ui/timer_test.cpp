@@ -82,7 +82,7 @@ protected:
         folder.WriteFile("Test", "Controls.bmp", Bmp32(ControlsPicture()).toStdString());
         folder.WriteFile("Test", "BkBmp.bmp", Bmp32(QImage(620, 380, QImage::Format_ARGB32)).toStdString());
         if (!window) {
-            window = std::make_unique<MainWindow>(ProcessActions());
+            window = std::make_unique<MainWindow>(ProcessActions(), env.clock);
             timer = window->Timer();
             window->show();
         }
@@ -247,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TimerTest, MainWindowPlacesItsTimerFromTheSkin)
 {
     folder.AddSkin("Test", kGeometry + "[Timer]\nWindow=100 300 467 47\n");
-    MainWindow main(ProcessActions());
+    MainWindow main(ProcessActions(), env.clock);
     main.Init(true);
     ASSERT_NE(main.Timer(), nullptr);
     EXPECT_EQ(main.Element("Timer"), main.Timer());

@@ -1,27 +1,24 @@
 // countdown.cpp - the countdown timer's state: pointer and track arithmetic, time left, texts.
 #include "core/firing/countdown.h"
 
-#include "core/model/clock.h"
-
 #include <algorithm>
 #include <cstdio>
 
 namespace {
 constexpr int kTrackLength = Countdown::kTrackEnd - Countdown::kTrackStart;
+} // namespace
 
 // Now in universal time. The offset is read on both sides of the clock, so a change of offset
 // that falls between the reads cannot pair a local time with the wrong offset.
-DateTime UniversalNow()
+DateTime Countdown::UniversalNow() const
 {
-    const Clock& clock = ProcessClock();
-    const int before = clock.UtcOffsetMinutes();
-    DateTime now = clock.Now();
-    const int after = clock.UtcOffsetMinutes();
+    const int before = m_clock.UtcOffsetMinutes();
+    DateTime now = m_clock.Now();
+    const int after = m_clock.UtcOffsetMinutes();
     if (after != before)
-        now = clock.Now();
+        now = m_clock.Now();
     return now - TimeSpan(0, 0, after, 0);
 }
-} // namespace
 
 int Countdown::MinutesOf(int x)
 {

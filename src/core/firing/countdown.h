@@ -6,6 +6,7 @@
 // ends it an hour early nor keeps it going an hour longer.
 #pragma once
 
+#include "core/model/clock.h"
 #include "core/model/date_time.h"
 
 #include <string>
@@ -13,6 +14,8 @@
 class Countdown
 {
 public:
+    explicit Countdown(const Clock& clock) : m_clock(clock) {}
+
     static constexpr int kTrackStart = 15;
     static constexpr int kTrackEnd = 397;
     static constexpr int kFullMinutes = 120;
@@ -47,6 +50,9 @@ public:
     std::string ExpiryMessage(const DateTime& now) const;
 
 private:
+    DateTime UniversalNow() const;
+
+    const Clock& m_clock;
     int m_pointerX = kTrackStart;
     int m_dragStartX = kTrackStart;
     int m_pressX = 0;

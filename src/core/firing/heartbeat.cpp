@@ -37,15 +37,15 @@ void HeartbeatHost::Pause(int milliseconds)
 }
 
 Heartbeat::Heartbeat(HeartbeatStore& store, HeartbeatHost& host, FiringWindows& windows,
-                     AlarmActions& actions)
-    : m_store(store), m_host(host), m_windows(windows), m_actions(actions)
+                     AlarmActions& actions, const Clock& clock)
+    : m_store(store), m_host(host), m_windows(windows), m_actions(actions), m_clock(clock)
 {}
 
 void Heartbeat::Tick()
 {
     // The clock may move during a long message window too, so the offset is watched always.
-    const DateTime now = DateTime::GetCurrentTime();
-    m_shift.Observe(now, ProcessClock().UtcOffsetMinutes());
+    const DateTime now = m_clock.Now();
+    m_shift.Observe(now, m_clock.UtcOffsetMinutes());
     NoteTick(now, BusyFlag() != 0);
     if (BusyFlag())
         return;
@@ -80,7 +80,7 @@ void Heartbeat::Scan(Kind kind)
     bool shutDownRequested = false;
     {
         BusyScope busy;
-        const DateTime now = DateTime::GetCurrentTime();
+        const DateTime now = m_clock.Now();
         const std::size_t due = FindDue(Alarms(kind), kind, now);
         if (due != npos) {
             Alarm& alarm = AlarmAt(kind, due);
@@ -90,7 +90,7 @@ void Heartbeat::Scan(Kind kind)
                 HeldBack(alarm, now)) {
                 m_host.ReleaseMouseCapture();
                 result = Ring(alarm, now, shutDownRequested);
-                NoteHeld(now, DateTime::GetCurrentTime());
+                NoteHeld(now, m_clock.Now());
             }
             if (result == RingResult::Handled)
                 Mark(kind, due);
@@ -102,7 +102,7 @@ void Heartbeat::Scan(Kind kind)
 
 void Heartbeat::NoteTick(const DateTime& now, bool busy)
 {
-    const DateTime utc = now - TimeSpan(0, 0, ProcessClock().UtcOffsetMinutes(), 0);
+    const DateTime utc = now - TimeSpan(0, 0, m_clock.UtcOffsetMinutes(), 0);
     const double pause = (utc - m_lastTickUtc).GetTotalSeconds();
     const bool steady = m_seenTick && pause >= 0 && pause <= kSteadyGapSeconds;
     HeldSpan* last = m_held.empty() ? nullptr : &m_held.back();
@@ -147,7 +147,7 @@ void Heartbeat::NoteHeld(const DateTime& from, const DateTime& to)
         m_held.push_back({from, to, true});
     }
     m_lastTick = to;
-    m_lastTickUtc = to - TimeSpan(0, 0, ProcessClock().UtcOffsetMinutes(), 0);
+    m_lastTickUtc = to - TimeSpan(0, 0, m_clock.UtcOffsetMinutes(), 0);
     m_seenTick = true;
 }
 
@@ -236,7 +236,7 @@ void Heartbeat::Mark(Kind kind, std::size_t index)
     Alarm& alarm = AlarmAt(kind, index);
     alarm.flags |= AlarmFlag::Done;
     if (alarm.snoozeMinutes > 0)
-        alarm.lastRing = TimeOfDayOf(DateTime::GetCurrentTime());
+        alarm.lastRing = TimeOfDayOf(m_clock.Now());
     if (kind == Kind::Periodical) {
         m_store.SavePeriodicals();
     } else {

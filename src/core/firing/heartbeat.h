@@ -3,6 +3,7 @@
 
 #include "core/firing/clock_shift.h"
 #include "core/model/alarm.h"
+#include "core/model/clock.h"
 
 #include <cstddef>
 #include <string>
@@ -65,7 +66,8 @@ public:
     static constexpr int kShutDownSeconds = 10;
     static constexpr int kPowerOffDelayMs = 500;
 
-    Heartbeat(HeartbeatStore& store, HeartbeatHost& host, FiringWindows& windows, AlarmActions& actions);
+    Heartbeat(HeartbeatStore& store, HeartbeatHost& host, FiringWindows& windows, AlarmActions& actions,
+              const Clock& clock);
 
     // One tick of the one-second timer. Does nothing while the busy flag is set.
     void Tick();
@@ -105,6 +107,7 @@ private:
     HeartbeatHost& m_host;
     FiringWindows& m_windows;
     AlarmActions& m_actions;
+    const Clock& m_clock;
     ClockShift m_shift;
     DateTime m_previousTick;
     bool m_ticked = false;

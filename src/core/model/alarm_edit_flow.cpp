@@ -35,7 +35,7 @@ Alarm AlarmEditFlow::EditAt(int hour, int minute, bool isNew)
             return RunDialog(true, static_cast<size_t>(j), m_store.Periodicals()[static_cast<size_t>(j)]);
     }
     return RunNewDialog(
-        newAlarm(currentAlarmPresetting(), DateTime::GetCurrentTime(), TimeOfDay(hour, minute)));
+        newAlarm(currentAlarmPresetting(), m_store.TimeSource().Now(), TimeOfDay(hour, minute)));
 }
 
 Alarm AlarmEditFlow::Edit(const Alarm& msg, bool isNew)

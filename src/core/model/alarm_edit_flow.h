@@ -18,7 +18,7 @@ public:
     using Filed = std::function<void()>;
 
     // Edits the alarms of the store (which must outlive the flow) through the editor; without an
-    // editor nothing is ever confirmed.
+    // editor nothing is ever confirmed. New alarms are made at the time of the store's clock.
     explicit AlarmEditFlow(AlarmStore& store, AlarmEditor* editor = nullptr, Filed filed = {});
 
     void setEditor(AlarmEditor* editor) { m_editor = editor; }

@@ -86,7 +86,7 @@ void AlarmFileIndex::LoadAll()
     for (const std::string& path : m_filePaths) {
         DayFile entry;
         entry.date = DateOfFile(path);
-        AlarmFiles::LoadFile(entry.alarms, path);
+        AlarmFiles::LoadFile(entry.alarms, path, m_clock.Now());
         m_dates.push_back(std::move(entry));
     }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/model/alarm.h"
+#include "core/model/clock.h"
 #include "core/model/date_time.h"
 
 #include <cstdint>
@@ -26,6 +27,9 @@ struct DatedAlarm
 class AlarmFileIndex
 {
 public:
+    // The clock dates the fields that older files do not hold.
+    explicit AlarmFileIndex(const Clock& clock) : m_clock(clock) {}
+
     // Lists the data folder again: every entry whose name ends in "alm" (any case) and whose
     // last 14 characters have "_" at positions 4 and 7, so "Templates.alm" is never listed.
     void ScanFiles();
@@ -44,6 +48,7 @@ public:
     const std::vector<DayFile>& Dates() const { return m_dates; }
 
 private:
+    const Clock& m_clock;
     std::vector<std::string> m_filePaths;
     std::vector<DayFile> m_dates;
 };

@@ -54,12 +54,12 @@ std::string AlarmFiles::PeriodicalFilePath()
     return DataFolder() + kPeriodicalFileName;
 }
 
-void AlarmFiles::LoadFile(std::vector<Alarm>& msgs, const std::string& path)
+void AlarmFiles::LoadFile(std::vector<Alarm>& msgs, const std::string& path, const DateTime& now)
 {
     msgs.clear();
     std::vector<uint8_t> bytes;
     if (ReadWholeFile(path, bytes))
-        msgs = ReadAlarmFile(bytes, newAlarm(currentAlarmPresetting(), DateTime::GetCurrentTime()));
+        msgs = ReadAlarmFile(bytes, newAlarm(currentAlarmPresetting(), now));
 }
 
 bool AlarmFiles::SaveFile(const std::vector<Alarm>& msgs, const std::string& path)

@@ -24,8 +24,8 @@ public:
 
     // Empties the array and fills it from the file; a missing or damaged file gives what could
     // be read completely (possibly nothing). Fields an older file does not hold are those of a
-    // new alarm made now with the presetting of the settings.
-    static void LoadFile(std::vector<Alarm>& msgs, const std::string& path);
+    // new alarm made at the given time with the presetting of the settings.
+    static void LoadFile(std::vector<Alarm>& msgs, const std::string& path, const DateTime& now);
     // Replaces the file with the array, or deletes it when the array is empty. When the folder
     // is missing it is created (one level). False when the file could not be written; it is
     // then as it was.

@@ -20,11 +20,6 @@ TimeOfDay HourMinuteOf(const DateTime& t)
     return TimeOfDay(t.GetHour(), t.GetMinute());
 }
 
-DateTime Today()
-{
-    return DateTime::GetCurrentTime().AtTime(0, 0, 0);
-}
-
 // The minute of the day of a time that prints as "HH:MM", or -1.
 int WellFormedMinute(const TimeOfDay& t)
 {
@@ -49,7 +44,12 @@ std::string markText(const Alarm& msg)
     return time + msg.PeriodName() + "\n " + (msg.text.empty() ? "No message." : msg.text);
 }
 
-AlarmStore::AlarmStore() : m_selectedDate(Today()) {}
+AlarmStore::AlarmStore(const Clock& clock) : m_clock(clock), m_selectedDate(Today()) {}
+
+DateTime AlarmStore::Today() const
+{
+    return m_clock.Now().AtTime(0, 0, 0);
+}
 
 void AlarmStore::Init(StoreView* view)
 {
@@ -63,7 +63,7 @@ void AlarmStore::NewDay()
     LoadPeriodicals();
     LoadTodayAlarms();
     ProcessSettings().ReadStartingDate();
-    SelectDate(DateTime::GetCurrentTime());
+    SelectDate(m_clock.Now());
     const DateTime today = Today();
     if (today != ProcessSettings().startingDate) {
         for (Alarm& msg : m_periodicals)
@@ -113,19 +113,19 @@ void AlarmStore::PrevMonth()
 void AlarmStore::LoadDateAlarms()
 {
     m_datePath = AlarmFiles::DateFilePath(m_selectedDate);
-    AlarmFiles::LoadFile(m_dateAlarms, m_datePath);
+    AlarmFiles::LoadFile(m_dateAlarms, m_datePath, m_clock.Now());
 }
 
 void AlarmStore::LoadTodayAlarms()
 {
-    m_todayPath = AlarmFiles::DateFilePath(DateTime::GetCurrentTime());
-    AlarmFiles::LoadFile(m_todayAlarms, m_todayPath);
+    m_todayPath = AlarmFiles::DateFilePath(m_clock.Now());
+    AlarmFiles::LoadFile(m_todayAlarms, m_todayPath, m_clock.Now());
 }
 
 void AlarmStore::LoadPeriodicals()
 {
     m_periodicalPath = AlarmFiles::PeriodicalFilePath();
-    AlarmFiles::LoadFile(m_periodicals, m_periodicalPath);
+    AlarmFiles::LoadFile(m_periodicals, m_periodicalPath, m_clock.Now());
 }
 
 void AlarmStore::Save(const std::vector<Alarm>& msgs, const std::string& path)
@@ -147,7 +147,7 @@ void AlarmStore::SaveDateAlarms()
 void AlarmStore::SaveTodayAlarms()
 {
     if (m_todayPath.empty())
-        m_todayPath = AlarmFiles::DateFilePath(DateTime::GetCurrentTime());
+        m_todayPath = AlarmFiles::DateFilePath(m_clock.Now());
     Save(m_todayAlarms, m_todayPath);
     if (m_view)
         m_view->RefreshCalendarMarks();
@@ -163,7 +163,7 @@ void AlarmStore::SavePeriodicals()
 void AlarmStore::AddDateAlarm(Alarm msg)
 {
     // A rung alarm moved to a date and time still ahead rings again.
-    if (m_selectedDate.AtTime(msg.time.hour, msg.time.minute, 0) < DateTime::GetCurrentTime())
+    if (m_selectedDate.AtTime(msg.time.hour, msg.time.minute, 0) < m_clock.Now())
         msg.flags |= AlarmFlag::Done;
     else
         msg.flags &= ~AlarmFlag::Done;
@@ -179,7 +179,7 @@ void AlarmStore::AddPeriodical(Alarm msg, const DateTime& date)
 {
     // The alarm's own date says where it was made, not whether it has rung: an alarm made on
     // an earlier day, or edited there, still rings today unless today's time has passed.
-    const DateTime now = DateTime::GetCurrentTime();
+    const DateTime now = m_clock.Now();
     msg.date = date;
     if (msg.OccursOn(now) && HourMinuteOf(now).AtOrAfter(msg.time))
         msg.flags |= AlarmFlag::Done;
@@ -260,7 +260,7 @@ void AlarmStore::DeleteAt(int hour, int minute)
 
 std::string AlarmStore::UpcomingText(size_t maxChars) const
 {
-    const DateTime now = DateTime::GetCurrentTime();
+    const DateTime now = m_clock.Now();
     const TimeOfDay current = HourMinuteOf(now);
     const CalendarDay today(now);
     const auto pending = [](const Alarm& msg) { return !msg.IsDone() || msg.snoozeMinutes != 0; };

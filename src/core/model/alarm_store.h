@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/model/alarm.h"
+#include "core/model/clock.h"
 #include "core/model/date_time.h"
 #include "core/model/recurrence.h"
 #include "core/model/store_view.h"
@@ -32,8 +33,8 @@ public:
     static constexpr int kNearWindow = 7;     // minutes within which an alarm is at a clicked time
     static constexpr int kOverdueWindow = 10; // minutes late within which an alarm still rings
 
-    // Selected date today (date only), arrays empty.
-    AlarmStore();
+    // Selected date today by the clock (date only), arrays empty.
+    explicit AlarmStore(const Clock& clock);
 
     // Remembers the main window (null: no view), loads the date alarms and runs NewDay().
     void Init(StoreView* view);
@@ -93,6 +94,7 @@ public:
     const std::vector<Alarm>& DateAlarms() const { return m_dateAlarms; }
     const std::vector<Alarm>& TodayAlarms() const { return m_todayAlarms; }
     const std::vector<Alarm>& Periodicals() const { return m_periodicals; }
+    const Clock& TimeSource() const { return m_clock; }
     // For the heartbeat, which marks an alarm and then saves its array.
     Alarm& TodayAlarmAt(size_t index) { return m_todayAlarms.at(index); }
     Alarm& PeriodicalAt(size_t index) { return m_periodicals.at(index); }
@@ -101,7 +103,9 @@ private:
     void Save(const std::vector<Alarm>& msgs, const std::string& path);
     int FindNear(const std::vector<Alarm>& msgs, int hour, int minute, bool periodical) const;
     void MoveMonths(int delta);
+    DateTime Today() const;
 
+    const Clock& m_clock;
     DateTime m_selectedDate;
     std::vector<Alarm> m_dateAlarms;
     std::vector<Alarm> m_todayAlarms;

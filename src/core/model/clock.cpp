@@ -1,12 +1,8 @@
-// clock.cpp - the local wall clock and the process clock switch.
+// clock.cpp - the local wall clock.
 #include "core/model/clock.h"
 
 #include <chrono>
 #include <ctime>
-
-namespace {
-Clock* g_clock = nullptr;
-}
 
 DateTime SystemClock::Now() const
 {
@@ -26,15 +22,4 @@ int SystemClock::UtcOffsetMinutes() const
                         0);
     };
     return static_cast<int>(WholeMinutesBetween(asDate(universal), asDate(local)));
-}
-
-Clock& ProcessClock()
-{
-    static SystemClock systemClock;
-    return g_clock ? *g_clock : systemClock;
-}
-
-void SetClock(Clock* clock)
-{
-    g_clock = clock;
 }

@@ -1,4 +1,5 @@
-// clock.h - the process clock: where "now" comes from. Tests replace it with a fake.
+// clock.h - where "now" comes from: the program passes its clock to whatever reads the time;
+// tests pass a fixed one.
 #pragma once
 
 #include "core/model/date_time.h"
@@ -22,11 +23,6 @@ public:
     int UtcOffsetMinutes() const override;
 };
 
-// The process clock: the system clock unless a test has installed another.
-Clock& ProcessClock();
-// Installs a clock for the whole process; nullptr restores the system clock.
-void SetClock(Clock* clock);
-
 // A clock that says what it is told, for tests and simulations.
 class FixedClock : public Clock
 {
@@ -38,14 +34,4 @@ public:
 
 private:
     DateTime m_now;
-};
-
-// Installs a clock for the life of the object (tests).
-class ScopedClock
-{
-public:
-    explicit ScopedClock(Clock& clock) { SetClock(&clock); }
-    ~ScopedClock() { SetClock(nullptr); }
-    ScopedClock(const ScopedClock&) = delete;
-    ScopedClock& operator=(const ScopedClock&) = delete;
 };

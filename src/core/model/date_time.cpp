@@ -1,8 +1,6 @@
 // ole_date_time.cpp - OLE Automation date arithmetic and calendar break-down.
 #include "core/model/date_time.h"
 
-#include "core/model/clock.h"
-
 #include <cmath>
 #include <cstdio>
 
@@ -72,11 +70,6 @@ DateTime::DateTime(double dt, DateTimeStatus status) : m_dt(dt), m_status(status
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second)
 {
     SetDateTime(year, month, day, hour, minute, second);
-}
-
-DateTime DateTime::GetCurrentTime()
-{
-    return ProcessClock().Now();
 }
 
 int DateTime::SetDateTime(int year, int month, int day, int hour, int minute, int second)

@@ -39,9 +39,6 @@ public:
     explicit DateTime(double dt, DateTimeStatus status = valid);
     DateTime(int year, int month, int day, int hour, int minute, int second);
 
-    // The current local date and time to the second, from the process clock.
-    static DateTime GetCurrentTime();
-
     // Sets the value; gives an invalid date (status invalid) when a field is out of range.
     // Returns 0 on success, 1 when the fields do not make a date.
     int SetDateTime(int year, int month, int day, int hour, int minute, int second);

@@ -107,12 +107,13 @@ std::span<const Settings::StoredKey> Settings::storedKeys()
     return kStoredKeys;
 }
 
-Settings::Settings(const FolderLocator& folders, SkinsLookup skinsLookup) : m_folders(folders)
+Settings::Settings(const FolderLocator& folders, const Clock& clock, SkinsLookup skinsLookup)
+    : m_folders(folders)
 {
     for (const StoredKey& key : kStoredKeys)
         if (const auto* number = std::get_if<int Settings::*>(&key.member))
             this->*(*number) = key.def;
-    startingDate = DateTime::GetCurrentTime() - TimeSpan(1.0);
+    startingDate = clock.Now() - TimeSpan(1.0);
 
     const std::string media = MediaStartFolder(1);
     defaultAlarmSound = JoinPath(media, "tada.wav");
@@ -244,7 +245,8 @@ std::string Settings::SkinGeometryFile() const
 Settings& ProcessSettings()
 {
     static NoFolderLocator noFolders;
-    static Settings fallback(noFolders, Settings::SkinsLookup::Skip);
+    static SystemClock systemClock;
+    static Settings fallback(noFolders, systemClock, Settings::SkinsLookup::Skip);
     return g_options ? *g_options : fallback;
 }
 

@@ -1,6 +1,7 @@
 // options.h - the program's settings, folders and fixed file names (one per process).
 #pragma once
 
+#include "core/model/clock.h"
 #include "core/model/date_time.h"
 
 #include <span>
@@ -64,8 +65,9 @@ public:
 
     // Sets the initial values, works out the data folder and the default sounds and, unless told
     // to skip it, lists the skins of the user's skins folder and of "Skins" in the working
-    // directory (it creates neither). The locator must outlive the record.
-    explicit Settings(const FolderLocator& folders, SkinsLookup skinsLookup = SkinsLookup::List);
+    // directory (it creates neither). The locator must outlive the record; the clock dates the
+    // starting date's default (the day before now).
+    Settings(const FolderLocator& folders, const Clock& clock, SkinsLookup skinsLookup = SkinsLookup::List);
 
     // The numbers of storedKeys() start at the defaults of the table.
     int weekStart = 0; // 0 Sunday, else Monday

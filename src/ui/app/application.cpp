@@ -2,6 +2,7 @@
 #include "ui/app/application.h"
 
 #include "core/firing/alarm_actions.h"
+#include "core/model/clock.h"
 #include "core/settings/settings.h"
 #include "platform/alarm_services.h"
 #include "platform/folder_locator.h"
@@ -34,7 +35,8 @@ int Application::Run(int argc, char** argv)
 
     // Process-wide objects, each built once.
     QtFolderLocator folders(ShowErrorBox);
-    Settings options(folders);
+    SystemClock clock; // the machine's local time (tests run the program under a faked one)
+    Settings options(folders, clock);
     SetOptions(&options);
     AlarmServices services(ShowErrorBox, ShowWarningBox); // installs the process-wide alarm actions
 
@@ -56,7 +58,7 @@ int Application::Run(int argc, char** argv)
     const bool startHidden = StartsHidden(QCoreApplication::arguments());
     int result = 0;
     {
-        MainWindow window(ProcessActions());
+        MainWindow window(ProcessActions(), clock);
         QObject::connect(&instance, &SingleInstance::showRequested, &window, &MainWindow::bringToFront);
         QObject::connect(&window, &MainWindow::exitRequested, &app, &QApplication::quit);
         window.Init(startHidden);

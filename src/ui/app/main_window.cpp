@@ -50,10 +50,10 @@ void PlaceAtBuiltInDefaults(SkinElement& element)
 }
 } // namespace
 
-MainWindow::MainWindow(AlarmActions& actions, QWidget* parent)
+MainWindow::MainWindow(AlarmActions& actions, const Clock& clock, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), SkinElement("Main Window"), m_actions(actions),
-      m_heartbeatStore(m_store, m_editFlow), m_heartbeat(m_heartbeatStore, *this, m_firingWindows, actions),
-      m_alarmDialog(this)
+      m_clock(clock), m_heartbeatStore(m_store, m_editFlow),
+      m_heartbeat(m_heartbeatStore, *this, m_firingWindows, actions, clock)
 {
     setObjectName(QStringLiteral("Main Window"));
     setWindowTitle(kProgramName);
@@ -82,14 +82,14 @@ MainWindow::MainWindow(AlarmActions& actions, QWidget* parent)
     SkinText* monthYear = addText("MonthYearTxt");
     SkinText* past = addText("PastTxt");
 
-    m_scale = new ClockFace(this);
+    m_scale = new ClockFace(m_clock, this);
     m_scale->SetStore(&m_store);
     m_scale->setEditFlow(&m_editFlow);
     m_calendar = new MonthCalendar(this);
     connect(m_calendar, &MonthCalendar::dateSelected, this, &MainWindow::OnCalendarSelection);
     connect(m_calendar, &MonthCalendar::newAlarmOnDate, this, &MainWindow::NewAlarmOnDate);
     connect(m_calendar, &MonthCalendar::listForDate, this, &MainWindow::ListForDate);
-    m_timer = new CountdownTimer(this);
+    m_timer = new CountdownTimer(m_clock, this);
     for (SkinElement* element : {static_cast<SkinElement*>(m_scale), static_cast<SkinElement*>(m_calendar),
                                  static_cast<SkinElement*>(m_timer)})
         PlaceAtBuiltInDefaults(*element);
@@ -300,7 +300,7 @@ void MainWindow::NextMonth()
 
 void MainWindow::Today()
 {
-    m_store.SelectDate(DateTime::GetCurrentTime());
+    m_store.SelectDate(m_clock.Now());
     RefreshDisplay();
     RedrawClockFace();
 }
@@ -344,7 +344,7 @@ void MainWindow::openOptions()
     BusyScope busy;
     const std::string geometryFile = ProcessSettings().SkinGeometryFile();
     OptionsDialog dialog(
-        ProcessSettings(), [this] { LoadAllGeometry(); }, this);
+        ProcessSettings(), m_clock, [this] { LoadAllGeometry(); }, this);
     if (dialog.exec() == QDialog::Accepted)
         RecomputeBoldDates();
     m_actions.StopPlayback();
@@ -458,7 +458,7 @@ void MainWindow::RecomputeBoldDates()
 void MainWindow::RefreshDisplay()
 {
     const QDate selected = SelectedQDate();
-    const QDate today = ToQDate(DateTime::GetCurrentTime());
+    const QDate today = ToQDate(m_clock.Now());
     m_calendar->SetSelectedDate(selected);
     m_calendar->SetToday(today);
     Text("MonthYearTxt")->SetText(MonthYearText());

@@ -37,7 +37,8 @@ public:
     static constexpr int kHeartbeatMs = 1000;
 
     // Builds every element at its built-in placement; nothing runs until Init().
-    explicit MainWindow(AlarmActions& actions, QWidget* parent = nullptr);
+    // The clock is where every part of the window takes "now" from; it must outlive the window.
+    MainWindow(AlarmActions& actions, const Clock& clock, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The window's start: the settings, the texts, the alarms of today, the tray icon, the
@@ -143,13 +144,14 @@ private:
     QDate SelectedQDate() const;
 
     AlarmActions& m_actions;
-    AlarmStore m_store;
+    const Clock& m_clock;
+    AlarmStore m_store{m_clock};
     // A confirmed alarm may have moved the selected date: the window follows it.
     AlarmEditFlow m_editFlow{m_store, &m_alarmDialog, [this] {
                                  RefreshDisplay();
                                  RedrawClockFace();
                              }};
-    AlarmFileIndex m_files;
+    AlarmFileIndex m_files{m_clock};
     TrayIcon m_tray;
     ClockFace* m_scale = nullptr;
     MonthCalendar* m_calendar = nullptr;
@@ -159,7 +161,7 @@ private:
     DialogFiringWindows m_firingWindows;
     Heartbeat m_heartbeat;
     QTimer m_heartbeatTimer;
-    DialogAlarmEditor m_alarmDialog;
+    DialogAlarmEditor m_alarmDialog{m_clock, this};
     AlarmEditor* m_editor = &m_alarmDialog;
     LayoutEditor m_editMode{*this};
     WindowDrag m_drag;

@@ -1,7 +1,8 @@
 // msg_mark.cpp - placing and drawing the mark of one alarm.
 #include "ui/clockface/alarm_mark.h"
 
-AlarmMark::AlarmMark(const Alarm& msg, const DateTime& selectedDate) : alarm(msg)
+AlarmMark::AlarmMark(const Alarm& msg, const DateTime& selectedDate, const Clock& clock)
+    : Mark(clock), alarm(msg)
 {
     when = selectedDate.AtTime(msg.time.hour, msg.time.minute, 0);
 }

@@ -9,7 +9,7 @@ class AlarmMark : public Mark
 {
 public:
     // The alarm must outlive the mark; the mark stands at the alarm's time on the selected date.
-    AlarmMark(const Alarm& alarm, const DateTime& selectedDate);
+    AlarmMark(const Alarm& alarm, const DateTime& selectedDate, const Clock& clock);
 
     // Sets the angle from the alarm's time; false when the alarm is not on the dial of the mode.
     bool PlaceForTime();

@@ -58,8 +58,8 @@ QPen LinePen(QColor color, qreal width)
 }
 } // namespace
 
-ClockFace::ClockFace(QWidget* parent)
-    : QWidget(parent), SkinElement("Clock Scale"),
+ClockFace::ClockFace(const Clock& clock, QWidget* parent)
+    : QWidget(parent), SkinElement("Clock Scale"), m_clock(clock),
       m_numbersFont(PixelFont(QStringLiteral("Arial"), 14, QFont::Normal)),
       m_digitsFont(PixelFont(QStringLiteral("Arial"), 18, QFont::Bold)),
       m_calendarFont(PixelFont(QStringLiteral("Arial"), 12, QFont::Normal)),
@@ -88,7 +88,7 @@ void ClockFace::SetMode(int mode)
 
 void ClockFace::Tick()
 {
-    ShowTime(DateTime::GetCurrentTime());
+    ShowTime(m_clock.Now());
     m_cursorMark.mode = m_mode;
     m_setIndicator.SetMode(m_mode);
     update();
@@ -99,7 +99,7 @@ void ClockFace::AdvanceTime()
     if (!isVisible())
         return; // showing the face again paints all of it, at the time of then
     const DateTime shown = m_time;
-    const DateTime now = DateTime::GetCurrentTime();
+    const DateTime now = m_clock.Now();
     DateTime::Parts was{}, is{};
     const bool sameMinute = shown.Break(was) && now.Break(is) && was.year == is.year &&
                             was.month == is.month && was.day == is.day && was.hour == is.hour &&
@@ -201,7 +201,7 @@ void ClockFace::AfterLoad()
 
 DateTime ClockFace::SelectedDate() const
 {
-    return m_store ? m_store->SelectedDate() : DateTime::GetCurrentTime();
+    return m_store ? m_store->SelectedDate() : m_clock.Now();
 }
 
 std::string ClockFace::SelectedMarkText() const
@@ -226,7 +226,7 @@ void ClockFace::paintEvent(QPaintEvent* event)
 {
     // A paint of part of the face keeps the time of the rest of it.
     if ((QRegion(rect()) - event->region()).isEmpty())
-        ShowTime(DateTime::GetCurrentTime());
+        ShowTime(m_clock.Now());
     if (m_canvas.size() != size())
         m_canvas = QImage(size(), QImage::Format_ARGB32_Premultiplied);
     {
@@ -288,7 +288,7 @@ QImage ClockFace::RenderFace()
 
 void ClockFace::DrawFace(QPainter& painter)
 {
-    const DateTime now = DateTime::GetCurrentTime();
+    const DateTime now = m_clock.Now();
     DrawUnderHands(painter, now);
     DrawFromHands(painter, now);
 }
@@ -438,7 +438,7 @@ void ClockFace::DrawMarks(QPainter& painter) const
     const DateTime selected = m_store->SelectedDate();
     m_store->ForEachMark([&](const Alarm& alarm, bool periodical, int index) {
         const bool isSelected = index == (periodical ? m_selectedPeriodicalMark : m_selectedDateMark);
-        AlarmMark mark(alarm, selected);
+        AlarmMark mark(alarm, selected, m_clock);
         mark.mode = m_mode;
         mark.DrawAlarm(painter, Centre(), isSelected);
     });

@@ -22,8 +22,9 @@ class ClockFace : public QWidget, public SkinElement
 {
     Q_OBJECT
 public:
-    // A child window at the built-in placement, in the 24-hour dial mode, shown.
-    explicit ClockFace(QWidget* parent = nullptr);
+    // A child window at the built-in placement, in the 24-hour dial mode, shown. The hands show
+    // the time of the clock, which must outlive the face.
+    explicit ClockFace(const Clock& clock, QWidget* parent = nullptr);
     ~ClockFace() override;
 
     // The alarm store of the main window: the selected date and the alarms shown, searched
@@ -131,6 +132,7 @@ private:
     // The tooltip of the highlighted mark; "" when none is highlighted.
     std::string SelectedMarkText() const;
 
+    const Clock& m_clock;
     AlarmStore* m_store = nullptr;
     AlarmEditFlow* m_editFlow = nullptr;
     int m_selectedDateMark = -1;
@@ -145,7 +147,7 @@ private:
     QFont m_symbolFont;
     AmPmIndicator m_setIndicator;
     AmPmIndicator m_clockIndicator;
-    PointerMark m_cursorMark;
+    PointerMark m_cursorMark{m_clock};
     Sprite m_bigPoint{267, 244, 5, 5};
     Sprite m_smallPoint{272, 244, 3, 3};
     SkinPoint m_smallDelta{2, 2};

@@ -5,7 +5,7 @@
 
 bool Mark::Past() const
 {
-    return IsPastDay(when, DateTime::GetCurrentTime());
+    return IsPastDay(when, m_clock.Now());
 }
 
 void Mark::Draw(QPainter& painter, QPoint centre, RgbColor color, bool withCircles) const

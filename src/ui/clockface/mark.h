@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/clockface/dial.h"
+#include "core/model/clock.h"
 #include "core/model/date_time.h"
 
 #include <QPoint>
@@ -11,6 +12,8 @@ class QPainter;
 class Mark
 {
 public:
+    // The clock tells which days are gone; it must outlive the mark.
+    explicit Mark(const Clock& clock) : m_clock(clock) {}
     virtual ~Mark() = default;
 
     // The line from markRadius in to markRadius - markLength about the centre; on a day already
@@ -31,4 +34,7 @@ public:
     int markRadius = 112;
     int markLength = 25;
     int visible = 0;
+
+private:
+    const Clock& m_clock;
 };

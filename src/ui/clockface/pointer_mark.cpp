@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-PointerMark::PointerMark() : m_labelFont(QStringLiteral("Arial"))
+PointerMark::PointerMark(const Clock& clock) : Mark(clock), m_labelFont(QStringLiteral("Arial"))
 {
     m_labelFont.setPixelSize(12);
     m_labelFont.setWeight(QFont::Normal);

@@ -8,7 +8,7 @@
 class PointerMark : public Mark
 {
 public:
-    PointerMark();
+    explicit PointerMark(const Clock& clock);
 
     // The angle from the centre to the point, and the selected date at the time it points at.
     void SetFromPoint(QPoint point, QPoint centre, const DateTime& selectedDate);

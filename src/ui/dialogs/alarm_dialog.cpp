@@ -41,8 +41,8 @@ QString FromRecordText(const std::string& text)
 }
 } // namespace
 
-AlarmDialog::AlarmDialog(DateTime& date, Alarm& record, bool isNew, QWidget* parent)
-    : SkinColoredDialog(parent), m_date(date), m_record(record)
+AlarmDialog::AlarmDialog(DateTime& date, Alarm& record, bool isNew, const Clock& clock, QWidget* parent)
+    : SkinColoredDialog(parent), m_date(date), m_record(record), m_clock(clock)
 {
     setObjectName(QStringLiteral("editAlarmDlg"));
     CreateControls();
@@ -52,7 +52,7 @@ AlarmDialog::AlarmDialog(DateTime& date, Alarm& record, bool isNew, QWidget* par
     // The fields open with the record's time on the given date (today when it has none).
     QDate shown = ToQDate(date);
     if (!shown.isValid())
-        shown = ToQDate(DateTime::GetCurrentTime());
+        shown = ToQDate(m_clock.Now());
     const TimeOfDay& at = record.time;
     m_time->setTime(QTime(std::max(at.hour, 0), std::max(at.minute, 0), 0));
     m_dateField->setDate(shown);
@@ -227,7 +227,7 @@ void AlarmDialog::accept()
     SetFlag(m_record.flags, AlarmFlag::PlayIfOverdue, m_playIfOverdue->isChecked());
     SetFlag(m_record.flags, AlarmFlag::PlaySound, m_playSound->isChecked());
     // An alarm moved to a time still ahead today may ring again.
-    const DateTime now = DateTime::GetCurrentTime();
+    const DateTime now = m_clock.Now();
     if (now.AtTime(time.hour(), time.minute(), time.second()) > now)
         m_record.flags &= ~AlarmFlag::Done;
     m_record.snoozeMinutes = m_snoozeMinutes;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/model/alarm.h"
+#include "core/model/clock.h"
 #include "core/model/date_time.h"
 #include "ui/controls/skin_colored_dialog.h"
 
@@ -26,8 +27,9 @@ public:
         "At least one week date must be checked.\nChoose the days or press the Cancel button.";
     static constexpr const char* kHelpTopic = "AlarmPropertiesDialogBox.htm";
 
-    // Works on the record and the caller's date for one modal run; both change only on OK.
-    AlarmDialog(DateTime& date, Alarm& record, bool isNew, QWidget* parent = nullptr);
+    // Works on the record and the caller's date for one modal run; both change only on OK. The
+    // clock tells today and whether the chosen time is still ahead.
+    AlarmDialog(DateTime& date, Alarm& record, bool isNew, const Clock& clock, QWidget* parent = nullptr);
 
     AlarmDialogTabs* Tabs() const { return m_tabs; }
 
@@ -53,6 +55,7 @@ private:
 
     DateTime& m_date;
     Alarm& m_record;
+    const Clock& m_clock;
     int m_occurrenceIndex = 0;
     int m_snoozeMinutes = 0;
 

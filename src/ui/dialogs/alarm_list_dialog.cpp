@@ -198,10 +198,11 @@ void AlarmListDialog::OnContextMenu(const QPoint& pos)
 
 void AlarmListDialog::NewAlarm()
 {
-    Alarm alarm = newAlarm(currentAlarmPresetting(), DateTime::GetCurrentTime(), TimeOfDay(12, 0));
+    const DateTime now = m_store.TimeSource().Now();
+    Alarm alarm = newAlarm(currentAlarmPresetting(), now, TimeOfDay(12, 0));
     if (m_rows.Type() == AllPeriodicalAlarms) {
         alarm.periodFlags = PeriodFlag::Daily;
-        alarm.date = DateTime::GetCurrentTime();
+        alarm.date = now;
     }
     FollowResult(m_editFlow.Edit(alarm, true));
     Fill();

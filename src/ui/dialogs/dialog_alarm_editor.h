@@ -2,17 +2,22 @@
 #pragma once
 
 #include "core/model/alarm_editor.h"
+#include "core/model/clock.h"
 
 class QWidget;
 
 class DialogAlarmEditor : public AlarmEditor
 {
 public:
-    // The dialog opens over the given window (the main window), or on its own without one.
-    explicit DialogAlarmEditor(QWidget* parent = nullptr) : m_parent(parent) {}
+    // The dialog opens over the given window (the main window), or on its own without one, and
+    // takes today and now from the clock.
+    explicit DialogAlarmEditor(const Clock& clock, QWidget* parent = nullptr)
+        : m_clock(clock), m_parent(parent)
+    {}
 
     bool EditAlarm(Alarm& record, DateTime& date, bool isNew) override;
 
 private:
+    const Clock& m_clock;
     QWidget* m_parent;
 };

@@ -44,9 +44,9 @@ QLayout* Indented(QWidget* widget, int indent)
 }
 } // namespace
 
-OptionsDialog::OptionsDialog(Settings& options, ReloadSkin reloadSkin, QWidget* parent,
+OptionsDialog::OptionsDialog(Settings& options, const Clock& clock, ReloadSkin reloadSkin, QWidget* parent,
                              MediaChooser chooseMediaFile)
-    : SkinColoredDialog(parent), m_options(options), m_reloadSkin(std::move(reloadSkin)),
+    : SkinColoredDialog(parent), m_options(options), m_clock(clock), m_reloadSkin(std::move(reloadSkin)),
       m_chooseMediaFile(std::move(chooseMediaFile))
 {
     setWindowTitle(QStringLiteral("Chime Warden: Options"));
@@ -160,7 +160,8 @@ OptionsDialog::OptionsDialog(Settings& options, ReloadSkin reloadSkin, QWidget* 
         connect(stop, &QAbstractButton::clicked, this, [] { ProcessActions().StopPlayback(); });
     connect(timerBrowse, &QPushButton::clicked, this, [this] { Browse(m_timerSound); });
     connect(defaultBrowse, &QPushButton::clicked, this, [this] { Browse(m_defaultSound); });
-    connect(weeks, &QPushButton::clicked, this, [this] { WeekOptionsDialog(m_options, this).exec(); });
+    connect(weeks, &QPushButton::clicked, this,
+            [this] { WeekOptionsDialog(m_options, m_clock, this).exec(); });
     connect(help, &QPushButton::clicked, this, [] { OpenHelp(QLatin1String(kHelpTopic)); });
     connect(ok, &QPushButton::clicked, this, &OptionsDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &OptionsDialog::reject);

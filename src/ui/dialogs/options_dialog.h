@@ -2,6 +2,7 @@
 // alarm sounds, sound and display switches, and the way to the weeks options.
 #pragma once
 
+#include "core/model/clock.h"
 #include "ui/controls/skin_colored_dialog.h"
 #include "ui/dialogs/media_file_chooser.h"
 
@@ -28,7 +29,7 @@ public:
     // Lists the skins again and shows the settings; a skin chosen in the list becomes current at
     // once (reloadSkin), and the start media folder and the weeks options reach the settings at
     // once. OK takes over and saves everything; Cancel returns to the skin it opened with.
-    OptionsDialog(Settings& options, ReloadSkin reloadSkin, QWidget* parent = nullptr,
+    OptionsDialog(Settings& options, const Clock& clock, ReloadSkin reloadSkin, QWidget* parent = nullptr,
                   MediaChooser chooseMediaFile = ChooseMediaFile);
 
     void accept() override;
@@ -45,6 +46,7 @@ private:
     void Browse(QLineEdit* path);
 
     Settings& m_options;
+    const Clock& m_clock;
     ReloadSkin m_reloadSkin;
     MediaChooser m_chooseMediaFile;
     std::string m_skinAtOpen;

@@ -16,9 +16,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-WeekOptionsDialog::WeekOptionsDialog(Settings& options, QWidget* parent)
-    : SkinColoredDialog(parent), m_options(options), m_weekStart(options.weekStart != 0 ? 1 : 0),
-      m_firstWeekNumber(options.firstWeekNumber)
+WeekOptionsDialog::WeekOptionsDialog(Settings& options, const Clock& clock, QWidget* parent)
+    : SkinColoredDialog(parent), m_options(options), m_clock(clock),
+      m_weekStart(options.weekStart != 0 ? 1 : 0), m_firstWeekNumber(options.firstWeekNumber)
 {
     setWindowTitle(QStringLiteral("Weeks Options"));
 
@@ -97,7 +97,7 @@ QStringList WeekOptionsDialog::WeekStarts(const DateTime& today, int weekStart)
 void WeekOptionsDialog::FillWeekStarts()
 {
     m_weekStarts->clear();
-    m_weekStarts->addItems(WeekStarts(DateTime::GetCurrentTime(), m_weekStart));
+    m_weekStarts->addItems(WeekStarts(m_clock.Now(), m_weekStart));
     const int index = m_firstWeekNumber - 1;
     m_weekStarts->setCurrentIndex(index >= 0 && index < m_weekStarts->count() ? index : -1);
     m_ok->setFocus();

@@ -2,6 +2,7 @@
 // counter counts as the first of the year.
 #pragma once
 
+#include "core/model/clock.h"
 #include "ui/controls/skin_colored_dialog.h"
 
 #include <QStringList>
@@ -21,7 +22,8 @@ public:
 
     // Shows the week start and first week of the settings; OK writes both back into them (they
     // are saved with the other settings by the options dialog's OK).
-    explicit WeekOptionsDialog(Settings& options, QWidget* parent = nullptr);
+    // The week starts are shown for the week of the clock's today.
+    WeekOptionsDialog(Settings& options, const Clock& clock, QWidget* parent = nullptr);
 
     // The days a week starts on (Sundays for week start 0, else Mondays) as "%02d/%02d/%04d",
     // month first: the one between 25 and 31 December of the year before today's, then every
@@ -39,6 +41,7 @@ private:
     void OnWeekChosen(int index);
 
     Settings& m_options;
+    const Clock& m_clock;
     int m_weekStart = 0;
     int m_firstWeekNumber = 1;
     QRadioButton* m_sunday;

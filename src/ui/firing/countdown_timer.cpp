@@ -17,7 +17,8 @@ constexpr QRect kBuiltInPointer(270, 0, 15, 18);
 constexpr RgbColor kBuiltInDigitsColor = MakeRgb(0, 0, 100);
 } // namespace
 
-CountdownTimer::CountdownTimer(QWidget* parent) : QWidget(parent), SkinElement("Timer")
+CountdownTimer::CountdownTimer(const Clock& clock, QWidget* parent)
+    : QWidget(parent), SkinElement("Timer"), m_clock(clock)
 {
     setObjectName(QStringLiteral("Timer"));
     setWindowTitle(QStringLiteral("QFTimer"));
@@ -156,7 +157,7 @@ void CountdownTimer::Expire()
     const Settings& options = ProcessSettings();
     if (options.soundOn)
         ProcessActions().PlaySoundFile(options.timerSound, false, options.timerSoundRepeat != 0);
-    const std::string message = m_countdown.ExpiryMessage(DateTime::GetCurrentTime());
+    const std::string message = m_countdown.ExpiryMessage(m_clock.Now());
     TimerMessageDialog dialog(QString::fromStdString(message), window());
     dialog.exec();
     ProcessActions().StopPlayback();

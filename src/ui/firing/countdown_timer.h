@@ -20,8 +20,9 @@ public:
     static constexpr int kDigitsX = 435;
     static constexpr int kDigitsY = 12;
 
-    // A child window at the built-in placement, shown.
-    explicit CountdownTimer(QWidget* parent = nullptr);
+    // A child window at the built-in placement, shown. The countdown runs by the clock, which
+    // must outlive the timer.
+    explicit CountdownTimer(const Clock& clock, QWidget* parent = nullptr);
 
     const Countdown& State() const { return m_countdown; }
     // Where the pointer is drawn and can be pressed, in the timer's coordinates.
@@ -52,7 +53,8 @@ private:
     // The sound, the message until OK, then silence.
     void Expire();
 
-    Countdown m_countdown;
+    const Clock& m_clock;
+    Countdown m_countdown{m_clock};
     QRect m_pointerPicture{270, 0, 15, 18};
     RgbColor m_digitsColor = MakeRgb(0, 0, 100);
     QFont m_digitsFont;
