@@ -37,6 +37,18 @@ public:
     CountdownEnd ShutDownCountdown(int) override { return CountdownEnd::Cancelled; }
 };
 
+// Nothing rings aloud while the benchmark runs.
+class NoActions : public MediaPlayer, public Speech, public FileOpener, public PowerOff
+{
+public:
+    void Play(const std::string&, bool) override {}
+    void Stop() override {}
+    void Speak(const std::string&) override {}
+    void OpenOrRun(const std::string&) override {}
+    void TurnOff() override {}
+    AlarmActions actions{*this, *this, *this, *this};
+};
+
 // 10,000 periodical alarms of every kind and 1,000 of today's in a temporary data folder.
 class BusyDay
 {
@@ -106,7 +118,8 @@ private:
     HeartbeatStoreAdapter m_heartbeatStore{m_store, m_editFlow};
     QuietHost m_host;
     NoWindows m_windows;
-    Heartbeat m_heartbeat{m_heartbeatStore, m_host, m_windows, ProcessActions()};
+    NoActions m_actions;
+    Heartbeat m_heartbeat{m_heartbeatStore, m_host, m_windows, m_actions.actions};
 };
 
 // Nothing is due: every alarm is still ahead today, so the due list holds all of them.

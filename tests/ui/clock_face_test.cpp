@@ -1,12 +1,12 @@
 // The clock face on screen: hands, marks, indicators, calendar block and dots at chosen pixels;
 // the skin keys; the pointer ring, its highlight, tooltip, click and popup menu.
-#include "core/firing/alarm_actions.h"
 #include "core/firing/busy_flag.h"
 #include "core/model/alarm_edit_flow.h"
 #include "core/model/alarm_editor.h"
 #include "core/model/alarm_store.h"
 #include "core/store_test_env.h"
 #include "support/bmp_bytes.h"
+#include "support/silent_actions.h"
 #include "support/temp_skin_folder.h"
 #include "ui/app/main_window.h"
 #include "ui/clockface/clock_face.h"
@@ -112,7 +112,7 @@ protected:
         folder.AddSkin("Test", std::string(kGeometry) + kClockFace + clockFaceKeys + sections);
         folder.WriteFile("Test", "Controls.bmp", Bmp32(ControlsPicture()).toStdString());
         folder.WriteFile("Test", "BkBmp.bmp", Bmp32(QImage(620, 380, QImage::Format_ARGB32)).toStdString());
-        window = std::make_unique<MainWindow>(ProcessActions());
+        window = std::make_unique<MainWindow>(silent.actions);
         store = &window->Store();
         store->Init(nullptr);
         window->EditFlow().setEditor(&editor);
@@ -147,6 +147,7 @@ protected:
     StoreTestEnv env;
     TempSkinFolder folder;
     RecordingEditor editor;
+    SilentActions silent;
     std::unique_ptr<MainWindow> window;
     AlarmStore* store = nullptr;
     ClockFace* scale = nullptr;

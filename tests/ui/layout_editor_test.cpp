@@ -1,5 +1,4 @@
 // The layout editing mode of the main window: its keys, dragging, the properties sheet, saving.
-#include "core/firing/alarm_actions.h"
 #include "core/firing/busy_flag.h"
 #include "core/model/clock.h"
 #include "core/settings/settings.h"
@@ -8,6 +7,7 @@
 #include "core/skin/ini_file.h"
 #include "core/skin/skin_values.h"
 #include "modal_script.h"
+#include "support/silent_actions.h"
 #include "support/temp_skin_folder.h"
 #include "ui/app/exit_dialog.h"
 #include "ui/app/main_window.h"
@@ -78,7 +78,7 @@ protected:
     void Start(const std::string& ini)
     {
         folder.AddSkin("Test", ini);
-        window = std::make_unique<MainWindow>(ProcessActions());
+        window = std::make_unique<MainWindow>(silent.actions);
         window->Init(false);
         window->move(100, 100);
         window->show();
@@ -89,6 +89,7 @@ protected:
     TempSkinFolder folder;
     FixedClock clock;
     ScopedClock scopedClock{clock};
+    SilentActions silent;
     std::unique_ptr<MainWindow> window;
 };
 

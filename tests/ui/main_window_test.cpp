@@ -1,11 +1,11 @@
 // The main window's behaviour: date navigation, the past-date text, bold days, commands, exit.
-#include "core/firing/alarm_actions.h"
 #include "core/firing/busy_flag.h"
 #include "core/model/alarm_files.h"
 #include "core/model/clock.h"
 #include "core/settings/settings.h"
 #include "help_capture.h"
 #include "modal_script.h"
+#include "support/silent_actions.h"
 #include "support/temp_skin_folder.h"
 #include "ui/app/application.h"
 #include "ui/app/main_window.h"
@@ -54,7 +54,7 @@ protected:
     void Start(const DateTime& now)
     {
         clock.Set(now);
-        window = std::make_unique<MainWindow>(ProcessActions());
+        window = std::make_unique<MainWindow>(silent.actions);
         window->SetAlarmEditor(&editor);
         window->Init(false);
     }
@@ -69,6 +69,7 @@ protected:
     FixedClock clock;
     ScopedClock scopedClock{clock};
     RecordingEditor editor;
+    SilentActions silent;
     std::unique_ptr<MainWindow> window;
 };
 

@@ -1,8 +1,8 @@
 // The skinned main window: outline, saving the layout, pictures of buttons by state, texts, drags.
-#include "core/firing/alarm_actions.h"
 #include "core/firing/busy_flag.h"
 #include "help_capture.h"
 #include "support/bmp_bytes.h"
+#include "support/silent_actions.h"
 #include "support/temp_skin_folder.h"
 #include "ui/app/main_window.h"
 #include "ui/controls/skin_button.h"
@@ -50,7 +50,7 @@ protected:
         folder.WriteFile(skin, "BkBmp.bmp", Bmp32(BackgroundPicture()).toStdString());
         folder.WriteFile(skin, "Controls.bmp", Bmp32(ControlsPicture()).toStdString());
         if (!window)
-            window = std::make_unique<MainWindow>(ProcessActions());
+            window = std::make_unique<MainWindow>(silent.actions);
         window->LoadAllGeometry();
     }
 
@@ -70,6 +70,7 @@ protected:
     }
 
     TempSkinFolder folder;
+    SilentActions silent;
     std::unique_ptr<MainWindow> window;
     std::vector<std::string> warnings;
 };
@@ -255,7 +256,7 @@ TEST_F(SkinnedWindow, RadioButtonShowsItsOnPictureOneWidthToTheRight)
 
 TEST_F(SkinnedWindow, TextColorComesFromTheSkinAndCarriesOver)
 {
-    window = std::make_unique<MainWindow>(ProcessActions());
+    window = std::make_unique<MainWindow>(silent.actions);
     SkinText* text = window->Text("MonthYearTxt");
     EXPECT_EQ(text->TextColor(), MakeArgb(255, 255, 0, 0)) << "opaque red until a skin gives one";
     Load("[MonthYearTxt]\nTextColor=0 0 255\n", "Blue");

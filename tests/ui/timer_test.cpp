@@ -64,12 +64,10 @@ protected:
     TimerTest()
     {
         CurrentSkin().SetWarner([](const std::string&) {});
-        SetAlarmActions(&actions.actions);
     }
     ~TimerTest() override
     {
         window.reset();
-        SetAlarmActions(nullptr);
         CurrentSkin().SetWarner(nullptr);
         BusyFlag() = 0;
         LayoutEditing() = false;
@@ -82,7 +80,7 @@ protected:
         folder.WriteFile("Test", "Controls.bmp", Bmp32(ControlsPicture()).toStdString());
         folder.WriteFile("Test", "BkBmp.bmp", Bmp32(QImage(620, 380, QImage::Format_ARGB32)).toStdString());
         if (!window) {
-            window = std::make_unique<MainWindow>(ProcessActions());
+            window = std::make_unique<MainWindow>(actions.actions);
             timer = window->Timer();
             window->show();
         }
@@ -247,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TimerTest, MainWindowPlacesItsTimerFromTheSkin)
 {
     folder.AddSkin("Test", kGeometry + "[Timer]\nWindow=100 300 467 47\n");
-    MainWindow main(ProcessActions());
+    MainWindow main(actions.actions);
     main.Init(true);
     ASSERT_NE(main.Timer(), nullptr);
     EXPECT_EQ(main.Element("Timer"), main.Timer());

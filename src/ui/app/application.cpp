@@ -36,7 +36,7 @@ int Application::Run(int argc, char** argv)
     QtFolderLocator folders(ShowErrorBox);
     Settings options(folders);
     SetOptions(&options);
-    AlarmServices services(ShowErrorBox, ShowWarningBox); // installs the process-wide alarm actions
+    AlarmServices services(ShowErrorBox, ShowWarningBox);
 
     SingleInstance instance(QStringLiteral("Chime Warden"));
     switch (instance.Claim()) {
@@ -56,7 +56,7 @@ int Application::Run(int argc, char** argv)
     const bool startHidden = StartsHidden(QCoreApplication::arguments());
     int result = 0;
     {
-        MainWindow window(ProcessActions());
+        MainWindow window(services.Actions());
         QObject::connect(&instance, &SingleInstance::showRequested, &window, &MainWindow::bringToFront);
         QObject::connect(&window, &MainWindow::exitRequested, &app, &QApplication::quit);
         window.Init(startHidden);

@@ -53,7 +53,7 @@ void PlaceAtBuiltInDefaults(SkinElement& element)
 MainWindow::MainWindow(AlarmActions& actions, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), SkinElement("Main Window"), m_actions(actions),
       m_heartbeatStore(m_store, m_editFlow), m_heartbeat(m_heartbeatStore, *this, m_firingWindows, actions),
-      m_alarmDialog(this)
+      m_alarmDialog(actions, this)
 {
     setObjectName(QStringLiteral("Main Window"));
     setWindowTitle(kProgramName);
@@ -89,7 +89,7 @@ MainWindow::MainWindow(AlarmActions& actions, QWidget* parent)
     connect(m_calendar, &MonthCalendar::dateSelected, this, &MainWindow::OnCalendarSelection);
     connect(m_calendar, &MonthCalendar::newAlarmOnDate, this, &MainWindow::NewAlarmOnDate);
     connect(m_calendar, &MonthCalendar::listForDate, this, &MainWindow::ListForDate);
-    m_timer = new CountdownTimer(this);
+    m_timer = new CountdownTimer(m_actions, this);
     for (SkinElement* element : {static_cast<SkinElement*>(m_scale), static_cast<SkinElement*>(m_calendar),
                                  static_cast<SkinElement*>(m_timer)})
         PlaceAtBuiltInDefaults(*element);
@@ -344,7 +344,7 @@ void MainWindow::openOptions()
     BusyScope busy;
     const std::string geometryFile = ProcessSettings().SkinGeometryFile();
     OptionsDialog dialog(
-        ProcessSettings(), [this] { LoadAllGeometry(); }, this);
+        ProcessSettings(), m_actions, [this] { LoadAllGeometry(); }, this);
     if (dialog.exec() == QDialog::Accepted)
         RecomputeBoldDates();
     m_actions.StopPlayback();

@@ -6,6 +6,7 @@
 #include "core/model/date_time.h"
 #include "ui/controls/skin_colored_dialog.h"
 
+class AlarmActions;
 class QCheckBox;
 class QComboBox;
 class QDate;
@@ -27,7 +28,7 @@ public:
     static constexpr const char* kHelpTopic = "AlarmPropertiesDialogBox.htm";
 
     // Works on the record and the caller's date for one modal run; both change only on OK.
-    AlarmDialog(DateTime& date, Alarm& record, bool isNew, QWidget* parent = nullptr);
+    AlarmDialog(AlarmActions& actions, DateTime& date, Alarm& record, bool isNew, QWidget* parent = nullptr);
 
     AlarmDialogTabs* Tabs() const { return m_tabs; }
 
@@ -52,6 +53,7 @@ private:
     DateTime ChosenDate() const;
 
     DateTime& m_date;
+    AlarmActions& m_actions;
     Alarm& m_record;
     int m_occurrenceIndex = 0;
     int m_snoozeMinutes = 0;

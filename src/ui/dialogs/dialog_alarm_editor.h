@@ -3,16 +3,20 @@
 
 #include "core/model/alarm_editor.h"
 
+class AlarmActions;
 class QWidget;
 
 class DialogAlarmEditor : public AlarmEditor
 {
 public:
     // The dialog opens over the given window (the main window), or on its own without one.
-    explicit DialogAlarmEditor(QWidget* parent = nullptr) : m_parent(parent) {}
+    explicit DialogAlarmEditor(AlarmActions& actions, QWidget* parent = nullptr)
+        : m_actions(actions), m_parent(parent)
+    {}
 
     bool EditAlarm(Alarm& record, DateTime& date, bool isNew) override;
 
 private:
+    AlarmActions& m_actions;
     QWidget* m_parent;
 };

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+class AlarmActions;
 class Settings;
 class QCheckBox;
 class QComboBox;
@@ -28,7 +29,7 @@ public:
     // Lists the skins again and shows the settings; a skin chosen in the list becomes current at
     // once (reloadSkin), and the start media folder and the weeks options reach the settings at
     // once. OK takes over and saves everything; Cancel returns to the skin it opened with.
-    OptionsDialog(Settings& options, ReloadSkin reloadSkin, QWidget* parent = nullptr,
+    OptionsDialog(Settings& options, AlarmActions& actions, ReloadSkin reloadSkin, QWidget* parent = nullptr,
                   MediaChooser chooseMediaFile = ChooseMediaFile);
 
     void accept() override;
@@ -45,6 +46,7 @@ private:
     void Browse(QLineEdit* path);
 
     Settings& m_options;
+    AlarmActions& m_actions;
     ReloadSkin m_reloadSkin;
     MediaChooser m_chooseMediaFile;
     std::string m_skinAtOpen;

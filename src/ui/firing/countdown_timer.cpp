@@ -17,7 +17,8 @@ constexpr QRect kBuiltInPointer(270, 0, 15, 18);
 constexpr RgbColor kBuiltInDigitsColor = MakeRgb(0, 0, 100);
 } // namespace
 
-CountdownTimer::CountdownTimer(QWidget* parent) : QWidget(parent), SkinElement("Timer")
+CountdownTimer::CountdownTimer(AlarmActions& actions, QWidget* parent)
+    : QWidget(parent), SkinElement("Timer"), m_actions(actions)
 {
     setObjectName(QStringLiteral("Timer"));
     setWindowTitle(QStringLiteral("QFTimer"));
@@ -155,9 +156,9 @@ void CountdownTimer::Expire()
     // Not under the busy flag: alarms keep ringing while the message is open.
     const Settings& options = ProcessSettings();
     if (options.soundOn)
-        ProcessActions().PlaySoundFile(options.timerSound, false, options.timerSoundRepeat != 0);
+        m_actions.PlaySoundFile(options.timerSound, false, options.timerSoundRepeat != 0);
     const std::string message = m_countdown.ExpiryMessage(DateTime::GetCurrentTime());
     TimerMessageDialog dialog(QString::fromStdString(message), window());
     dialog.exec();
-    ProcessActions().StopPlayback();
+    m_actions.StopPlayback();
 }

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QWidget>
 
+class AlarmActions;
+
 class CountdownTimer : public QWidget, public SkinElement
 {
     Q_OBJECT
@@ -20,8 +22,8 @@ public:
     static constexpr int kDigitsX = 435;
     static constexpr int kDigitsY = 12;
 
-    // A child window at the built-in placement, shown.
-    explicit CountdownTimer(QWidget* parent = nullptr);
+    // A child window at the built-in placement, shown; the timer sound plays through actions.
+    explicit CountdownTimer(AlarmActions& actions, QWidget* parent = nullptr);
 
     const Countdown& State() const { return m_countdown; }
     // Where the pointer is drawn and can be pressed, in the timer's coordinates.
@@ -46,6 +48,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    AlarmActions& m_actions;
     // What changes when the pointer moves or the time passes: the pointer and the digits.
     QRegion RedrawRegion() const;
     void Start();
