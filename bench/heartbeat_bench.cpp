@@ -1,5 +1,6 @@
 // heartbeat_bench.cpp - one heartbeat tick over 10,000 periodical alarms and 1,000 of today's.
 #include "core/firing/alarm_actions.h"
+#include "core/firing/busy_flag.h"
 #include "core/firing/firing_windows.h"
 #include "core/firing/heartbeat.h"
 #include "core/firing/heartbeat_store.h"
@@ -119,7 +120,8 @@ private:
     QuietHost m_host;
     NoWindows m_windows;
     NoActions m_actions;
-    Heartbeat m_heartbeat{m_heartbeatStore, m_host, m_windows, m_actions.actions};
+    BusyState m_busy;
+    Heartbeat m_heartbeat{m_heartbeatStore, m_host, m_windows, m_actions.actions, m_busy};
 };
 
 // Nothing is due: every alarm is still ahead today, so the due list holds all of them.

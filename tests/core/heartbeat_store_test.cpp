@@ -47,12 +47,13 @@ protected:
     ScopedClock scopedClock{clock};
     EventLog log;
     RecordingActions actions{log};
-    ScriptedWindows windows{log, clock};
+    BusyState busy;
+    ScriptedWindows windows{log, clock, busy};
     RecordingHost host{log};
     AlarmStore store;
     AlarmEditFlow editFlow{store};
     HeartbeatStoreAdapter heartbeatStore{store, editFlow};
-    Heartbeat heartbeat{heartbeatStore, host, windows, actions.actions};
+    Heartbeat heartbeat{heartbeatStore, host, windows, actions.actions, busy};
 };
 
 TEST_F(HeartbeatOnStoreTest, MidnightClearsThePeriodicalDoneBitsOnceAndARestartKeepsThem)

@@ -60,7 +60,6 @@ protected:
         SetProfileStore(nullptr);
         ProcessSettings().Load(); // the settings of the other tests again
         CurrentSkin().SetWarner(nullptr);
-        BusyFlag() = 0;
     }
 
     void WriteData(const std::string& name, const std::string& bytes)

@@ -112,7 +112,7 @@ TEST_F(GeometryEditTest, LeavingAsksEvenWithoutChangesAndYesWritesEveryElement)
         EXPECT_EQ(script.seen, QStringList{LayoutEditor::kSaveQuestion});
         EXPECT_FALSE(LayoutEditing());
         EXPECT_FALSE(window->mask().contains(QPoint(0, 370))) << "the outline is back";
-        EXPECT_EQ(BusyFlag(), 0);
+        EXPECT_FALSE(window->Busy().Busy());
 
         const std::string saved = folder.ReadIni("Test");
         if (answer == QMessageBox::No) {
@@ -285,7 +285,7 @@ TEST_F(GeometryEditTest, RightClickOpensTheSheetOfTheElement)
         if (QWidget* menu = QApplication::activePopupWidget())
             menu->close(); // the calendar's own day menu
         Mouse(c.target, QEvent::MouseButtonRelease, global, Qt::RightButton);
-        EXPECT_EQ(BusyFlag(), 0);
+        EXPECT_FALSE(window->Busy().Busy());
     }
 }
 
@@ -345,7 +345,7 @@ TEST_F(GeometryEditTest, AGeometryFileThatCannotBeWrittenIsReported)
     EXPECT_TRUE(script.seen[1].startsWith("The new geometry could not be written to"));
     EXPECT_TRUE(script.seen[1].contains("Test.ini"));
     EXPECT_EQ(HideButton()->params.x, 409) << "the new layout stays in use";
-    EXPECT_EQ(BusyFlag(), 0);
+    EXPECT_FALSE(window->Busy().Busy());
 }
 
 TEST_F(GeometryEditTest, SavingIntoAnInstalledSkinWritesTheUsersCopyAndUsesIt)

@@ -30,7 +30,7 @@ class RecordingEditor : public AlarmEditor
 public:
     bool EditAlarm(Alarm& msg, DateTime& date, bool isNew) override
     {
-        calls.push_back({msg.time, date, isNew, BusyFlag()});
+        calls.push_back({msg.time, date, isNew, busy ? busy->Depth() : -1});
         return false;
     }
     struct Call
@@ -41,6 +41,7 @@ public:
         int busy;
     };
     std::vector<Call> calls;
+    const BusyState* busy = nullptr; // the window's, noted while the dialog is open
 };
 
 class MainWindowTest : public ::testing::Test
@@ -56,6 +57,7 @@ protected:
         clock.Set(now);
         window = std::make_unique<MainWindow>(silent.actions);
         window->SetAlarmEditor(&editor);
+        editor.busy = &window->Busy();
         window->Init(false);
     }
     void TearDown() override { window.reset(); }
@@ -151,7 +153,7 @@ TEST_F(MainWindowTest, NewButtonAndCalendarOpenTheAlarmDialogWhileBusy)
         EXPECT_TRUE(call.isNew);
         EXPECT_EQ(call.busy, 1);
     }
-    EXPECT_EQ(BusyFlag(), 0);
+    EXPECT_FALSE(window->Busy().Busy());
 }
 
 TEST_F(MainWindowTest, HideShowAndTheExitQuestion)
@@ -178,7 +180,7 @@ TEST_F(MainWindowTest, HideShowAndTheExitQuestion)
     emit window->Tray().exitRequested();
     EXPECT_EQ(exit.count(), 1);
     EXPECT_FALSE(window->Tray().IsAdded());
-    EXPECT_EQ(BusyFlag(), 0);
+    EXPECT_FALSE(window->Busy().Busy());
 }
 
 TEST_F(MainWindowTest, EachButtonOpensItsOwnWindow)
@@ -201,7 +203,7 @@ TEST_F(MainWindowTest, EachButtonOpensItsOwnWindow)
         window->Button(c.button)->click();
         EXPECT_EQ(script.seen, QStringList{"unexpected: " + c.opened});
         EXPECT_TRUE(window->isVisible());
-        EXPECT_EQ(BusyFlag(), 0);
+        EXPECT_FALSE(window->Busy().Busy());
     }
     HelpCapture help;
     window->Button("HelpBtn")->click();

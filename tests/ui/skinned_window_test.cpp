@@ -281,10 +281,10 @@ TEST_F(SkinnedWindow, DraggingATextMovesTheWholeWindowByThePointerDistance)
     window->show();
     SkinText* text = window->Text("PastTxt");
     Send(text, QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton);
-    EXPECT_EQ(BusyFlag(), 1);
+    EXPECT_EQ(window->Busy().Depth(), 1);
     Send(text, QEvent::MouseMove, {40, 30});
     Send(text, QEvent::MouseButtonRelease, {40, 30}, Qt::LeftButton);
-    EXPECT_EQ(BusyFlag(), 0);
+    EXPECT_FALSE(window->Busy().Busy());
     EXPECT_EQ(window->pos(), QPoint(130, 120));
 }
 

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 const QRgb kTrack = qRgb(200, 200, 200);
 const QRgb kPointer = qRgb(255, 0, 0);
@@ -69,7 +71,6 @@ protected:
     {
         window.reset();
         CurrentSkin().SetWarner(nullptr);
-        BusyFlag() = 0;
         LayoutEditing() = false;
     }
 
@@ -216,10 +217,12 @@ TEST_P(TimerExpiryTest, SoundUntilTheMessageIsClosed)
         EXPECT_TRUE(dialog->windowFlags() & Qt::WindowStaysOnTopHint);
         EXPECT_TRUE(dialog->isModal());
         whileOpen = log;
-        busyWhileOpen = BusyFlag();
+        busyWhileOpen = window->Busy().Depth();
         QTest::keyClick(dialog, Qt::Key_Return); // OK is the default
     });
-    BusyFlag() = c.busy; // the heartbeat's flag does not hold the timer
+    std::optional<BusyScope> held; // the heartbeat's busy state does not hold the timer
+    if (c.busy)
+        held.emplace(window->Busy());
     env.clock.Advance(300);
     timer->Tick();
 

@@ -15,6 +15,7 @@
 #include <array>
 #include <optional>
 
+class BusyState;
 class AlarmEditFlow;
 class AlarmStore;
 
@@ -23,7 +24,8 @@ class ClockFace : public QWidget, public SkinElement
     Q_OBJECT
 public:
     // A child window at the built-in placement, in the 24-hour dial mode, shown.
-    explicit ClockFace(QWidget* parent = nullptr);
+    // Clicks and menus are ignored while busy, and hold busy while they edit.
+    explicit ClockFace(BusyState& busy, QWidget* parent = nullptr);
     ~ClockFace() override;
 
     // The alarm store of the main window: the selected date and the alarms shown, searched
@@ -131,6 +133,7 @@ private:
     // The tooltip of the highlighted mark; "" when none is highlighted.
     std::string SelectedMarkText() const;
 
+    BusyState& m_busy;
     AlarmStore* m_store = nullptr;
     AlarmEditFlow* m_editFlow = nullptr;
     int m_selectedDateMark = -1;
