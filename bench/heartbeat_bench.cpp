@@ -1,5 +1,6 @@
 // heartbeat_bench.cpp - one heartbeat tick over 10,000 periodical alarms and 1,000 of today's.
 #include "core/firing/alarm_actions.h"
+#include "core/firing/busy_flag.h"
 #include "core/firing/firing_windows.h"
 #include "core/firing/heartbeat.h"
 #include "core/firing/heartbeat_store.h"
@@ -35,6 +36,18 @@ class NoWindows : public FiringWindows
 public:
     MessageChoice ShowAlarmMessage(Alarm&) override { return MessageChoice::Stop; }
     CountdownEnd ShutDownCountdown(int) override { return CountdownEnd::Cancelled; }
+};
+
+// Nothing rings aloud while the benchmark runs.
+class NoActions : public MediaPlayer, public Speech, public FileOpener, public PowerOff
+{
+public:
+    void Play(const std::string&, bool) override {}
+    void Stop() override {}
+    void Speak(const std::string&) override {}
+    void OpenOrRun(const std::string&) override {}
+    void TurnOff() override {}
+    AlarmActions actions{*this, *this, *this, *this};
 };
 
 // 10,000 periodical alarms of every kind and 1,000 of today's in a temporary data folder.
@@ -103,7 +116,9 @@ private:
     HeartbeatStoreAdapter m_heartbeatStore{m_store, m_editFlow};
     QuietHost m_host;
     NoWindows m_windows;
-    Heartbeat m_heartbeat{m_heartbeatStore, m_host, m_windows, ProcessActions(), m_clock};
+    NoActions m_actions;
+    BusyState m_busy;
+    Heartbeat m_heartbeat{m_heartbeatStore, m_host, m_windows, m_actions.actions, m_clock, m_busy};
 };
 
 // Nothing is due: every alarm is still ahead today, so the due list holds all of them.

@@ -15,6 +15,18 @@
 #include <memory>
 
 namespace {
+// Nothing rings aloud while the benchmark runs.
+class NoActions : public MediaPlayer, public Speech, public FileOpener, public PowerOff
+{
+public:
+    void Play(const std::string&, bool) override {}
+    void Stop() override {}
+    void Speak(const std::string&) override {}
+    void OpenOrRun(const std::string&) override {}
+    void TurnOff() override {}
+    AlarmActions actions{*this, *this, *this, *this};
+};
+
 // The main window with the face and the shipped skin loaded, and a day of twenty alarms.
 struct Face
 {
@@ -30,7 +42,8 @@ struct Face
         window.LoadAllGeometry();
     }
     FixedClock clock{DateTime(2024, 3, 13, 10, 0, 0)};
-    MainWindow window{ProcessActions(), clock};
+    NoActions actions;
+    MainWindow window{actions.actions, clock};
     ClockFace* scale = window.Scale();
 };
 

@@ -58,15 +58,16 @@ void Tick(const std::vector<Alarm>& msgs)
     store.SetToday(msgs);
     store.SetPeriodicals(msgs);
     RecordingHost host(log);
-    ScriptedWindows windows(log, clock);
+    BusyState busy;
+    ScriptedWindows windows(log, clock, busy);
     windows.reply = {MessageChoice::Continue, 5, 30};
     RecordingActions actions(log);
-    Heartbeat heartbeat(store, host, windows, actions.actions, clock);
+    Heartbeat heartbeat(store, host, windows, actions.actions, clock, busy);
     for (int i = 0; i < 3; ++i) {
         heartbeat.Tick();
         clock.Advance(400);
     }
-    FUZZ_CHECK(BusyFlag() == 0);
+    FUZZ_CHECK(!busy.Busy());
 }
 } // namespace
 

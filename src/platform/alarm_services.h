@@ -1,4 +1,4 @@
-// alarm_services.h - the real player, speech, file opener and power-off, installed for the process.
+// alarm_services.h - the real player, speech, file opener and power-off, made once for the program.
 #pragma once
 
 #include "core/firing/alarm_actions.h"
@@ -7,8 +7,8 @@
 #include "platform/qt_speech.h"
 #include "platform/system_file_opener.h"
 
-// Made once when the program starts (after the application object); while it lives,
-// ProcessActions() acts with these services.
+// Made once when the program starts (after the application object) and handed, as Actions(),
+// to everything that plays, speaks, opens or powers off.
 class AlarmServices
 {
 public:
@@ -19,6 +19,8 @@ public:
     ~AlarmServices();
     AlarmServices(const AlarmServices&) = delete;
     AlarmServices& operator=(const AlarmServices&) = delete;
+
+    AlarmActions& Actions() { return m_actions; }
 
 private:
     QtMediaPlayer m_player;

@@ -65,14 +65,16 @@ public:
         int secondsOpen = 0;    // the clock moves while the window is open
     };
 
-    ScriptedWindows(EventLog& log, JumpingClock& clock) : m_log(log), m_clock(clock) {}
+    ScriptedWindows(EventLog& log, JumpingClock& clock, const BusyState& busy)
+        : m_log(log), m_clock(clock), m_busy(busy)
+    {}
 
     MessageChoice ShowAlarmMessage(Alarm& alarm) override
     {
         char heading[32];
         std::snprintf(heading, sizeof heading, "message %02d:%02d", alarm.time.hour, alarm.time.minute);
         m_log.push_back(heading);
-        busyWhileShown.push_back(BusyFlag());
+        busyWhileShown.push_back(m_busy.Depth());
         if (reply.snoozeMinutes >= 0)
             alarm.snoozeMinutes = reply.snoozeMinutes;
         PassTime(reply.secondsOpen);
@@ -81,7 +83,7 @@ public:
     CountdownEnd ShutDownCountdown(int seconds) override
     {
         m_log.push_back("countdown " + std::to_string(seconds));
-        busyWhileShown.push_back(BusyFlag());
+        busyWhileShown.push_back(m_busy.Depth());
         return cancelShutDown ? CountdownEnd::Cancelled : CountdownEnd::Elapsed;
     }
 
@@ -107,6 +109,7 @@ public:
 private:
     EventLog& m_log;
     JumpingClock& m_clock;
+    const BusyState& m_busy;
 };
 
 class RecordingHost : public HeartbeatHost

@@ -41,12 +41,13 @@ TEST(FuzzRegressions, KeptAlarmFilesGoThroughTheStoreAndTheHeartbeat)
         AlarmEditFlow editFlow(store);
         HeartbeatStoreAdapter heartbeatStore(store, editFlow);
         RecordingHost host(log);
-        ScriptedWindows windows(log, clock);
+        BusyState busy;
+        ScriptedWindows windows(log, clock, busy);
         RecordingActions actions(log);
-        Heartbeat heartbeat(heartbeatStore, host, windows, actions.actions, clock);
+        Heartbeat heartbeat(heartbeatStore, host, windows, actions.actions, clock, busy);
         for (int i = 0; i < 3; ++i, clock.Advance(300))
             heartbeat.Tick();
-        EXPECT_EQ(BusyFlag(), 0);
+        EXPECT_FALSE(busy.Busy());
     }
 }
 

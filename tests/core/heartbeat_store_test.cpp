@@ -46,12 +46,13 @@ protected:
     JumpingClock clock;
     EventLog log;
     RecordingActions actions{log};
-    ScriptedWindows windows{log, clock};
+    BusyState busy;
+    ScriptedWindows windows{log, clock, busy};
     RecordingHost host{log};
     AlarmStore store{clock};
     AlarmEditFlow editFlow{store};
     HeartbeatStoreAdapter heartbeatStore{store, editFlow};
-    Heartbeat heartbeat{heartbeatStore, host, windows, actions.actions, clock};
+    Heartbeat heartbeat{heartbeatStore, host, windows, actions.actions, clock, busy};
 };
 
 TEST_F(HeartbeatOnStoreTest, MidnightClearsThePeriodicalDoneBitsOnceAndARestartKeepsThem)

@@ -66,10 +66,11 @@ protected:
     JumpingClock clock;
     EventLog log;
     RecordingActions actions{log};
-    ScriptedWindows windows{log, clock};
+    BusyState busy;
+    ScriptedWindows windows{log, clock, busy};
     RecordingHost host{log};
     MemoryAlarmStore store{log, clock};
-    Heartbeat heartbeat{store, host, windows, actions.actions, clock};
+    Heartbeat heartbeat{store, host, windows, actions.actions, clock, busy};
 };
 
 struct OverdueCase
@@ -123,7 +124,7 @@ TEST_F(HeartbeatTest, RingsTheActionsInOrderAndStopsTheSoundAfterTheMessage)
     EXPECT_EQ(log,
               (EventLog{"play bell.wav repeat", "speak tea", "open notes.txt", "message 08:00", "stop"}));
     EXPECT_EQ(windows.busyWhileShown, std::vector<int>{1});
-    EXPECT_EQ(BusyFlag(), 0);
+    EXPECT_FALSE(busy.Busy());
 }
 
 struct SoundCase
@@ -281,9 +282,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HeartbeatTest, DoesNothingWhileBusy)
 {
     store.SetToday({MakeAlarm(8, 0)});
-    BusyFlag() = 1;
-    TickAt(8, 0, 0);
-    BusyFlag() = 0;
+    {
+        BusyScope dialog(busy);
+        TickAt(8, 0, 0);
+    }
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(host.dueList, "");
 }
@@ -292,14 +294,14 @@ TEST_F(HeartbeatTest, NestedBusyScopesHoldTheHeartbeatUntilTheOutermostEnds)
 {
     store.SetToday({MakeAlarm(8, 0)});
     {
-        BusyScope editor;
+        BusyScope editor(busy);
         {
-            BusyScope show; // the tray's Show while the editor is open
+            BusyScope show(busy); // the tray's Show while the editor is open
         }
         TickAt(8, 0, 0);
         EXPECT_TRUE(log.empty());
     }
-    EXPECT_EQ(BusyFlag(), 0);
+    EXPECT_FALSE(busy.Busy());
     heartbeat.Tick();
     EXPECT_EQ(Count("message 08:00"), 1);
 }
@@ -310,7 +312,7 @@ TEST_F(HeartbeatTest, AlarmsHeldBackByADialogRingWhenItClosesHoweverLate)
     store.SetPeriodicals({Daily(8, 10)});
     RunTo(7, 50, 0);
     {
-        BusyScope dialog;
+        BusyScope dialog(busy);
         RunTo(8, 40, 0);
     }
     EXPECT_TRUE(log.empty());
@@ -349,7 +351,7 @@ TEST_F(HeartbeatTest, AlarmsMissedWhileTheMachineSleptUnderADialogAreStillOverdu
 {
     store.SetToday({MakeAlarm(8, 0), MakeAlarm(8, 15)});
     {
-        BusyScope dialog;
+        BusyScope dialog(busy);
         RunTo(7, 55, 0);
         clock.Set(8, 20, 0); // asleep from 07:55 to 08:20
         RunTo(8, 30, 0);

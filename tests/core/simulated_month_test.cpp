@@ -237,12 +237,13 @@ struct Program
         : store(clock), heartbeatStore(store, editFlow)
     {
         store.Init(nullptr);
-        heartbeat = std::make_unique<Heartbeat>(heartbeatStore, host, windows, actions, clock);
+        heartbeat = std::make_unique<Heartbeat>(heartbeatStore, host, windows, actions, clock, busy);
     }
     AlarmStore store;
     AlarmEditFlow editFlow{store};
     HeartbeatStoreAdapter heartbeatStore;
     NullHost host;
+    BusyState busy;
     std::unique_ptr<Heartbeat> heartbeat;
 };
 
@@ -414,8 +415,8 @@ TEST_F(SimulatedMonth, EveryOccurrenceRingsOnceOrIsOverdueAndTheFilesHoldTheDone
             clock.Advance(SecondsOf(clock.Now(), first) - span.from < 900 ? 1 : kTickSeconds);
         }
     }
+    ASSERT_FALSE(program->busy.Busy());
     program.reset();
-    ASSERT_EQ(BusyFlag(), 0);
 
     // What should have rung, and when.
     std::map<std::string, std::vector<long>> expected;
@@ -524,7 +525,8 @@ TEST_F(SimulatedMonth, PeriodicalsMadeWeeksEarlierRingOnTheDayTheyAreEdited)
     store.Init(nullptr);
     AlarmEditFlow editFlow(store, &editor);
     HeartbeatStoreAdapter heartbeatStore(store, editFlow);
-    Heartbeat heartbeat(heartbeatStore, host, user, log.actions, clock);
+    BusyState busy;
+    Heartbeat heartbeat(heartbeatStore, host, user, log.actions, clock, busy);
 
     bool edited = false;
     while (SecondsOf(clock.Now(), first) < days * 86400L) {
@@ -673,10 +675,10 @@ TEST_F(HeldWindows, ADialogHeldOpenAcrossAnAlarmLetsItRingOnceWhenItCloses)
                                      env.Path(AlarmFiles::FileName(At(first)))));
     Start(11, 50);
     {
-        BusyScope dialog; // an editor open from 11:50 to 12:30
+        BusyScope dialog(program->busy); // an editor open from 11:50 to 12:30
         user.TickUntil(Second(first, 12, 10));
         {
-            BusyScope show; // the tray's Show inside it
+            BusyScope show(program->busy); // the tray's Show inside it
         }
         user.TickUntil(Second(first, 12, 30));
         EXPECT_TRUE(user.shown.empty());

@@ -4,10 +4,10 @@
 // The crash-safety test kills it at random moments and looks at what is left in FOLDER.
 #include "crash/generations.h"
 
-#include "core/firing/alarm_actions.h"
 #include "core/settings/profile_store.h"
 #include "core/settings/settings.h"
 #include "platform/settings_profile_store.h"
+#include "support/silent_actions.h"
 #include "ui/app/main_window.h"
 
 #include <QApplication>
@@ -38,9 +38,10 @@ int main(int argc, char** argv)
     options.dataFolder = "./";
     SetOptions(&options);
 
+    SilentActions silent;
     std::unique_ptr<MainWindow> window;
     if (kind == "skin")
-        window = std::make_unique<MainWindow>(ProcessActions(), clock);
+        window = std::make_unique<MainWindow>(silent.actions, clock);
     for (int generation = first; generation <= last; ++generation) {
         bool saved = false;
         if (kind == "alarms")

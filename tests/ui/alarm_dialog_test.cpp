@@ -5,6 +5,7 @@
 
 #include "core/model/alarm.h"
 #include "core/model/clock.h"
+#include "support/silent_actions.h"
 #include "ui/dialogs/alarm_dialog.h"
 
 #include <QCheckBox>
@@ -29,7 +30,7 @@ class EditAlarmDialogTest : public ::testing::Test
 protected:
     void Open(bool isNew = false)
     {
-        dialog = std::make_unique<AlarmDialog>(date, record, isNew, clock);
+        dialog = std::make_unique<AlarmDialog>(silent.actions, date, record, isNew, clock);
         dialog->show();
     }
     template <class T> T* Get(const char* name) { return Child<T>(*dialog, name); }
@@ -43,6 +44,7 @@ protected:
     FixedClock clock{DateTime(2024, 3, 13, 10, 0, 0)}; // a Wednesday
     Alarm record{9, 0};
     DateTime date{2024, 3, 13, 0, 0, 0};
+    SilentActions silent;
     std::unique_ptr<AlarmDialog> dialog;
 };
 

@@ -6,6 +6,7 @@
 #include "core/model/alarm_files.h"
 #include "core/model/alarm_store.h"
 #include "core/store_test_env.h"
+#include "support/silent_actions.h"
 #include "ui/dialogs/alarm_dialog.h"
 #include "ui/dialogs/dialog_alarm_editor.h"
 
@@ -42,7 +43,8 @@ void Press(AlarmDialog& dialog, const char* button)
 TEST(AlarmEditorTest, CreatesEditsAndDeletesAlarmsInTheirFiles)
 {
     StoreTestEnv env; // Wednesday 13 March 2024, 10:00
-    DialogAlarmEditor editor{env.clock};
+    SilentActions silent;
+    DialogAlarmEditor editor(silent.actions, env.clock);
     AlarmStore store{env.clock};
     store.Init(nullptr);
     AlarmEditFlow editFlow(store, &editor);

@@ -1,13 +1,13 @@
 // The real main window started over bad input: a data folder with damaged alarm files, a skin
 // with absurd values and missing pictures, settings with values of the wrong type. It starts,
 // shows what it can and keeps every alarm that can be read.
-#include "core/firing/alarm_actions.h"
 #include "core/firing/busy_flag.h"
 #include "core/model/alarm_archive.h"
 #include "core/model/alarm_files.h"
 #include "core/model/clock.h"
 #include "core/settings/settings.h"
 #include "platform/settings_profile_store.h"
+#include "support/silent_actions.h"
 #include "support/temp_skin_folder.h"
 #include "ui/app/main_window.h"
 #include "ui/clockface/clock_face.h"
@@ -60,7 +60,6 @@ protected:
         SetProfileStore(nullptr);
         ProcessSettings().Load(); // the settings of the other tests again
         CurrentSkin().SetWarner(nullptr);
-        BusyFlag() = 0;
     }
 
     void WriteData(const std::string& name, const std::string& bytes)
@@ -77,7 +76,7 @@ protected:
     {
         SetProfileStore(&settings);
         ProcessSettings().Load();
-        window = std::make_unique<MainWindow>(ProcessActions(), clock);
+        window = std::make_unique<MainWindow>(silent.actions, clock);
         window->Init(false);
         window->show();
     }
@@ -85,6 +84,7 @@ protected:
     TempSkinFolder folder;
     FixedClock clock{DateTime(2024, 3, 13, 9, 0, 0)};
     SettingsProfileStore settings;
+    SilentActions silent;
     std::unique_ptr<MainWindow> window;
 };
 

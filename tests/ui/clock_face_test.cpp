@@ -1,12 +1,12 @@
 // The clock face on screen: hands, marks, indicators, calendar block and dots at chosen pixels;
 // the skin keys; the pointer ring, its highlight, tooltip, click and popup menu.
-#include "core/firing/alarm_actions.h"
 #include "core/firing/busy_flag.h"
 #include "core/model/alarm_edit_flow.h"
 #include "core/model/alarm_editor.h"
 #include "core/model/alarm_store.h"
 #include "core/store_test_env.h"
 #include "support/bmp_bytes.h"
+#include "support/silent_actions.h"
 #include "support/temp_skin_folder.h"
 #include "ui/app/main_window.h"
 #include "ui/clockface/clock_face.h"
@@ -62,10 +62,11 @@ public:
     };
     bool EditAlarm(Alarm& record, DateTime&, bool isNew) override
     {
-        calls.push_back({record.time, record.text, isNew, BusyFlag()});
+        calls.push_back({record.time, record.text, isNew, busy ? busy->Depth() : -1});
         return false;
     }
     std::vector<Call> calls;
+    const BusyState* busy = nullptr; // the window's, noted while the dialog is open
 };
 
 bool IsColor(QRgb pixel, int r, int g, int b, int tolerance = 40)
@@ -102,7 +103,6 @@ protected:
     {
         window.reset();
         CurrentSkin().SetWarner(nullptr);
-        BusyFlag() = 0;
     }
 
     // Writes the test skin, with more keys for "Clock Scale" and more sections, and loads it into
@@ -112,10 +112,11 @@ protected:
         folder.AddSkin("Test", std::string(kGeometry) + kClockFace + clockFaceKeys + sections);
         folder.WriteFile("Test", "Controls.bmp", Bmp32(ControlsPicture()).toStdString());
         folder.WriteFile("Test", "BkBmp.bmp", Bmp32(QImage(620, 380, QImage::Format_ARGB32)).toStdString());
-        window = std::make_unique<MainWindow>(ProcessActions(), env.clock);
+        window = std::make_unique<MainWindow>(silent.actions, env.clock);
         store = &window->Store();
         store->Init(nullptr);
         window->EditFlow().setEditor(&editor);
+        editor.busy = &window->Busy();
         scale = window->Scale();
         window->LoadAllGeometry();
     }
@@ -147,6 +148,7 @@ protected:
     StoreTestEnv env;
     TempSkinFolder folder;
     RecordingEditor editor;
+    SilentActions silent;
     std::unique_ptr<MainWindow> window;
     AlarmStore* store = nullptr;
     ClockFace* scale = nullptr;
@@ -605,7 +607,7 @@ TEST_F(ClockFaceTest, NearAlarmIsHighlightedWithItsTooltip)
     EXPECT_EQ(scale->CursorMark().visible, 0);
     EXPECT_TRUE(scale->Tip().TipText().isEmpty());
 
-    BusyFlag() = 1;
+    BusyScope dialog(window->Busy());
     Move(At(300, 100));
     EXPECT_EQ(scale->SelectedDateMark(), -1) << "a busy program ignores the pointer";
 }
@@ -639,7 +641,7 @@ TEST_F(ClockFaceTest, ClickEditsTheAlarmNearTheTimeOrANewOne)
         EXPECT_EQ(call.isNew, c.isNew);
         EXPECT_EQ(call.time, c.time) << c.mode << " " << c.degrees;
         EXPECT_EQ(call.busy, 1) << "the heartbeat waits while the dialog is open";
-        EXPECT_EQ(BusyFlag(), 0);
+        EXPECT_FALSE(window->Busy().Busy());
         EXPECT_EQ(scale->SelectedDateMark(), -1);
     }
 }
@@ -648,13 +650,13 @@ TEST_F(ClockFaceTest, ClickEditsTheAlarmNearTheTimeOrANewOne)
 class MenuPicker
 {
 public:
-    explicit MenuPicker(const QString& pick)
+    MenuPicker(const QString& pick, const BusyState& state)
     {
-        QTimer::singleShot(0, [this, pick] {
+        QTimer::singleShot(0, [this, pick, &state] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             if (!menu)
                 return;
-            busy = BusyFlag();
+            busy = state.Depth();
             name = menu->objectName();
             for (QAction* action : menu->actions()) {
                 items << action->text();
@@ -677,7 +679,7 @@ TEST_F(ClockFaceTest, RightClickMenuOnlyOnAHighlightedAlarm)
     store->AddDateAlarm(MakeAlarm(9, 0, "Walk"));
 
     {
-        MenuPicker picker(QStringLiteral("Delete"));
+        MenuPicker picker(QStringLiteral("Delete"), window->Busy());
         Move(At(200, 100));
         Send(QEvent::MouseButtonPress, At(200, 100), Qt::RightButton);
         QApplication::processEvents();
@@ -685,7 +687,7 @@ TEST_F(ClockFaceTest, RightClickMenuOnlyOnAHighlightedAlarm)
         EXPECT_EQ(store->DateAlarms().size(), 2u);
     }
     {
-        MenuPicker picker(QStringLiteral("Edit"));
+        MenuPicker picker(QStringLiteral("Edit"), window->Busy());
         Move(At(270, 100));
         Send(QEvent::MouseButtonPress, At(270, 100), Qt::RightButton);
         EXPECT_EQ(picker.name, QStringLiteral("PopUpScale"));
@@ -694,10 +696,10 @@ TEST_F(ClockFaceTest, RightClickMenuOnlyOnAHighlightedAlarm)
         ASSERT_EQ(editor.calls.size(), 1u);
         EXPECT_EQ(editor.calls[0].text, "Walk");
         EXPECT_EQ(editor.calls[0].busy, 1);
-        EXPECT_EQ(BusyFlag(), 0);
+        EXPECT_FALSE(window->Busy().Busy());
     }
     {
-        MenuPicker picker(QStringLiteral("Delete"));
+        MenuPicker picker(QStringLiteral("Delete"), window->Busy());
         Move(At(90, 100));
         Send(QEvent::MouseButtonPress, At(90, 100), Qt::RightButton);
         ASSERT_EQ(store->DateAlarms().size(), 1u);

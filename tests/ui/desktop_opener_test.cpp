@@ -6,6 +6,7 @@
 #include "modal_script.h"
 #include "platform/desktop_opener.h"
 #include "platform/system_file_opener.h"
+#include "support/silent_actions.h"
 #include "support/temp_skin_folder.h"
 #include "ui/app/help_viewer.h"
 #include "ui/app/main_window.h"
@@ -166,7 +167,8 @@ TEST(DesktopOpener, FreeNotesThatCannotBeOpenedAreReported)
     ProcessSettings().dataFolder = (folder.Root() / "data").string() + "/";
     QDir().mkpath(QString::fromStdString(ProcessSettings().dataFolder));
     folder.AddSkin("Test", "");
-    MainWindow window(ProcessActions(), clock);
+    SilentActions silent;
+    MainWindow window(silent.actions, clock);
     window.Init(false);
     const QString notes = QString::fromStdString(ProcessSettings().NotesPath());
     for (const Ending& ending : kEndings) {

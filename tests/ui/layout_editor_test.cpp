@@ -1,5 +1,4 @@
 // The layout editing mode of the main window: its keys, dragging, the properties sheet, saving.
-#include "core/firing/alarm_actions.h"
 #include "core/firing/busy_flag.h"
 #include "core/model/clock.h"
 #include "core/settings/settings.h"
@@ -8,6 +7,7 @@
 #include "core/skin/ini_file.h"
 #include "core/skin/skin_values.h"
 #include "modal_script.h"
+#include "support/silent_actions.h"
 #include "support/temp_skin_folder.h"
 #include "ui/app/exit_dialog.h"
 #include "ui/app/main_window.h"
@@ -78,7 +78,7 @@ protected:
     void Start(const std::string& ini)
     {
         folder.AddSkin("Test", ini);
-        window = std::make_unique<MainWindow>(ProcessActions(), clock);
+        window = std::make_unique<MainWindow>(silent.actions, clock);
         window->Init(false);
         window->move(100, 100);
         window->show();
@@ -88,6 +88,7 @@ protected:
 
     TempSkinFolder folder;
     FixedClock clock;
+    SilentActions silent;
     std::unique_ptr<MainWindow> window;
 };
 
@@ -110,7 +111,7 @@ TEST_F(GeometryEditTest, LeavingAsksEvenWithoutChangesAndYesWritesEveryElement)
         EXPECT_EQ(script.seen, QStringList{LayoutEditor::kSaveQuestion});
         EXPECT_FALSE(LayoutEditing());
         EXPECT_FALSE(window->mask().contains(QPoint(0, 370))) << "the outline is back";
-        EXPECT_EQ(BusyFlag(), 0);
+        EXPECT_FALSE(window->Busy().Busy());
 
         const std::string saved = folder.ReadIni("Test");
         if (answer == QMessageBox::No) {
@@ -283,7 +284,7 @@ TEST_F(GeometryEditTest, RightClickOpensTheSheetOfTheElement)
         if (QWidget* menu = QApplication::activePopupWidget())
             menu->close(); // the calendar's own day menu
         Mouse(c.target, QEvent::MouseButtonRelease, global, Qt::RightButton);
-        EXPECT_EQ(BusyFlag(), 0);
+        EXPECT_FALSE(window->Busy().Busy());
     }
 }
 
@@ -343,7 +344,7 @@ TEST_F(GeometryEditTest, AGeometryFileThatCannotBeWrittenIsReported)
     EXPECT_TRUE(script.seen[1].startsWith("The new geometry could not be written to"));
     EXPECT_TRUE(script.seen[1].contains("Test.ini"));
     EXPECT_EQ(HideButton()->params.x, 409) << "the new layout stays in use";
-    EXPECT_EQ(BusyFlag(), 0);
+    EXPECT_FALSE(window->Busy().Busy());
 }
 
 TEST_F(GeometryEditTest, SavingIntoAnInstalledSkinWritesTheUsersCopyAndUsesIt)

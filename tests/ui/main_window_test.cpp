@@ -1,11 +1,11 @@
 // The main window's behaviour: date navigation, the past-date text, bold days, commands, exit.
-#include "core/firing/alarm_actions.h"
 #include "core/firing/busy_flag.h"
 #include "core/model/alarm_files.h"
 #include "core/model/clock.h"
 #include "core/settings/settings.h"
 #include "help_capture.h"
 #include "modal_script.h"
+#include "support/silent_actions.h"
 #include "support/temp_skin_folder.h"
 #include "ui/app/application.h"
 #include "ui/app/main_window.h"
@@ -30,7 +30,7 @@ class RecordingEditor : public AlarmEditor
 public:
     bool EditAlarm(Alarm& msg, DateTime& date, bool isNew) override
     {
-        calls.push_back({msg.time, date, isNew, BusyFlag()});
+        calls.push_back({msg.time, date, isNew, busy ? busy->Depth() : -1});
         return false;
     }
     struct Call
@@ -41,6 +41,7 @@ public:
         int busy;
     };
     std::vector<Call> calls;
+    const BusyState* busy = nullptr; // the window's, noted while the dialog is open
 };
 
 class MainWindowTest : public ::testing::Test
@@ -54,8 +55,9 @@ protected:
     void Start(const DateTime& now)
     {
         clock.Set(now);
-        window = std::make_unique<MainWindow>(ProcessActions(), clock);
+        window = std::make_unique<MainWindow>(silent.actions, clock);
         window->SetAlarmEditor(&editor);
+        editor.busy = &window->Busy();
         window->Init(false);
     }
     void TearDown() override { window.reset(); }
@@ -68,6 +70,7 @@ protected:
     TempSkinFolder folder;
     FixedClock clock;
     RecordingEditor editor;
+    SilentActions silent;
     std::unique_ptr<MainWindow> window;
 };
 
@@ -149,7 +152,7 @@ TEST_F(MainWindowTest, NewButtonAndCalendarOpenTheAlarmDialogWhileBusy)
         EXPECT_TRUE(call.isNew);
         EXPECT_EQ(call.busy, 1);
     }
-    EXPECT_EQ(BusyFlag(), 0);
+    EXPECT_FALSE(window->Busy().Busy());
 }
 
 TEST_F(MainWindowTest, HideShowAndTheExitQuestion)
@@ -176,7 +179,7 @@ TEST_F(MainWindowTest, HideShowAndTheExitQuestion)
     emit window->Tray().exitRequested();
     EXPECT_EQ(exit.count(), 1);
     EXPECT_FALSE(window->Tray().IsAdded());
-    EXPECT_EQ(BusyFlag(), 0);
+    EXPECT_FALSE(window->Busy().Busy());
 }
 
 TEST_F(MainWindowTest, EachButtonOpensItsOwnWindow)
@@ -199,7 +202,7 @@ TEST_F(MainWindowTest, EachButtonOpensItsOwnWindow)
         window->Button(c.button)->click();
         EXPECT_EQ(script.seen, QStringList{"unexpected: " + c.opened});
         EXPECT_TRUE(window->isVisible());
-        EXPECT_EQ(BusyFlag(), 0);
+        EXPECT_FALSE(window->Busy().Busy());
     }
     HelpCapture help;
     window->Button("HelpBtn")->click();

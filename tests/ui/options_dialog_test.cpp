@@ -5,6 +5,7 @@
 #include "help_capture.h"
 #include "modal_script.h"
 
+#include "support/silent_actions.h"
 #include "ui/dialogs/options_dialog.h"
 #include "ui/dialogs/week_options_dialog.h"
 
@@ -69,13 +70,11 @@ protected:
     std::vector<QWidget*> chooserOwners;
     std::unique_ptr<OptionsDialog> dialog;
 
-    void SetUp() override { SetAlarmActions(&actions.actions); }
-    void TearDown() override { SetAlarmActions(nullptr); }
     Settings& Values() { return *env.options; }
     void Open()
     {
         dialog = std::make_unique<OptionsDialog>(
-            Values(), env.clock, [this] { reloads.push_back(Values().skinName); }, nullptr,
+            Values(), actions.actions, env.clock, [this] { reloads.push_back(Values().skinName); }, nullptr,
             [this](QWidget* owner, QString& path) {
                 chooserOwners.push_back(owner);
                 if (chooserAnswer.isEmpty())
@@ -302,7 +301,7 @@ TEST_F(OptionsDialogTest, BrowseOpensTheMediaChooserByDefault)
 {
     const std::string sound = env.Path("bell.wav");
     WriteBytes(sound, {'R', 'I', 'F', 'F'});
-    OptionsDialog options(Values(), env.clock, [] {});
+    OptionsDialog options(Values(), actions.actions, env.clock, [] {});
     options.show();
     QStringList filters;
     ModalScript script;
@@ -434,7 +433,7 @@ TEST_F(WeekOptionsDialogTest, AFirstWeekOutsideTheListChoosesNoEntry)
 struct HelpCase
 {
     const char* name;
-    std::function<std::unique_ptr<QDialog>(Settings&, const Clock&)> make;
+    std::function<std::unique_ptr<QDialog>(Settings&, AlarmActions&, const Clock&)> make;
     const char* topic;
     friend void PrintTo(const HelpCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -447,7 +446,8 @@ TEST_P(DialogHelpTest, HelpButtonAndF1OpenTheTopic)
 {
     StoreTestEnv env;
     HelpCapture help;
-    std::unique_ptr<QDialog> dialog = GetParam().make(*env.options, env.clock);
+    SilentActions silent;
+    std::unique_ptr<QDialog> dialog = GetParam().make(*env.options, silent.actions, env.clock);
     dialog->show();
     Child<QPushButton>(*dialog, "helpButton")->click();
     QTest::keyClick(dialog.get(), Qt::Key_F1);
@@ -455,19 +455,18 @@ TEST_P(DialogHelpTest, HelpButtonAndF1OpenTheTopic)
     EXPECT_EQ(help.Opened(), (QStringList{topic, topic}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, DialogHelpTest,
-                         ::testing::Values(HelpCase{"Options",
-                                                    [](Settings& options, const Clock& clock) {
-                                                        return std::make_unique<OptionsDialog>(options, clock,
-                                                                                               [] {});
-                                                    },
-                                                    "OptionsDialogBox.htm"},
-                                           HelpCase{"WeeksOptions",
-                                                    [](Settings& options, const Clock& clock) {
-                                                        return std::make_unique<WeekOptionsDialog>(options,
-                                                                                                   clock);
-                                                    },
-                                                    "WeeksCounterDialogBox.htm"}),
-                         [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, DialogHelpTest,
+    ::testing::Values(HelpCase{"Options",
+                               [](Settings& options, AlarmActions& actions, const Clock& clock) {
+                                   return std::make_unique<OptionsDialog>(options, actions, clock, [] {});
+                               },
+                               "OptionsDialogBox.htm"},
+                      HelpCase{"WeeksOptions",
+                               [](Settings& options, AlarmActions&, const Clock& clock) {
+                                   return std::make_unique<WeekOptionsDialog>(options, clock);
+                               },
+                               "WeeksCounterDialogBox.htm"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 } // namespace

@@ -1,9 +1,9 @@
 // The skinned main window: outline, saving the layout, pictures of buttons by state, texts, drags.
-#include "core/firing/alarm_actions.h"
 #include "core/firing/busy_flag.h"
 #include "core/model/clock.h"
 #include "help_capture.h"
 #include "support/bmp_bytes.h"
+#include "support/silent_actions.h"
 #include "support/temp_skin_folder.h"
 #include "ui/app/main_window.h"
 #include "ui/controls/skin_button.h"
@@ -51,7 +51,7 @@ protected:
         folder.WriteFile(skin, "BkBmp.bmp", Bmp32(BackgroundPicture()).toStdString());
         folder.WriteFile(skin, "Controls.bmp", Bmp32(ControlsPicture()).toStdString());
         if (!window)
-            window = std::make_unique<MainWindow>(ProcessActions(), clock);
+            window = std::make_unique<MainWindow>(silent.actions, clock);
         window->LoadAllGeometry();
     }
 
@@ -72,6 +72,7 @@ protected:
 
     TempSkinFolder folder;
     SystemClock clock;
+    SilentActions silent;
     std::unique_ptr<MainWindow> window;
     std::vector<std::string> warnings;
 };
@@ -257,7 +258,7 @@ TEST_F(SkinnedWindow, RadioButtonShowsItsOnPictureOneWidthToTheRight)
 
 TEST_F(SkinnedWindow, TextColorComesFromTheSkinAndCarriesOver)
 {
-    window = std::make_unique<MainWindow>(ProcessActions(), clock);
+    window = std::make_unique<MainWindow>(silent.actions, clock);
     SkinText* text = window->Text("MonthYearTxt");
     EXPECT_EQ(text->TextColor(), MakeArgb(255, 255, 0, 0)) << "opaque red until a skin gives one";
     Load("[MonthYearTxt]\nTextColor=0 0 255\n", "Blue");
@@ -282,10 +283,10 @@ TEST_F(SkinnedWindow, DraggingATextMovesTheWholeWindowByThePointerDistance)
     window->show();
     SkinText* text = window->Text("PastTxt");
     Send(text, QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton);
-    EXPECT_EQ(BusyFlag(), 1);
+    EXPECT_EQ(window->Busy().Depth(), 1);
     Send(text, QEvent::MouseMove, {40, 30});
     Send(text, QEvent::MouseButtonRelease, {40, 30}, Qt::LeftButton);
-    EXPECT_EQ(BusyFlag(), 0);
+    EXPECT_FALSE(window->Busy().Busy());
     EXPECT_EQ(window->pos(), QPoint(130, 120));
 }
 

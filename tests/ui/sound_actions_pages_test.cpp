@@ -6,6 +6,7 @@
 #include "core/firing_fakes.h"
 #include "core/model/clock.h"
 #include "core/settings/settings.h"
+#include "support/silent_actions.h"
 #include "ui/dialogs/actions_page.h"
 #include "ui/dialogs/alarm_dialog.h"
 #include "ui/dialogs/media_file_chooser.h"
@@ -27,9 +28,6 @@ namespace {
 class ActionsTest : public ::testing::Test
 {
 protected:
-    ActionsTest() { SetAlarmActions(&actions.actions); }
-    ~ActionsTest() override { SetAlarmActions(nullptr); }
-
     FixedClock clock{DateTime(2024, 3, 13, 10, 0, 0)};
     EventLog log;
     RecordingActions actions{log};
@@ -44,7 +42,8 @@ TEST_P(SpeechBitTest, SurvivesEditingUntouched)
 {
     Alarm record(9, 0);
     record.flags = GetParam() ? record.flags | AlarmFlag::Speak : record.flags & ~AlarmFlag::Speak;
-    SoundPage page(record);
+    SilentActions silent;
+    SoundPage page(silent.actions, record);
     EXPECT_FALSE(Child<QCheckBox>(page, "speechCheck")->isVisibleTo(&page));
     Child<QCheckBox>(page, "playSoundBox")->click();
     Child<QCheckBox>(page, "repeatCheck")->click();
@@ -61,7 +60,8 @@ TEST(SoundPageTest, PlayerChoiceSetsTheSystemPlayerBit)
         Alarm record(9, 0);
         record.flags =
             systemBit ? record.flags & ~AlarmFlag::SystemPlayer : record.flags | AlarmFlag::SystemPlayer;
-        SoundPage page(record);
+        SilentActions silent;
+        SoundPage page(silent.actions, record);
         Child<QRadioButton>(page, radio)->click();
         page.Save();
         EXPECT_EQ((record.flags & AlarmFlag::SystemPlayer) != 0, systemBit) << radio;
@@ -71,7 +71,7 @@ TEST(SoundPageTest, PlayerChoiceSetsTheSystemPlayerBit)
 TEST_F(ActionsTest, TryPlaysWithTheChosenPlayerAndStopEndsIt)
 {
     record.soundFile = "bell.wav";
-    SoundPage page(record);
+    SoundPage page(actions.actions, record);
     Child<QCheckBox>(page, "repeatCheck")->click();
     log.clear();
     Child<QPushButton>(page, "soundTryButton")->click();
@@ -101,7 +101,7 @@ TEST_F(ActionsTest, OkAndCancelStopOnlyWhatTryStarted)
         log.clear();
         DateTime date(2024, 3, 13, 0, 0, 0);
         Alarm edited = record;
-        AlarmDialog dialog(date, edited, false, clock);
+        AlarmDialog dialog(actions.actions, date, edited, false, clock);
         dialog.show();
         if (c.tryFirst)
             Child<QPushButton>(dialog, "soundTryButton")->click();
@@ -118,7 +118,7 @@ TEST_F(ActionsTest, RunFileSwitchesItsControlsAndKeepsThePath)
 {
     record.flags |= AlarmFlag::RunFile;
     record.runFile = "/home/me/notes.txt";
-    ActionsPage page(record);
+    ActionsPage page(actions.actions, record);
     const char* controls[] = {"runFileEdit", "runBrowseButton", "runTryButton"};
     for (const char* name : controls)
         EXPECT_TRUE(Child<QWidget>(page, name)->isEnabled()) << name;
@@ -167,6 +167,7 @@ protected:
     Locator locator{media.path().toStdString()};
     FixedClock clock{DateTime(2024, 3, 13, 10, 0, 0)};
     Settings options{locator, clock, Settings::SkinsLookup::Skip};
+    SilentActions silent;
     Alarm record{9, 0};
 };
 
@@ -183,7 +184,7 @@ TEST_F(MediaChooserTest, OpensInTheMediaStartFolderForExistingMediaFiles)
 TEST_F(MediaChooserTest, BrowseTakesAChosenFileAndNothingOnCancel)
 {
     record.soundFile = "old.wav";
-    SoundPage page(record);
+    SoundPage page(silent.actions, record);
     auto* path = Child<QLineEdit>(page, "soundFileEdit");
     const QString ring = media.filePath(QStringLiteral("ring.wav"));
     ModalScript user;

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 const QRgb kTrack = qRgb(200, 200, 200);
 const QRgb kPointer = qRgb(255, 0, 0);
@@ -64,14 +66,11 @@ protected:
     TimerTest()
     {
         CurrentSkin().SetWarner([](const std::string&) {});
-        SetAlarmActions(&actions.actions);
     }
     ~TimerTest() override
     {
         window.reset();
-        SetAlarmActions(nullptr);
         CurrentSkin().SetWarner(nullptr);
-        BusyFlag() = 0;
         LayoutEditing() = false;
     }
 
@@ -82,7 +81,7 @@ protected:
         folder.WriteFile("Test", "Controls.bmp", Bmp32(ControlsPicture()).toStdString());
         folder.WriteFile("Test", "BkBmp.bmp", Bmp32(QImage(620, 380, QImage::Format_ARGB32)).toStdString());
         if (!window) {
-            window = std::make_unique<MainWindow>(ProcessActions(), env.clock);
+            window = std::make_unique<MainWindow>(actions.actions, env.clock);
             timer = window->Timer();
             window->show();
         }
@@ -218,10 +217,12 @@ TEST_P(TimerExpiryTest, SoundUntilTheMessageIsClosed)
         EXPECT_TRUE(dialog->windowFlags() & Qt::WindowStaysOnTopHint);
         EXPECT_TRUE(dialog->isModal());
         whileOpen = log;
-        busyWhileOpen = BusyFlag();
+        busyWhileOpen = window->Busy().Depth();
         QTest::keyClick(dialog, Qt::Key_Return); // OK is the default
     });
-    BusyFlag() = c.busy; // the heartbeat's flag does not hold the timer
+    std::optional<BusyScope> held; // the heartbeat's busy state does not hold the timer
+    if (c.busy)
+        held.emplace(window->Busy());
     env.clock.Advance(300);
     timer->Tick();
 
@@ -247,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TimerTest, MainWindowPlacesItsTimerFromTheSkin)
 {
     folder.AddSkin("Test", kGeometry + "[Timer]\nWindow=100 300 467 47\n");
-    MainWindow main(ProcessActions(), env.clock);
+    MainWindow main(actions.actions, env.clock);
     main.Init(true);
     ASSERT_NE(main.Timer(), nullptr);
     EXPECT_EQ(main.Element("Timer"), main.Timer());

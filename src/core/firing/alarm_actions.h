@@ -61,9 +61,3 @@ private:
     FileOpener& m_opener;
     PowerOff& m_power;
 };
-
-// The process-wide actions. Until the application installs its own they do nothing at all,
-// as a player without a media service does.
-AlarmActions& ProcessActions();
-// Installs the process-wide actions; nullptr restores the silent ones.
-void SetAlarmActions(AlarmActions* actions);

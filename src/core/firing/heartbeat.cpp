@@ -37,8 +37,8 @@ void HeartbeatHost::Pause(int milliseconds)
 }
 
 Heartbeat::Heartbeat(HeartbeatStore& store, HeartbeatHost& host, FiringWindows& windows,
-                     AlarmActions& actions, const Clock& clock)
-    : m_store(store), m_host(host), m_windows(windows), m_actions(actions), m_clock(clock)
+                     AlarmActions& actions, const Clock& clock, BusyState& busy)
+    : m_store(store), m_host(host), m_windows(windows), m_actions(actions), m_clock(clock), m_busy(busy)
 {}
 
 void Heartbeat::Tick()
@@ -46,8 +46,8 @@ void Heartbeat::Tick()
     // The clock may move during a long message window too, so the offset is watched always.
     const DateTime now = m_clock.Now();
     m_shift.Observe(now, m_clock.UtcOffsetMinutes());
-    NoteTick(now, BusyFlag() != 0);
-    if (BusyFlag())
+    NoteTick(now, m_busy.Busy());
+    if (m_busy.Busy())
         return;
     if (!m_ticked) {
         m_previousTick = now;
@@ -79,7 +79,7 @@ void Heartbeat::Scan(Kind kind)
 {
     bool shutDownRequested = false;
     {
-        BusyScope busy;
+        BusyScope busy(m_busy);
         const DateTime now = m_clock.Now();
         const std::size_t due = FindDue(Alarms(kind), kind, now);
         if (due != npos) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 class AlarmActions;
+class BusyState;
 class FiringWindows;
 
 // What the heartbeat uses of the alarm store.
@@ -66,10 +67,11 @@ public:
     static constexpr int kShutDownSeconds = 10;
     static constexpr int kPowerOffDelayMs = 500;
 
+    // The heartbeat holds busy while it scans and rests while anything else holds it.
     Heartbeat(HeartbeatStore& store, HeartbeatHost& host, FiringWindows& windows, AlarmActions& actions,
-              const Clock& clock);
+              const Clock& clock, BusyState& busy);
 
-    // One tick of the one-second timer. Does nothing while the busy flag is set.
+    // One tick of the one-second timer. Does nothing while busy.
     void Tick();
 
     // The longest pause between two ticks that still counts as a running heartbeat; a longer
@@ -108,6 +110,7 @@ private:
     FiringWindows& m_windows;
     AlarmActions& m_actions;
     const Clock& m_clock;
+    BusyState& m_busy;
     ClockShift m_shift;
     DateTime m_previousTick;
     bool m_ticked = false;

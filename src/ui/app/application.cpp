@@ -38,7 +38,7 @@ int Application::Run(int argc, char** argv)
     SystemClock clock; // the machine's local time (tests run the program under a faked one)
     Settings options(folders, clock);
     SetOptions(&options);
-    AlarmServices services(ShowErrorBox, ShowWarningBox); // installs the process-wide alarm actions
+    AlarmServices services(ShowErrorBox, ShowWarningBox);
 
     SingleInstance instance(QStringLiteral("Chime Warden"));
     switch (instance.Claim()) {
@@ -58,7 +58,7 @@ int Application::Run(int argc, char** argv)
     const bool startHidden = StartsHidden(QCoreApplication::arguments());
     int result = 0;
     {
-        MainWindow window(ProcessActions(), clock);
+        MainWindow window(services.Actions(), clock);
         QObject::connect(&instance, &SingleInstance::showRequested, &window, &MainWindow::bringToFront);
         QObject::connect(&window, &MainWindow::exitRequested, &app, &QApplication::quit);
         window.Init(startHidden);

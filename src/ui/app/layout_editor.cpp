@@ -18,7 +18,8 @@ namespace {
 const QString kCaption = QStringLiteral("Chime Warden Plus");
 } // namespace
 
-LayoutEditor::LayoutEditor(MainWindow& window, QObject* parent) : QObject(parent), m_window(window)
+LayoutEditor::LayoutEditor(MainWindow& window, BusyState& busy, QObject* parent)
+    : QObject(parent), m_window(window), m_busy(busy)
 {
     qApp->installEventFilter(this);
 }
@@ -46,7 +47,7 @@ void LayoutEditor::Leave()
     CurrentSkin().SetWindowShape(&m_window);
     QMessageBox::StandardButton answer = QMessageBox::No;
     {
-        BusyScope busy;
+        BusyScope busy(m_busy);
         answer = QMessageBox::question(&m_window, kCaption, QLatin1String(kSaveQuestion),
                                        QMessageBox::Yes | QMessageBox::No);
     }
@@ -72,7 +73,7 @@ void LayoutEditor::Save()
     if (m_window.SaveAllGeometry())
         return;
     // The new layout stays in use until the next skin load; only the file is behind.
-    BusyScope busy;
+    BusyScope busy(m_busy);
     const QString path = QFileInfo(QString::fromStdString(SkinGeometryPath())).absoluteFilePath();
     QMessageBox::warning(&m_window, kCaption,
                          QStringLiteral("The new geometry could not be written to\n%1.").arg(path));

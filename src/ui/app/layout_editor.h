@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+class BusyState;
 class MainWindow;
 
 class LayoutEditor : public QObject
@@ -14,7 +15,8 @@ public:
 
     // Watches the keys of the whole application, so that they work wherever the focus is in
     // the window. The window must outlive this object.
-    explicit LayoutEditor(MainWindow& window, QObject* parent = nullptr);
+    // The questions and warnings it asks hold busy.
+    LayoutEditor(MainWindow& window, BusyState& busy, QObject* parent = nullptr);
     // The mode ends with its window, unsaved.
     ~LayoutEditor() override;
 
@@ -32,4 +34,5 @@ private:
     void EndDrags();
 
     MainWindow& m_window;
+    BusyState& m_busy;
 };

@@ -53,7 +53,7 @@ void PlaceAtBuiltInDefaults(SkinElement& element)
 MainWindow::MainWindow(AlarmActions& actions, const Clock& clock, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), SkinElement("Main Window"), m_actions(actions),
       m_clock(clock), m_heartbeatStore(m_store, m_editFlow),
-      m_heartbeat(m_heartbeatStore, *this, m_firingWindows, actions, clock)
+      m_heartbeat(m_heartbeatStore, *this, m_firingWindows, actions, clock, m_busy)
 {
     setObjectName(QStringLiteral("Main Window"));
     setWindowTitle(kProgramName);
@@ -82,14 +82,14 @@ MainWindow::MainWindow(AlarmActions& actions, const Clock& clock, QWidget* paren
     SkinText* monthYear = addText("MonthYearTxt");
     SkinText* past = addText("PastTxt");
 
-    m_scale = new ClockFace(m_clock, this);
+    m_scale = new ClockFace(m_clock, m_busy, this);
     m_scale->SetStore(&m_store);
     m_scale->setEditFlow(&m_editFlow);
     m_calendar = new MonthCalendar(this);
     connect(m_calendar, &MonthCalendar::dateSelected, this, &MainWindow::OnCalendarSelection);
     connect(m_calendar, &MonthCalendar::newAlarmOnDate, this, &MainWindow::NewAlarmOnDate);
     connect(m_calendar, &MonthCalendar::listForDate, this, &MainWindow::ListForDate);
-    m_timer = new CountdownTimer(m_clock, this);
+    m_timer = new CountdownTimer(m_actions, m_clock, this);
     for (SkinElement* element : {static_cast<SkinElement*>(m_scale), static_cast<SkinElement*>(m_calendar),
                                  static_cast<SkinElement*>(m_timer)})
         PlaceAtBuiltInDefaults(*element);
@@ -98,6 +98,8 @@ MainWindow::MainWindow(AlarmActions& actions, const Clock& clock, QWidget* paren
     m_elements = {this,     hide,  options, list,    newAlarm,   freeNotes, help,
                   minimize, exit,  prev,    next,    today,      pm,        am,
                   hours24,  about, m_scale, m_timer, m_calendar, monthYear, past};
+    for (SkinElement* element : m_elements)
+        element->SetBusyState(m_busy);
 
     hours24->SetOn(true);
     past->SetText(QStringLiteral("Date in the Past !!!"));
@@ -108,7 +110,7 @@ MainWindow::MainWindow(AlarmActions& actions, const Clock& clock, QWidget* paren
     m_heartbeatTimer.setInterval(kHeartbeatMs);
     connect(&m_heartbeatTimer, &QTimer::timeout, this, [this] { m_heartbeat.Tick(); });
     connect(&m_tray, &TrayIcon::showRequested, this, [this] {
-        CurrentSkin().RefreshDesktopSnapshot(this);
+        CurrentSkin().RefreshDesktopSnapshot(this, m_busy);
         bringToFront();
     });
     connect(&m_tray, &TrayIcon::freeNotesRequested, this, &MainWindow::FreeNotes);
@@ -145,7 +147,7 @@ SkinToggleButton* MainWindow::addDialButton(const char* section, void (MainWindo
 
 SkinText* MainWindow::addText(const char* section)
 {
-    auto* text = new SkinText(section, this);
+    auto* text = new SkinText(section, m_busy, this);
     PlaceAtBuiltInDefaults(*text);
     return text;
 }
@@ -181,7 +183,7 @@ void MainWindow::LoadAllGeometry()
     const SkinReadBatch reading; // the skin's file is read once for the whole layout
     Skin& skin = CurrentSkin();
     skin.ClearRegionList();
-    skin.LoadSkin(this);
+    skin.LoadSkin(this, m_busy);
 
     SetBuiltInDefaults(*this);
     Load();
@@ -246,7 +248,7 @@ SkinText* MainWindow::Text(std::string_view section) const
 
 void MainWindow::bringToFront()
 {
-    BusyScope busy;
+    BusyScope busy(m_busy);
     // To the front without staying on top.
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
@@ -256,13 +258,13 @@ void MainWindow::bringToFront()
 
 void MainWindow::hideToTray()
 {
-    BusyScope busy;
+    BusyScope busy(m_busy);
     hide();
 }
 
 void MainWindow::NewAlarm()
 {
-    BusyScope busy;
+    BusyScope busy(m_busy);
     m_editFlow.EditAt(9, 0, true);
     update();
 }
@@ -330,7 +332,7 @@ void MainWindow::selectDialMode(int mode)
 
 void MainWindow::About()
 {
-    BusyScope busy;
+    BusyScope busy(m_busy);
     QMessageBox about(this);
     about.setWindowTitle(QStringLiteral("About Chime Warden"));
     about.setIconPixmap(AppIcon().pixmap(64, 64));
@@ -341,10 +343,10 @@ void MainWindow::About()
 
 void MainWindow::openOptions()
 {
-    BusyScope busy;
+    BusyScope busy(m_busy);
     const std::string geometryFile = ProcessSettings().SkinGeometryFile();
     OptionsDialog dialog(
-        ProcessSettings(), m_clock, [this] { LoadAllGeometry(); }, this);
+        ProcessSettings(), m_actions, m_clock, [this] { LoadAllGeometry(); }, this);
     if (dialog.exec() == QDialog::Accepted)
         RecomputeBoldDates();
     m_actions.StopPlayback();
@@ -355,7 +357,7 @@ void MainWindow::openOptions()
 
 void MainWindow::List()
 {
-    BusyScope busy;
+    BusyScope busy(m_busy);
     OpenList();
     update();
 }
@@ -373,7 +375,7 @@ void MainWindow::askToExit()
 {
     bool exiting = false;
     {
-        BusyScope busy;
+        BusyScope busy(m_busy);
         ExitDialog question(this);
         question.exec();
         switch (question.GetChoice()) {
@@ -405,7 +407,7 @@ void MainWindow::ShowDate(const DateTime& date)
 
 void MainWindow::NewAlarmOnDate(const QDate& date)
 {
-    BusyScope busy;
+    BusyScope busy(m_busy);
     m_store.SelectDate(FromQDate(date));
     RedrawClockFace();
     RefreshDisplay();
@@ -415,7 +417,7 @@ void MainWindow::NewAlarmOnDate(const QDate& date)
 
 void MainWindow::ListForDate(const QDate& date)
 {
-    BusyScope busy;
+    BusyScope busy(m_busy);
     m_store.SelectDate(FromQDate(date));
     RedrawClockFace();
     RefreshDisplay();
@@ -513,7 +515,7 @@ void MainWindow::SetHoverCursor()
 void MainWindow::LoadExtra()
 {
     ReadSkinInt(name, "ShowPastWarning", m_showPastWarning);
-    CurrentSkin().RefreshDesktopSnapshot(this);
+    CurrentSkin().RefreshDesktopSnapshot(this, m_busy);
 }
 
 void MainWindow::paintEvent(QPaintEvent*)

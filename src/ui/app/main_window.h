@@ -65,6 +65,8 @@ public:
     ClockFace* Scale() const { return m_scale; }
     MonthCalendar* Calendar() const { return m_calendar; }
     CountdownTimer* Timer() const { return m_timer; }
+    // Held by every operation that must keep the heartbeat out.
+    BusyState& Busy() { return m_busy; }
     TrayIcon& Tray() { return m_tray; }
     // Replaces the alarm dialog the store opens for new and edited alarms (tests).
     void SetAlarmEditor(AlarmEditor* editor);
@@ -145,6 +147,7 @@ private:
 
     AlarmActions& m_actions;
     const Clock& m_clock;
+    BusyState m_busy;
     AlarmStore m_store{m_clock};
     // A confirmed alarm may have moved the selected date: the window follows it.
     AlarmEditFlow m_editFlow{m_store, &m_alarmDialog, [this] {
@@ -161,9 +164,9 @@ private:
     DialogFiringWindows m_firingWindows;
     Heartbeat m_heartbeat;
     QTimer m_heartbeatTimer;
-    DialogAlarmEditor m_alarmDialog{m_clock, this};
+    DialogAlarmEditor m_alarmDialog{m_actions, m_clock, this};
     AlarmEditor* m_editor = &m_alarmDialog;
-    LayoutEditor m_editMode{*this};
-    WindowDrag m_drag;
+    LayoutEditor m_editMode{*this, m_busy};
+    WindowDrag m_drag{m_busy};
     int m_showPastWarning = 1;
 };

@@ -58,8 +58,8 @@ QPen LinePen(QColor color, qreal width)
 }
 } // namespace
 
-ClockFace::ClockFace(const Clock& clock, QWidget* parent)
-    : QWidget(parent), SkinElement("Clock Scale"), m_clock(clock),
+ClockFace::ClockFace(const Clock& clock, BusyState& busy, QWidget* parent)
+    : QWidget(parent), SkinElement("Clock Scale"), m_clock(clock), m_busy(busy),
       m_numbersFont(PixelFont(QStringLiteral("Arial"), 14, QFont::Normal)),
       m_digitsFont(PixelFont(QStringLiteral("Arial"), 18, QFont::Bold)),
       m_calendarFont(PixelFont(QStringLiteral("Arial"), 12, QFont::Normal)),
@@ -462,7 +462,7 @@ void ClockFace::LeaveRing()
 
 void ClockFace::Hover(QPoint point)
 {
-    if (BusyFlag())
+    if (m_busy.Busy())
         return;
     SetHoverCursor();
     if (!InsideRing(point)) {
@@ -493,9 +493,9 @@ void ClockFace::Hover(QPoint point)
 
 void ClockFace::Click(QPoint point)
 {
-    if (BusyFlag() || !InsideRing(point))
+    if (m_busy.Busy() || !InsideRing(point))
         return;
-    BusyScope busy;
+    BusyScope busy(m_busy);
     m_cursorMark.SetFromPoint(point, Centre(), SelectedDate());
     m_cursorMark.visible = 0;
     m_tooltip.RemoveText();
@@ -511,9 +511,9 @@ void ClockFace::Click(QPoint point)
 void ClockFace::RightClick(QPoint globalPos)
 {
     // The menu acts on the alarm under the pointer, so it is offered only while one is highlighted.
-    if (BusyFlag() || !m_store || (m_selectedDateMark < 0 && m_selectedPeriodicalMark < 0))
+    if (m_busy.Busy() || !m_store || (m_selectedDateMark < 0 && m_selectedPeriodicalMark < 0))
         return;
-    BusyScope busy;
+    BusyScope busy(m_busy);
     m_tooltip.RemoveText();
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("PopUpScale"));

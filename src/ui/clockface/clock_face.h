@@ -15,6 +15,7 @@
 #include <array>
 #include <optional>
 
+class BusyState;
 class AlarmEditFlow;
 class AlarmStore;
 
@@ -23,8 +24,9 @@ class ClockFace : public QWidget, public SkinElement
     Q_OBJECT
 public:
     // A child window at the built-in placement, in the 24-hour dial mode, shown. The hands show
-    // the time of the clock, which must outlive the face.
-    explicit ClockFace(const Clock& clock, QWidget* parent = nullptr);
+    // the time of the clock, which must outlive the face. Clicks and menus are ignored while busy,
+    // and hold busy while they edit.
+    ClockFace(const Clock& clock, BusyState& busy, QWidget* parent = nullptr);
     ~ClockFace() override;
 
     // The alarm store of the main window: the selected date and the alarms shown, searched
@@ -133,6 +135,7 @@ private:
     std::string SelectedMarkText() const;
 
     const Clock& m_clock;
+    BusyState& m_busy;
     AlarmStore* m_store = nullptr;
     AlarmEditFlow* m_editFlow = nullptr;
     int m_selectedDateMark = -1;

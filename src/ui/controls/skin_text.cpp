@@ -6,7 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-SkinText::SkinText(const std::string& section, QWidget* parent) : QWidget(parent), SkinElement(section)
+SkinText::SkinText(const std::string& section, BusyState& busy, QWidget* parent)
+    : QWidget(parent), SkinElement(section), m_drag(busy)
 {
     setObjectName(QString::fromStdString(section));
     setMouseTracking(true);

@@ -12,7 +12,8 @@ class SkinText : public QWidget, public SkinElement
 {
     Q_OBJECT
 public:
-    SkinText(const std::string& section, QWidget* parent);
+    // A drag on the text moves the window and holds busy meanwhile.
+    SkinText(const std::string& section, BusyState& busy, QWidget* parent);
 
     const QString& Text() const { return m_text; }
     const QFont& Font() const { return m_font; }

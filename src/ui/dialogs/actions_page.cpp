@@ -20,7 +20,8 @@ QPushButton* Button(const char* text, const char* name, QWidget* parent)
 }
 } // namespace
 
-ActionsPage::ActionsPage(Alarm& record, QWidget* parent) : SkinColoredPage(parent), m_record(record)
+ActionsPage::ActionsPage(AlarmActions& actions, Alarm& record, QWidget* parent)
+    : SkinColoredPage(parent), m_actions(actions), m_record(record)
 {
     setObjectName(QStringLiteral("actionsPage"));
     m_runBox = new QCheckBox(QStringLiteral("Run (open) file:"), this);
@@ -111,5 +112,5 @@ void ActionsPage::OnBrowse()
 void ActionsPage::OnTry()
 {
     m_runPath = m_path->text();
-    ProcessActions().OpenOrRun(m_runPath.toStdString());
+    m_actions.OpenOrRun(m_runPath.toStdString());
 }

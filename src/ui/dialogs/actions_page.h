@@ -5,6 +5,8 @@
 #include "ui/controls/skin_colored_dialog.h"
 #include "ui/dialogs/alarm_page.h"
 
+class AlarmActions;
+
 class QCheckBox;
 class QFileDialog;
 class QLineEdit;
@@ -14,7 +16,7 @@ class ActionsPage : public SkinColoredPage, public AlarmPage
 {
     Q_OBJECT
 public:
-    explicit ActionsPage(Alarm& record, QWidget* parent = nullptr);
+    ActionsPage(AlarmActions& actions, Alarm& record, QWidget* parent = nullptr);
 
     void Load() override;
     // Writes the run and shut-down bits and the path (kept even when running is switched off).
@@ -30,6 +32,7 @@ private:
     void OnBrowse();
     void OnTry();
 
+    AlarmActions& m_actions;
     Alarm& m_record;
     bool m_runFile = false;
     QString m_runPath;

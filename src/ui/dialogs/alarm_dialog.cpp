@@ -41,8 +41,9 @@ QString FromRecordText(const std::string& text)
 }
 } // namespace
 
-AlarmDialog::AlarmDialog(DateTime& date, Alarm& record, bool isNew, const Clock& clock, QWidget* parent)
-    : SkinColoredDialog(parent), m_date(date), m_record(record), m_clock(clock)
+AlarmDialog::AlarmDialog(AlarmActions& actions, DateTime& date, Alarm& record, bool isNew, const Clock& clock,
+                         QWidget* parent)
+    : SkinColoredDialog(parent), m_date(date), m_actions(actions), m_record(record), m_clock(clock)
 {
     setObjectName(QStringLiteral("editAlarmDlg"));
     CreateControls();
@@ -58,7 +59,7 @@ AlarmDialog::AlarmDialog(DateTime& date, Alarm& record, bool isNew, const Clock&
     m_dateField->setDate(shown);
     m_weekday->setText(FullWeekdayName(shown));
 
-    m_tabs = new AlarmDialogTabs(FromQDate(shown), record, isNew, m_occurrenceIndex, this);
+    m_tabs = new AlarmDialogTabs(actions, FromQDate(shown), record, isNew, m_occurrenceIndex, this);
     layout()->addWidget(m_tabs);
 
     connect(m_tabs->SoundTab(), &SoundPage::playSoundClicked, m_playSound, &QCheckBox::setChecked);
@@ -245,7 +246,7 @@ void AlarmDialog::reject()
 void AlarmDialog::StopTriedSound()
 {
     if (m_tabs->SoundTab()->StartedPlayback())
-        ProcessActions().StopPlayback();
+        m_actions.StopPlayback();
 }
 
 bool AlarmDialog::eventFilter(QObject* watched, QEvent* event)

@@ -7,6 +7,7 @@
 #include "core/model/date_time.h"
 #include "ui/controls/skin_colored_dialog.h"
 
+class AlarmActions;
 class QCheckBox;
 class QComboBox;
 class QDate;
@@ -29,7 +30,8 @@ public:
 
     // Works on the record and the caller's date for one modal run; both change only on OK. The
     // clock tells today and whether the chosen time is still ahead.
-    AlarmDialog(DateTime& date, Alarm& record, bool isNew, const Clock& clock, QWidget* parent = nullptr);
+    AlarmDialog(AlarmActions& actions, DateTime& date, Alarm& record, bool isNew, const Clock& clock,
+                QWidget* parent = nullptr);
 
     AlarmDialogTabs* Tabs() const { return m_tabs; }
 
@@ -54,6 +56,7 @@ private:
     DateTime ChosenDate() const;
 
     DateTime& m_date;
+    AlarmActions& m_actions;
     Alarm& m_record;
     const Clock& m_clock;
     int m_occurrenceIndex = 0;

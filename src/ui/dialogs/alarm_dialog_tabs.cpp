@@ -17,10 +17,10 @@ void FocusFirstControl(QWidget* page)
 }
 } // namespace
 
-AlarmDialogTabs::AlarmDialogTabs(const DateTime& date, Alarm& record, bool isNew, int occursType,
-                                 QWidget* parent)
+AlarmDialogTabs::AlarmDialogTabs(AlarmActions& actions, const DateTime& date, Alarm& record, bool isNew,
+                                 int occursType, QWidget* parent)
     : QTabWidget(parent), m_period(new RecurrencePage(date, record, isNew, occursType, this)),
-      m_sound(new SoundPage(record, this)), m_actions(new ActionsPage(record, this))
+      m_sound(new SoundPage(actions, record, this)), m_actions(new ActionsPage(actions, record, this))
 {
     setObjectName(QStringLiteral("tabs"));
     addTab(m_period, QStringLiteral("Period"));

@@ -8,6 +8,7 @@
 #include <array>
 
 class ActionsPage;
+class AlarmActions;
 class AlarmPage;
 class RecurrencePage;
 class SoundPage;
@@ -18,7 +19,7 @@ class AlarmDialogTabs : public QTabWidget
 public:
     // Creates the pages "Period", "Sound" and "Actions" on the record; the Period page starts
     // with the dialog's date and occurrence choice.
-    AlarmDialogTabs(const DateTime& date, Alarm& record, bool isNew, int occursType,
+    AlarmDialogTabs(AlarmActions& actions, const DateTime& date, Alarm& record, bool isNew, int occursType,
                     QWidget* parent = nullptr);
 
     RecurrencePage* PeriodPage() const { return m_period; }

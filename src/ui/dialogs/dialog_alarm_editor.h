@@ -4,6 +4,7 @@
 #include "core/model/alarm_editor.h"
 #include "core/model/clock.h"
 
+class AlarmActions;
 class QWidget;
 
 class DialogAlarmEditor : public AlarmEditor
@@ -11,13 +12,14 @@ class DialogAlarmEditor : public AlarmEditor
 public:
     // The dialog opens over the given window (the main window), or on its own without one, and
     // takes today and now from the clock.
-    explicit DialogAlarmEditor(const Clock& clock, QWidget* parent = nullptr)
-        : m_clock(clock), m_parent(parent)
+    DialogAlarmEditor(AlarmActions& actions, const Clock& clock, QWidget* parent = nullptr)
+        : m_actions(actions), m_clock(clock), m_parent(parent)
     {}
 
     bool EditAlarm(Alarm& record, DateTime& date, bool isNew) override;
 
 private:
+    AlarmActions& m_actions;
     const Clock& m_clock;
     QWidget* m_parent;
 };

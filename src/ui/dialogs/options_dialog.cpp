@@ -44,10 +44,10 @@ QLayout* Indented(QWidget* widget, int indent)
 }
 } // namespace
 
-OptionsDialog::OptionsDialog(Settings& options, const Clock& clock, ReloadSkin reloadSkin, QWidget* parent,
-                             MediaChooser chooseMediaFile)
-    : SkinColoredDialog(parent), m_options(options), m_clock(clock), m_reloadSkin(std::move(reloadSkin)),
-      m_chooseMediaFile(std::move(chooseMediaFile))
+OptionsDialog::OptionsDialog(Settings& options, AlarmActions& actions, const Clock& clock,
+                             ReloadSkin reloadSkin, QWidget* parent, MediaChooser chooseMediaFile)
+    : SkinColoredDialog(parent), m_options(options), m_actions(actions), m_clock(clock),
+      m_reloadSkin(std::move(reloadSkin)), m_chooseMediaFile(std::move(chooseMediaFile))
 {
     setWindowTitle(QStringLiteral("Chime Warden: Options"));
 
@@ -157,7 +157,7 @@ OptionsDialog::OptionsDialog(Settings& options, const Clock& clock, ReloadSkin r
     for (QAbstractButton* stop :
          {static_cast<QAbstractButton*>(timerStop), static_cast<QAbstractButton*>(defaultStop),
           static_cast<QAbstractButton*>(m_timerRepeat)})
-        connect(stop, &QAbstractButton::clicked, this, [] { ProcessActions().StopPlayback(); });
+        connect(stop, &QAbstractButton::clicked, this, [this] { m_actions.StopPlayback(); });
     connect(timerBrowse, &QPushButton::clicked, this, [this] { Browse(m_timerSound); });
     connect(defaultBrowse, &QPushButton::clicked, this, [this] { Browse(m_defaultSound); });
     connect(weeks, &QPushButton::clicked, this,
@@ -188,14 +188,14 @@ void OptionsDialog::OnFaceCalendarClicked()
 
 void OptionsDialog::TryTimerSound()
 {
-    ProcessActions().StopPlayback();
-    ProcessActions().PlaySoundFile(m_timerSound->text().toStdString(), false, m_timerRepeat->isChecked());
+    m_actions.StopPlayback();
+    m_actions.PlaySoundFile(m_timerSound->text().toStdString(), false, m_timerRepeat->isChecked());
 }
 
 void OptionsDialog::TryDefaultSound()
 {
-    ProcessActions().StopPlayback();
-    ProcessActions().PlaySoundFile(m_defaultSound->text().toStdString(), false, false);
+    m_actions.StopPlayback();
+    m_actions.PlaySoundFile(m_defaultSound->text().toStdString(), false, false);
 }
 
 void OptionsDialog::Browse(QLineEdit* path)

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+class AlarmActions;
 class Settings;
 class QCheckBox;
 class QComboBox;
@@ -29,8 +30,8 @@ public:
     // Lists the skins again and shows the settings; a skin chosen in the list becomes current at
     // once (reloadSkin), and the start media folder and the weeks options reach the settings at
     // once. OK takes over and saves everything; Cancel returns to the skin it opened with.
-    OptionsDialog(Settings& options, const Clock& clock, ReloadSkin reloadSkin, QWidget* parent = nullptr,
-                  MediaChooser chooseMediaFile = ChooseMediaFile);
+    OptionsDialog(Settings& options, AlarmActions& actions, const Clock& clock, ReloadSkin reloadSkin,
+                  QWidget* parent = nullptr, MediaChooser chooseMediaFile = ChooseMediaFile);
 
     void accept() override;
     void reject() override;
@@ -46,6 +47,7 @@ private:
     void Browse(QLineEdit* path);
 
     Settings& m_options;
+    AlarmActions& m_actions;
     const Clock& m_clock;
     ReloadSkin m_reloadSkin;
     MediaChooser m_chooseMediaFile;

@@ -24,7 +24,8 @@ template <class T> T* Control(const char* text, const char* name, QWidget* paren
 }
 } // namespace
 
-SoundPage::SoundPage(Alarm& record, QWidget* parent) : SkinColoredPage(parent), m_record(record)
+SoundPage::SoundPage(AlarmActions& actions, Alarm& record, QWidget* parent)
+    : SkinColoredPage(parent), m_actions(actions), m_record(record)
 {
     setObjectName(QStringLiteral("soundPage"));
     m_playBox = Control<QCheckBox>(" Play sound (music):", "playSoundBox", this);
@@ -142,12 +143,12 @@ void SoundPage::OnTry()
     ReadControls();
     if (m_soundFile.isEmpty())
         return;
-    ProcessActions().PlaySoundFile(m_soundFile.toStdString(), m_systemPlayer, m_repeat);
+    m_actions.PlaySoundFile(m_soundFile.toStdString(), m_systemPlayer, m_repeat);
     if (!m_systemPlayer)
         m_startedPlayback = true;
 }
 
 void SoundPage::OnStop()
 {
-    ProcessActions().StopPlayback();
+    m_actions.StopPlayback();
 }

@@ -5,6 +5,8 @@
 #include "ui/controls/skin_colored_dialog.h"
 #include "ui/dialogs/alarm_page.h"
 
+class AlarmActions;
+
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -14,7 +16,7 @@ class SoundPage : public SkinColoredPage, public AlarmPage
 {
     Q_OBJECT
 public:
-    explicit SoundPage(Alarm& record, QWidget* parent = nullptr);
+    SoundPage(AlarmActions& actions, Alarm& record, QWidget* parent = nullptr);
 
     void Load() override;
     // Writes the sound file and the play, repeat, speech and system-player bits, no other bit.
@@ -38,6 +40,7 @@ private:
     void OnTry();
     void OnStop();
 
+    AlarmActions& m_actions;
     Alarm& m_record;
     QString m_soundFile;
     bool m_playSound = false;

@@ -17,8 +17,8 @@ constexpr QRect kBuiltInPointer(270, 0, 15, 18);
 constexpr RgbColor kBuiltInDigitsColor = MakeRgb(0, 0, 100);
 } // namespace
 
-CountdownTimer::CountdownTimer(const Clock& clock, QWidget* parent)
-    : QWidget(parent), SkinElement("Timer"), m_clock(clock)
+CountdownTimer::CountdownTimer(AlarmActions& actions, const Clock& clock, QWidget* parent)
+    : QWidget(parent), SkinElement("Timer"), m_actions(actions), m_clock(clock)
 {
     setObjectName(QStringLiteral("Timer"));
     setWindowTitle(QStringLiteral("QFTimer"));
@@ -156,9 +156,9 @@ void CountdownTimer::Expire()
     // Not under the busy flag: alarms keep ringing while the message is open.
     const Settings& options = ProcessSettings();
     if (options.soundOn)
-        ProcessActions().PlaySoundFile(options.timerSound, false, options.timerSoundRepeat != 0);
+        m_actions.PlaySoundFile(options.timerSound, false, options.timerSoundRepeat != 0);
     const std::string message = m_countdown.ExpiryMessage(m_clock.Now());
     TimerMessageDialog dialog(QString::fromStdString(message), window());
     dialog.exec();
-    ProcessActions().StopPlayback();
+    m_actions.StopPlayback();
 }

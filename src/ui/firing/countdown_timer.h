@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QWidget>
 
+class AlarmActions;
+
 class CountdownTimer : public QWidget, public SkinElement
 {
     Q_OBJECT
@@ -21,8 +23,8 @@ public:
     static constexpr int kDigitsY = 12;
 
     // A child window at the built-in placement, shown. The countdown runs by the clock, which
-    // must outlive the timer.
-    explicit CountdownTimer(const Clock& clock, QWidget* parent = nullptr);
+    // must outlive the timer; the timer sound plays through actions.
+    CountdownTimer(AlarmActions& actions, const Clock& clock, QWidget* parent = nullptr);
 
     const Countdown& State() const { return m_countdown; }
     // Where the pointer is drawn and can be pressed, in the timer's coordinates.
@@ -47,6 +49,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    AlarmActions& m_actions;
     // What changes when the pointer moves or the time passes: the pointer and the digits.
     QRegion RedrawRegion() const;
     void Start();

@@ -51,10 +51,10 @@ Qt::CursorShape StandardShape(CursorRole role)
 class BusyIfIdle
 {
 public:
-    BusyIfIdle()
+    explicit BusyIfIdle(BusyState& busy)
     {
-        if (BusyFlag() == 0)
-            m_scope.emplace();
+        if (!busy.Busy())
+            m_scope.emplace(busy);
     }
 
 private:
@@ -86,10 +86,10 @@ Skin::Skin()
         m_cursors[static_cast<std::size_t>(i)] = QCursor(StandardShape(static_cast<CursorRole>(i)));
 }
 
-void Skin::LoadSkin(QWidget* messageParent)
+void Skin::LoadSkin(QWidget* messageParent, BusyState& busy)
 {
-    const Warner warn = m_warner ? m_warner : [messageParent](const std::string& text) {
-        BusyIfIdle busy;
+    const Warner warn = m_warner ? m_warner : [messageParent, &busy](const std::string& text) {
+        BusyIfIdle idle(busy);
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Chime Warden Plus"),
                         QString::fromStdString(text), QMessageBox::Ok, messageParent);
         box.exec();
@@ -179,7 +179,7 @@ void Skin::CaptureDesktop(const QWidget* mainWindow)
     m_desktopOrigin = screen->geometry().topLeft();
 }
 
-void Skin::RefreshDesktopSnapshot(QWidget* mainWindow)
+void Skin::RefreshDesktopSnapshot(QWidget* mainWindow, BusyState& busy)
 {
     if (HasTransparency() == 0)
         return;
@@ -187,7 +187,7 @@ void Skin::RefreshDesktopSnapshot(QWidget* mainWindow)
         CaptureDesktop(mainWindow);
         return;
     }
-    BusyIfIdle busy;
+    BusyIfIdle idle(busy);
     const QRect placed = mainWindow->geometry();
     mainWindow->hide();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+class BusyState;
 class SkinElement;
 class QPainter;
 class QWidget;
@@ -28,7 +29,8 @@ public:
 
     // Reads section "Geometry" of the current skin (with the version check), the pictures,
     // the cursors, the dialog color and, with transparency, the alpha region.
-    void LoadSkin(QWidget* messageParent);
+    // A refusal shown in a message box holds busy while the box is open.
+    void LoadSkin(QWidget* messageParent, BusyState& busy);
     // How a refused skin is told to the user; a message box unless replaced (tests).
     void SetWarner(Warner warner) { m_warner = std::move(warner); }
 
@@ -56,7 +58,8 @@ public:
     const QPixmap& DesktopSnapshot() const { return m_desktop; }
     void CaptureDesktop(const QWidget* mainWindow);
     // With transparency: takes the main window off the screen, captures what lies behind, puts it back.
-    void RefreshDesktopSnapshot(QWidget* mainWindow);
+    // Holds busy meanwhile, unless something else already does.
+    void RefreshDesktopSnapshot(QWidget* mainWindow, BusyState& busy);
     // The main window's own picture: the desktop behind it (transparency 1 only), then the
     // background picture, then the editing grid while the editing mode is on.
     void PaintMainWindow(QPainter& painter, const QWidget* mainWindow, int width, int height) const;

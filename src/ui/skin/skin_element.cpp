@@ -87,7 +87,9 @@ void SkinElement::OpenPropertiesSheet(const char* title, bool fromEditable)
     GeometryParams copy = params;
     bool accepted = false;
     {
-        BusyScope busy;
+        std::optional<BusyScope> busy;
+        if (m_busy)
+            busy.emplace(*m_busy);
         GeometrySheet sheet(QString::fromLatin1(title), copy, fromEditable, GetElementWindow());
         accepted = sheet.exec() == QDialog::Accepted;
     }

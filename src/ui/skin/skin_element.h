@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class BusyState;
 class QWidget;
 
 class SkinElement : public ElementGeometry
@@ -42,6 +43,10 @@ public:
     bool EditRelease();
     bool EditContextPress();
 
+    // The busy state the properties sheet holds while it is open; set by the window the
+    // element belongs to (an element on its own has no heartbeat to hold off).
+    void SetBusyState(BusyState& busy) { m_busy = &busy; }
+
 protected:
     // Runs the region properties sheet modally on a copy of `params`; OK takes the copy and
     // applies it, Cancel changes nothing.
@@ -49,6 +54,7 @@ protected:
 
 private:
     std::optional<QRegion> m_region;
+    BusyState* m_busy = nullptr;
 };
 
 // An element whose window is built elsewhere and later: it still loads and saves its placement

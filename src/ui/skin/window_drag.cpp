@@ -9,7 +9,7 @@ void WindowDrag::Begin(QWidget* window, const QPoint& globalPos)
     m_origin = globalPos;
     m_start = window->frameGeometry();
     if (!m_busy)
-        m_busy.emplace();
+        m_busy.emplace(m_busyState);
 }
 
 void WindowDrag::Move(const QPoint& globalPos)

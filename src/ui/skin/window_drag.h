@@ -14,6 +14,8 @@
 class WindowDrag
 {
 public:
+    explicit WindowDrag(BusyState& busy) : m_busyState(busy) {}
+
     void Begin(QWidget* window, const QPoint& globalPos);
     void Move(const QPoint& globalPos);
     // Ends the drag; true when the window stands elsewhere than when it began.
@@ -21,6 +23,7 @@ public:
     bool Active() const { return m_busy.has_value(); }
 
 private:
+    BusyState& m_busyState;
     QPointer<QWidget> m_window;
     QPoint m_origin;
     QRect m_start;
