@@ -165,7 +165,7 @@ TEST_F(BadInput, SettingsOfTheWrongTypeGiveTheDefaults)
 
 TEST_F(BadInput, ASkinWithAbsurdValuesStillShowsTheWindow)
 {
-    std::ifstream in(std::string(CW_FIXTURES_DIR) + "/absurd_skin/Absurd.ini", std::ios::binary);
+    std::ifstream in(CW_FIXTURES_DIR "/absurd_skin/Absurd.ini", std::ios::binary);
     folder.AddSkin("Absurd", {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
     settings.WriteString("Options", "sCurSking", "Absurd");
 
