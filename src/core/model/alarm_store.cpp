@@ -160,14 +160,31 @@ void AlarmStore::SavePeriodicals()
     Save(m_periodicals, m_periodicalPath.empty() ? AlarmFiles::PeriodicalFilePath() : m_periodicalPath);
 }
 
-void AlarmStore::AddDateAlarm(Alarm msg)
+Alarm dateAlarmAsAdded(Alarm alarm, const DateTime& date, const DateTime& now)
 {
     // A rung alarm moved to a date and time still ahead rings again.
-    if (m_selectedDate.AtTime(msg.time.hour, msg.time.minute, 0) < m_clock.Now())
-        msg.flags |= AlarmFlag::Done;
+    if (date.AtTime(alarm.time.hour, alarm.time.minute, 0) < now)
+        alarm.flags |= AlarmFlag::Done;
     else
-        msg.flags &= ~AlarmFlag::Done;
-    m_dateAlarms.push_back(std::move(msg));
+        alarm.flags &= ~AlarmFlag::Done;
+    return alarm;
+}
+
+Alarm periodicalAsAdded(Alarm alarm, const DateTime& date, const DateTime& now)
+{
+    // The alarm's own date says where it was made, not whether it has rung: an alarm made on
+    // an earlier day, or edited there, still rings today unless today's time has passed.
+    alarm.date = date;
+    if (alarm.OccursOn(now) && HourMinuteOf(now).AtOrAfter(alarm.time))
+        alarm.flags |= AlarmFlag::Done;
+    else
+        alarm.flags &= ~AlarmFlag::Done;
+    return alarm;
+}
+
+void AlarmStore::AddDateAlarm(Alarm msg)
+{
+    m_dateAlarms.push_back(dateAlarmAsAdded(std::move(msg), m_selectedDate, m_clock.Now()));
 }
 
 void AlarmStore::AddPeriodical(Alarm msg)
@@ -177,15 +194,7 @@ void AlarmStore::AddPeriodical(Alarm msg)
 
 void AlarmStore::AddPeriodical(Alarm msg, const DateTime& date)
 {
-    // The alarm's own date says where it was made, not whether it has rung: an alarm made on
-    // an earlier day, or edited there, still rings today unless today's time has passed.
-    const DateTime now = m_clock.Now();
-    msg.date = date;
-    if (msg.OccursOn(now) && HourMinuteOf(now).AtOrAfter(msg.time))
-        msg.flags |= AlarmFlag::Done;
-    else
-        msg.flags &= ~AlarmFlag::Done;
-    m_periodicals.push_back(std::move(msg));
+    m_periodicals.push_back(periodicalAsAdded(std::move(msg), date, m_clock.Now()));
 }
 
 void AlarmStore::Delete(const Alarm& msg)

@@ -22,6 +22,12 @@ struct MarkedAlarm
 // The tooltip of an alarm's mark on the clock face: "%02d:%02d <period>\n <text>".
 std::string markText(const Alarm& alarm);
 
+// An alarm as it is added: a target-date alarm on the date is done when its time there lies
+// before now; a periodical alarm takes the date as its own and is done exactly when it occurs
+// today and its time of day has come (done means done for today).
+Alarm dateAlarmAsAdded(Alarm alarm, const DateTime& date, const DateTime& now);
+Alarm periodicalAsAdded(Alarm alarm, const DateTime& date, const DateTime& now);
+
 // The alarms of the selected date, of today and the periodical alarms, each array read from its
 // file in the data folder and written back to it.
 class AlarmStore
