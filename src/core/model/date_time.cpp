@@ -9,7 +9,7 @@ namespace {
 constexpr double kHalfSecond = 1.0 / 172800.0;
 
 // Days from 1 January 1970 for a proleptic Gregorian date (Howard Hinnant's algorithm).
-long DaysFromCivil(long y, int m, int d)
+constexpr long DaysFromCivil(long y, int m, int d)
 {
     y -= m <= 2;
     const long era = (y >= 0 ? y : y - 399) / 400;
@@ -32,8 +32,10 @@ void CivilFromDays(long z, int& y, int& m, int& d)
     y = static_cast<int>(yoe + era * 400 + (m <= 2));
 }
 
-// 30 December 1899 in days from 1970.
-const long kOleEpoch = DaysFromCivil(1899, 12, 30);
+// 30 December 1899 in days from 1970. A constant, so that date-times built while other files'
+// statics are initialised see it too.
+constexpr long kOleEpoch = DaysFromCivil(1899, 12, 30);
+static_assert(kOleEpoch == -25569);
 
 long TruncateTowardZero(double v)
 {
