@@ -69,10 +69,11 @@ void AllTargetDateAlarms(benchmark::State& state)
     AlarmEditFlow editFlow{store};
     store.Init(nullptr);
     AlarmFileIndex files{clock};
+    const QColor dialogColor(227, 235, 253);
     size_t rows = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto dialog = std::make_unique<AlarmListDialog>(store, editFlow, files);
+        auto dialog = std::make_unique<AlarmListDialog>(store, editFlow, files, dialogColor);
         auto* type = dialog->findChild<QComboBox*>(QStringLiteral("listType"));
         state.ResumeTiming();
         emit type->activated(ListType::AllTargetDateAlarms);

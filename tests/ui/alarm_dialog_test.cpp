@@ -30,7 +30,7 @@ class EditAlarmDialogTest : public ::testing::Test
 protected:
     void Open(bool isNew = false)
     {
-        dialog = std::make_unique<AlarmDialog>(silent.actions, date, record, isNew, clock);
+        dialog = std::make_unique<AlarmDialog>(silent.actions, date, record, isNew, clock, kDialogColor);
         dialog->show();
     }
     template <class T> T* Get(const char* name) { return Child<T>(*dialog, name); }

@@ -44,7 +44,7 @@ TEST(AlarmEditorTest, CreatesEditsAndDeletesAlarmsInTheirFiles)
 {
     StoreTestEnv env; // Wednesday 13 March 2024, 10:00
     SilentActions silent;
-    DialogAlarmEditor editor(silent.actions, env.clock);
+    DialogAlarmEditor editor(silent.actions, env.clock, kDialogColor);
     AlarmStore store{env.clock};
     store.Init(nullptr);
     AlarmEditFlow editFlow(store, &editor);

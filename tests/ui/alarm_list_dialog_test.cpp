@@ -69,6 +69,7 @@ protected:
     int alarmsChanging = 0;
     AlarmFileIndex collection{env.clock};
     std::vector<DateTime> shownDates;
+    const QColor dialogColor{227, 235, 253};
     std::unique_ptr<AlarmListDialog> dialog;
     QComboBox* type = nullptr;
     QTreeWidget* list = nullptr;
@@ -91,10 +92,11 @@ protected:
     }
     void Open()
     {
-        dialog = std::make_unique<AlarmListDialog>(store, editFlow, collection, [this](const DateTime& date) {
-            shownDates.push_back(date);
-            store.SelectDate(date);
-        });
+        dialog = std::make_unique<AlarmListDialog>(store, editFlow, collection, dialogColor,
+                                                   [this](const DateTime& date) {
+                                                       shownDates.push_back(date);
+                                                       store.SelectDate(date);
+                                                   });
         QObject::connect(dialog.get(), &AlarmListDialog::alarmsChanging, [this] { ++alarmsChanging; });
         dialog->show();
         type = dialog->findChild<QComboBox*>(QStringLiteral("listType"));
@@ -512,7 +514,8 @@ TEST_F(ListDialogTest, ExportWritesTheVersionLineOrSaysWhyNot)
 TEST(ExportDialog, BrowseTakesAChosenNameAndKeepsThePathWhenCancelled)
 {
     StoreTestEnv env;
-    ExportDialog exporter;
+    const QColor dialogColor(227, 235, 253);
+    ExportDialog exporter(dialogColor);
     EXPECT_EQ(exporter.windowTitle(), QStringLiteral("Export"));
     exporter.show();
     auto* browse = exporter.findChild<QPushButton*>(QStringLiteral("browseButton"));

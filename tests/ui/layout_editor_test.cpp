@@ -385,6 +385,7 @@ TEST_F(GeometryEditTest, SavingIntoAnInstalledSkinWritesTheUsersCopyAndUsesIt)
 
 TEST(RegionPage, ShowsThePlacementAndTakesOnlyIntegers)
 {
+    const QColor dialogColor(227, 235, 253);
     GeometryParams start;
     start.fromX = 1, start.fromY = 2, start.x = 3, start.y = 4, start.width = 5, start.height = 6;
     start.shape = kShapeRoundRect;
@@ -421,7 +422,7 @@ TEST(RegionPage, ShowsThePlacementAndTakesOnlyIntegers)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GeometryParams params = start;
-        GeometrySheet sheet("Main Window Options", params, true);
+        GeometrySheet sheet("Main Window Options", params, true, dialogColor);
         sheet.show();
         RegionPage* page = sheet.Page();
         auto* box = page->findChild<QLineEdit*>(c.box);
@@ -453,10 +454,11 @@ TEST(RegionPage, ShowsThePlacementAndTakesOnlyIntegers)
 
 TEST(RegionPage, ListShowsNoChoiceForAShapeOutsideItsItems)
 {
+    const QColor dialogColor(227, 235, 253);
     for (const int shape : {int(kShapeNone), 3, int(kShapeRect), int(kShapeEllipse)}) {
         GeometryParams params;
         params.shape = shape;
-        GeometrySheet sheet("Scale Options", params, false);
+        GeometrySheet sheet("Scale Options", params, false, dialogColor);
         auto* list = sheet.Page()->findChild<QComboBox*>("shapeList");
         const bool listed = shape >= kShapeRect && shape <= kShapeEllipse;
         EXPECT_EQ(list->currentIndex(), listed ? shape : -1) << shape;

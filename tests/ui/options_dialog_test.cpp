@@ -74,7 +74,8 @@ protected:
     void Open()
     {
         dialog = std::make_unique<OptionsDialog>(
-            Values(), actions.actions, env.clock, [this] { reloads.push_back(Values().skinName); }, nullptr,
+            Values(), actions.actions, env.clock, [this] { reloads.push_back(Values().skinName); },
+            kDialogColor, nullptr,
             [this](QWidget* owner, QString& path) {
                 chooserOwners.push_back(owner);
                 if (chooserAnswer.isEmpty())
@@ -301,7 +302,8 @@ TEST_F(OptionsDialogTest, BrowseOpensTheMediaChooserByDefault)
 {
     const std::string sound = env.Path("bell.wav");
     WriteBytes(sound, {'R', 'I', 'F', 'F'});
-    OptionsDialog options(Values(), actions.actions, env.clock, [] {});
+    OptionsDialog options(
+        Values(), actions.actions, env.clock, [] {}, kDialogColor);
     options.show();
     QStringList filters;
     ModalScript script;
@@ -385,7 +387,7 @@ TEST_F(WeekOptionsDialogTest, SwitchingTheWeekStartRefillsTheListWithoutLeftover
 {
     Values().weekStart = 0;
     Values().firstWeekNumber = 2;
-    WeekOptionsDialog dialog(Values(), env.clock);
+    WeekOptionsDialog dialog(Values(), env.clock, kDialogColor);
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Weeks Options"));
     auto* list = Child<QComboBox>(dialog, "weekStartList");
@@ -409,7 +411,7 @@ TEST_F(WeekOptionsDialogTest, SwitchingTheWeekStartRefillsTheListWithoutLeftover
 TEST_F(WeekOptionsDialogTest, TheThirdEntryShowsAndStoresThree)
 {
     Values().weekStart = 1;
-    WeekOptionsDialog dialog(Values(), env.clock);
+    WeekOptionsDialog dialog(Values(), env.clock, kDialogColor);
     dialog.show();
     auto* number = Child<QLineEdit>(dialog, "weekNumberEdit");
     EXPECT_EQ(number->text(), QStringLiteral("1"));
@@ -424,7 +426,7 @@ TEST_F(WeekOptionsDialogTest, TheThirdEntryShowsAndStoresThree)
 TEST_F(WeekOptionsDialogTest, AFirstWeekOutsideTheListChoosesNoEntry)
 {
     Values().firstWeekNumber = 60;
-    WeekOptionsDialog dialog(Values(), env.clock);
+    WeekOptionsDialog dialog(Values(), env.clock, kDialogColor);
     EXPECT_EQ(Child<QComboBox>(dialog, "weekStartList")->currentIndex(), -1);
     EXPECT_EQ(Child<QLineEdit>(dialog, "weekNumberEdit")->text(), QStringLiteral("60"));
 }
@@ -459,12 +461,13 @@ INSTANTIATE_TEST_SUITE_P(
     Dialogs, DialogHelpTest,
     ::testing::Values(HelpCase{"Options",
                                [](Settings& options, AlarmActions& actions, const Clock& clock) {
-                                   return std::make_unique<OptionsDialog>(options, actions, clock, [] {});
+                                   return std::make_unique<OptionsDialog>(
+                                       options, actions, clock, [] {}, kDialogColor);
                                },
                                "OptionsDialogBox.htm"},
                       HelpCase{"WeeksOptions",
                                [](Settings& options, AlarmActions&, const Clock& clock) {
-                                   return std::make_unique<WeekOptionsDialog>(options, clock);
+                                   return std::make_unique<WeekOptionsDialog>(options, clock, kDialogColor);
                                },
                                "WeeksCounterDialogBox.htm"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });

@@ -334,11 +334,12 @@ TEST_F(SkinnedWindow, MissingFilesAreReplacedByBuiltInOnesNotByTheSkinBefore)
     }
 }
 
-TEST_F(SkinnedWindow, DialogsPaintTheSkinsDialogColor)
+TEST_F(SkinnedWindow, DialogsPaintTheSkinsDialogColorAndFollowASkinChange)
 {
     Load("[Geometry]\nBkDialogsColor=12 34 56\n");
-    SkinColoredDialog dialog;
+    SkinColoredDialog dialog(CurrentSkin().DialogColor());
     dialog.resize(20, 20);
     EXPECT_EQ(dialog.grab().toImage().pixel(10, 10), qRgb(12, 34, 56));
-    SetDialogColor(QColor(227, 235, 253));
+    Load("[Geometry]\nBkDialogsColor=200 100 50\n", "Other");
+    EXPECT_EQ(dialog.grab().toImage().pixel(10, 10), qRgb(200, 100, 50));
 }

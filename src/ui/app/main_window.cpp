@@ -346,7 +346,8 @@ void MainWindow::openOptions()
     BusyScope busy(m_busy);
     const std::string geometryFile = ProcessSettings().SkinGeometryFile();
     OptionsDialog dialog(
-        ProcessSettings(), m_actions, m_clock, [this] { LoadAllGeometry(); }, this);
+        ProcessSettings(), m_actions, m_clock, [this] { LoadAllGeometry(); }, CurrentSkin().DialogColor(),
+        this);
     if (dialog.exec() == QDialog::Accepted)
         RecomputeBoldDates();
     m_actions.StopPlayback();
@@ -365,7 +366,8 @@ void MainWindow::List()
 void MainWindow::OpenList()
 {
     AlarmListDialog dialog(
-        m_store, m_editFlow, m_files, [this](const DateTime& date) { ShowDate(date); }, this);
+        m_store, m_editFlow, m_files, CurrentSkin().DialogColor(),
+        [this](const DateTime& date) { ShowDate(date); }, this);
     if (m_scale)
         connect(&dialog, &AlarmListDialog::alarmsChanging, m_scale, &ClockFace::ClearMarkSelection);
     dialog.exec();
@@ -376,7 +378,7 @@ void MainWindow::askToExit()
     bool exiting = false;
     {
         BusyScope busy(m_busy);
-        ExitDialog question(this);
+        ExitDialog question(CurrentSkin().DialogColor(), this);
         question.exec();
         switch (question.GetChoice()) {
         case ExitDialog::Choice::HideProgram:

@@ -12,6 +12,7 @@
 #include "ui/app/tray_icon.h"
 #include "ui/dialogs/dialog_alarm_editor.h"
 #include "ui/firing/dialog_firing_windows.h"
+#include "ui/skin/skin.h"
 #include "ui/skin/skin_element.h"
 #include "ui/skin/window_drag.h"
 
@@ -161,10 +162,10 @@ private:
     CountdownTimer* m_timer = nullptr;
     std::vector<SkinElement*> m_elements; // load order, this window first
     HeartbeatStoreAdapter m_heartbeatStore;
-    DialogFiringWindows m_firingWindows;
+    DialogFiringWindows m_firingWindows{CurrentSkin().DialogColor()};
     Heartbeat m_heartbeat;
     QTimer m_heartbeatTimer;
-    DialogAlarmEditor m_alarmDialog{m_actions, m_clock, this};
+    DialogAlarmEditor m_alarmDialog{m_actions, m_clock, CurrentSkin().DialogColor(), this};
     AlarmEditor* m_editor = &m_alarmDialog;
     LayoutEditor m_editMode{*this, m_busy};
     WindowDrag m_drag{m_busy};

@@ -42,8 +42,9 @@ QString FromRecordText(const std::string& text)
 } // namespace
 
 AlarmDialog::AlarmDialog(AlarmActions& actions, DateTime& date, Alarm& record, bool isNew, const Clock& clock,
-                         QWidget* parent)
-    : SkinColoredDialog(parent), m_date(date), m_actions(actions), m_record(record), m_clock(clock)
+                         const QColor& dialogColor, QWidget* parent)
+    : SkinColoredDialog(dialogColor, parent), m_date(date), m_actions(actions), m_record(record),
+      m_clock(clock)
 {
     setObjectName(QStringLiteral("editAlarmDlg"));
     CreateControls();
@@ -59,7 +60,8 @@ AlarmDialog::AlarmDialog(AlarmActions& actions, DateTime& date, Alarm& record, b
     m_dateField->setDate(shown);
     m_weekday->setText(FullWeekdayName(shown));
 
-    m_tabs = new AlarmDialogTabs(actions, FromQDate(shown), record, isNew, m_occurrenceIndex, this);
+    m_tabs =
+        new AlarmDialogTabs(actions, FromQDate(shown), record, isNew, m_occurrenceIndex, DialogColor(), this);
     layout()->addWidget(m_tabs);
 
     connect(m_tabs->SoundTab(), &SoundPage::playSoundClicked, m_playSound, &QCheckBox::setChecked);

@@ -31,7 +31,7 @@ public:
     // Works on the record and the caller's date for one modal run; both change only on OK. The
     // clock tells today and whether the chosen time is still ahead.
     AlarmDialog(AlarmActions& actions, DateTime& date, Alarm& record, bool isNew, const Clock& clock,
-                QWidget* parent = nullptr);
+                const QColor& dialogColor, QWidget* parent = nullptr);
 
     AlarmDialogTabs* Tabs() const { return m_tabs; }
 

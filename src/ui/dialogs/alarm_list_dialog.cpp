@@ -35,8 +35,8 @@ QStringList ToQt(const std::vector<std::string>& texts)
 } // namespace
 
 AlarmListDialog::AlarmListDialog(AlarmStore& store, AlarmEditFlow& editFlow, AlarmFileIndex& collection,
-                                 ShowDate showDate, QWidget* parent)
-    : SkinColoredDialog(parent), m_store(store), m_editFlow(editFlow), m_collection(collection),
+                                 const QColor& dialogColor, ShowDate showDate, QWidget* parent)
+    : SkinColoredDialog(dialogColor, parent), m_store(store), m_editFlow(editFlow), m_collection(collection),
       m_showDate(std::move(showDate))
 {
     setWindowTitle(QStringLiteral("Alarm List"));
@@ -265,7 +265,7 @@ void AlarmListDialog::OnHelp()
 
 void AlarmListDialog::OnExport()
 {
-    ExportDialog dialog(this);
+    ExportDialog dialog(DialogColor(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QString path = dialog.Path();

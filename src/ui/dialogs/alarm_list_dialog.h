@@ -36,7 +36,7 @@ public:
     // Works on the one store, through its edit flow, and the main window's alarm-file
     // collection; run it with exec().
     AlarmListDialog(AlarmStore& store, AlarmEditFlow& editFlow, AlarmFileIndex& collection,
-                    ShowDate showDate = {}, QWidget* parent = nullptr);
+                    const QColor& dialogColor, ShowDate showDate = {}, QWidget* parent = nullptr);
 
     // "<full month name> %02d, %04d" in the user's language; "" for a date without a month.
     static QString DateCaption(const DateTime& date);

@@ -45,8 +45,9 @@ QLayout* Indented(QWidget* widget, int indent)
 } // namespace
 
 OptionsDialog::OptionsDialog(Settings& options, AlarmActions& actions, const Clock& clock,
-                             ReloadSkin reloadSkin, QWidget* parent, MediaChooser chooseMediaFile)
-    : SkinColoredDialog(parent), m_options(options), m_actions(actions), m_clock(clock),
+                             ReloadSkin reloadSkin, const QColor& dialogColor, QWidget* parent,
+                             MediaChooser chooseMediaFile)
+    : SkinColoredDialog(dialogColor, parent), m_options(options), m_actions(actions), m_clock(clock),
       m_reloadSkin(std::move(reloadSkin)), m_chooseMediaFile(std::move(chooseMediaFile))
 {
     setWindowTitle(QStringLiteral("Chime Warden: Options"));
@@ -161,7 +162,7 @@ OptionsDialog::OptionsDialog(Settings& options, AlarmActions& actions, const Clo
     connect(timerBrowse, &QPushButton::clicked, this, [this] { Browse(m_timerSound); });
     connect(defaultBrowse, &QPushButton::clicked, this, [this] { Browse(m_defaultSound); });
     connect(weeks, &QPushButton::clicked, this,
-            [this] { WeekOptionsDialog(m_options, m_clock, this).exec(); });
+            [this] { WeekOptionsDialog(m_options, m_clock, DialogColor(), this).exec(); });
     connect(help, &QPushButton::clicked, this, [] { OpenHelp(QLatin1String(kHelpTopic)); });
     connect(ok, &QPushButton::clicked, this, &OptionsDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &OptionsDialog::reject);

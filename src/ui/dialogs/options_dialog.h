@@ -31,7 +31,8 @@ public:
     // once (reloadSkin), and the start media folder and the weeks options reach the settings at
     // once. OK takes over and saves everything; Cancel returns to the skin it opened with.
     OptionsDialog(Settings& options, AlarmActions& actions, const Clock& clock, ReloadSkin reloadSkin,
-                  QWidget* parent = nullptr, MediaChooser chooseMediaFile = ChooseMediaFile);
+                  const QColor& dialogColor, QWidget* parent = nullptr,
+                  MediaChooser chooseMediaFile = ChooseMediaFile);
 
     void accept() override;
     void reject() override;

@@ -16,8 +16,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-WeekOptionsDialog::WeekOptionsDialog(Settings& options, const Clock& clock, QWidget* parent)
-    : SkinColoredDialog(parent), m_options(options), m_clock(clock),
+WeekOptionsDialog::WeekOptionsDialog(Settings& options, const Clock& clock, const QColor& dialogColor,
+                                     QWidget* parent)
+    : SkinColoredDialog(dialogColor, parent), m_options(options), m_clock(clock),
       m_weekStart(options.weekStart != 0 ? 1 : 0), m_firstWeekNumber(options.firstWeekNumber)
 {
     setWindowTitle(QStringLiteral("Weeks Options"));

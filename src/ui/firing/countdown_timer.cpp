@@ -158,7 +158,7 @@ void CountdownTimer::Expire()
     if (options.soundOn)
         m_actions.PlaySoundFile(options.timerSound, false, options.timerSoundRepeat != 0);
     const std::string message = m_countdown.ExpiryMessage(m_clock.Now());
-    TimerMessageDialog dialog(QString::fromStdString(message), window());
+    TimerMessageDialog dialog(QString::fromStdString(message), CurrentSkin().DialogColor(), window());
     dialog.exec();
     m_actions.StopPlayback();
 }

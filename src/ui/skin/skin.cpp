@@ -3,7 +3,6 @@
 
 #include "core/firing/busy_flag.h"
 #include "core/skin/element_geometry.h"
-#include "ui/controls/skin_colored_dialog.h"
 #include "ui/skin/bitmap_file.h"
 #include "ui/skin/cursor_file.h"
 #include "ui/skin/skin_element.h"
@@ -98,7 +97,7 @@ void Skin::LoadSkin(QWidget* messageParent, BusyState& busy)
     LoadPictures();
     LoadCursors();
     const RgbColor dialog = CurrentSkinSettings().dialogColor;
-    SetDialogColor(QColor(RgbRed(dialog), RgbGreen(dialog), RgbBlue(dialog)));
+    m_dialogColor = QColor(RgbRed(dialog), RgbGreen(dialog), RgbBlue(dialog));
     LoadAlphaRegion();
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/skin/skin_settings.h"
 
+#include <QColor>
 #include <QCursor>
 #include <QImage>
 #include <QPixmap>
@@ -43,6 +44,9 @@ public:
     const QImage& Background() const { return m_background; }
     const QImage& Controls() const { return m_controls; }
     const QCursor& Cursor(CursorRole role) const { return m_cursors[static_cast<std::size_t>(role)]; }
+    // The color dialogs fill with ("BkDialogsColor"); RGB 227, 235, 253 until a skin sets one.
+    // Dialogs hold it by reference and follow a skin change.
+    const QColor& DialogColor() const { return m_dialogColor; }
     // Shows the role's cursor over the widget (nothing without a widget).
     void ShowCursor(CursorRole role, QWidget* widget) const;
 
@@ -72,6 +76,7 @@ private:
     QImage m_background;
     QImage m_controls;
     std::array<QCursor, kCursorRoleCount> m_cursors;
+    QColor m_dialogColor{227, 235, 253};
     std::optional<QRegion> m_alphaRegion;
     std::vector<const SkinElement*> m_regionList;
     QPixmap m_desktop;

@@ -90,7 +90,8 @@ void SkinElement::OpenPropertiesSheet(const char* title, bool fromEditable)
         std::optional<BusyScope> busy;
         if (m_busy)
             busy.emplace(*m_busy);
-        GeometrySheet sheet(QString::fromLatin1(title), copy, fromEditable, GetElementWindow());
+        GeometrySheet sheet(QString::fromLatin1(title), copy, fromEditable, CurrentSkin().DialogColor(),
+                            GetElementWindow());
         accepted = sheet.exec() == QDialog::Accepted;
     }
     if (accepted) {
