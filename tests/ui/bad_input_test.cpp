@@ -50,7 +50,6 @@ class BadInput : public ::testing::Test
 protected:
     BadInput() : settings(QString::fromStdString((folder.Root() / "settings.ini").string()))
     {
-        CurrentSkin().SetWarner([](const std::string&) {});
         ProcessSettings().dataFolder = (folder.Root() / "data").string() + "/";
         fs::create_directories(folder.Root() / "data");
     }
@@ -59,7 +58,6 @@ protected:
         window.reset();
         SetProfileStore(nullptr);
         ProcessSettings().Load(); // the settings of the other tests again
-        CurrentSkin().SetWarner(nullptr);
     }
 
     void WriteData(const std::string& name, const std::string& bytes)
@@ -77,6 +75,7 @@ protected:
         SetProfileStore(&settings);
         ProcessSettings().Load();
         window = std::make_unique<MainWindow>(silent.actions, clock);
+        window->GetSkin().SetWarner([](const std::string&) {});
         window->Init(false);
         window->show();
     }
@@ -172,12 +171,12 @@ TEST_F(BadInput, ASkinWithAbsurdValuesStillShowsTheWindow)
     Start();
     EXPECT_EQ(ProcessSettings().skinName, "Absurd");
     // The missing pictures are replaced by the built-in ones; every element paints.
-    EXPECT_FALSE(CurrentSkin().Background().isNull());
-    EXPECT_FALSE(CurrentSkin().Controls().isNull());
+    EXPECT_FALSE(window->GetSkin().Background().isNull());
+    EXPECT_FALSE(window->GetSkin().Controls().isNull());
     EXPECT_FALSE(window->grab().isNull());
     for (QWidget* child : window->findChildren<QWidget*>())
         child->grab();
-    (void)CurrentSkin().BuildWindowRegion().boundingRect();
+    (void)window->GetSkin().BuildWindowRegion().boundingRect();
     window->Scale()->RenderFace();
 }
 

@@ -95,15 +95,7 @@ bool Painted(QRgb pixel)
 class ClockFaceTest : public ::testing::Test
 {
 protected:
-    ClockFaceTest()
-    {
-        CurrentSkin().SetWarner([](const std::string&) {});
-    }
-    ~ClockFaceTest() override
-    {
-        window.reset();
-        CurrentSkin().SetWarner(nullptr);
-    }
+    ~ClockFaceTest() override { window.reset(); }
 
     // Writes the test skin, with more keys for "Clock Scale" and more sections, and loads it into
     // a main window with the face.
@@ -113,6 +105,7 @@ protected:
         folder.WriteFile("Test", "Controls.bmp", Bmp32(ControlsPicture()).toStdString());
         folder.WriteFile("Test", "BkBmp.bmp", Bmp32(QImage(620, 380, QImage::Format_ARGB32)).toStdString());
         window = std::make_unique<MainWindow>(silent.actions, env.clock);
+        window->GetSkin().SetWarner([](const std::string&) {});
         store = &window->Store();
         store->Init(nullptr);
         window->EditFlow().setEditor(&editor);

@@ -38,20 +38,21 @@ const QImage& ControlsPicture()
 class SkinnedWindow : public ::testing::Test
 {
 protected:
-    SkinnedWindow()
+    // A new main window whose skin refusals are collected in warnings.
+    void Open()
     {
-        CurrentSkin().SetWarner([this](const std::string& text) { warnings.push_back(text); });
+        window = std::make_unique<MainWindow>(silent.actions, clock);
+        window->GetSkin().SetWarner([this](const std::string& text) { warnings.push_back(text); });
     }
-    ~SkinnedWindow() override { CurrentSkin().SetWarner(nullptr); }
 
-    // Writes the skin with both pictures and loads it into a new main window.
+    // Writes the skin with both pictures and loads it into the main window (a new one at first).
     void Load(const std::string& ini, const std::string& skin = "Test")
     {
         folder.AddSkin(skin, ini);
         folder.WriteFile(skin, "BkBmp.bmp", Bmp32(BackgroundPicture()).toStdString());
         folder.WriteFile(skin, "Controls.bmp", Bmp32(ControlsPicture()).toStdString());
         if (!window)
-            window = std::make_unique<MainWindow>(silent.actions, clock);
+            Open();
         window->LoadAllGeometry();
     }
 
@@ -258,7 +259,7 @@ TEST_F(SkinnedWindow, RadioButtonShowsItsOnPictureOneWidthToTheRight)
 
 TEST_F(SkinnedWindow, TextColorComesFromTheSkinAndCarriesOver)
 {
-    window = std::make_unique<MainWindow>(silent.actions, clock);
+    Open();
     SkinText* text = window->Text("MonthYearTxt");
     EXPECT_EQ(text->TextColor(), MakeArgb(255, 255, 0, 0)) << "opaque red until a skin gives one";
     Load("[MonthYearTxt]\nTextColor=0 0 255\n", "Blue");
@@ -311,25 +312,25 @@ TEST_F(SkinnedWindow, SkinFileNamesCannotLeaveTheSkinFolder)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Load("[Geometry]\nBkBmp=" + c.name + "\n");
-        EXPECT_EQ(CurrentSkin().Background() == other, c.loaded);
+        EXPECT_EQ(window->GetSkin().Background() == other, c.loaded);
     }
 }
 
 TEST_F(SkinnedWindow, MissingFilesAreReplacedByBuiltInOnesNotByTheSkinBefore)
 {
     Load("");
-    EXPECT_EQ(CurrentSkin().Controls(),
+    EXPECT_EQ(window->GetSkin().Controls(),
               ControlsPicture().convertToFormat(QImage::Format_ARGB32_Premultiplied));
     folder.AddSkin("Bare", "");
     window->LoadAllGeometry();
     const QImage builtIn(QStringLiteral(":/skin/Controls.png"));
     ASSERT_FALSE(builtIn.isNull());
-    EXPECT_EQ(CurrentSkin().Controls(), builtIn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
-    EXPECT_EQ(CurrentSkin().Background(), QImage(QStringLiteral(":/skin/BkBmp.png")));
+    EXPECT_EQ(window->GetSkin().Controls(), builtIn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    EXPECT_EQ(window->GetSkin().Background(), QImage(QStringLiteral(":/skin/BkBmp.png")));
     EXPECT_TRUE(warnings.empty());
     for (int role = 0; role < kCursorRoleCount; ++role) {
         SCOPED_TRACE(CursorKey(static_cast<CursorRole>(role)));
-        EXPECT_EQ(CurrentSkin().Cursor(static_cast<CursorRole>(role)).shape(), Qt::BitmapCursor)
+        EXPECT_EQ(window->GetSkin().Cursor(static_cast<CursorRole>(role)).shape(), Qt::BitmapCursor)
             << "the built-in cursor";
     }
 }
@@ -337,7 +338,7 @@ TEST_F(SkinnedWindow, MissingFilesAreReplacedByBuiltInOnesNotByTheSkinBefore)
 TEST_F(SkinnedWindow, DialogsPaintTheSkinsDialogColorAndFollowASkinChange)
 {
     Load("[Geometry]\nBkDialogsColor=12 34 56\n");
-    SkinColoredDialog dialog(CurrentSkin().DialogColor());
+    SkinColoredDialog dialog(window->GetSkin().DialogColor());
     dialog.resize(20, 20);
     EXPECT_EQ(dialog.grab().toImage().pixel(10, 10), qRgb(12, 34, 56));
     Load("[Geometry]\nBkDialogsColor=200 100 50\n", "Other");

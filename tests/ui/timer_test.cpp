@@ -63,14 +63,9 @@ const QRect kDigitsArea(390, 10, 90, 24);
 class TimerTest : public ::testing::Test
 {
 protected:
-    TimerTest()
-    {
-        CurrentSkin().SetWarner([](const std::string&) {});
-    }
     ~TimerTest() override
     {
         window.reset();
-        CurrentSkin().SetWarner(nullptr);
         LayoutEditing() = false;
     }
 
@@ -82,6 +77,7 @@ protected:
         folder.WriteFile("Test", "BkBmp.bmp", Bmp32(QImage(620, 380, QImage::Format_ARGB32)).toStdString());
         if (!window) {
             window = std::make_unique<MainWindow>(actions.actions, env.clock);
+            window->GetSkin().SetWarner([](const std::string&) {});
             timer = window->Timer();
             window->show();
         }

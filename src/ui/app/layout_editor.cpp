@@ -31,7 +31,7 @@ LayoutEditor::~LayoutEditor()
 
 void LayoutEditor::Enter()
 {
-    CurrentSkin().ShowCursor(CursorRole::MainConstructor, &m_window);
+    m_window.GetSkin().ShowCursor(CursorRole::MainConstructor, &m_window);
     LayoutEditing() = true;
     EndDrags();
     // No mask at all: the whole window, whatever size the editing gives it.
@@ -41,10 +41,10 @@ void LayoutEditor::Enter()
 
 void LayoutEditor::Leave()
 {
-    CurrentSkin().ShowCursor(CursorRole::Main, &m_window);
+    m_window.GetSkin().ShowCursor(CursorRole::Main, &m_window);
     LayoutEditing() = false;
     EndDrags();
-    CurrentSkin().SetWindowShape(&m_window);
+    m_window.GetSkin().SetWindowShape(&m_window);
     QMessageBox::StandardButton answer = QMessageBox::No;
     {
         BusyScope busy(m_busy);

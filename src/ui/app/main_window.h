@@ -148,6 +148,8 @@ private:
 
     AlarmActions& m_actions;
     const Clock& m_clock;
+    // The window's elements, dialogs and drags draw with it.
+    Skin m_skin;
     BusyState m_busy;
     AlarmStore m_store{m_clock};
     // A confirmed alarm may have moved the selected date: the window follows it.
@@ -162,12 +164,12 @@ private:
     CountdownTimer* m_timer = nullptr;
     std::vector<SkinElement*> m_elements; // load order, this window first
     HeartbeatStoreAdapter m_heartbeatStore;
-    DialogFiringWindows m_firingWindows{CurrentSkin().DialogColor()};
+    DialogFiringWindows m_firingWindows{m_skin.DialogColor()};
     Heartbeat m_heartbeat;
     QTimer m_heartbeatTimer;
-    DialogAlarmEditor m_alarmDialog{m_actions, m_clock, CurrentSkin().DialogColor(), this};
+    DialogAlarmEditor m_alarmDialog{m_actions, m_clock, m_skin.DialogColor(), this};
     AlarmEditor* m_editor = &m_alarmDialog;
     LayoutEditor m_editMode{*this, m_busy};
-    WindowDrag m_drag{m_busy};
+    WindowDrag m_drag{m_busy, m_skin};
     int m_showPastWarning = 1;
 };

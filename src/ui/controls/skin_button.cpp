@@ -23,8 +23,8 @@ qint64 Tick()
 }
 } // namespace
 
-SkinButton::SkinButton(const std::string& section, QWidget* parent)
-    : QAbstractButton(parent), SkinElement(section)
+SkinButton::SkinButton(const std::string& section, Skin& skin, QWidget* parent)
+    : QAbstractButton(parent), SkinElement(section, skin)
 {
     setObjectName(QString::fromStdString(section));
     setMouseTracking(true);
@@ -34,7 +34,7 @@ SkinButton::SkinButton(const std::string& section, QWidget* parent)
 
 void SkinButton::SetHoverCursor()
 {
-    CurrentSkin().ShowCursor(CursorRole::Button, this);
+    GetSkin().ShowCursor(CursorRole::Button, this);
 }
 
 void SkinButton::AfterLoad()
@@ -44,7 +44,7 @@ void SkinButton::AfterLoad()
 
 void SkinButton::paintEvent(QPaintEvent*)
 {
-    const Skin& skin = CurrentSkin();
+    const Skin& skin = GetSkin();
     QPainter painter(this);
     const QRect self(0, 0, params.width, params.height);
     painter.drawImage(self, skin.Background(), QRect(params.x, params.y, params.width, params.height));

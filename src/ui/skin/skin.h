@@ -21,12 +21,15 @@ class SkinElement;
 class QPainter;
 class QWidget;
 
+// The main window owns the one skin and hands it to its elements and dialogs.
 class Skin
 {
 public:
     using Warner = std::function<void(const std::string&)>;
 
     Skin();
+    Skin(const Skin&) = delete;
+    Skin& operator=(const Skin&) = delete;
 
     // Reads section "Geometry" of the current skin (with the version check), the pictures,
     // the cursors, the dialog color and, with transparency, the alpha region.
@@ -39,6 +42,11 @@ public:
     void LoadPictures();
     void LoadCursors();
     void LoadAlphaRegion();
+
+    // The skin-wide values of section "Geometry" as last loaded.
+    const SkinSettings& Values() const { return m_values; }
+    // Whether the skin's colors carry an alpha value first ("UsedAlpfa").
+    bool UsedAlpha() const { return m_values.usedAlpha == 1; }
 
     // The background keeps its own pixel format; the controls picture is premultiplied ARGB.
     const QImage& Background() const { return m_background; }
@@ -56,7 +64,7 @@ public:
     QRegion BuildWindowRegion() const;
     void SetWindowShape(QWidget* mainWindow) const;
 
-    int HasTransparency() const { return CurrentSkinSettings().hasTransparency; }
+    int HasTransparency() const { return m_values.hasTransparency; }
     const std::optional<QRegion>& AlphaRegion() const { return m_alphaRegion; }
     // The whole desktop as last captured, and the screen position of its top-left pixel.
     const QPixmap& DesktopSnapshot() const { return m_desktop; }
@@ -69,10 +77,9 @@ public:
     void PaintMainWindow(QPainter& painter, const QWidget* mainWindow, int width, int height) const;
     // After the main window moved: repaints the part that shows the desktop.
     void InvalidateAlphaRegion(QWidget* mainWindow) const;
-    // Lets go of pictures and cursors (at application end).
-    void Release();
 
 private:
+    SkinSettings m_values;
     QImage m_background;
     QImage m_controls;
     std::array<QCursor, kCursorRoleCount> m_cursors;
@@ -83,6 +90,3 @@ private:
     QPoint m_desktopOrigin;
     Warner m_warner;
 };
-
-// The skin of the process.
-Skin& CurrentSkin();

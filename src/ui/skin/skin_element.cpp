@@ -33,7 +33,7 @@ void SkinElement::RebuildRegion()
 void SkinElement::AddRegion()
 {
     RebuildRegion();
-    CurrentSkin().AddToRegionList(this);
+    m_skin.AddToRegionList(this);
 }
 
 bool SkinElement::EditPress(const QPoint& globalPos)
@@ -51,7 +51,7 @@ bool SkinElement::EditMove(const QPoint& globalPos)
     if (!LayoutEditing())
         return false;
     QWidget* window = GetElementWindow();
-    CurrentSkin().ShowCursor(CursorRole::ElemConstructor, window);
+    m_skin.ShowCursor(CursorRole::ElemConstructor, window);
     if (dragging) {
         const int dx = globalPos.x() - lastCursor.x, dy = globalPos.y() - lastCursor.y;
         params.x += dx, params.y += dy, params.rgnX += dx, params.rgnY += dy;
@@ -90,7 +90,7 @@ void SkinElement::OpenPropertiesSheet(const char* title, bool fromEditable)
         std::optional<BusyScope> busy;
         if (m_busy)
             busy.emplace(*m_busy);
-        GeometrySheet sheet(QString::fromLatin1(title), copy, fromEditable, CurrentSkin().DialogColor(),
+        GeometrySheet sheet(QString::fromLatin1(title), copy, fromEditable, m_skin.DialogColor(),
                             GetElementWindow());
         accepted = sheet.exec() == QDialog::Accepted;
     }

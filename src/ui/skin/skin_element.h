@@ -9,12 +9,18 @@
 #include <optional>
 
 class BusyState;
+class Skin;
 class QWidget;
 
 class SkinElement : public ElementGeometry
 {
 public:
-    explicit SkinElement(std::string elementName) : ElementGeometry(std::move(elementName)) {}
+    // The element draws with the skin's pictures and cursors and adds to its outline; the skin
+    // must outlive the element.
+    SkinElement(std::string elementName, Skin& skin) : ElementGeometry(std::move(elementName)), m_skin(skin)
+    {}
+
+    Skin& GetSkin() const { return m_skin; }
 
     // Shows the cursor of this element kind over its window.
     virtual void SetHoverCursor() = 0;
@@ -53,6 +59,7 @@ protected:
     void OpenPropertiesSheet(const char* title, bool fromEditable);
 
 private:
+    Skin& m_skin;
     std::optional<QRegion> m_region;
     BusyState* m_busy = nullptr;
 };
