@@ -102,14 +102,14 @@ TEST_F(GeometryEditTest, LeavingAsksEvenWithoutChangesAndYesWritesEveryElement)
         Start(skin);
         ASSERT_FALSE(window->mask().isEmpty());
         Key(HideButton(), Qt::Key_F2, Qt::ControlModifier); // wherever the focus is in the window
-        EXPECT_TRUE(LayoutEditing());
+        EXPECT_TRUE(window->EditingLayout());
         EXPECT_TRUE(window->mask().isEmpty()) << "the whole window shows";
 
         ModalScript script;
         script.Answer(answer);
         Key(window->Calendar()->View(), Qt::Key_Escape);
         EXPECT_EQ(script.seen, QStringList{LayoutEditor::kSaveQuestion});
-        EXPECT_FALSE(LayoutEditing());
+        EXPECT_FALSE(window->EditingLayout());
         EXPECT_FALSE(window->mask().contains(QPoint(0, 370))) << "the outline is back";
         EXPECT_FALSE(window->Busy().Busy());
 
@@ -218,7 +218,7 @@ TEST_F(GeometryEditTest, ControlF3RestoresTheBuiltInLayoutOnlyInTheMode)
     Key(HideButton(), Qt::Key_F3, Qt::ControlModifier);
     EXPECT_EQ(window->geometry(), QRect(0, 0, 620, 380));
     EXPECT_EQ(HideButton()->geometry(), QRect(399, 66, 151, 17));
-    EXPECT_TRUE(LayoutEditing());
+    EXPECT_TRUE(window->EditingLayout());
 }
 
 // The built-in layout (Ctrl+F3) gives the two texts room for what they show, between the buttons
@@ -228,7 +228,7 @@ TEST_F(GeometryEditTest, BuiltInTextPlacesFitTheirTexts)
     Start("[MonthYearTxt]\nWindow=300 241 200 20\n");
     Key(HideButton(), Qt::Key_F2, Qt::ControlModifier);
     Key(HideButton(), Qt::Key_F3, Qt::ControlModifier);
-    ASSERT_TRUE(LayoutEditing());
+    ASSERT_TRUE(window->EditingLayout());
     QStringList months;
     for (int month = 1; month <= 12; ++month)
         months << QLocale::system().standaloneMonthName(month, QLocale::LongFormat) + QStringLiteral("-2026");
@@ -326,7 +326,7 @@ TEST_F(GeometryEditTest, EscapeOutsideTheModeIsTheCloseRequest)
         [](ExitDialog* question) { question->findChild<QPushButton*>("return")->click(); });
     Key(HideButton(), Qt::Key_Escape);
     EXPECT_EQ(script.seen, QStringList{"Chime Warden: Exit warning"});
-    EXPECT_FALSE(LayoutEditing());
+    EXPECT_FALSE(window->EditingLayout());
     EXPECT_TRUE(window->isVisible());
 }
 

@@ -28,7 +28,8 @@ protected:
     }
 
     Skin skin;
-    MonthCalendar calendar{skin, nullptr};
+    LayoutEditing editing;
+    MonthCalendar calendar{skin, editing, nullptr};
 };
 } // namespace
 

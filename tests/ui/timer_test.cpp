@@ -63,11 +63,7 @@ const QRect kDigitsArea(390, 10, 90, 24);
 class TimerTest : public ::testing::Test
 {
 protected:
-    ~TimerTest() override
-    {
-        window.reset();
-        LayoutEditing() = false;
-    }
+    ~TimerTest() override { window.reset(); }
 
     // Writes the test skin with the timer's keys and loads it into a main window with the timer.
     void Load(const std::string& timerKeys)
@@ -172,7 +168,8 @@ TEST_F(TimerTest, PressOffThePointerDoesNotDragButTheReleaseRestarts)
 TEST_F(TimerTest, EditingModeTakesTheMouse)
 {
     Load("");
-    LayoutEditing() = true;
+    QTest::keyClick(window.get(), Qt::Key_F2, Qt::ControlModifier);
+    ASSERT_TRUE(window->EditingLayout());
     Drag(PointerCentre(), 100);
     EXPECT_FALSE(timer->State().Running());
     EXPECT_EQ(timer->PointerRect().x(), Countdown::kTrackStart);

@@ -51,8 +51,9 @@ void PlaceAtBuiltInDefaults(SkinElement& element)
 } // namespace
 
 MainWindow::MainWindow(AlarmActions& actions, const Clock& clock, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), SkinElement("Main Window", m_skin),
-      m_actions(actions), m_clock(clock), m_heartbeatStore(m_store, m_editFlow),
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      SkinElement("Main Window", m_skin, m_layoutEditing), m_actions(actions), m_clock(clock),
+      m_heartbeatStore(m_store, m_editFlow),
       m_heartbeat(m_heartbeatStore, *this, m_firingWindows, actions, clock, m_busy)
 {
     setObjectName(QStringLiteral("Main Window"));
@@ -82,14 +83,14 @@ MainWindow::MainWindow(AlarmActions& actions, const Clock& clock, QWidget* paren
     SkinText* monthYear = addText("MonthYearTxt");
     SkinText* past = addText("PastTxt");
 
-    m_scale = new ClockFace(m_clock, m_busy, m_skin, this);
+    m_scale = new ClockFace(m_clock, m_busy, m_skin, m_layoutEditing, this);
     m_scale->SetStore(&m_store);
     m_scale->setEditFlow(&m_editFlow);
-    m_calendar = new MonthCalendar(m_skin, this);
+    m_calendar = new MonthCalendar(m_skin, m_layoutEditing, this);
     connect(m_calendar, &MonthCalendar::dateSelected, this, &MainWindow::OnCalendarSelection);
     connect(m_calendar, &MonthCalendar::newAlarmOnDate, this, &MainWindow::NewAlarmOnDate);
     connect(m_calendar, &MonthCalendar::listForDate, this, &MainWindow::ListForDate);
-    m_timer = new CountdownTimer(m_actions, m_clock, m_skin, this);
+    m_timer = new CountdownTimer(m_actions, m_clock, m_skin, m_layoutEditing, this);
     for (SkinElement* element : {static_cast<SkinElement*>(m_scale), static_cast<SkinElement*>(m_calendar),
                                  static_cast<SkinElement*>(m_timer)})
         PlaceAtBuiltInDefaults(*element);
@@ -130,7 +131,7 @@ MainWindow::~MainWindow()
 
 SkinButton* MainWindow::addButton(const char* section, void (MainWindow::*slot)())
 {
-    auto* button = new SkinButton(section, m_skin, this);
+    auto* button = new SkinButton(section, m_skin, m_layoutEditing, this);
     connect(button, &QAbstractButton::clicked, this, slot);
     PlaceAtBuiltInDefaults(*button);
     return button;
@@ -138,7 +139,7 @@ SkinButton* MainWindow::addButton(const char* section, void (MainWindow::*slot)(
 
 SkinToggleButton* MainWindow::addDialButton(const char* section, void (MainWindow::*slot)())
 {
-    auto* button = new SkinToggleButton(section, m_skin, this);
+    auto* button = new SkinToggleButton(section, m_skin, m_layoutEditing, this);
     connect(button, &QAbstractButton::clicked, this, slot);
     PlaceAtBuiltInDefaults(*button);
     return button;
@@ -146,7 +147,7 @@ SkinToggleButton* MainWindow::addDialButton(const char* section, void (MainWindo
 
 SkinText* MainWindow::addText(const char* section)
 {
-    auto* text = new SkinText(section, m_busy, m_skin, this);
+    auto* text = new SkinText(section, m_busy, m_skin, m_layoutEditing, this);
     PlaceAtBuiltInDefaults(*text);
     return text;
 }
@@ -520,7 +521,7 @@ void MainWindow::LoadExtra()
 void MainWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    m_skin.PaintMainWindow(painter, this, params.width, params.height);
+    m_skin.PaintMainWindow(painter, this, params.width, params.height, EditingLayout());
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event)
@@ -544,7 +545,7 @@ void MainWindow::mouseMoveEvent(QMouseEvent* event)
     if (m_drag.Active())
         m_drag.Move(event->globalPosition().toPoint());
     else
-        m_skin.ShowCursor(LayoutEditing() ? CursorRole::MainConstructor : CursorRole::Main, this);
+        m_skin.ShowCursor(EditingLayout() ? CursorRole::MainConstructor : CursorRole::Main, this);
 }
 
 void MainWindow::mouseReleaseEvent(QMouseEvent* event)
@@ -552,7 +553,7 @@ void MainWindow::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     m_drag.End();
-    m_skin.ShowCursor(LayoutEditing() ? CursorRole::MainConstructor : CursorRole::Main, this);
+    m_skin.ShowCursor(EditingLayout() ? CursorRole::MainConstructor : CursorRole::Main, this);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event)

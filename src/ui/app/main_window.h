@@ -150,6 +150,7 @@ private:
     const Clock& m_clock;
     // The window's elements, dialogs and drags draw with it.
     Skin m_skin;
+    LayoutEditing m_layoutEditing;
     BusyState m_busy;
     AlarmStore m_store{m_clock};
     // A confirmed alarm may have moved the selected date: the window follows it.
@@ -169,7 +170,7 @@ private:
     QTimer m_heartbeatTimer;
     DialogAlarmEditor m_alarmDialog{m_actions, m_clock, m_skin.DialogColor(), this};
     AlarmEditor* m_editor = &m_alarmDialog;
-    LayoutEditor m_editMode{*this, m_busy};
+    LayoutEditor m_editMode{*this, m_busy, m_layoutEditing};
     WindowDrag m_drag{m_busy, m_skin};
     int m_showPastWarning = 1;
 };

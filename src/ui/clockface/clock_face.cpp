@@ -58,8 +58,9 @@ QPen LinePen(QColor color, qreal width)
 }
 } // namespace
 
-ClockFace::ClockFace(const Clock& clock, BusyState& busy, Skin& skin, QWidget* parent)
-    : QWidget(parent), SkinElement("Clock Scale", skin), m_clock(clock), m_busy(busy),
+ClockFace::ClockFace(const Clock& clock, BusyState& busy, Skin& skin, const LayoutEditing& editing,
+                     QWidget* parent)
+    : QWidget(parent), SkinElement("Clock Scale", skin, editing), m_clock(clock), m_busy(busy),
       m_numbersFont(PixelFont(QStringLiteral("Arial"), 14, QFont::Normal)),
       m_digitsFont(PixelFont(QStringLiteral("Arial"), 18, QFont::Bold)),
       m_calendarFont(PixelFont(QStringLiteral("Arial"), 12, QFont::Normal)),

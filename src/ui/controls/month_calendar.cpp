@@ -7,8 +7,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 
-MonthCalendar::MonthCalendar(Skin& skin, QWidget* parent)
-    : QWidget(parent), SkinElement("Calendar", skin), m_view(new MonthView(this)), m_menu(new QMenu(this))
+MonthCalendar::MonthCalendar(Skin& skin, const LayoutEditing& editing, QWidget* parent)
+    : QWidget(parent), SkinElement("Calendar", skin, editing), m_view(new MonthView(this)),
+      m_menu(new QMenu(this))
 {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(14);

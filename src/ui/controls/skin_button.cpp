@@ -23,8 +23,8 @@ qint64 Tick()
 }
 } // namespace
 
-SkinButton::SkinButton(const std::string& section, Skin& skin, QWidget* parent)
-    : QAbstractButton(parent), SkinElement(section, skin)
+SkinButton::SkinButton(const std::string& section, Skin& skin, const LayoutEditing& editing, QWidget* parent)
+    : QAbstractButton(parent), SkinElement(section, skin, editing)
 {
     setObjectName(QString::fromStdString(section));
     setMouseTracking(true);
@@ -85,7 +85,7 @@ void SkinButton::enterEvent(QEnterEvent* event)
 {
     QAbstractButton::enterEvent(event);
     WatchMargin(false);
-    if (!LayoutEditing() && !isDown())
+    if (!EditingLayout() && !isDown())
         SetState(Hover);
 }
 
@@ -96,7 +96,7 @@ void SkinButton::leaveEvent(QEvent* event)
         return;
     // Still within the widened rectangle: stay lit and follow the pointer over the window.
     const bool stayLit =
-        !LayoutEditing() && m_state == Hover && isVisible() && NearButton(mapFromGlobal(QCursor::pos()));
+        !EditingLayout() && m_state == Hover && isVisible() && NearButton(mapFromGlobal(QCursor::pos()));
     if (stayLit)
         WatchMargin(true);
     else

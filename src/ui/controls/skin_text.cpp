@@ -6,8 +6,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-SkinText::SkinText(const std::string& section, BusyState& busy, Skin& skin, QWidget* parent)
-    : QWidget(parent), SkinElement(section, skin), m_drag(busy, skin)
+SkinText::SkinText(const std::string& section, BusyState& busy, Skin& skin, const LayoutEditing& editing,
+                   QWidget* parent)
+    : QWidget(parent), SkinElement(section, skin, editing), m_drag(busy, skin)
 {
     setObjectName(QString::fromStdString(section));
     setMouseTracking(true);

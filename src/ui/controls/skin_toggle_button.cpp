@@ -6,8 +6,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-SkinToggleButton::SkinToggleButton(const std::string& section, Skin& skin, QWidget* parent)
-    : QAbstractButton(parent), SkinElement(section, skin)
+SkinToggleButton::SkinToggleButton(const std::string& section, Skin& skin, const LayoutEditing& editing,
+                                   QWidget* parent)
+    : QAbstractButton(parent), SkinElement(section, skin, editing)
 {
     setObjectName(QString::fromStdString(section));
     setText(QString::fromStdString(section)); // names the button for accessibility; never drawn

@@ -17,8 +17,9 @@ constexpr QRect kBuiltInPointer(270, 0, 15, 18);
 constexpr RgbColor kBuiltInDigitsColor = MakeRgb(0, 0, 100);
 } // namespace
 
-CountdownTimer::CountdownTimer(AlarmActions& actions, const Clock& clock, Skin& skin, QWidget* parent)
-    : QWidget(parent), SkinElement("Timer", skin), m_actions(actions), m_clock(clock)
+CountdownTimer::CountdownTimer(AlarmActions& actions, const Clock& clock, Skin& skin,
+                               const LayoutEditing& editing, QWidget* parent)
+    : QWidget(parent), SkinElement("Timer", skin, editing), m_actions(actions), m_clock(clock)
 {
     setObjectName(QStringLiteral("Timer"));
     setWindowTitle(QStringLiteral("QFTimer"));

@@ -198,7 +198,8 @@ void Skin::RefreshDesktopSnapshot(QWidget* mainWindow, BusyState& busy)
     mainWindow->repaint();
 }
 
-void Skin::PaintMainWindow(QPainter& painter, const QWidget* mainWindow, int width, int height) const
+void Skin::PaintMainWindow(QPainter& painter, const QWidget* mainWindow, int width, int height,
+                           bool grid) const
 {
     const QRect client = mainWindow->rect();
     painter.fillRect(client, Qt::black);
@@ -209,7 +210,7 @@ void Skin::PaintMainWindow(QPainter& painter, const QWidget* mainWindow, int wid
                            QRectF(at.x() * ratio, at.y() * ratio, width * ratio, height * ratio));
     }
     painter.drawImage(QPoint(0, 0), m_background, QRect(0, 0, width, height));
-    if (LayoutEditing()) {
+    if (grid) {
         painter.setPen(QPen(QColor(200, 200, 200), 1));
         for (int x = 0; x < client.width(); x += 10)
             painter.drawLine(x, 0, x, client.height());

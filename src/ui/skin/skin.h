@@ -73,8 +73,9 @@ public:
     // Holds busy meanwhile, unless something else already does.
     void RefreshDesktopSnapshot(QWidget* mainWindow, BusyState& busy);
     // The main window's own picture: the desktop behind it (transparency 1 only), then the
-    // background picture, then the editing grid while the editing mode is on.
-    void PaintMainWindow(QPainter& painter, const QWidget* mainWindow, int width, int height) const;
+    // background picture, then the editing grid when asked for (while the layout is being edited).
+    void PaintMainWindow(QPainter& painter, const QWidget* mainWindow, int width, int height,
+                         bool grid) const;
     // After the main window moved: repaints the part that shows the desktop.
     void InvalidateAlphaRegion(QWidget* mainWindow) const;
 

@@ -38,7 +38,7 @@ void SkinElement::AddRegion()
 
 bool SkinElement::EditPress(const QPoint& globalPos)
 {
-    if (!LayoutEditing())
+    if (!EditingLayout())
         return false;
     // The pressed button keeps the pointer's moves coming to this window until it is released.
     lastCursor = {globalPos.x(), globalPos.y()};
@@ -48,7 +48,7 @@ bool SkinElement::EditPress(const QPoint& globalPos)
 
 bool SkinElement::EditMove(const QPoint& globalPos)
 {
-    if (!LayoutEditing())
+    if (!EditingLayout())
         return false;
     QWidget* window = GetElementWindow();
     m_skin.ShowCursor(CursorRole::ElemConstructor, window);
@@ -64,7 +64,7 @@ bool SkinElement::EditMove(const QPoint& globalPos)
 
 bool SkinElement::EditRelease()
 {
-    if (!LayoutEditing())
+    if (!EditingLayout())
         return false;
     dragging = false;
     if (QWidget* window = GetElementWindow())
@@ -74,7 +74,7 @@ bool SkinElement::EditRelease()
 
 bool SkinElement::EditContextPress()
 {
-    if (!LayoutEditing())
+    if (!EditingLayout())
         return false;
     EditProperties();
     if (QWidget* window = GetElementWindow())

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/skin/element_geometry.h"
+#include "ui/skin/layout_editing.h"
 
 #include <QPoint>
 #include <QRegion>
@@ -15,12 +16,14 @@ class QWidget;
 class SkinElement : public ElementGeometry
 {
 public:
-    // The element draws with the skin's pictures and cursors and adds to its outline; the skin
-    // must outlive the element.
-    SkinElement(std::string elementName, Skin& skin) : ElementGeometry(std::move(elementName)), m_skin(skin)
+    // The element draws with the skin's pictures and cursors and adds to its outline, and is
+    // dragged and edited while the layout is being edited; both must outlive the element.
+    SkinElement(std::string elementName, Skin& skin, const LayoutEditing& editing)
+        : ElementGeometry(std::move(elementName)), m_skin(skin), m_editing(editing)
     {}
 
     Skin& GetSkin() const { return m_skin; }
+    bool EditingLayout() const { return m_editing.On(); }
 
     // Shows the cursor of this element kind over its window.
     virtual void SetHoverCursor() = 0;
@@ -60,6 +63,7 @@ protected:
 
 private:
     Skin& m_skin;
+    const LayoutEditing& m_editing;
     std::optional<QRegion> m_region;
     BusyState* m_busy = nullptr;
 };
