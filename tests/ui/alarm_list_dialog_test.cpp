@@ -70,6 +70,7 @@ protected:
     AlarmFileIndex collection{env.clock};
     std::vector<DateTime> shownDates;
     const QColor dialogColor{227, 235, 253};
+    RecordingOpener opener;
     std::unique_ptr<AlarmListDialog> dialog;
     QComboBox* type = nullptr;
     QTreeWidget* list = nullptr;
@@ -92,7 +93,7 @@ protected:
     }
     void Open()
     {
-        dialog = std::make_unique<AlarmListDialog>(store, editFlow, collection, dialogColor,
+        dialog = std::make_unique<AlarmListDialog>(store, editFlow, collection, opener.Desktop(), dialogColor,
                                                    [this](const DateTime& date) {
                                                        shownDates.push_back(date);
                                                        store.SelectDate(date);
@@ -460,7 +461,7 @@ TEST_F(ListDialogTest, RemoveWithoutSelectionAsksNothing)
 TEST_F(ListDialogTest, HelpButtonClearsTheSelectionAndF1KeepsIt)
 {
     Put(Day(2024, 3, 13), {MakeAlarm(7, 0, "a")});
-    HelpCapture help;
+    HelpCapture help(opener);
     Open();
     Select({0});
     QTest::keyClick(list, Qt::Key_F1);

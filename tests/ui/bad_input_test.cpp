@@ -6,6 +6,7 @@
 #include "core/model/alarm_files.h"
 #include "core/model/clock.h"
 #include "core/settings/settings.h"
+#include "platform/desktop_opener.h"
 #include "platform/settings_profile_store.h"
 #include "support/silent_actions.h"
 #include "support/temp_skin_folder.h"
@@ -74,7 +75,7 @@ protected:
     {
         SetProfileStore(&settings);
         ProcessSettings().Load();
-        window = std::make_unique<MainWindow>(silent.actions, clock);
+        window = std::make_unique<MainWindow>(silent.actions, clock, desktop);
         window->GetSkin().SetWarner([](const std::string&) {});
         window->Init(false);
         window->show();
@@ -84,6 +85,7 @@ protected:
     FixedClock clock{DateTime(2024, 3, 13, 9, 0, 0)};
     SettingsProfileStore settings;
     SilentActions silent;
+    DesktopOpener desktop;
     std::unique_ptr<MainWindow> window;
 };
 

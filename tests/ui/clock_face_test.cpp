@@ -5,6 +5,7 @@
 #include "core/model/alarm_editor.h"
 #include "core/model/alarm_store.h"
 #include "core/store_test_env.h"
+#include "platform/desktop_opener.h"
 #include "support/bmp_bytes.h"
 #include "support/silent_actions.h"
 #include "support/temp_skin_folder.h"
@@ -104,7 +105,7 @@ protected:
         folder.AddSkin("Test", std::string(kGeometry) + kClockFace + clockFaceKeys + sections);
         folder.WriteFile("Test", "Controls.bmp", Bmp32(ControlsPicture()).toStdString());
         folder.WriteFile("Test", "BkBmp.bmp", Bmp32(QImage(620, 380, QImage::Format_ARGB32)).toStdString());
-        window = std::make_unique<MainWindow>(silent.actions, env.clock);
+        window = std::make_unique<MainWindow>(silent.actions, env.clock, desktop);
         window->GetSkin().SetWarner([](const std::string&) {});
         store = &window->Store();
         store->Init(nullptr);
@@ -142,6 +143,7 @@ protected:
     TempSkinFolder folder;
     RecordingEditor editor;
     SilentActions silent;
+    DesktopOpener desktop;
     std::unique_ptr<MainWindow> window;
     AlarmStore* store = nullptr;
     ClockFace* scale = nullptr;

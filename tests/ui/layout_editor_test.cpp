@@ -7,6 +7,7 @@
 #include "core/skin/ini_file.h"
 #include "core/skin/skin_values.h"
 #include "modal_script.h"
+#include "platform/desktop_opener.h"
 #include "support/silent_actions.h"
 #include "support/temp_skin_folder.h"
 #include "ui/app/exit_dialog.h"
@@ -78,7 +79,7 @@ protected:
     void Start(const std::string& ini)
     {
         folder.AddSkin("Test", ini);
-        window = std::make_unique<MainWindow>(silent.actions, clock);
+        window = std::make_unique<MainWindow>(silent.actions, clock, desktop);
         window->Init(false);
         window->move(100, 100);
         window->show();
@@ -89,6 +90,7 @@ protected:
     TempSkinFolder folder;
     FixedClock clock;
     SilentActions silent;
+    DesktopOpener desktop;
     std::unique_ptr<MainWindow> window;
 };
 

@@ -41,7 +41,7 @@ protected:
     // A new main window whose skin refusals are collected in warnings.
     void Open()
     {
-        window = std::make_unique<MainWindow>(silent.actions, clock);
+        window = std::make_unique<MainWindow>(silent.actions, clock, opener.Desktop());
         window->GetSkin().SetWarner([this](const std::string& text) { warnings.push_back(text); });
     }
 
@@ -74,6 +74,7 @@ protected:
     TempSkinFolder folder;
     SystemClock clock;
     SilentActions silent;
+    RecordingOpener opener;
     std::unique_ptr<MainWindow> window;
     std::vector<std::string> warnings;
 };
@@ -192,7 +193,7 @@ TEST_F(SkinnedWindow, PushButtonShowsThePictureOfItsState)
     }
 
     QSignalSpy clicks(button, &QAbstractButton::clicked);
-    HelpCapture help; // the click opens the help
+    HelpCapture help(opener); // the click opens the help
     Send(button, QEvent::MouseButtonPress, {w / 2, h / 2}, Qt::LeftButton);
     EXPECT_EQ(button->State(), SkinButton::Pressed);
     EXPECT_EQ(Drawn(button), ControlsAt(p, 2));

@@ -6,6 +6,7 @@
 #include "core/firing_fakes.h"
 #include "core/model/clock.h"
 #include "core/settings/settings.h"
+#include "platform/desktop_opener.h"
 #include "support/silent_actions.h"
 #include "ui/dialogs/actions_page.h"
 #include "ui/dialogs/alarm_dialog.h"
@@ -31,6 +32,7 @@ protected:
     FixedClock clock{DateTime(2024, 3, 13, 10, 0, 0)};
     EventLog log;
     RecordingActions actions{log};
+    DesktopOpener desktop;
     Alarm record{9, 0};
 };
 
@@ -101,7 +103,7 @@ TEST_F(ActionsTest, OkAndCancelStopOnlyWhatTryStarted)
         log.clear();
         DateTime date(2024, 3, 13, 0, 0, 0);
         Alarm edited = record;
-        AlarmDialog dialog(actions.actions, date, edited, false, clock, kDialogColor);
+        AlarmDialog dialog(actions.actions, date, edited, false, clock, desktop, kDialogColor);
         dialog.show();
         if (c.tryFirst)
             Child<QPushButton>(dialog, "soundTryButton")->click();

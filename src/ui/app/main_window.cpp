@@ -50,10 +50,10 @@ void PlaceAtBuiltInDefaults(SkinElement& element)
 }
 } // namespace
 
-MainWindow::MainWindow(AlarmActions& actions, const Clock& clock, QWidget* parent)
+MainWindow::MainWindow(AlarmActions& actions, const Clock& clock, DesktopOpener& desktop, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       SkinElement("Main Window", m_skin, m_layoutEditing), m_actions(actions), m_clock(clock),
-      m_heartbeatStore(m_store, m_editFlow),
+      m_desktop(desktop), m_heartbeatStore(m_store, m_editFlow),
       m_heartbeat(m_heartbeatStore, *this, m_firingWindows, actions, clock, m_busy)
 {
     setObjectName(QStringLiteral("Main Window"));
@@ -279,12 +279,12 @@ void MainWindow::FreeNotes()
     notes.close();
     if (ActivateWindowWithTitleContaining(kNotesTitle))
         return;
-    OpenWithDesktop(path, [path] { ShowErrorBox(SystemFileOpener::ErrorText(path)); });
+    m_desktop.Open(path, [path] { ShowErrorBox(SystemFileOpener::ErrorText(path)); });
 }
 
 void MainWindow::Help()
 {
-    OpenHelp();
+    OpenHelp(m_desktop);
 }
 
 void MainWindow::PrevMonth()
@@ -345,7 +345,8 @@ void MainWindow::openOptions()
     BusyScope busy(m_busy);
     const std::string geometryFile = ProcessSettings().SkinGeometryFile();
     OptionsDialog dialog(
-        ProcessSettings(), m_actions, m_clock, [this] { LoadAllGeometry(); }, m_skin.DialogColor(), this);
+        ProcessSettings(), m_actions, m_clock, [this] { LoadAllGeometry(); }, m_desktop, m_skin.DialogColor(),
+        this);
     if (dialog.exec() == QDialog::Accepted)
         RecomputeBoldDates();
     m_actions.StopPlayback();
@@ -364,8 +365,8 @@ void MainWindow::List()
 void MainWindow::OpenList()
 {
     AlarmListDialog dialog(
-        m_store, m_editFlow, m_files, m_skin.DialogColor(), [this](const DateTime& date) { ShowDate(date); },
-        this);
+        m_store, m_editFlow, m_files, m_desktop, m_skin.DialogColor(),
+        [this](const DateTime& date) { ShowDate(date); }, this);
     if (m_scale)
         connect(&dialog, &AlarmListDialog::alarmsChanging, m_scale, &ClockFace::ClearMarkSelection);
     dialog.exec();
