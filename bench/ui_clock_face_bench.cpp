@@ -3,6 +3,7 @@
 #include "core/model/alarm_store.h"
 #include "core/model/clock.h"
 #include "core/settings/alarm_presetting.h"
+#include "platform/desktop_opener.h"
 #include "ui/app/main_window.h"
 #include "ui/clockface/clock_face.h"
 
@@ -43,7 +44,8 @@ struct Face
     }
     FixedClock clock{DateTime(2024, 3, 13, 10, 0, 0)};
     NoActions actions;
-    MainWindow window{actions.actions, clock};
+    DesktopOpener desktop;
+    MainWindow window{actions.actions, clock, desktop};
     ClockFace* scale = window.Scale();
 };
 

@@ -7,6 +7,7 @@
 #include "core/model/clock.h"
 #include "core/settings/profile_store.h"
 #include "core/settings/settings.h"
+#include "platform/desktop_opener.h"
 #include "ui/dialogs/alarm_list_dialog.h"
 
 #include <QApplication>
@@ -69,10 +70,12 @@ void AllTargetDateAlarms(benchmark::State& state)
     AlarmEditFlow editFlow{store};
     store.Init(nullptr);
     AlarmFileIndex files{clock};
+    const QColor dialogColor(227, 235, 253);
+    DesktopOpener desktop;
     size_t rows = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto dialog = std::make_unique<AlarmListDialog>(store, editFlow, files);
+        auto dialog = std::make_unique<AlarmListDialog>(store, editFlow, files, desktop, dialogColor);
         auto* type = dialog->findChild<QComboBox*>(QStringLiteral("listType"));
         state.ResumeTiming();
         emit type->activated(ListType::AllTargetDateAlarms);

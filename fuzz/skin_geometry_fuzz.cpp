@@ -43,8 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
     const SkinReadBatch reading; // the file once, not once per value
-    SkinSettings& skin = CurrentSkinSettings();
-    skin = SkinSettings();
+    SkinSettings skin;
     skin.Load([](const std::string&) {});
     if (skin.alphaShape == AlphaShape::Polygon || skin.alphaShape == AlphaShape::Ellipse)
         UseRegion(AlphaShapeRegion(skin.alphaShape, skin.alphaRegionPoints));

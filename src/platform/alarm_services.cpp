@@ -1,8 +1,8 @@
 // alarm_services.cpp - the real player, speech, file opener and power-off, made once for the program.
 #include "platform/alarm_services.h"
 
-AlarmServices::AlarmServices(ShowMessage showError, ShowMessage showWarning)
-    : m_opener(std::move(showError)), m_power(std::move(showWarning))
+AlarmServices::AlarmServices(DesktopOpener& desktop, ShowMessage showError, ShowMessage showWarning)
+    : m_opener(desktop, std::move(showError)), m_power(std::move(showWarning))
 {}
 
 AlarmServices::~AlarmServices()

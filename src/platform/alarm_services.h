@@ -14,8 +14,8 @@ class AlarmServices
 public:
     using ShowMessage = std::function<void(const QString& text)>;
     // A file that cannot be opened is reported through showError, a refused power-off through
-    // showWarning.
-    AlarmServices(ShowMessage showError, ShowMessage showWarning);
+    // showWarning; other files open through the desktop's opener, which must outlive this.
+    AlarmServices(DesktopOpener& desktop, ShowMessage showError, ShowMessage showWarning);
     ~AlarmServices();
     AlarmServices(const AlarmServices&) = delete;
     AlarmServices& operator=(const AlarmServices&) = delete;

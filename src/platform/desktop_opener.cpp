@@ -4,36 +4,16 @@
 #include <QFileInfo>
 #include <QProcess>
 
-#include <memory>
+DesktopOpener::DesktopOpener(QStringList command) : m_command(std::move(command)) {}
 
-namespace {
-QStringList& Command()
+QStringList DesktopOpener::Command() const
 {
-    static QStringList command;
-    return command;
+    return m_command.isEmpty() ? QStringList{QStringLiteral("xdg-open")} : m_command;
 }
 
-int g_running = 0;
-} // namespace
-
-void SetDesktopOpener(const QStringList& command)
+void DesktopOpener::Open(const QString& path, std::function<void()> failed)
 {
-    Command() = command;
-}
-
-QStringList DesktopOpener()
-{
-    return Command().isEmpty() ? QStringList{QStringLiteral("xdg-open")} : Command();
-}
-
-int DesktopOpenersRunning()
-{
-    return g_running;
-}
-
-void OpenWithDesktop(const QString& path, std::function<void()> failed)
-{
-    QStringList arguments = DesktopOpener();
+    QStringList arguments = Command();
     const QString program = arguments.takeFirst();
     arguments << QFileInfo(path).absoluteFilePath();
 
@@ -44,13 +24,13 @@ void OpenWithDesktop(const QString& path, std::function<void()> failed)
     process->setArguments(arguments);
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     process->setStandardInputFile(QProcess::nullDevice());
-    ++g_running;
+    ++*m_running;
     auto done = std::make_shared<bool>(false);
-    const auto end = [process, done, failed = std::move(failed)](bool ok) {
+    const auto end = [process, done, running = m_running, failed = std::move(failed)](bool ok) {
         if (*done)
             return;
         *done = true;
-        --g_running;
+        --*running;
         process->deleteLater();
         if (!ok && failed)
             failed();

@@ -6,8 +6,10 @@
 #include <QFileInfo>
 #include <QProcess>
 
-SystemFileOpener::SystemFileOpener(ShowError showError)
-    : SystemFileOpener(OpenWithDesktop, std::move(showError))
+SystemFileOpener::SystemFileOpener(DesktopOpener& desktop, ShowError showError)
+    : SystemFileOpener([&desktop](const QString& path,
+                                  std::function<void()> failed) { desktop.Open(path, std::move(failed)); },
+                       std::move(showError))
 {}
 
 SystemFileOpener::SystemFileOpener(OpenWithAssociation open, ShowError showError)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+class DesktopOpener;
+
 class SystemFileOpener : public FileOpener
 {
 public:
@@ -18,8 +20,8 @@ public:
     // Tells the user a text about a failure.
     using ShowError = std::function<void(const QString& text)>;
 
-    // Other files open through the desktop's opener (OpenWithDesktop); errors go to showError.
-    explicit SystemFileOpener(ShowError showError);
+    // Other files open through the desktop's opener, which must outlive this; errors go to showError.
+    SystemFileOpener(DesktopOpener& desktop, ShowError showError);
     SystemFileOpener(OpenWithAssociation open, ShowError showError);
 
     // Runs an executable file as a process (an argument list, no shell), opens another existing

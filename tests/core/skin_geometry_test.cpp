@@ -32,10 +32,11 @@ void ExpectPlacement(const GeometryParams& p, const LoadCase& c)
     EXPECT_EQ(p.rgnHeight, c.rgnHeight);
 }
 
-std::vector<std::string> Warnings()
+// Loads the current skin's values into settings and gives the warnings the load gave.
+std::vector<std::string> Warnings(SkinSettings& settings)
 {
     std::vector<std::string> warnings;
-    CurrentSkinSettings().Load([&](const std::string& text) { warnings.push_back(text); });
+    settings.Load([&](const std::string& text) { warnings.push_back(text); });
     return warnings;
 }
 } // namespace
@@ -105,10 +106,11 @@ TEST(SkinGeometry, NewerSkinsAreRefusedAndToasterIsReadInstead)
         TempSkinFolder folder;
         folder.AddSkin("Toaster", "[Geometry]\nHasTransparency=2\n[HideBtn]\nWindow=1 1 1 1\n");
         folder.AddSkin("New", std::string("[Geometry]\n") + c.geometry + "HasTransparency=1\n");
-        const auto warnings = Warnings();
+        SkinSettings settings;
+        const auto warnings = Warnings(settings);
         EXPECT_EQ(warnings.size(), c.refused ? 1u : 0u);
         EXPECT_EQ(ProcessSettings().skinName, c.refused ? "Toaster" : "New");
-        EXPECT_EQ(CurrentSkinSettings().hasTransparency, c.refused ? 2 : 1);
+        EXPECT_EQ(settings.hasTransparency, c.refused ? 2 : 1);
         if (c.refused) {
             EXPECT_EQ(warnings[0], "This version of the product do not support this version of the skin. "
                                    "\nPlease update your product.");
@@ -125,8 +127,8 @@ TEST(SkinGeometry, SkinWideValuesResetOrCarryOverAsTheSkinSays)
     folder.AddSkin("Alpha", "[Geometry]\nHasTransparency=1\nUsedAlpfa=1\nBkDialogsColor=0 10 20 30\n"
                             "BkBmp=Back.bmp\nButtonCursor=hand.cur\nAlphaRgnType=polygon\n"
                             "AlphaRgnPoints=3, 10,10 50,10 30,40\n");
-    Warnings();
-    const SkinSettings& s = CurrentSkinSettings();
+    SkinSettings s;
+    Warnings(s);
     EXPECT_EQ(s.dialogColor, MakeRgb(10, 20, 30));
     EXPECT_EQ(s.bkBmp, "Back.bmp");
     EXPECT_EQ(s.cursorFiles[static_cast<int>(CursorRole::Button)], "hand.cur");
@@ -135,7 +137,7 @@ TEST(SkinGeometry, SkinWideValuesResetOrCarryOverAsTheSkinSays)
     EXPECT_EQ(s.alphaRegionPoints, (std::vector<SkinPoint>{{10, 10}, {50, 10}, {30, 40}}));
 
     folder.AddSkin("Plain", "[Geometry]\nBkDialogsColor=0 10 20 30\n");
-    Warnings();
+    Warnings(s);
     EXPECT_EQ(s.dialogColor, MakeRgb(0, 10, 20)) << "without UsedAlpfa the first number is red";
     EXPECT_EQ(s.hasTransparency, 0);
     EXPECT_EQ(s.usedAlpha, 0);
@@ -143,7 +145,7 @@ TEST(SkinGeometry, SkinWideValuesResetOrCarryOverAsTheSkinSays)
     EXPECT_EQ(s.alphaShape, AlphaShape::Unchanged) << "no transparency: the alpha region is not read";
 
     folder.AddSkin("Bare", "");
-    Warnings();
+    Warnings(s);
     EXPECT_EQ(s.dialogColor, MakeRgb(0, 10, 20)) << "a skin without the key keeps the colour before it";
     EXPECT_EQ(s.alphaRegionType, "polygon");
 }
@@ -165,8 +167,9 @@ TEST(SkinGeometry, AlphaRegionNeedsEnoughPoints)
         SCOPED_TRACE(c.keys);
         TempSkinFolder folder;
         folder.AddSkin("T", std::string("[Geometry]\nHasTransparency=2\n") + c.keys);
-        Warnings();
-        EXPECT_EQ(CurrentSkinSettings().alphaShape, c.shape);
+        SkinSettings settings;
+        Warnings(settings);
+        EXPECT_EQ(settings.alphaShape, c.shape);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/settings/profile_store.h"
 #include "core/settings/settings.h"
+#include "platform/desktop_opener.h"
 #include "platform/settings_profile_store.h"
 #include "support/silent_actions.h"
 #include "ui/app/main_window.h"
@@ -39,9 +40,10 @@ int main(int argc, char** argv)
     SetOptions(&options);
 
     SilentActions silent;
+    DesktopOpener desktop;
     std::unique_ptr<MainWindow> window;
     if (kind == "skin")
-        window = std::make_unique<MainWindow>(silent.actions, clock);
+        window = std::make_unique<MainWindow>(silent.actions, clock, desktop);
     for (int generation = first; generation <= last; ++generation) {
         bool saved = false;
         if (kind == "alarms")

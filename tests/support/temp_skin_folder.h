@@ -2,7 +2,6 @@
 #pragma once
 
 #include "core/settings/settings.h"
-#include "core/skin/skin_settings.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -19,12 +18,10 @@ public:
         m_previous = std::filesystem::current_path();
         std::filesystem::current_path(m_root);
         std::filesystem::create_directory("Skins");
-        CurrentSkinSettings() = SkinSettings();
     }
     ~TempSkinFolder()
     {
         ProcessSettings().SetCurrentSkin("Toaster");
-        CurrentSkinSettings() = SkinSettings();
         std::filesystem::current_path(m_previous);
         std::error_code ignored;
         std::filesystem::remove_all(m_root, ignored);

@@ -30,7 +30,8 @@ class EditAlarmDialogTest : public ::testing::Test
 protected:
     void Open(bool isNew = false)
     {
-        dialog = std::make_unique<AlarmDialog>(silent.actions, date, record, isNew, clock);
+        dialog = std::make_unique<AlarmDialog>(silent.actions, date, record, isNew, clock, opener.Desktop(),
+                                               kDialogColor);
         dialog->show();
     }
     template <class T> T* Get(const char* name) { return Child<T>(*dialog, name); }
@@ -45,6 +46,7 @@ protected:
     Alarm record{9, 0};
     DateTime date{2024, 3, 13, 0, 0, 0};
     SilentActions silent;
+    RecordingOpener opener;
     std::unique_ptr<AlarmDialog> dialog;
 };
 
@@ -253,7 +255,7 @@ TEST_F(EditAlarmDialogTest, YearlyAlarmTakesTheChosenDate)
 
 TEST_F(EditAlarmDialogTest, HelpOpensTheDialogsPage)
 {
-    HelpCapture help;
+    HelpCapture help(opener);
     Open();
     Get<QPushButton>("helpButton")->click();
     EXPECT_EQ(help.Opened(), QStringList{QStringLiteral("AlarmPropertiesDialogBox.htm")});

@@ -6,6 +6,7 @@
 #include "core/model/alarm_files.h"
 #include "core/model/alarm_store.h"
 #include "core/store_test_env.h"
+#include "platform/desktop_opener.h"
 #include "support/silent_actions.h"
 #include "ui/dialogs/alarm_dialog.h"
 #include "ui/dialogs/dialog_alarm_editor.h"
@@ -44,7 +45,8 @@ TEST(AlarmEditorTest, CreatesEditsAndDeletesAlarmsInTheirFiles)
 {
     StoreTestEnv env; // Wednesday 13 March 2024, 10:00
     SilentActions silent;
-    DialogAlarmEditor editor(silent.actions, env.clock);
+    DesktopOpener desktop;
+    DialogAlarmEditor editor(silent.actions, env.clock, desktop, kDialogColor);
     AlarmStore store{env.clock};
     store.Init(nullptr);
     AlarmEditFlow editFlow(store, &editor);

@@ -69,6 +69,8 @@ protected:
     int alarmsChanging = 0;
     AlarmFileIndex collection{env.clock};
     std::vector<DateTime> shownDates;
+    const QColor dialogColor{227, 235, 253};
+    RecordingOpener opener;
     std::unique_ptr<AlarmListDialog> dialog;
     QComboBox* type = nullptr;
     QTreeWidget* list = nullptr;
@@ -91,10 +93,11 @@ protected:
     }
     void Open()
     {
-        dialog = std::make_unique<AlarmListDialog>(store, editFlow, collection, [this](const DateTime& date) {
-            shownDates.push_back(date);
-            store.SelectDate(date);
-        });
+        dialog = std::make_unique<AlarmListDialog>(store, editFlow, collection, opener.Desktop(), dialogColor,
+                                                   [this](const DateTime& date) {
+                                                       shownDates.push_back(date);
+                                                       store.SelectDate(date);
+                                                   });
         QObject::connect(dialog.get(), &AlarmListDialog::alarmsChanging, [this] { ++alarmsChanging; });
         dialog->show();
         type = dialog->findChild<QComboBox*>(QStringLiteral("listType"));
@@ -458,7 +461,7 @@ TEST_F(ListDialogTest, RemoveWithoutSelectionAsksNothing)
 TEST_F(ListDialogTest, HelpButtonClearsTheSelectionAndF1KeepsIt)
 {
     Put(Day(2024, 3, 13), {MakeAlarm(7, 0, "a")});
-    HelpCapture help;
+    HelpCapture help(opener);
     Open();
     Select({0});
     QTest::keyClick(list, Qt::Key_F1);
@@ -512,7 +515,8 @@ TEST_F(ListDialogTest, ExportWritesTheVersionLineOrSaysWhyNot)
 TEST(ExportDialog, BrowseTakesAChosenNameAndKeepsThePathWhenCancelled)
 {
     StoreTestEnv env;
-    ExportDialog exporter;
+    const QColor dialogColor(227, 235, 253);
+    ExportDialog exporter(dialogColor);
     EXPECT_EQ(exporter.windowTitle(), QStringLiteral("Export"));
     exporter.show();
     auto* browse = exporter.findChild<QPushButton*>(QStringLiteral("browseButton"));

@@ -6,6 +6,7 @@
 #include "core/model/alarm_files.h"
 #include "core/model/clock.h"
 #include "core/settings/settings.h"
+#include "platform/desktop_opener.h"
 #include "platform/settings_profile_store.h"
 #include "support/silent_actions.h"
 #include "support/temp_skin_folder.h"
@@ -50,7 +51,6 @@ class BadInput : public ::testing::Test
 protected:
     BadInput() : settings(QString::fromStdString((folder.Root() / "settings.ini").string()))
     {
-        CurrentSkin().SetWarner([](const std::string&) {});
         ProcessSettings().dataFolder = (folder.Root() / "data").string() + "/";
         fs::create_directories(folder.Root() / "data");
     }
@@ -59,7 +59,6 @@ protected:
         window.reset();
         SetProfileStore(nullptr);
         ProcessSettings().Load(); // the settings of the other tests again
-        CurrentSkin().SetWarner(nullptr);
     }
 
     void WriteData(const std::string& name, const std::string& bytes)
@@ -76,7 +75,8 @@ protected:
     {
         SetProfileStore(&settings);
         ProcessSettings().Load();
-        window = std::make_unique<MainWindow>(silent.actions, clock);
+        window = std::make_unique<MainWindow>(silent.actions, clock, desktop);
+        window->GetSkin().SetWarner([](const std::string&) {});
         window->Init(false);
         window->show();
     }
@@ -85,6 +85,7 @@ protected:
     FixedClock clock{DateTime(2024, 3, 13, 9, 0, 0)};
     SettingsProfileStore settings;
     SilentActions silent;
+    DesktopOpener desktop;
     std::unique_ptr<MainWindow> window;
 };
 
@@ -172,12 +173,12 @@ TEST_F(BadInput, ASkinWithAbsurdValuesStillShowsTheWindow)
     Start();
     EXPECT_EQ(ProcessSettings().skinName, "Absurd");
     // The missing pictures are replaced by the built-in ones; every element paints.
-    EXPECT_FALSE(CurrentSkin().Background().isNull());
-    EXPECT_FALSE(CurrentSkin().Controls().isNull());
+    EXPECT_FALSE(window->GetSkin().Background().isNull());
+    EXPECT_FALSE(window->GetSkin().Controls().isNull());
     EXPECT_FALSE(window->grab().isNull());
     for (QWidget* child : window->findChildren<QWidget*>())
         child->grab();
-    (void)CurrentSkin().BuildWindowRegion().boundingRect();
+    (void)window->GetSkin().BuildWindowRegion().boundingRect();
     window->Scale()->RenderFace();
 }
 

@@ -5,6 +5,7 @@
 #include "core/model/alarm_editor.h"
 #include "core/model/alarm_store.h"
 #include "core/store_test_env.h"
+#include "platform/desktop_opener.h"
 #include "support/bmp_bytes.h"
 #include "support/silent_actions.h"
 #include "support/temp_skin_folder.h"
@@ -95,15 +96,7 @@ bool Painted(QRgb pixel)
 class ClockFaceTest : public ::testing::Test
 {
 protected:
-    ClockFaceTest()
-    {
-        CurrentSkin().SetWarner([](const std::string&) {});
-    }
-    ~ClockFaceTest() override
-    {
-        window.reset();
-        CurrentSkin().SetWarner(nullptr);
-    }
+    ~ClockFaceTest() override { window.reset(); }
 
     // Writes the test skin, with more keys for "Clock Scale" and more sections, and loads it into
     // a main window with the face.
@@ -112,7 +105,8 @@ protected:
         folder.AddSkin("Test", std::string(kGeometry) + kClockFace + clockFaceKeys + sections);
         folder.WriteFile("Test", "Controls.bmp", Bmp32(ControlsPicture()).toStdString());
         folder.WriteFile("Test", "BkBmp.bmp", Bmp32(QImage(620, 380, QImage::Format_ARGB32)).toStdString());
-        window = std::make_unique<MainWindow>(silent.actions, env.clock);
+        window = std::make_unique<MainWindow>(silent.actions, env.clock, desktop);
+        window->GetSkin().SetWarner([](const std::string&) {});
         store = &window->Store();
         store->Init(nullptr);
         window->EditFlow().setEditor(&editor);
@@ -149,6 +143,7 @@ protected:
     TempSkinFolder folder;
     RecordingEditor editor;
     SilentActions silent;
+    DesktopOpener desktop;
     std::unique_ptr<MainWindow> window;
     AlarmStore* store = nullptr;
     ClockFace* scale = nullptr;

@@ -23,12 +23,17 @@
 
 namespace {
 // A stand-in for xdg-open in a temporary folder: it notes its arguments, one a line, then ends
-// as told ("exit 0", "exit 3", "kill -SEGV $$").
+// as told ("exit 0", "exit 3", "kill -SEGV $$"). An empty ending: the opener program does not exist.
 class FakeOpener
 {
 public:
     explicit FakeOpener(const char* ending)
     {
+        if (!*ending) {
+            m_desktop =
+                std::make_unique<DesktopOpener>(QStringList{Folder() + QStringLiteral("/no-such-opener")});
+            return;
+        }
         QFile file(m_dir.filePath(QStringLiteral("opener")));
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(
@@ -37,16 +42,13 @@ public:
         file.write("\n");
         file.close();
         file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
-        SetDesktopOpener({file.fileName()});
+        m_desktop = std::make_unique<DesktopOpener>(QStringList{file.fileName()});
     }
-    ~FakeOpener()
+    ~FakeOpener() { WaitForOpeners(); }
+    DesktopOpener& Desktop() { return *m_desktop; }
+    void WaitForOpeners() const
     {
-        WaitForOpeners();
-        SetDesktopOpener({});
-    }
-    static void WaitForOpeners()
-    {
-        EXPECT_TRUE(QTest::qWaitFor([] { return DesktopOpenersRunning() == 0; }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return m_desktop->Running() == 0; }, 10000));
     }
     QStringList Arguments() const
     {
@@ -60,6 +62,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    std::unique_ptr<DesktopOpener> m_desktop;
 };
 
 QString OpenError(const QString& path)
@@ -85,16 +88,14 @@ TEST(DesktopOpener, AFailureOfTheOpenerReachesTheUserAfterwards)
     for (const Ending& ending : kEndings) {
         SCOPED_TRACE(ending.what);
         FakeOpener opener(ending.script);
-        if (!*ending.script)
-            SetDesktopOpener({opener.Folder() + QStringLiteral("/no-such-opener")});
         // A name a shell would act on: it must reach the opener as it is, as one argument.
         const QString path = opener.Folder() + QStringLiteral("/tea $(touch pwned); time.txt");
         QFile(path).open(QIODevice::WriteOnly);
         QStringList errors;
-        SystemFileOpener files(OpenWithDesktop, [&](const QString& text) { errors << text; });
+        SystemFileOpener files(opener.Desktop(), [&](const QString& text) { errors << text; });
         files.OpenOrRun(path.toStdString());
         EXPECT_TRUE(errors.isEmpty()) << "nothing is known yet when the opener has only started";
-        FakeOpener::WaitForOpeners();
+        opener.WaitForOpeners();
         QApplication::processEvents();
         EXPECT_EQ(errors, ending.fails ? QStringList{OpenError(path)} : QStringList{});
         if (*ending.script) {
@@ -112,7 +113,7 @@ TEST(DesktopOpener, TheSystemPlayerSaysSoWhenNothingPlaysTheFile)
     const QString song = dir.filePath(QStringLiteral("song.ogg"));
     QFile(song).open(QIODevice::WriteOnly);
     QStringList errors;
-    SystemFileOpener files(OpenWithDesktop, [&](const QString& text) { errors << text; });
+    SystemFileOpener files(opener.Desktop(), [&](const QString& text) { errors << text; });
     class Silent : public MediaPlayer, public Speech, public PowerOff
     {
         void Play(const std::string&, bool) override { ADD_FAILURE() << "the inside player played"; }
@@ -122,7 +123,7 @@ TEST(DesktopOpener, TheSystemPlayerSaysSoWhenNothingPlaysTheFile)
     } silent;
     AlarmActions actions(silent, silent, files, silent);
     actions.PlaySoundFile(song.toStdString(), true, false);
-    FakeOpener::WaitForOpeners();
+    opener.WaitForOpeners();
     QApplication::processEvents();
     EXPECT_EQ(errors, QStringList{OpenError(song)});
 }
@@ -148,8 +149,8 @@ TEST(DesktopOpener, HelpThatCannotBeShownNamesThePage)
         ModalScript script;
         if (c.fails)
             script.Answer(QMessageBox::Ok);
-        OpenHelp(c.topic);
-        FakeOpener::WaitForOpeners();
+        OpenHelp(opener.Desktop(), c.topic);
+        opener.WaitForOpeners();
         const QString page = HelpPagePath(c.topic);
         EXPECT_EQ(script.seen, c.fails ? QStringList{HelpErrorText(page)} : QStringList{});
         EXPECT_TRUE(HelpErrorText(page).contains(page));
@@ -168,19 +169,17 @@ TEST(DesktopOpener, FreeNotesThatCannotBeOpenedAreReported)
     QDir().mkpath(QString::fromStdString(ProcessSettings().dataFolder));
     folder.AddSkin("Test", "");
     SilentActions silent;
-    MainWindow window(silent.actions, clock);
-    window.Init(false);
     const QString notes = QString::fromStdString(ProcessSettings().NotesPath());
     for (const Ending& ending : kEndings) {
         SCOPED_TRACE(ending.what);
         FakeOpener opener(ending.script);
-        if (!*ending.script)
-            SetDesktopOpener({opener.Folder() + QStringLiteral("/no-such-opener")});
+        MainWindow window(silent.actions, clock, opener.Desktop());
+        window.Init(false);
         ModalScript script;
         if (ending.fails)
             script.Answer(QMessageBox::Ok);
         window.Button("FreeNotesBtn")->click();
-        FakeOpener::WaitForOpeners();
+        opener.WaitForOpeners();
         EXPECT_EQ(script.seen, ending.fails ? QStringList{OpenError(notes)} : QStringList{});
         if (*ending.script) {
             EXPECT_EQ(opener.Arguments(), QStringList{QFileInfo(notes).absoluteFilePath()});

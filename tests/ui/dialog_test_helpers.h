@@ -5,9 +5,13 @@
 #include "core/model/alarm.h"
 #include "core/model/alarm_archive.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+// The color the dialogs under test are painted in (what a skin without one gives).
+inline const QColor kDialogColor(227, 235, 253);
 
 template <class T> T* Child(const QWidget& parent, const char* name)
 {

@@ -44,7 +44,7 @@ class AlarmMessageTextTest : public ::testing::TestWithParam<TextCase>
 TEST_P(AlarmMessageTextTest, ShowsTheTimeAndTheText)
 {
     Alarm alarm = MakeAlarm(GetParam().h, GetParam().m, GetParam().text, 0);
-    AlarmMessageDialog dialog(alarm);
+    AlarmMessageDialog dialog(alarm, kDialogColor);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Chime Warden: Alarm Message"));
     EXPECT_TRUE(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(dialog.Heading(), QString::fromLatin1(GetParam().heading));
@@ -63,7 +63,7 @@ protected:
     void Open(int snooze)
     {
         alarm = MakeAlarm(10, 0, "tea", snooze);
-        dialog = std::make_unique<AlarmMessageDialog>(alarm);
+        dialog = std::make_unique<AlarmMessageDialog>(alarm, kDialogColor);
         dialog->show();
         snoozeList = Child<QComboBox>(*dialog, "snoozeList");
         stop = Child<QPushButton>(*dialog, "stopButton");
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ShutDownDialogTest, CountsDownOnceATickAndClosesAtZero)
 {
-    PowerOffDialog dialog(10, nullptr, 20);
+    PowerOffDialog dialog(10, kDialogColor, nullptr, 20);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Chime Warden Shut Down "));
     auto* box = Child<QLineEdit>(dialog, "secondsBox");
     EXPECT_EQ(box->text(), QStringLiteral("10"));
@@ -187,7 +187,7 @@ TEST(ShutDownDialogTest, CountsDownOnceATickAndClosesAtZero)
 TEST(ShutDownDialogTest, CancelStopsTheCountdown)
 {
     for (const bool escape : {false, true}) {
-        PowerOffDialog dialog(10, nullptr, 20);
+        PowerOffDialog dialog(10, kDialogColor, nullptr, 20);
         dialog.show();
         if (escape)
             QTest::keyClick(&dialog, Qt::Key_Escape);

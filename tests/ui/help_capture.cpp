@@ -1,37 +1,43 @@
-// help_capture.cpp - catches the help pages the program opens instead of starting a browser.
+// help_capture.cpp - catches the files and help pages the program opens instead of starting a browser.
 #include "help_capture.h"
-
-#include "platform/desktop_opener.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
 
-HelpCapture::HelpCapture() : m_oldDirectory(QDir::currentPath())
+namespace {
+QString WriteScript(const QTemporaryDir& dir)
 {
-    QDir::setCurrent(QStringLiteral(CW_DATA_DIR));
-    const QString script = m_dir.filePath(QStringLiteral("opener"));
+    const QString script = dir.filePath(QStringLiteral("opener"));
     QFile file(script);
     if (file.open(QIODevice::WriteOnly)) {
         file.write("#!/bin/sh\nbasename \"$1\" >> \"$(dirname \"$0\")/opened\"\n");
         file.close();
         file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
     }
-    SetDesktopOpener({script});
+    return script;
 }
+} // namespace
 
-HelpCapture::~HelpCapture()
-{
-    static_cast<void>(QTest::qWaitFor([] { return DesktopOpenersRunning() == 0; }, 10000));
-    SetDesktopOpener({});
-    QDir::setCurrent(m_oldDirectory);
-}
+RecordingOpener::RecordingOpener() : m_desktop({WriteScript(m_dir)}) {}
 
-QStringList HelpCapture::Opened() const
+QStringList RecordingOpener::Opened() const
 {
-    static_cast<void>(QTest::qWaitFor([] { return DesktopOpenersRunning() == 0; }, 10000));
+    static_cast<void>(QTest::qWaitFor([this] { return m_desktop.Running() == 0; }, 10000));
     QFile log(m_dir.filePath(QStringLiteral("opened")));
     if (!log.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+HelpCapture::HelpCapture(const RecordingOpener& opener)
+    : m_opener(opener), m_oldDirectory(QDir::currentPath())
+{
+    QDir::setCurrent(QStringLiteral(CW_DATA_DIR));
+}
+
+HelpCapture::~HelpCapture()
+{
+    static_cast<void>(m_opener.Opened()); // every opener has ended
+    QDir::setCurrent(m_oldDirectory);
 }

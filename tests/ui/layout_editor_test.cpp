@@ -7,6 +7,7 @@
 #include "core/skin/ini_file.h"
 #include "core/skin/skin_values.h"
 #include "modal_script.h"
+#include "platform/desktop_opener.h"
 #include "support/silent_actions.h"
 #include "support/temp_skin_folder.h"
 #include "ui/app/exit_dialog.h"
@@ -78,7 +79,7 @@ protected:
     void Start(const std::string& ini)
     {
         folder.AddSkin("Test", ini);
-        window = std::make_unique<MainWindow>(silent.actions, clock);
+        window = std::make_unique<MainWindow>(silent.actions, clock, desktop);
         window->Init(false);
         window->move(100, 100);
         window->show();
@@ -89,6 +90,7 @@ protected:
     TempSkinFolder folder;
     FixedClock clock;
     SilentActions silent;
+    DesktopOpener desktop;
     std::unique_ptr<MainWindow> window;
 };
 
@@ -102,14 +104,14 @@ TEST_F(GeometryEditTest, LeavingAsksEvenWithoutChangesAndYesWritesEveryElement)
         Start(skin);
         ASSERT_FALSE(window->mask().isEmpty());
         Key(HideButton(), Qt::Key_F2, Qt::ControlModifier); // wherever the focus is in the window
-        EXPECT_TRUE(LayoutEditing());
+        EXPECT_TRUE(window->EditingLayout());
         EXPECT_TRUE(window->mask().isEmpty()) << "the whole window shows";
 
         ModalScript script;
         script.Answer(answer);
         Key(window->Calendar()->View(), Qt::Key_Escape);
         EXPECT_EQ(script.seen, QStringList{LayoutEditor::kSaveQuestion});
-        EXPECT_FALSE(LayoutEditing());
+        EXPECT_FALSE(window->EditingLayout());
         EXPECT_FALSE(window->mask().contains(QPoint(0, 370))) << "the outline is back";
         EXPECT_FALSE(window->Busy().Busy());
 
@@ -218,7 +220,7 @@ TEST_F(GeometryEditTest, ControlF3RestoresTheBuiltInLayoutOnlyInTheMode)
     Key(HideButton(), Qt::Key_F3, Qt::ControlModifier);
     EXPECT_EQ(window->geometry(), QRect(0, 0, 620, 380));
     EXPECT_EQ(HideButton()->geometry(), QRect(399, 66, 151, 17));
-    EXPECT_TRUE(LayoutEditing());
+    EXPECT_TRUE(window->EditingLayout());
 }
 
 // The built-in layout (Ctrl+F3) gives the two texts room for what they show, between the buttons
@@ -228,7 +230,7 @@ TEST_F(GeometryEditTest, BuiltInTextPlacesFitTheirTexts)
     Start("[MonthYearTxt]\nWindow=300 241 200 20\n");
     Key(HideButton(), Qt::Key_F2, Qt::ControlModifier);
     Key(HideButton(), Qt::Key_F3, Qt::ControlModifier);
-    ASSERT_TRUE(LayoutEditing());
+    ASSERT_TRUE(window->EditingLayout());
     QStringList months;
     for (int month = 1; month <= 12; ++month)
         months << QLocale::system().standaloneMonthName(month, QLocale::LongFormat) + QStringLiteral("-2026");
@@ -326,7 +328,7 @@ TEST_F(GeometryEditTest, EscapeOutsideTheModeIsTheCloseRequest)
         [](ExitDialog* question) { question->findChild<QPushButton*>("return")->click(); });
     Key(HideButton(), Qt::Key_Escape);
     EXPECT_EQ(script.seen, QStringList{"Chime Warden: Exit warning"});
-    EXPECT_FALSE(LayoutEditing());
+    EXPECT_FALSE(window->EditingLayout());
     EXPECT_TRUE(window->isVisible());
 }
 
@@ -385,6 +387,7 @@ TEST_F(GeometryEditTest, SavingIntoAnInstalledSkinWritesTheUsersCopyAndUsesIt)
 
 TEST(RegionPage, ShowsThePlacementAndTakesOnlyIntegers)
 {
+    const QColor dialogColor(227, 235, 253);
     GeometryParams start;
     start.fromX = 1, start.fromY = 2, start.x = 3, start.y = 4, start.width = 5, start.height = 6;
     start.shape = kShapeRoundRect;
@@ -421,7 +424,7 @@ TEST(RegionPage, ShowsThePlacementAndTakesOnlyIntegers)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GeometryParams params = start;
-        GeometrySheet sheet("Main Window Options", params, true);
+        GeometrySheet sheet("Main Window Options", params, true, dialogColor);
         sheet.show();
         RegionPage* page = sheet.Page();
         auto* box = page->findChild<QLineEdit*>(c.box);
@@ -453,10 +456,11 @@ TEST(RegionPage, ShowsThePlacementAndTakesOnlyIntegers)
 
 TEST(RegionPage, ListShowsNoChoiceForAShapeOutsideItsItems)
 {
+    const QColor dialogColor(227, 235, 253);
     for (const int shape : {int(kShapeNone), 3, int(kShapeRect), int(kShapeEllipse)}) {
         GeometryParams params;
         params.shape = shape;
-        GeometrySheet sheet("Scale Options", params, false);
+        GeometrySheet sheet("Scale Options", params, false, dialogColor);
         auto* list = sheet.Page()->findChild<QComboBox*>("shapeList");
         const bool listed = shape >= kShapeRect && shape <= kShapeEllipse;
         EXPECT_EQ(list->currentIndex(), listed ? shape : -1) << shape;

@@ -55,7 +55,7 @@ protected:
     void Start(const DateTime& now)
     {
         clock.Set(now);
-        window = std::make_unique<MainWindow>(silent.actions, clock);
+        window = std::make_unique<MainWindow>(silent.actions, clock, opener.Desktop());
         window->SetAlarmEditor(&editor);
         editor.busy = &window->Busy();
         window->Init(false);
@@ -71,6 +71,7 @@ protected:
     FixedClock clock;
     RecordingEditor editor;
     SilentActions silent;
+    RecordingOpener opener;
     std::unique_ptr<MainWindow> window;
 };
 
@@ -204,7 +205,7 @@ TEST_F(MainWindowTest, EachButtonOpensItsOwnWindow)
         EXPECT_TRUE(window->isVisible());
         EXPECT_FALSE(window->Busy().Busy());
     }
-    HelpCapture help;
+    HelpCapture help(opener);
     window->Button("HelpBtn")->click();
     EXPECT_EQ(help.Opened(), QStringList{"index.htm"});
 }

@@ -2,6 +2,7 @@
 // before and after, the right-click menu, and the first and last days the program can hold.
 #include "ui/controls/month_calendar.h"
 #include "ui/controls/month_view.h"
+#include "ui/skin/skin.h"
 
 #include <QMenu>
 #include <QSignalSpy>
@@ -26,7 +27,9 @@ protected:
         QTest::mouseRelease(View(), Qt::LeftButton, Qt::NoModifier, at);
     }
 
-    MonthCalendar calendar{nullptr};
+    Skin skin;
+    LayoutEditing editing;
+    MonthCalendar calendar{skin, editing, nullptr};
 };
 } // namespace
 

@@ -68,13 +68,15 @@ protected:
     std::vector<std::string> reloads; // the current skin at each reload of the main window
     QString chooserAnswer;            // empty: the user cancels
     std::vector<QWidget*> chooserOwners;
+    RecordingOpener opener;
     std::unique_ptr<OptionsDialog> dialog;
 
     Settings& Values() { return *env.options; }
     void Open()
     {
         dialog = std::make_unique<OptionsDialog>(
-            Values(), actions.actions, env.clock, [this] { reloads.push_back(Values().skinName); }, nullptr,
+            Values(), actions.actions, env.clock, [this] { reloads.push_back(Values().skinName); },
+            opener.Desktop(), kDialogColor, nullptr,
             [this](QWidget* owner, QString& path) {
                 chooserOwners.push_back(owner);
                 if (chooserAnswer.isEmpty())
@@ -301,7 +303,8 @@ TEST_F(OptionsDialogTest, BrowseOpensTheMediaChooserByDefault)
 {
     const std::string sound = env.Path("bell.wav");
     WriteBytes(sound, {'R', 'I', 'F', 'F'});
-    OptionsDialog options(Values(), actions.actions, env.clock, [] {});
+    OptionsDialog options(
+        Values(), actions.actions, env.clock, [] {}, opener.Desktop(), kDialogColor);
     options.show();
     QStringList filters;
     ModalScript script;
@@ -378,6 +381,7 @@ class WeekOptionsDialogTest : public ::testing::Test
 {
 protected:
     StoreTestEnv env{DateTime(2019, 5, 10, 12, 0, 0)};
+    DesktopOpener desktop;
     Settings& Values() { return *env.options; }
 };
 
@@ -385,7 +389,7 @@ TEST_F(WeekOptionsDialogTest, SwitchingTheWeekStartRefillsTheListWithoutLeftover
 {
     Values().weekStart = 0;
     Values().firstWeekNumber = 2;
-    WeekOptionsDialog dialog(Values(), env.clock);
+    WeekOptionsDialog dialog(Values(), env.clock, desktop, kDialogColor);
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Weeks Options"));
     auto* list = Child<QComboBox>(dialog, "weekStartList");
@@ -409,7 +413,7 @@ TEST_F(WeekOptionsDialogTest, SwitchingTheWeekStartRefillsTheListWithoutLeftover
 TEST_F(WeekOptionsDialogTest, TheThirdEntryShowsAndStoresThree)
 {
     Values().weekStart = 1;
-    WeekOptionsDialog dialog(Values(), env.clock);
+    WeekOptionsDialog dialog(Values(), env.clock, desktop, kDialogColor);
     dialog.show();
     auto* number = Child<QLineEdit>(dialog, "weekNumberEdit");
     EXPECT_EQ(number->text(), QStringLiteral("1"));
@@ -424,7 +428,7 @@ TEST_F(WeekOptionsDialogTest, TheThirdEntryShowsAndStoresThree)
 TEST_F(WeekOptionsDialogTest, AFirstWeekOutsideTheListChoosesNoEntry)
 {
     Values().firstWeekNumber = 60;
-    WeekOptionsDialog dialog(Values(), env.clock);
+    WeekOptionsDialog dialog(Values(), env.clock, desktop, kDialogColor);
     EXPECT_EQ(Child<QComboBox>(dialog, "weekStartList")->currentIndex(), -1);
     EXPECT_EQ(Child<QLineEdit>(dialog, "weekNumberEdit")->text(), QStringLiteral("60"));
 }
@@ -433,7 +437,7 @@ TEST_F(WeekOptionsDialogTest, AFirstWeekOutsideTheListChoosesNoEntry)
 struct HelpCase
 {
     const char* name;
-    std::function<std::unique_ptr<QDialog>(Settings&, AlarmActions&, const Clock&)> make;
+    std::function<std::unique_ptr<QDialog>(Settings&, AlarmActions&, const Clock&, DesktopOpener&)> make;
     const char* topic;
     friend void PrintTo(const HelpCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -445,9 +449,11 @@ class DialogHelpTest : public ::testing::TestWithParam<HelpCase>
 TEST_P(DialogHelpTest, HelpButtonAndF1OpenTheTopic)
 {
     StoreTestEnv env;
-    HelpCapture help;
+    RecordingOpener opener;
+    HelpCapture help(opener);
     SilentActions silent;
-    std::unique_ptr<QDialog> dialog = GetParam().make(*env.options, silent.actions, env.clock);
+    std::unique_ptr<QDialog> dialog =
+        GetParam().make(*env.options, silent.actions, env.clock, opener.Desktop());
     dialog->show();
     Child<QPushButton>(*dialog, "helpButton")->click();
     QTest::keyClick(dialog.get(), Qt::Key_F1);
@@ -457,16 +463,18 @@ TEST_P(DialogHelpTest, HelpButtonAndF1OpenTheTopic)
 
 INSTANTIATE_TEST_SUITE_P(
     Dialogs, DialogHelpTest,
-    ::testing::Values(HelpCase{"Options",
-                               [](Settings& options, AlarmActions& actions, const Clock& clock) {
-                                   return std::make_unique<OptionsDialog>(options, actions, clock, [] {});
-                               },
-                               "OptionsDialogBox.htm"},
-                      HelpCase{"WeeksOptions",
-                               [](Settings& options, AlarmActions&, const Clock& clock) {
-                                   return std::make_unique<WeekOptionsDialog>(options, clock);
-                               },
-                               "WeeksCounterDialogBox.htm"}),
+    ::testing::Values(
+        HelpCase{"Options",
+                 [](Settings& options, AlarmActions& actions, const Clock& clock, DesktopOpener& desktop) {
+                     return std::make_unique<OptionsDialog>(
+                         options, actions, clock, [] {}, desktop, kDialogColor);
+                 },
+                 "OptionsDialogBox.htm"},
+        HelpCase{"WeeksOptions",
+                 [](Settings& options, AlarmActions&, const Clock& clock, DesktopOpener& desktop) {
+                     return std::make_unique<WeekOptionsDialog>(options, clock, desktop, kDialogColor);
+                 },
+                 "WeeksCounterDialogBox.htm"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 } // namespace

@@ -29,7 +29,7 @@ class PeriodPageTest : public ::testing::Test
 protected:
     void Open(const DateTime& date, int type, bool isNew = true)
     {
-        page = std::make_unique<RecurrencePage>(date, record, isNew, type);
+        page = std::make_unique<RecurrencePage>(date, record, isNew, type, kDialogColor);
         page->show();
     }
     template <class T> T* Get(const char* name) { return Child<T>(*page, name); }

@@ -162,13 +162,14 @@ TEST(ExitDialog, EachButtonGivesItsChoiceAndClosingGivesReturn)
     } cases[] = {{"hideProgram", ExitDialog::Choice::HideProgram},
                  {"exitProgram", ExitDialog::Choice::ExitProgram},
                  {"return", ExitDialog::Choice::Return}};
+    const QColor dialogColor(227, 235, 253);
     for (const auto& c : cases) {
-        ExitDialog dlg;
+        ExitDialog dlg(dialogColor);
         dlg.show();
         dlg.findChild<QPushButton*>(QString::fromLatin1(c.button))->click();
         EXPECT_EQ(dlg.GetChoice(), c.choice) << c.button;
     }
-    ExitDialog closed;
+    ExitDialog closed(dialogColor);
     closed.show();
     closed.reject();
     EXPECT_EQ(closed.GetChoice(), ExitDialog::Choice::Return);

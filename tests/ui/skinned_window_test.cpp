@@ -38,20 +38,21 @@ const QImage& ControlsPicture()
 class SkinnedWindow : public ::testing::Test
 {
 protected:
-    SkinnedWindow()
+    // A new main window whose skin refusals are collected in warnings.
+    void Open()
     {
-        CurrentSkin().SetWarner([this](const std::string& text) { warnings.push_back(text); });
+        window = std::make_unique<MainWindow>(silent.actions, clock, opener.Desktop());
+        window->GetSkin().SetWarner([this](const std::string& text) { warnings.push_back(text); });
     }
-    ~SkinnedWindow() override { CurrentSkin().SetWarner(nullptr); }
 
-    // Writes the skin with both pictures and loads it into a new main window.
+    // Writes the skin with both pictures and loads it into the main window (a new one at first).
     void Load(const std::string& ini, const std::string& skin = "Test")
     {
         folder.AddSkin(skin, ini);
         folder.WriteFile(skin, "BkBmp.bmp", Bmp32(BackgroundPicture()).toStdString());
         folder.WriteFile(skin, "Controls.bmp", Bmp32(ControlsPicture()).toStdString());
         if (!window)
-            window = std::make_unique<MainWindow>(silent.actions, clock);
+            Open();
         window->LoadAllGeometry();
     }
 
@@ -73,6 +74,7 @@ protected:
     TempSkinFolder folder;
     SystemClock clock;
     SilentActions silent;
+    RecordingOpener opener;
     std::unique_ptr<MainWindow> window;
     std::vector<std::string> warnings;
 };
@@ -191,7 +193,7 @@ TEST_F(SkinnedWindow, PushButtonShowsThePictureOfItsState)
     }
 
     QSignalSpy clicks(button, &QAbstractButton::clicked);
-    HelpCapture help; // the click opens the help
+    HelpCapture help(opener); // the click opens the help
     Send(button, QEvent::MouseButtonPress, {w / 2, h / 2}, Qt::LeftButton);
     EXPECT_EQ(button->State(), SkinButton::Pressed);
     EXPECT_EQ(Drawn(button), ControlsAt(p, 2));
@@ -258,7 +260,7 @@ TEST_F(SkinnedWindow, RadioButtonShowsItsOnPictureOneWidthToTheRight)
 
 TEST_F(SkinnedWindow, TextColorComesFromTheSkinAndCarriesOver)
 {
-    window = std::make_unique<MainWindow>(silent.actions, clock);
+    Open();
     SkinText* text = window->Text("MonthYearTxt");
     EXPECT_EQ(text->TextColor(), MakeArgb(255, 255, 0, 0)) << "opaque red until a skin gives one";
     Load("[MonthYearTxt]\nTextColor=0 0 255\n", "Blue");
@@ -311,34 +313,35 @@ TEST_F(SkinnedWindow, SkinFileNamesCannotLeaveTheSkinFolder)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Load("[Geometry]\nBkBmp=" + c.name + "\n");
-        EXPECT_EQ(CurrentSkin().Background() == other, c.loaded);
+        EXPECT_EQ(window->GetSkin().Background() == other, c.loaded);
     }
 }
 
 TEST_F(SkinnedWindow, MissingFilesAreReplacedByBuiltInOnesNotByTheSkinBefore)
 {
     Load("");
-    EXPECT_EQ(CurrentSkin().Controls(),
+    EXPECT_EQ(window->GetSkin().Controls(),
               ControlsPicture().convertToFormat(QImage::Format_ARGB32_Premultiplied));
     folder.AddSkin("Bare", "");
     window->LoadAllGeometry();
     const QImage builtIn(QStringLiteral(":/skin/Controls.png"));
     ASSERT_FALSE(builtIn.isNull());
-    EXPECT_EQ(CurrentSkin().Controls(), builtIn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
-    EXPECT_EQ(CurrentSkin().Background(), QImage(QStringLiteral(":/skin/BkBmp.png")));
+    EXPECT_EQ(window->GetSkin().Controls(), builtIn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    EXPECT_EQ(window->GetSkin().Background(), QImage(QStringLiteral(":/skin/BkBmp.png")));
     EXPECT_TRUE(warnings.empty());
     for (int role = 0; role < kCursorRoleCount; ++role) {
         SCOPED_TRACE(CursorKey(static_cast<CursorRole>(role)));
-        EXPECT_EQ(CurrentSkin().Cursor(static_cast<CursorRole>(role)).shape(), Qt::BitmapCursor)
+        EXPECT_EQ(window->GetSkin().Cursor(static_cast<CursorRole>(role)).shape(), Qt::BitmapCursor)
             << "the built-in cursor";
     }
 }
 
-TEST_F(SkinnedWindow, DialogsPaintTheSkinsDialogColor)
+TEST_F(SkinnedWindow, DialogsPaintTheSkinsDialogColorAndFollowASkinChange)
 {
     Load("[Geometry]\nBkDialogsColor=12 34 56\n");
-    SkinColoredDialog dialog;
+    SkinColoredDialog dialog(window->GetSkin().DialogColor());
     dialog.resize(20, 20);
     EXPECT_EQ(dialog.grab().toImage().pixel(10, 10), qRgb(12, 34, 56));
-    SetDialogColor(QColor(227, 235, 253));
+    Load("[Geometry]\nBkDialogsColor=200 100 50\n", "Other");
+    EXPECT_EQ(dialog.grab().toImage().pixel(10, 10), qRgb(200, 100, 50));
 }

@@ -6,6 +6,7 @@
 #include "core/firing_fakes.h"
 #include "core/model/clock.h"
 #include "core/settings/settings.h"
+#include "platform/desktop_opener.h"
 #include "support/silent_actions.h"
 #include "ui/dialogs/actions_page.h"
 #include "ui/dialogs/alarm_dialog.h"
@@ -31,6 +32,7 @@ protected:
     FixedClock clock{DateTime(2024, 3, 13, 10, 0, 0)};
     EventLog log;
     RecordingActions actions{log};
+    DesktopOpener desktop;
     Alarm record{9, 0};
 };
 
@@ -43,7 +45,7 @@ TEST_P(SpeechBitTest, SurvivesEditingUntouched)
     Alarm record(9, 0);
     record.flags = GetParam() ? record.flags | AlarmFlag::Speak : record.flags & ~AlarmFlag::Speak;
     SilentActions silent;
-    SoundPage page(silent.actions, record);
+    SoundPage page(silent.actions, record, kDialogColor);
     EXPECT_FALSE(Child<QCheckBox>(page, "speechCheck")->isVisibleTo(&page));
     Child<QCheckBox>(page, "playSoundBox")->click();
     Child<QCheckBox>(page, "repeatCheck")->click();
@@ -61,7 +63,7 @@ TEST(SoundPageTest, PlayerChoiceSetsTheSystemPlayerBit)
         record.flags =
             systemBit ? record.flags & ~AlarmFlag::SystemPlayer : record.flags | AlarmFlag::SystemPlayer;
         SilentActions silent;
-        SoundPage page(silent.actions, record);
+        SoundPage page(silent.actions, record, kDialogColor);
         Child<QRadioButton>(page, radio)->click();
         page.Save();
         EXPECT_EQ((record.flags & AlarmFlag::SystemPlayer) != 0, systemBit) << radio;
@@ -71,7 +73,7 @@ TEST(SoundPageTest, PlayerChoiceSetsTheSystemPlayerBit)
 TEST_F(ActionsTest, TryPlaysWithTheChosenPlayerAndStopEndsIt)
 {
     record.soundFile = "bell.wav";
-    SoundPage page(actions.actions, record);
+    SoundPage page(actions.actions, record, kDialogColor);
     Child<QCheckBox>(page, "repeatCheck")->click();
     log.clear();
     Child<QPushButton>(page, "soundTryButton")->click();
@@ -101,7 +103,7 @@ TEST_F(ActionsTest, OkAndCancelStopOnlyWhatTryStarted)
         log.clear();
         DateTime date(2024, 3, 13, 0, 0, 0);
         Alarm edited = record;
-        AlarmDialog dialog(actions.actions, date, edited, false, clock);
+        AlarmDialog dialog(actions.actions, date, edited, false, clock, desktop, kDialogColor);
         dialog.show();
         if (c.tryFirst)
             Child<QPushButton>(dialog, "soundTryButton")->click();
@@ -118,7 +120,7 @@ TEST_F(ActionsTest, RunFileSwitchesItsControlsAndKeepsThePath)
 {
     record.flags |= AlarmFlag::RunFile;
     record.runFile = "/home/me/notes.txt";
-    ActionsPage page(actions.actions, record);
+    ActionsPage page(actions.actions, record, kDialogColor);
     const char* controls[] = {"runFileEdit", "runBrowseButton", "runTryButton"};
     for (const char* name : controls)
         EXPECT_TRUE(Child<QWidget>(page, name)->isEnabled()) << name;
@@ -184,7 +186,7 @@ TEST_F(MediaChooserTest, OpensInTheMediaStartFolderForExistingMediaFiles)
 TEST_F(MediaChooserTest, BrowseTakesAChosenFileAndNothingOnCancel)
 {
     record.soundFile = "old.wav";
-    SoundPage page(silent.actions, record);
+    SoundPage page(silent.actions, record, kDialogColor);
     auto* path = Child<QLineEdit>(page, "soundFileEdit");
     const QString ring = media.filePath(QStringLiteral("ring.wav"));
     ModalScript user;

@@ -8,6 +8,7 @@
 #include "support/temp_skin_folder.h"
 
 #include "core/skin/element_geometry.h"
+#include "platform/desktop_opener.h"
 #include "support/case_name.h"
 #include "ui/app/main_window.h"
 #include "ui/firing/countdown_timer.h"
@@ -63,16 +64,7 @@ const QRect kDigitsArea(390, 10, 90, 24);
 class TimerTest : public ::testing::Test
 {
 protected:
-    TimerTest()
-    {
-        CurrentSkin().SetWarner([](const std::string&) {});
-    }
-    ~TimerTest() override
-    {
-        window.reset();
-        CurrentSkin().SetWarner(nullptr);
-        LayoutEditing() = false;
-    }
+    ~TimerTest() override { window.reset(); }
 
     // Writes the test skin with the timer's keys and loads it into a main window with the timer.
     void Load(const std::string& timerKeys)
@@ -81,7 +73,8 @@ protected:
         folder.WriteFile("Test", "Controls.bmp", Bmp32(ControlsPicture()).toStdString());
         folder.WriteFile("Test", "BkBmp.bmp", Bmp32(QImage(620, 380, QImage::Format_ARGB32)).toStdString());
         if (!window) {
-            window = std::make_unique<MainWindow>(actions.actions, env.clock);
+            window = std::make_unique<MainWindow>(actions.actions, env.clock, desktop);
+            window->GetSkin().SetWarner([](const std::string&) {});
             timer = window->Timer();
             window->show();
         }
@@ -101,6 +94,7 @@ protected:
     TempSkinFolder folder;
     EventLog log;
     RecordingActions actions{log};
+    DesktopOpener desktop;
     std::unique_ptr<MainWindow> window;
     CountdownTimer* timer = nullptr;
 };
@@ -176,7 +170,8 @@ TEST_F(TimerTest, PressOffThePointerDoesNotDragButTheReleaseRestarts)
 TEST_F(TimerTest, EditingModeTakesTheMouse)
 {
     Load("");
-    LayoutEditing() = true;
+    QTest::keyClick(window.get(), Qt::Key_F2, Qt::ControlModifier);
+    ASSERT_TRUE(window->EditingLayout());
     Drag(PointerCentre(), 100);
     EXPECT_FALSE(timer->State().Running());
     EXPECT_EQ(timer->PointerRect().x(), Countdown::kTrackStart);
@@ -248,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TimerTest, MainWindowPlacesItsTimerFromTheSkin)
 {
     folder.AddSkin("Test", kGeometry + "[Timer]\nWindow=100 300 467 47\n");
-    MainWindow main(actions.actions, env.clock);
+    MainWindow main(actions.actions, env.clock, desktop);
     main.Init(true);
     ASSERT_NE(main.Timer(), nullptr);
     EXPECT_EQ(main.Element("Timer"), main.Timer());

@@ -4,12 +4,6 @@
 #include <algorithm>
 #include <array>
 
-bool& LayoutEditing()
-{
-    static bool editing = false;
-    return editing;
-}
-
 std::string_view ShapeName(int shape)
 {
     static constexpr std::array<std::string_view, 3> names = {"Rect", "RoundRect", "Ellipse"};

@@ -6,10 +6,6 @@
 
 #include <string>
 
-// The geometry editing mode of the process: while it is on, elements are dragged and edited
-// instead of doing their own work.
-bool& LayoutEditing();
-
 // Every skinned window (main window, buttons, texts, clock face, timer, calendar) derives from
 // this as a second base. The window-side operations (cursor, window, move, region, properties)
 // are added by SkinElement in the ui layer, which is what owners of windows derive from.

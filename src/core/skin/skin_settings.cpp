@@ -52,7 +52,7 @@ void SkinSettings::Load(const std::function<void(const std::string&)>& warn)
         ReadSkinFileName(kGeometrySection, key, cursorFiles[static_cast<std::size_t>(i)]);
     }
 
-    ReadSkinRgb(kGeometrySection, "BkDialogsColor", dialogColor);
+    ReadSkinRgb(kGeometrySection, "BkDialogsColor", dialogColor, usedAlpha == 1);
 
     alphaShape = AlphaShape::Unchanged;
     if (hasTransparency == 0)
@@ -67,12 +67,6 @@ void SkinSettings::Load(const std::function<void(const std::string&)>& warn)
         alphaShape = AlphaShape::None;
     else
         alphaShape = polygon ? AlphaShape::Polygon : AlphaShape::Ellipse;
-}
-
-SkinSettings& CurrentSkinSettings()
-{
-    static SkinSettings settings;
-    return settings;
 }
 
 std::optional<std::string> SkinFilePath(const std::string& fileName)

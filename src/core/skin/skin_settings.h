@@ -44,9 +44,6 @@ struct SkinSettings
     void Load(const std::function<void(const std::string&)>& warn);
 };
 
-// The skin-wide values of the process.
-SkinSettings& CurrentSkinSettings();
-
 // The skin folder of the current skin joined with a file name that the skin gives. An absolute
 // name, one that climbs out with "..", or one that resolves outside the folder gives nothing, so
 // a skin cannot make the program read files elsewhere. Backslashes count as separators.

@@ -3,7 +3,6 @@
 
 #include "core/settings/settings.h"
 #include "core/skin/ini_file.h"
-#include "core/skin/skin_settings.h"
 
 #include <algorithm>
 #include <limits>
@@ -66,11 +65,6 @@ std::vector<SkinPoint> ParsePointList(std::string_view text, const std::vector<S
         p = {SkinNumber(read.x), SkinNumber(read.y)};
     }
     return points;
-}
-
-bool UsedAlpha()
-{
-    return CurrentSkinSettings().usedAlpha == 1;
 }
 } // namespace
 
@@ -280,16 +274,15 @@ bool WriteSkinInts(std::string_view section, std::string_view key, std::initiali
     return WriteSkinText(section, key, FormatInts(values));
 }
 
-void ReadSkinRgb(std::string_view section, std::string_view key, RgbColor& color)
+void ReadSkinRgb(std::string_view section, std::string_view key, RgbColor& color, bool usedAlpha)
 {
-    const bool alpha = UsedAlpha();
-    color = ParseRgb(ReadSkinText(section, key, FormatRgb(color, alpha), kColorChars), alpha, color);
+    color = ParseRgb(ReadSkinText(section, key, FormatRgb(color, usedAlpha), kColorChars), usedAlpha, color);
 }
 
-void ReadSkinArgb(std::string_view section, std::string_view key, ArgbColor& color)
+void ReadSkinArgb(std::string_view section, std::string_view key, ArgbColor& color, bool usedAlpha)
 {
-    const bool alpha = UsedAlpha();
-    color = ParseArgb(ReadSkinText(section, key, FormatArgb(color, alpha), kColorChars), alpha, color);
+    color =
+        ParseArgb(ReadSkinText(section, key, FormatArgb(color, usedAlpha), kColorChars), usedAlpha, color);
 }
 
 void ReadSkinFileName(std::string_view section, std::string_view key, std::string& name)

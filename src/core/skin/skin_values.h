@@ -135,9 +135,9 @@ void ReadSkinInt(std::string_view section, std::string_view key, int& value);
 void ReadSkinInts(std::string_view section, std::string_view key, std::initializer_list<int*> fields,
                   std::size_t maxChars);
 bool WriteSkinInts(std::string_view section, std::string_view key, std::initializer_list<int> values);
-// Colors follow "UsedAlpfa" of the current skin as last read.
-void ReadSkinRgb(std::string_view section, std::string_view key, RgbColor& color);
-void ReadSkinArgb(std::string_view section, std::string_view key, ArgbColor& color);
+// Colors follow "UsedAlpfa" of the skin they are read from (usedAlpha).
+void ReadSkinRgb(std::string_view section, std::string_view key, RgbColor& color, bool usedAlpha);
+void ReadSkinArgb(std::string_view section, std::string_view key, ArgbColor& color, bool usedAlpha);
 void ReadSkinFileName(std::string_view section, std::string_view key, std::string& name);
 void ReadSkinHandPoints(std::string_view section, std::string_view key, std::vector<SkinPoint>& points);
 std::vector<SkinPoint> ReadSkinAlphaPoints(std::string_view section, std::string_view key);

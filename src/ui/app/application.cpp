@@ -5,6 +5,7 @@
 #include "core/model/clock.h"
 #include "core/settings/settings.h"
 #include "platform/alarm_services.h"
+#include "platform/desktop_opener.h"
 #include "platform/folder_locator.h"
 #include "platform/settings_profile_store.h"
 #include "platform/single_instance.h"
@@ -38,7 +39,8 @@ int Application::Run(int argc, char** argv)
     SystemClock clock; // the machine's local time (tests run the program under a faked one)
     Settings options(folders, clock);
     SetOptions(&options);
-    AlarmServices services(ShowErrorBox, ShowWarningBox);
+    DesktopOpener desktop;
+    AlarmServices services(desktop, ShowErrorBox, ShowWarningBox);
 
     SingleInstance instance(QStringLiteral("Chime Warden"));
     switch (instance.Claim()) {
@@ -58,7 +60,7 @@ int Application::Run(int argc, char** argv)
     const bool startHidden = StartsHidden(QCoreApplication::arguments());
     int result = 0;
     {
-        MainWindow window(services.Actions(), clock);
+        MainWindow window(services.Actions(), clock, desktop);
         QObject::connect(&instance, &SingleInstance::showRequested, &window, &MainWindow::bringToFront);
         QObject::connect(&window, &MainWindow::exitRequested, &app, &QApplication::quit);
         window.Init(startHidden);

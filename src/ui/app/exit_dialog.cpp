@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-ExitDialog::ExitDialog(QWidget* parent) : SkinColoredDialog(parent)
+ExitDialog::ExitDialog(const QColor& dialogColor, QWidget* parent) : SkinColoredDialog(dialogColor, parent)
 {
     setWindowTitle(QStringLiteral("Chime Warden: Exit warning"));
     auto* text =

@@ -11,7 +11,7 @@ class ExitDialog : public SkinColoredDialog
 public:
     enum class Choice { HideProgram, ExitProgram, Return };
 
-    explicit ExitDialog(QWidget* parent = nullptr);
+    explicit ExitDialog(const QColor& dialogColor, QWidget* parent = nullptr);
     // What the user chose; Return when the window was closed any other way.
     Choice GetChoice() const { return m_choice; }
 

@@ -21,12 +21,12 @@ QString HelpErrorText(const QString& page)
         .arg(page);
 }
 
-void OpenHelp(const QString& topic)
+void OpenHelp(DesktopOpener& desktop, const QString& topic)
 {
     const QString path = HelpPagePath(topic);
     const auto failed = [path] { ShowErrorBox(HelpErrorText(path)); };
     if (!QFileInfo::exists(path))
         failed();
     else
-        OpenWithDesktop(path, failed);
+        desktop.Open(path, failed);
 }

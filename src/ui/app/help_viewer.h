@@ -3,10 +3,12 @@
 
 #include <QString>
 
-// Opens the help page of a topic ("AlarmPropertiesDialogBox.htm", ...); an empty topic opens
-// the main page. The pages live in help/ of the program's folder (the working directory). When
-// the page is missing or no program could show it, a message box names the page.
-void OpenHelp(const QString& topic = {});
+class DesktopOpener;
+
+// Opens the help page of a topic ("AlarmPropertiesDialogBox.htm", ...) with the desktop's opener;
+// an empty topic opens the main page. The pages live in help/ of the program's folder (the working
+// directory). When the page is missing or no program could show it, a message box names the page.
+void OpenHelp(DesktopOpener& desktop, const QString& topic = {});
 // The full path of a topic's page.
 QString HelpPagePath(const QString& topic);
 // The message shown when a page cannot be opened.

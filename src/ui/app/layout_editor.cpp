@@ -7,6 +7,7 @@
 #include "core/skin/element_table.h"
 #include "core/skin/skin_values.h"
 #include "ui/app/main_window.h"
+#include "ui/skin/layout_editing.h"
 #include "ui/skin/skin.h"
 
 #include <QApplication>
@@ -18,21 +19,21 @@ namespace {
 const QString kCaption = QStringLiteral("Chime Warden Plus");
 } // namespace
 
-LayoutEditor::LayoutEditor(MainWindow& window, BusyState& busy, QObject* parent)
-    : QObject(parent), m_window(window), m_busy(busy)
+LayoutEditor::LayoutEditor(MainWindow& window, BusyState& busy, LayoutEditing& editing, QObject* parent)
+    : QObject(parent), m_window(window), m_busy(busy), m_editing(editing)
 {
     qApp->installEventFilter(this);
 }
 
 LayoutEditor::~LayoutEditor()
 {
-    LayoutEditing() = false;
+    m_editing.SetOn(false);
 }
 
 void LayoutEditor::Enter()
 {
-    CurrentSkin().ShowCursor(CursorRole::MainConstructor, &m_window);
-    LayoutEditing() = true;
+    m_window.GetSkin().ShowCursor(CursorRole::MainConstructor, &m_window);
+    m_editing.SetOn(true);
     EndDrags();
     // No mask at all: the whole window, whatever size the editing gives it.
     m_window.clearMask();
@@ -41,10 +42,10 @@ void LayoutEditor::Enter()
 
 void LayoutEditor::Leave()
 {
-    CurrentSkin().ShowCursor(CursorRole::Main, &m_window);
-    LayoutEditing() = false;
+    m_window.GetSkin().ShowCursor(CursorRole::Main, &m_window);
+    m_editing.SetOn(false);
     EndDrags();
-    CurrentSkin().SetWindowShape(&m_window);
+    m_window.GetSkin().SetWindowShape(&m_window);
     QMessageBox::StandardButton answer = QMessageBox::No;
     {
         BusyScope busy(m_busy);
@@ -92,7 +93,7 @@ bool LayoutEditor::eventFilter(QObject* watched, QEvent* event)
         Enter();
         return true;
     }
-    if (!LayoutEditing())
+    if (!m_editing.On())
         return false;
     if (control && key->key() == Qt::Key_F3) {
         m_window.RestoreAllDefaults();

@@ -5,6 +5,7 @@
 #include <QObject>
 
 class BusyState;
+class LayoutEditing;
 class MainWindow;
 
 class LayoutEditor : public QObject
@@ -15,8 +16,8 @@ public:
 
     // Watches the keys of the whole application, so that they work wherever the focus is in
     // the window. The window must outlive this object.
-    // The questions and warnings it asks hold busy.
-    LayoutEditor(MainWindow& window, BusyState& busy, QObject* parent = nullptr);
+    // The questions and warnings it asks hold busy. It turns editing on and off.
+    LayoutEditor(MainWindow& window, BusyState& busy, LayoutEditing& editing, QObject* parent = nullptr);
     // The mode ends with its window, unsaved.
     ~LayoutEditor() override;
 
@@ -35,4 +36,5 @@ private:
 
     MainWindow& m_window;
     BusyState& m_busy;
+    LayoutEditing& m_editing;
 };

@@ -50,9 +50,10 @@ void PlaceAtBuiltInDefaults(SkinElement& element)
 }
 } // namespace
 
-MainWindow::MainWindow(AlarmActions& actions, const Clock& clock, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), SkinElement("Main Window"), m_actions(actions),
-      m_clock(clock), m_heartbeatStore(m_store, m_editFlow),
+MainWindow::MainWindow(AlarmActions& actions, const Clock& clock, DesktopOpener& desktop, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      SkinElement("Main Window", m_skin, m_layoutEditing), m_actions(actions), m_clock(clock),
+      m_desktop(desktop), m_heartbeatStore(m_store, m_editFlow),
       m_heartbeat(m_heartbeatStore, *this, m_firingWindows, actions, clock, m_busy)
 {
     setObjectName(QStringLiteral("Main Window"));
@@ -82,14 +83,14 @@ MainWindow::MainWindow(AlarmActions& actions, const Clock& clock, QWidget* paren
     SkinText* monthYear = addText("MonthYearTxt");
     SkinText* past = addText("PastTxt");
 
-    m_scale = new ClockFace(m_clock, m_busy, this);
+    m_scale = new ClockFace(m_clock, m_busy, m_skin, m_layoutEditing, this);
     m_scale->SetStore(&m_store);
     m_scale->setEditFlow(&m_editFlow);
-    m_calendar = new MonthCalendar(this);
+    m_calendar = new MonthCalendar(m_skin, m_layoutEditing, this);
     connect(m_calendar, &MonthCalendar::dateSelected, this, &MainWindow::OnCalendarSelection);
     connect(m_calendar, &MonthCalendar::newAlarmOnDate, this, &MainWindow::NewAlarmOnDate);
     connect(m_calendar, &MonthCalendar::listForDate, this, &MainWindow::ListForDate);
-    m_timer = new CountdownTimer(m_actions, m_clock, this);
+    m_timer = new CountdownTimer(m_actions, m_clock, m_skin, m_layoutEditing, this);
     for (SkinElement* element : {static_cast<SkinElement*>(m_scale), static_cast<SkinElement*>(m_calendar),
                                  static_cast<SkinElement*>(m_timer)})
         PlaceAtBuiltInDefaults(*element);
@@ -110,7 +111,7 @@ MainWindow::MainWindow(AlarmActions& actions, const Clock& clock, QWidget* paren
     m_heartbeatTimer.setInterval(kHeartbeatMs);
     connect(&m_heartbeatTimer, &QTimer::timeout, this, [this] { m_heartbeat.Tick(); });
     connect(&m_tray, &TrayIcon::showRequested, this, [this] {
-        CurrentSkin().RefreshDesktopSnapshot(this, m_busy);
+        m_skin.RefreshDesktopSnapshot(this, m_busy);
         bringToFront();
     });
     connect(&m_tray, &TrayIcon::freeNotesRequested, this, &MainWindow::FreeNotes);
@@ -126,12 +127,11 @@ MainWindow::~MainWindow()
     delete m_scale;
     delete m_calendar;
     delete m_timer;
-    CurrentSkin().ClearRegionList();
 }
 
 SkinButton* MainWindow::addButton(const char* section, void (MainWindow::*slot)())
 {
-    auto* button = new SkinButton(section, this);
+    auto* button = new SkinButton(section, m_skin, m_layoutEditing, this);
     connect(button, &QAbstractButton::clicked, this, slot);
     PlaceAtBuiltInDefaults(*button);
     return button;
@@ -139,7 +139,7 @@ SkinButton* MainWindow::addButton(const char* section, void (MainWindow::*slot)(
 
 SkinToggleButton* MainWindow::addDialButton(const char* section, void (MainWindow::*slot)())
 {
-    auto* button = new SkinToggleButton(section, this);
+    auto* button = new SkinToggleButton(section, m_skin, m_layoutEditing, this);
     connect(button, &QAbstractButton::clicked, this, slot);
     PlaceAtBuiltInDefaults(*button);
     return button;
@@ -147,7 +147,7 @@ SkinToggleButton* MainWindow::addDialButton(const char* section, void (MainWindo
 
 SkinText* MainWindow::addText(const char* section)
 {
-    auto* text = new SkinText(section, m_busy, this);
+    auto* text = new SkinText(section, m_busy, m_skin, m_layoutEditing, this);
     PlaceAtBuiltInDefaults(*text);
     return text;
 }
@@ -181,15 +181,14 @@ void MainWindow::Init(bool startHidden)
 void MainWindow::LoadAllGeometry()
 {
     const SkinReadBatch reading; // the skin's file is read once for the whole layout
-    Skin& skin = CurrentSkin();
-    skin.ClearRegionList();
-    skin.LoadSkin(this, m_busy);
+    m_skin.ClearRegionList();
+    m_skin.LoadSkin(this, m_busy);
 
     SetBuiltInDefaults(*this);
     Load();
     resize(params.width, params.height);
     AddRegion();
-    skin.SetWindowShape(this);
+    m_skin.SetWindowShape(this);
 
     for (auto it = m_elements.begin() + 1; it != m_elements.end(); ++it) {
         SkinElement* element = *it;
@@ -201,7 +200,7 @@ void MainWindow::LoadAllGeometry()
         element->AfterLoad();
         element->SetHoverCursor();
     }
-    skin.SetWindowShape(this);
+    m_skin.SetWindowShape(this);
     SetHoverCursor();
     update();
 }
@@ -280,12 +279,12 @@ void MainWindow::FreeNotes()
     notes.close();
     if (ActivateWindowWithTitleContaining(kNotesTitle))
         return;
-    OpenWithDesktop(path, [path] { ShowErrorBox(SystemFileOpener::ErrorText(path)); });
+    m_desktop.Open(path, [path] { ShowErrorBox(SystemFileOpener::ErrorText(path)); });
 }
 
 void MainWindow::Help()
 {
-    OpenHelp();
+    OpenHelp(m_desktop);
 }
 
 void MainWindow::PrevMonth()
@@ -346,7 +345,8 @@ void MainWindow::openOptions()
     BusyScope busy(m_busy);
     const std::string geometryFile = ProcessSettings().SkinGeometryFile();
     OptionsDialog dialog(
-        ProcessSettings(), m_actions, m_clock, [this] { LoadAllGeometry(); }, this);
+        ProcessSettings(), m_actions, m_clock, [this] { LoadAllGeometry(); }, m_desktop, m_skin.DialogColor(),
+        this);
     if (dialog.exec() == QDialog::Accepted)
         RecomputeBoldDates();
     m_actions.StopPlayback();
@@ -365,7 +365,8 @@ void MainWindow::List()
 void MainWindow::OpenList()
 {
     AlarmListDialog dialog(
-        m_store, m_editFlow, m_files, [this](const DateTime& date) { ShowDate(date); }, this);
+        m_store, m_editFlow, m_files, m_desktop, m_skin.DialogColor(),
+        [this](const DateTime& date) { ShowDate(date); }, this);
     if (m_scale)
         connect(&dialog, &AlarmListDialog::alarmsChanging, m_scale, &ClockFace::ClearMarkSelection);
     dialog.exec();
@@ -376,7 +377,7 @@ void MainWindow::askToExit()
     bool exiting = false;
     {
         BusyScope busy(m_busy);
-        ExitDialog question(this);
+        ExitDialog question(m_skin.DialogColor(), this);
         question.exec();
         switch (question.GetChoice()) {
         case ExitDialog::Choice::HideProgram:
@@ -509,19 +510,19 @@ void MainWindow::RepaintNow()
 
 void MainWindow::SetHoverCursor()
 {
-    CurrentSkin().ShowCursor(CursorRole::Main, this);
+    m_skin.ShowCursor(CursorRole::Main, this);
 }
 
 void MainWindow::LoadExtra()
 {
     ReadSkinInt(name, "ShowPastWarning", m_showPastWarning);
-    CurrentSkin().RefreshDesktopSnapshot(this, m_busy);
+    m_skin.RefreshDesktopSnapshot(this, m_busy);
 }
 
 void MainWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    CurrentSkin().PaintMainWindow(painter, this, params.width, params.height);
+    m_skin.PaintMainWindow(painter, this, params.width, params.height, EditingLayout());
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event)
@@ -536,7 +537,7 @@ void MainWindow::mousePressEvent(QMouseEvent* event)
     }
     if (event->button() != Qt::LeftButton)
         return;
-    CurrentSkin().ShowCursor(CursorRole::MoveMain, this);
+    m_skin.ShowCursor(CursorRole::MoveMain, this);
     m_drag.Begin(this, event->globalPosition().toPoint());
 }
 
@@ -545,7 +546,7 @@ void MainWindow::mouseMoveEvent(QMouseEvent* event)
     if (m_drag.Active())
         m_drag.Move(event->globalPosition().toPoint());
     else
-        CurrentSkin().ShowCursor(LayoutEditing() ? CursorRole::MainConstructor : CursorRole::Main, this);
+        m_skin.ShowCursor(EditingLayout() ? CursorRole::MainConstructor : CursorRole::Main, this);
 }
 
 void MainWindow::mouseReleaseEvent(QMouseEvent* event)
@@ -553,7 +554,7 @@ void MainWindow::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     m_drag.End();
-    CurrentSkin().ShowCursor(LayoutEditing() ? CursorRole::MainConstructor : CursorRole::Main, this);
+    m_skin.ShowCursor(EditingLayout() ? CursorRole::MainConstructor : CursorRole::Main, this);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event)

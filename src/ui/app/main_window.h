@@ -12,6 +12,7 @@
 #include "ui/app/tray_icon.h"
 #include "ui/dialogs/dialog_alarm_editor.h"
 #include "ui/firing/dialog_firing_windows.h"
+#include "ui/skin/skin.h"
 #include "ui/skin/skin_element.h"
 #include "ui/skin/window_drag.h"
 
@@ -23,6 +24,7 @@
 #include <vector>
 
 class AlarmActions;
+class DesktopOpener;
 class SkinButton;
 class SkinToggleButton;
 class MonthCalendar;
@@ -37,8 +39,9 @@ public:
     static constexpr int kHeartbeatMs = 1000;
 
     // Builds every element at its built-in placement; nothing runs until Init().
-    // The clock is where every part of the window takes "now" from; it must outlive the window.
-    MainWindow(AlarmActions& actions, const Clock& clock, QWidget* parent = nullptr);
+    // The clock is where every part of the window takes "now" from; the desktop opener opens the
+    // notes and the help pages. Both must outlive the window.
+    MainWindow(AlarmActions& actions, const Clock& clock, DesktopOpener& desktop, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The window's start: the settings, the texts, the alarms of today, the tray icon, the
@@ -147,6 +150,10 @@ private:
 
     AlarmActions& m_actions;
     const Clock& m_clock;
+    DesktopOpener& m_desktop;
+    // The window's elements, dialogs and drags draw with it.
+    Skin m_skin;
+    LayoutEditing m_layoutEditing;
     BusyState m_busy;
     AlarmStore m_store{m_clock};
     // A confirmed alarm may have moved the selected date: the window follows it.
@@ -161,12 +168,12 @@ private:
     CountdownTimer* m_timer = nullptr;
     std::vector<SkinElement*> m_elements; // load order, this window first
     HeartbeatStoreAdapter m_heartbeatStore;
-    DialogFiringWindows m_firingWindows;
+    DialogFiringWindows m_firingWindows{m_skin.DialogColor()};
     Heartbeat m_heartbeat;
     QTimer m_heartbeatTimer;
-    DialogAlarmEditor m_alarmDialog{m_actions, m_clock, this};
+    DialogAlarmEditor m_alarmDialog{m_actions, m_clock, m_desktop, m_skin.DialogColor(), this};
     AlarmEditor* m_editor = &m_alarmDialog;
-    LayoutEditor m_editMode{*this, m_busy};
-    WindowDrag m_drag{m_busy};
+    LayoutEditor m_editMode{*this, m_busy, m_layoutEditing};
+    WindowDrag m_drag{m_busy, m_skin};
     int m_showPastWarning = 1;
 };

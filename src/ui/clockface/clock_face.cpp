@@ -58,8 +58,9 @@ QPen LinePen(QColor color, qreal width)
 }
 } // namespace
 
-ClockFace::ClockFace(const Clock& clock, BusyState& busy, QWidget* parent)
-    : QWidget(parent), SkinElement("Clock Scale"), m_clock(clock), m_busy(busy),
+ClockFace::ClockFace(const Clock& clock, BusyState& busy, Skin& skin, const LayoutEditing& editing,
+                     QWidget* parent)
+    : QWidget(parent), SkinElement("Clock Scale", skin, editing), m_clock(clock), m_busy(busy),
       m_numbersFont(PixelFont(QStringLiteral("Arial"), 14, QFont::Normal)),
       m_digitsFont(PixelFont(QStringLiteral("Arial"), 18, QFont::Bold)),
       m_calendarFont(PixelFont(QStringLiteral("Arial"), 12, QFont::Normal)),
@@ -138,7 +139,7 @@ QRect ClockFace::SecondHandBounds(const DateTime& time) const
 
 void ClockFace::SetHoverCursor()
 {
-    CurrentSkin().ShowCursor(CursorRole::Scale, this);
+    GetSkin().ShowCursor(CursorRole::Scale, this);
 }
 
 void ClockFace::BeforeLoad()
@@ -156,18 +157,19 @@ void ClockFace::LoadExtra()
     ReadSkinInts(name, "BigPoint", {&m_bigPoint.x, &m_bigPoint.y, &m_bigPoint.width, &m_bigPoint.height},
                  kSpriteRectChars);
 
-    ReadSkinArgb(name, "ActiveSetAmPmColor", m_activeSetAmPmColor);
-    ReadSkinArgb(name, "PassiveSetAmPmColor", m_passiveSetAmPmColor);
-    ReadSkinArgb(name, "ActiveClockAmPmColor", m_activeClockAmPmColor);
-    ReadSkinArgb(name, "PassiveClockAmPmColor", m_passiveClockAmPmColor);
-    ReadSkinArgb(name, "SetNumsColor", m_setNumsColor);
-    ReadSkinArgb(name, "ClockNumsColor", m_clockNumsColor);
-    ReadSkinArgb(name, "DigCalendarTextColor", m_digCalendarTextColor);
+    const bool usedAlpha = GetSkin().UsedAlpha();
+    ReadSkinArgb(name, "ActiveSetAmPmColor", m_activeSetAmPmColor, usedAlpha);
+    ReadSkinArgb(name, "PassiveSetAmPmColor", m_passiveSetAmPmColor, usedAlpha);
+    ReadSkinArgb(name, "ActiveClockAmPmColor", m_activeClockAmPmColor, usedAlpha);
+    ReadSkinArgb(name, "PassiveClockAmPmColor", m_passiveClockAmPmColor, usedAlpha);
+    ReadSkinArgb(name, "SetNumsColor", m_setNumsColor, usedAlpha);
+    ReadSkinArgb(name, "ClockNumsColor", m_clockNumsColor, usedAlpha);
+    ReadSkinArgb(name, "DigCalendarTextColor", m_digCalendarTextColor, usedAlpha);
 
     for (Hand& hand : m_hands) {
-        ReadSkinArgb(kHandsSection, hand.name + "LightColor", hand.light);
-        ReadSkinArgb(kHandsSection, hand.name + "NormalColor", hand.normal);
-        ReadSkinArgb(kHandsSection, hand.name + "ShadowColor", hand.shadow);
+        ReadSkinArgb(kHandsSection, hand.name + "LightColor", hand.light, usedAlpha);
+        ReadSkinArgb(kHandsSection, hand.name + "NormalColor", hand.normal, usedAlpha);
+        ReadSkinArgb(kHandsSection, hand.name + "ShadowColor", hand.shadow, usedAlpha);
         ReadSkinHandPoints(kHandsSection, hand.name + "TopPoints", hand.top);
         ReadSkinHandPoints(kHandsSection, hand.name + "BottomPoints", hand.bottom);
         ReadSkinInts(kHandsSection, hand.name + "CenterPoint", {&hand.pivot.x, &hand.pivot.y}, kPointChars);
@@ -250,7 +252,7 @@ ClockFace::UnderKey ClockFace::CurrentUnderKey() const
             m_time.GetHour() * 60 + m_time.GetMinute(),
             selected.m_dt,
             selected.GetStatus(),
-            CurrentSkin().Controls().cacheKey(),
+            GetSkin().Controls().cacheKey(),
             m_skinLoads,
             params.fromX,
             params.fromY,
@@ -296,7 +298,7 @@ void ClockFace::DrawFace(QPainter& painter)
 void ClockFace::DrawUnderHands(QPainter& painter, const DateTime& time) const
 {
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    painter.drawImage(QPoint(0, 0), CurrentSkin().Controls(),
+    painter.drawImage(QPoint(0, 0), GetSkin().Controls(),
                       QRect(params.fromX, params.fromY, params.width, params.height));
     if (m_showClockPoints)
         DrawDots(painter);
@@ -321,7 +323,7 @@ void ClockFace::DrawFromHands(QPainter& painter, const DateTime& time) const
 
 void ClockFace::DrawDots(QPainter& painter) const
 {
-    const QImage& controls = CurrentSkin().Controls();
+    const QImage& controls = GetSkin().Controls();
     for (int i = 0; i < m_pointCount; ++i) {
         const bool big = i % 6 == 0;
         const Sprite& s = big ? m_bigPoint : m_smallPoint;

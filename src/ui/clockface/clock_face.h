@@ -26,7 +26,8 @@ public:
     // A child window at the built-in placement, in the 24-hour dial mode, shown. The hands show
     // the time of the clock, which must outlive the face. Clicks and menus are ignored while busy,
     // and hold busy while they edit.
-    ClockFace(const Clock& clock, BusyState& busy, QWidget* parent = nullptr);
+    ClockFace(const Clock& clock, BusyState& busy, Skin& skin, const LayoutEditing& editing,
+              QWidget* parent = nullptr);
     ~ClockFace() override;
 
     // The alarm store of the main window: the selected date and the alarms shown, searched

@@ -7,8 +7,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 
-MonthCalendar::MonthCalendar(QWidget* parent)
-    : QWidget(parent), SkinElement("Calendar"), m_view(new MonthView(this)), m_menu(new QMenu(this))
+MonthCalendar::MonthCalendar(Skin& skin, const LayoutEditing& editing, QWidget* parent)
+    : QWidget(parent), SkinElement("Calendar", skin, editing), m_view(new MonthView(this)),
+      m_menu(new QMenu(this))
 {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(14);
@@ -30,12 +31,12 @@ void MonthCalendar::SetHoverCursor()
 {
     // On the calendar itself, so that the view shows whatever cursor the calendar has, also the
     // editing cursor.
-    CurrentSkin().ShowCursor(CursorRole::Button, this);
+    GetSkin().ShowCursor(CursorRole::Button, this);
 }
 
 void MonthCalendar::LoadExtra()
 {
-    ReadSkinRgb(name, "BkColor", m_background);
+    ReadSkinRgb(name, "BkColor", m_background, GetSkin().UsedAlpha());
     m_view->SetBackground(QColor(RgbRed(m_background), RgbGreen(m_background), RgbBlue(m_background)));
 }
 

@@ -16,7 +16,7 @@ public:
     // Height of the calendar's own title band, which the window never shows.
     static constexpr int kTitleBand = 33;
 
-    explicit MonthCalendar(QWidget* parent);
+    MonthCalendar(Skin& skin, const LayoutEditing& editing, QWidget* parent);
 
     MonthView* View() const { return m_view; }
     void SetSelectedDate(const QDate& date) { m_view->SetSelectedDate(date); }

@@ -23,8 +23,8 @@ qint64 Tick()
 }
 } // namespace
 
-SkinButton::SkinButton(const std::string& section, QWidget* parent)
-    : QAbstractButton(parent), SkinElement(section)
+SkinButton::SkinButton(const std::string& section, Skin& skin, const LayoutEditing& editing, QWidget* parent)
+    : QAbstractButton(parent), SkinElement(section, skin, editing)
 {
     setObjectName(QString::fromStdString(section));
     setMouseTracking(true);
@@ -34,7 +34,7 @@ SkinButton::SkinButton(const std::string& section, QWidget* parent)
 
 void SkinButton::SetHoverCursor()
 {
-    CurrentSkin().ShowCursor(CursorRole::Button, this);
+    GetSkin().ShowCursor(CursorRole::Button, this);
 }
 
 void SkinButton::AfterLoad()
@@ -44,7 +44,7 @@ void SkinButton::AfterLoad()
 
 void SkinButton::paintEvent(QPaintEvent*)
 {
-    const Skin& skin = CurrentSkin();
+    const Skin& skin = GetSkin();
     QPainter painter(this);
     const QRect self(0, 0, params.width, params.height);
     painter.drawImage(self, skin.Background(), QRect(params.x, params.y, params.width, params.height));
@@ -85,7 +85,7 @@ void SkinButton::enterEvent(QEnterEvent* event)
 {
     QAbstractButton::enterEvent(event);
     WatchMargin(false);
-    if (!LayoutEditing() && !isDown())
+    if (!EditingLayout() && !isDown())
         SetState(Hover);
 }
 
@@ -96,7 +96,7 @@ void SkinButton::leaveEvent(QEvent* event)
         return;
     // Still within the widened rectangle: stay lit and follow the pointer over the window.
     const bool stayLit =
-        !LayoutEditing() && m_state == Hover && isVisible() && NearButton(mapFromGlobal(QCursor::pos()));
+        !EditingLayout() && m_state == Hover && isVisible() && NearButton(mapFromGlobal(QCursor::pos()));
     if (stayLit)
         WatchMargin(true);
     else

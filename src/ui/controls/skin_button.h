@@ -14,7 +14,7 @@ class SkinButton : public QAbstractButton, public SkinElement
 public:
     enum State { Normal = 0, Hover = 1, Pressed = 2 };
 
-    SkinButton(const std::string& section, QWidget* parent);
+    SkinButton(const std::string& section, Skin& skin, const LayoutEditing& editing, QWidget* parent);
 
     int State() const { return m_state; }
     // Pointer moves closer together than this many milliseconds are ignored.

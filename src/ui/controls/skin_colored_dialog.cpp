@@ -1,38 +1,30 @@
-// frame_dlg.cpp - dialogs filled with the skin's dialog color before their controls draw.
+// skin_colored_dialog.cpp - dialogs filled with the skin's dialog color before their controls draw.
 #include "ui/controls/skin_colored_dialog.h"
 
 #include <QPainter>
 
 namespace {
-QColor g_dialogColor(227, 235, 253);
-
-void FillWithDialogColor(QWidget* widget)
+void FillWith(QWidget* widget, const QColor& color)
 {
     QPainter painter(widget);
-    painter.fillRect(widget->rect(), g_dialogColor);
+    painter.fillRect(widget->rect(), color);
 }
 } // namespace
 
-QColor DialogColor()
-{
-    return g_dialogColor;
-}
-
-void SetDialogColor(const QColor& color)
-{
-    g_dialogColor = color;
-}
-
-SkinColoredDialog::SkinColoredDialog(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags) {}
+SkinColoredDialog::SkinColoredDialog(const QColor& dialogColor, QWidget* parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags), m_dialogColor(dialogColor)
+{}
 
 void SkinColoredDialog::paintEvent(QPaintEvent*)
 {
-    FillWithDialogColor(this);
+    FillWith(this, m_dialogColor);
 }
 
-SkinColoredPage::SkinColoredPage(QWidget* parent) : QWidget(parent) {}
+SkinColoredPage::SkinColoredPage(const QColor& dialogColor, QWidget* parent)
+    : QWidget(parent), m_dialogColor(dialogColor)
+{}
 
 void SkinColoredPage::paintEvent(QPaintEvent*)
 {
-    FillWithDialogColor(this);
+    FillWith(this, m_dialogColor);
 }

@@ -1,21 +1,25 @@
-// frame_dlg.h - the base of every dialog and dialog page: paints the skin's dialog color.
+// skin_colored_dialog.h - the base of every dialog and dialog page: paints the skin's dialog color.
 #pragma once
 
 #include <QColor>
 #include <QDialog>
 
-// The skin's dialog color ("BkDialogsColor"); RGB 227, 235, 253 until a skin sets one.
-QColor DialogColor();
-void SetDialogColor(const QColor& color);
-
+// The color is the skin's ("BkDialogsColor"), read at every paint so an open dialog follows a
+// skin change; it must outlive the dialog.
 class SkinColoredDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit SkinColoredDialog(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+    explicit SkinColoredDialog(const QColor& dialogColor, QWidget* parent = nullptr,
+                               Qt::WindowFlags flags = {});
+
+    const QColor& DialogColor() const { return m_dialogColor; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    const QColor& m_dialogColor;
 };
 
 // A page of a tabbed dialog with the same painting.
@@ -23,8 +27,11 @@ class SkinColoredPage : public QWidget
 {
     Q_OBJECT
 public:
-    explicit SkinColoredPage(QWidget* parent = nullptr);
+    explicit SkinColoredPage(const QColor& dialogColor, QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    const QColor& m_dialogColor;
 };

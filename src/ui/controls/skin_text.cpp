@@ -6,8 +6,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-SkinText::SkinText(const std::string& section, BusyState& busy, QWidget* parent)
-    : QWidget(parent), SkinElement(section), m_drag(busy)
+SkinText::SkinText(const std::string& section, BusyState& busy, Skin& skin, const LayoutEditing& editing,
+                   QWidget* parent)
+    : QWidget(parent), SkinElement(section, skin, editing), m_drag(busy, skin)
 {
     setObjectName(QString::fromStdString(section));
     setMouseTracking(true);
@@ -36,18 +37,18 @@ void SkinText::SetTextColor(ArgbColor color)
 
 void SkinText::SetHoverCursor()
 {
-    CurrentSkin().ShowCursor(CursorRole::Main, this);
+    GetSkin().ShowCursor(CursorRole::Main, this);
 }
 
 void SkinText::LoadExtra()
 {
-    ReadSkinArgb(name, "TextColor", m_textColor);
+    ReadSkinArgb(name, "TextColor", m_textColor, GetSkin().UsedAlpha());
 }
 
 void SkinText::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), CurrentSkin().Background(),
+    painter.drawImage(QPoint(0, 0), GetSkin().Background(),
                       QRect(params.x, params.y, params.width, params.height));
     if (!m_showText)
         return;
@@ -68,7 +69,7 @@ void SkinText::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton || EditPress(global))
         return;
     m_drag.Begin(window(), global);
-    CurrentSkin().ShowCursor(CursorRole::MoveMain, this);
+    GetSkin().ShowCursor(CursorRole::MoveMain, this);
 }
 
 void SkinText::mouseMoveEvent(QMouseEvent* event)

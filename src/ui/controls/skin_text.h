@@ -13,7 +13,8 @@ class SkinText : public QWidget, public SkinElement
     Q_OBJECT
 public:
     // A drag on the text moves the window and holds busy meanwhile.
-    SkinText(const std::string& section, BusyState& busy, QWidget* parent);
+    SkinText(const std::string& section, BusyState& busy, Skin& skin, const LayoutEditing& editing,
+             QWidget* parent);
 
     const QString& Text() const { return m_text; }
     const QFont& Font() const { return m_font; }

@@ -6,8 +6,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-SkinToggleButton::SkinToggleButton(const std::string& section, QWidget* parent)
-    : QAbstractButton(parent), SkinElement(section)
+SkinToggleButton::SkinToggleButton(const std::string& section, Skin& skin, const LayoutEditing& editing,
+                                   QWidget* parent)
+    : QAbstractButton(parent), SkinElement(section, skin, editing)
 {
     setObjectName(QString::fromStdString(section));
     setText(QString::fromStdString(section)); // names the button for accessibility; never drawn
@@ -23,14 +24,14 @@ void SkinToggleButton::SetOn(bool on)
 
 void SkinToggleButton::SetHoverCursor()
 {
-    CurrentSkin().ShowCursor(CursorRole::Button, this);
+    GetSkin().ShowCursor(CursorRole::Button, this);
 }
 
 void SkinToggleButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawImage(
-        QRect(0, 0, params.width, params.height), CurrentSkin().Controls(),
+        QRect(0, 0, params.width, params.height), GetSkin().Controls(),
         QRect(params.fromX + (m_on ? params.width : 0), params.fromY, params.width, params.height));
 }
 

@@ -9,7 +9,7 @@ class SkinToggleButton : public QAbstractButton, public SkinElement
 {
     Q_OBJECT
 public:
-    SkinToggleButton(const std::string& section, QWidget* parent);
+    SkinToggleButton(const std::string& section, Skin& skin, const LayoutEditing& editing, QWidget* parent);
 
     bool IsOn() const { return m_on; }
     // Sets the look and redraws.

@@ -20,8 +20,8 @@ QPushButton* Button(const char* text, const char* name, QWidget* parent)
 }
 } // namespace
 
-ActionsPage::ActionsPage(AlarmActions& actions, Alarm& record, QWidget* parent)
-    : SkinColoredPage(parent), m_actions(actions), m_record(record)
+ActionsPage::ActionsPage(AlarmActions& actions, Alarm& record, const QColor& dialogColor, QWidget* parent)
+    : SkinColoredPage(dialogColor, parent), m_actions(actions), m_record(record)
 {
     setObjectName(QStringLiteral("actionsPage"));
     m_runBox = new QCheckBox(QStringLiteral("Run (open) file:"), this);

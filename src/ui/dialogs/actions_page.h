@@ -16,7 +16,7 @@ class ActionsPage : public SkinColoredPage, public AlarmPage
 {
     Q_OBJECT
 public:
-    ActionsPage(AlarmActions& actions, Alarm& record, QWidget* parent = nullptr);
+    ActionsPage(AlarmActions& actions, Alarm& record, const QColor& dialogColor, QWidget* parent = nullptr);
 
     void Load() override;
     // Writes the run and shut-down bits and the path (kept even when running is switched off).

@@ -42,8 +42,9 @@ QString FromRecordText(const std::string& text)
 } // namespace
 
 AlarmDialog::AlarmDialog(AlarmActions& actions, DateTime& date, Alarm& record, bool isNew, const Clock& clock,
-                         QWidget* parent)
-    : SkinColoredDialog(parent), m_date(date), m_actions(actions), m_record(record), m_clock(clock)
+                         DesktopOpener& desktop, const QColor& dialogColor, QWidget* parent)
+    : SkinColoredDialog(dialogColor, parent), m_desktop(desktop), m_date(date), m_actions(actions),
+      m_record(record), m_clock(clock)
 {
     setObjectName(QStringLiteral("editAlarmDlg"));
     CreateControls();
@@ -59,7 +60,8 @@ AlarmDialog::AlarmDialog(AlarmActions& actions, DateTime& date, Alarm& record, b
     m_dateField->setDate(shown);
     m_weekday->setText(FullWeekdayName(shown));
 
-    m_tabs = new AlarmDialogTabs(actions, FromQDate(shown), record, isNew, m_occurrenceIndex, this);
+    m_tabs =
+        new AlarmDialogTabs(actions, FromQDate(shown), record, isNew, m_occurrenceIndex, DialogColor(), this);
     layout()->addWidget(m_tabs);
 
     connect(m_tabs->SoundTab(), &SoundPage::playSoundClicked, m_playSound, &QCheckBox::setChecked);
@@ -70,7 +72,8 @@ AlarmDialog::AlarmDialog(AlarmActions& actions, DateTime& date, Alarm& record, b
     connect(m_playSound, &QCheckBox::clicked, m_tabs, &AlarmDialogTabs::SetPlaySound);
     connect(m_ok, &QPushButton::clicked, this, &AlarmDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &AlarmDialog::reject);
-    connect(m_help, &QPushButton::clicked, this, [] { OpenHelp(QString::fromLatin1(kHelpTopic)); });
+    connect(m_help, &QPushButton::clicked, this,
+            [this] { OpenHelp(m_desktop, QString::fromLatin1(kHelpTopic)); });
     // A new alarm is ready for its message to be typed (a blank typed on OK would save it empty);
     // an alarm opened to be changed waits on OK.
     if (isNew && m_message->isEnabled())

@@ -8,6 +8,7 @@
 #include "ui/controls/skin_colored_dialog.h"
 
 class AlarmActions;
+class DesktopOpener;
 class QCheckBox;
 class QComboBox;
 class QDate;
@@ -31,7 +32,7 @@ public:
     // Works on the record and the caller's date for one modal run; both change only on OK. The
     // clock tells today and whether the chosen time is still ahead.
     AlarmDialog(AlarmActions& actions, DateTime& date, Alarm& record, bool isNew, const Clock& clock,
-                QWidget* parent = nullptr);
+                DesktopOpener& desktop, const QColor& dialogColor, QWidget* parent = nullptr);
 
     AlarmDialogTabs* Tabs() const { return m_tabs; }
 
@@ -55,6 +56,7 @@ private:
     // The date chosen in the date field, at the time of day the caller's date had.
     DateTime ChosenDate() const;
 
+    DesktopOpener& m_desktop;
     DateTime& m_date;
     AlarmActions& m_actions;
     Alarm& m_record;

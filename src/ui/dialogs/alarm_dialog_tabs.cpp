@@ -18,9 +18,10 @@ void FocusFirstControl(QWidget* page)
 } // namespace
 
 AlarmDialogTabs::AlarmDialogTabs(AlarmActions& actions, const DateTime& date, Alarm& record, bool isNew,
-                                 int occursType, QWidget* parent)
-    : QTabWidget(parent), m_period(new RecurrencePage(date, record, isNew, occursType, this)),
-      m_sound(new SoundPage(actions, record, this)), m_actions(new ActionsPage(actions, record, this))
+                                 int occursType, const QColor& dialogColor, QWidget* parent)
+    : QTabWidget(parent), m_period(new RecurrencePage(date, record, isNew, occursType, dialogColor, this)),
+      m_sound(new SoundPage(actions, record, dialogColor, this)),
+      m_actions(new ActionsPage(actions, record, dialogColor, this))
 {
     setObjectName(QStringLiteral("tabs"));
     addTab(m_period, QStringLiteral("Period"));

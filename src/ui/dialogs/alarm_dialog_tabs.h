@@ -20,7 +20,7 @@ public:
     // Creates the pages "Period", "Sound" and "Actions" on the record; the Period page starts
     // with the dialog's date and occurrence choice.
     AlarmDialogTabs(AlarmActions& actions, const DateTime& date, Alarm& record, bool isNew, int occursType,
-                    QWidget* parent = nullptr);
+                    const QColor& dialogColor, QWidget* parent = nullptr);
 
     RecurrencePage* PeriodPage() const { return m_period; }
     SoundPage* SoundTab() const { return m_sound; }

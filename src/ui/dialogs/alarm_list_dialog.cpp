@@ -35,9 +35,10 @@ QStringList ToQt(const std::vector<std::string>& texts)
 } // namespace
 
 AlarmListDialog::AlarmListDialog(AlarmStore& store, AlarmEditFlow& editFlow, AlarmFileIndex& collection,
-                                 ShowDate showDate, QWidget* parent)
-    : SkinColoredDialog(parent), m_store(store), m_editFlow(editFlow), m_collection(collection),
-      m_showDate(std::move(showDate))
+                                 DesktopOpener& desktop, const QColor& dialogColor, ShowDate showDate,
+                                 QWidget* parent)
+    : SkinColoredDialog(dialogColor, parent), m_desktop(desktop), m_store(store), m_editFlow(editFlow),
+      m_collection(collection), m_showDate(std::move(showDate))
 {
     setWindowTitle(QStringLiteral("Alarm List"));
 
@@ -260,12 +261,12 @@ void AlarmListDialog::OnHelp()
 {
     m_list->clearSelection();
     UpdateRemoveButton();
-    OpenHelp(QLatin1String(kHelpTopic));
+    OpenHelp(m_desktop, QLatin1String(kHelpTopic));
 }
 
 void AlarmListDialog::OnExport()
 {
-    ExportDialog dialog(this);
+    ExportDialog dialog(DialogColor(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QString path = dialog.Path();
@@ -303,7 +304,7 @@ void AlarmListDialog::UpdateCaption()
 
 void AlarmListDialog::keyPressEvent(QKeyEvent* event)
 {
-    if (!HandleHelpKey(event, kHelpTopic))
+    if (!HandleHelpKey(event, kHelpTopic, m_desktop))
         SkinColoredDialog::keyPressEvent(event);
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 
 class AlarmFileIndex;
+class DesktopOpener;
 class AlarmEditFlow;
 class AlarmStore;
 class DateTime;
@@ -36,7 +37,8 @@ public:
     // Works on the one store, through its edit flow, and the main window's alarm-file
     // collection; run it with exec().
     AlarmListDialog(AlarmStore& store, AlarmEditFlow& editFlow, AlarmFileIndex& collection,
-                    ShowDate showDate = {}, QWidget* parent = nullptr);
+                    DesktopOpener& desktop, const QColor& dialogColor, ShowDate showDate = {},
+                    QWidget* parent = nullptr);
 
     // "<full month name> %02d, %04d" in the user's language; "" for a date without a month.
     static QString DateCaption(const DateTime& date);
@@ -72,6 +74,7 @@ private:
     void UpdateRemoveButton();
     void UpdateCaption();
 
+    DesktopOpener& m_desktop;
     AlarmStore& m_store;
     AlarmEditFlow& m_editFlow;
     AlarmFileIndex& m_collection;

@@ -5,6 +5,6 @@
 
 bool DialogAlarmEditor::EditAlarm(Alarm& record, DateTime& date, bool isNew)
 {
-    AlarmDialog dialog(m_actions, date, record, isNew, m_clock, m_parent);
+    AlarmDialog dialog(m_actions, date, record, isNew, m_clock, m_desktop, m_dialogColor, m_parent);
     return dialog.exec() == QDialog::Accepted;
 }

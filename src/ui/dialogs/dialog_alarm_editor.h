@@ -5,15 +5,19 @@
 #include "core/model/clock.h"
 
 class AlarmActions;
+class DesktopOpener;
+class QColor;
 class QWidget;
 
 class DialogAlarmEditor : public AlarmEditor
 {
 public:
     // The dialog opens over the given window (the main window), or on its own without one, and
-    // takes today and now from the clock.
-    DialogAlarmEditor(AlarmActions& actions, const Clock& clock, QWidget* parent = nullptr)
-        : m_actions(actions), m_clock(clock), m_parent(parent)
+    // takes today and now from the clock and opens help with the desktop opener; it is painted in
+    // dialogColor, which must outlive this.
+    DialogAlarmEditor(AlarmActions& actions, const Clock& clock, DesktopOpener& desktop,
+                      const QColor& dialogColor, QWidget* parent = nullptr)
+        : m_actions(actions), m_clock(clock), m_desktop(desktop), m_dialogColor(dialogColor), m_parent(parent)
     {}
 
     bool EditAlarm(Alarm& record, DateTime& date, bool isNew) override;
@@ -21,5 +25,7 @@ public:
 private:
     AlarmActions& m_actions;
     const Clock& m_clock;
+    DesktopOpener& m_desktop;
+    const QColor& m_dialogColor;
     QWidget* m_parent;
 };

@@ -23,10 +23,10 @@ void SetTextWithoutChoice(QComboBox* box, const QString& text)
     box->setPlaceholderText(text);
 }
 
-bool HandleHelpKey(const QKeyEvent* event, const char* topic)
+bool HandleHelpKey(const QKeyEvent* event, const char* topic, DesktopOpener& desktop)
 {
     if (event->key() != Qt::Key_F1)
         return false;
-    OpenHelp(QLatin1String(topic));
+    OpenHelp(desktop, QLatin1String(topic));
     return true;
 }

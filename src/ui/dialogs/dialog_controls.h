@@ -3,6 +3,7 @@
 #pragma once
 
 class QComboBox;
+class DesktopOpener;
 class QKeyEvent;
 class QPushButton;
 class QString;
@@ -13,4 +14,4 @@ QPushButton* DialogButton(const QString& text, const QString& name, QWidget* par
 // The box shows the text, looking like an entry, whenever no entry is chosen.
 void SetTextWithoutChoice(QComboBox* box, const QString& text);
 // Opens the topic's help page when the key is F1; true when the key was handled.
-bool HandleHelpKey(const QKeyEvent* event, const char* topic);
+bool HandleHelpKey(const QKeyEvent* event, const char* topic, DesktopOpener& desktop);

@@ -11,7 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-ExportDialog::ExportDialog(QWidget* parent) : SkinColoredDialog(parent)
+ExportDialog::ExportDialog(const QColor& dialogColor, QWidget* parent)
+    : SkinColoredDialog(dialogColor, parent)
 {
     setWindowTitle(QStringLiteral("Export"));
     m_path = new QLineEdit(

@@ -12,7 +12,7 @@ public:
     static constexpr const char* kDefaultFileName = "ChimeWarden.cmd";
 
     // Starts with the data folder's "ChimeWarden.cmd".
-    explicit ExportDialog(QWidget* parent = nullptr);
+    explicit ExportDialog(const QColor& dialogColor, QWidget* parent = nullptr);
 
     QString Path() const;
     void SetPath(const QString& path);

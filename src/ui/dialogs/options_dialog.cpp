@@ -45,9 +45,10 @@ QLayout* Indented(QWidget* widget, int indent)
 } // namespace
 
 OptionsDialog::OptionsDialog(Settings& options, AlarmActions& actions, const Clock& clock,
-                             ReloadSkin reloadSkin, QWidget* parent, MediaChooser chooseMediaFile)
-    : SkinColoredDialog(parent), m_options(options), m_actions(actions), m_clock(clock),
-      m_reloadSkin(std::move(reloadSkin)), m_chooseMediaFile(std::move(chooseMediaFile))
+                             ReloadSkin reloadSkin, DesktopOpener& desktop, const QColor& dialogColor,
+                             QWidget* parent, MediaChooser chooseMediaFile)
+    : SkinColoredDialog(dialogColor, parent), m_desktop(desktop), m_options(options), m_actions(actions),
+      m_clock(clock), m_reloadSkin(std::move(reloadSkin)), m_chooseMediaFile(std::move(chooseMediaFile))
 {
     setWindowTitle(QStringLiteral("Chime Warden: Options"));
 
@@ -161,8 +162,8 @@ OptionsDialog::OptionsDialog(Settings& options, AlarmActions& actions, const Clo
     connect(timerBrowse, &QPushButton::clicked, this, [this] { Browse(m_timerSound); });
     connect(defaultBrowse, &QPushButton::clicked, this, [this] { Browse(m_defaultSound); });
     connect(weeks, &QPushButton::clicked, this,
-            [this] { WeekOptionsDialog(m_options, m_clock, this).exec(); });
-    connect(help, &QPushButton::clicked, this, [] { OpenHelp(QLatin1String(kHelpTopic)); });
+            [this] { WeekOptionsDialog(m_options, m_clock, m_desktop, DialogColor(), this).exec(); });
+    connect(help, &QPushButton::clicked, this, [this] { OpenHelp(m_desktop, QLatin1String(kHelpTopic)); });
     connect(ok, &QPushButton::clicked, this, &OptionsDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &OptionsDialog::reject);
 }
@@ -235,6 +236,6 @@ void OptionsDialog::reject()
 
 void OptionsDialog::keyPressEvent(QKeyEvent* event)
 {
-    if (!HandleHelpKey(event, kHelpTopic))
+    if (!HandleHelpKey(event, kHelpTopic, m_desktop))
         SkinColoredDialog::keyPressEvent(event);
 }

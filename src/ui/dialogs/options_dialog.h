@@ -10,6 +10,7 @@
 #include <string>
 
 class AlarmActions;
+class DesktopOpener;
 class Settings;
 class QCheckBox;
 class QComboBox;
@@ -31,7 +32,8 @@ public:
     // once (reloadSkin), and the start media folder and the weeks options reach the settings at
     // once. OK takes over and saves everything; Cancel returns to the skin it opened with.
     OptionsDialog(Settings& options, AlarmActions& actions, const Clock& clock, ReloadSkin reloadSkin,
-                  QWidget* parent = nullptr, MediaChooser chooseMediaFile = ChooseMediaFile);
+                  DesktopOpener& desktop, const QColor& dialogColor, QWidget* parent = nullptr,
+                  MediaChooser chooseMediaFile = ChooseMediaFile);
 
     void accept() override;
     void reject() override;
@@ -46,6 +48,7 @@ private:
     void TryDefaultSound();
     void Browse(QLineEdit* path);
 
+    DesktopOpener& m_desktop;
     Settings& m_options;
     AlarmActions& m_actions;
     const Clock& m_clock;

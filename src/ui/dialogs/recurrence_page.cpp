@@ -89,9 +89,9 @@ void SetText(QLineEdit* box, const QString& text)
 } // namespace
 
 RecurrencePage::RecurrencePage(const DateTime& dialogDate, Alarm& record, bool isNew, int occursType,
-                               QWidget* parent)
-    : SkinColoredPage(parent), m_record(record), m_dialogDate(DayAt0001(dialogDate)), m_isNew(isNew),
-      m_occursType(occursType), m_startDate(m_dialogDate)
+                               const QColor& dialogColor, QWidget* parent)
+    : SkinColoredPage(dialogColor, parent), m_record(record), m_dialogDate(DayAt0001(dialogDate)),
+      m_isNew(isNew), m_occursType(occursType), m_startDate(m_dialogDate)
 {
     setObjectName(QStringLiteral("periodPage"));
     CreateControls();

@@ -25,7 +25,7 @@ public:
 
     // dialogDate: the date the dialog was opened with; occursType: the dialog's "Occurs:" choice.
     RecurrencePage(const DateTime& dialogDate, Alarm& record, bool isNew, int occursType,
-                   QWidget* parent = nullptr);
+                   const QColor& dialogColor, QWidget* parent = nullptr);
     ~RecurrencePage() override;
 
     void Load() override;

@@ -24,8 +24,8 @@ template <class T> T* Control(const char* text, const char* name, QWidget* paren
 }
 } // namespace
 
-SoundPage::SoundPage(AlarmActions& actions, Alarm& record, QWidget* parent)
-    : SkinColoredPage(parent), m_actions(actions), m_record(record)
+SoundPage::SoundPage(AlarmActions& actions, Alarm& record, const QColor& dialogColor, QWidget* parent)
+    : SkinColoredPage(dialogColor, parent), m_actions(actions), m_record(record)
 {
     setObjectName(QStringLiteral("soundPage"));
     m_playBox = Control<QCheckBox>(" Play sound (music):", "playSoundBox", this);

@@ -16,7 +16,7 @@ class SoundPage : public SkinColoredPage, public AlarmPage
 {
     Q_OBJECT
 public:
-    SoundPage(AlarmActions& actions, Alarm& record, QWidget* parent = nullptr);
+    SoundPage(AlarmActions& actions, Alarm& record, const QColor& dialogColor, QWidget* parent = nullptr);
 
     void Load() override;
     // Writes the sound file and the play, repeat, speech and system-player bits, no other bit.

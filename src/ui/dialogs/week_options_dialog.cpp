@@ -16,8 +16,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-WeekOptionsDialog::WeekOptionsDialog(Settings& options, const Clock& clock, QWidget* parent)
-    : SkinColoredDialog(parent), m_options(options), m_clock(clock),
+WeekOptionsDialog::WeekOptionsDialog(Settings& options, const Clock& clock, DesktopOpener& desktop,
+                                     const QColor& dialogColor, QWidget* parent)
+    : SkinColoredDialog(dialogColor, parent), m_desktop(desktop), m_options(options), m_clock(clock),
       m_weekStart(options.weekStart != 0 ? 1 : 0), m_firstWeekNumber(options.firstWeekNumber)
 {
     setWindowTitle(QStringLiteral("Weeks Options"));
@@ -70,7 +71,7 @@ WeekOptionsDialog::WeekOptionsDialog(Settings& options, const Clock& clock, QWid
 
     connect(group, &QButtonGroup::idClicked, this, &WeekOptionsDialog::OnWeekStartClicked);
     connect(m_weekStarts, &QComboBox::activated, this, &WeekOptionsDialog::OnWeekChosen);
-    connect(help, &QPushButton::clicked, this, [] { OpenHelp(QLatin1String(kHelpTopic)); });
+    connect(help, &QPushButton::clicked, this, [this] { OpenHelp(m_desktop, QLatin1String(kHelpTopic)); });
     connect(m_ok, &QPushButton::clicked, this, &WeekOptionsDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &WeekOptionsDialog::reject);
 }
@@ -125,6 +126,6 @@ void WeekOptionsDialog::accept()
 
 void WeekOptionsDialog::keyPressEvent(QKeyEvent* event)
 {
-    if (!HandleHelpKey(event, kHelpTopic))
+    if (!HandleHelpKey(event, kHelpTopic, m_desktop))
         SkinColoredDialog::keyPressEvent(event);
 }

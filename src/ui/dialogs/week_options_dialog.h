@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class DateTime;
+class DesktopOpener;
 class Settings;
 class QComboBox;
 class QLineEdit;
@@ -23,7 +24,8 @@ public:
     // Shows the week start and first week of the settings; OK writes both back into them (they
     // are saved with the other settings by the options dialog's OK).
     // The week starts are shown for the week of the clock's today.
-    WeekOptionsDialog(Settings& options, const Clock& clock, QWidget* parent = nullptr);
+    WeekOptionsDialog(Settings& options, const Clock& clock, DesktopOpener& desktop,
+                      const QColor& dialogColor, QWidget* parent = nullptr);
 
     // The days a week starts on (Sundays for week start 0, else Mondays) as "%02d/%02d/%04d",
     // month first: the one between 25 and 31 December of the year before today's, then every
@@ -40,6 +42,7 @@ private:
     void OnWeekStartClicked();
     void OnWeekChosen(int index);
 
+    DesktopOpener& m_desktop;
     Settings& m_options;
     const Clock& m_clock;
     int m_weekStart = 0;

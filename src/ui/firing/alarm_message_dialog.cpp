@@ -34,9 +34,10 @@ QPushButton* Button(const QString& text, const QString& name, QWidget* parent)
 }
 } // namespace
 
-AlarmMessageDialog::AlarmMessageDialog(Alarm& record, QWidget* parent)
-    : SkinColoredDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
-                                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+AlarmMessageDialog::AlarmMessageDialog(Alarm& record, const QColor& dialogColor, QWidget* parent)
+    : SkinColoredDialog(dialogColor, parent,
+                        Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_record(record)
 {
     setWindowTitle(QStringLiteral("Chime Warden: Alarm Message"));

@@ -15,7 +15,7 @@ class AlarmMessageDialog : public SkinColoredDialog
     Q_OBJECT
 public:
     // The window writes the chosen snooze straight into the record.
-    explicit AlarmMessageDialog(Alarm& record, QWidget* parent = nullptr);
+    AlarmMessageDialog(Alarm& record, const QColor& dialogColor, QWidget* parent = nullptr);
 
     // The choice a result of exec() stands for: Stop (also Enter, as the default button), Continue,
     // Edit, or Closed for the close box and Escape.

@@ -17,8 +17,9 @@ constexpr QRect kBuiltInPointer(270, 0, 15, 18);
 constexpr RgbColor kBuiltInDigitsColor = MakeRgb(0, 0, 100);
 } // namespace
 
-CountdownTimer::CountdownTimer(AlarmActions& actions, const Clock& clock, QWidget* parent)
-    : QWidget(parent), SkinElement("Timer"), m_actions(actions), m_clock(clock)
+CountdownTimer::CountdownTimer(AlarmActions& actions, const Clock& clock, Skin& skin,
+                               const LayoutEditing& editing, QWidget* parent)
+    : QWidget(parent), SkinElement("Timer", skin, editing), m_actions(actions), m_clock(clock)
 {
     setObjectName(QStringLiteral("Timer"));
     setWindowTitle(QStringLiteral("QFTimer"));
@@ -53,7 +54,7 @@ QRegion CountdownTimer::RedrawRegion() const
 
 void CountdownTimer::SetHoverCursor()
 {
-    CurrentSkin().ShowCursor(CursorRole::Button, this);
+    GetSkin().ShowCursor(CursorRole::Button, this);
 }
 
 void CountdownTimer::BeforeLoad()
@@ -69,12 +70,12 @@ void CountdownTimer::LoadExtra()
     int width = m_pointerPicture.width(), height = m_pointerPicture.height();
     ReadSkinInts(name, "TimerPointer", {&x, &y, &width, &height}, kSpriteRectChars);
     m_pointerPicture = QRect(x, y, width, height);
-    ReadSkinRgb(name, "DigitsColor", m_digitsColor);
+    ReadSkinRgb(name, "DigitsColor", m_digitsColor, GetSkin().UsedAlpha());
 }
 
 void CountdownTimer::paintEvent(QPaintEvent*)
 {
-    const QImage& controls = CurrentSkin().Controls();
+    const QImage& controls = GetSkin().Controls();
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), controls, QRect(params.fromX, params.fromY, width(), height()));
     // The pressed pointer is the picture right of the one at rest.
@@ -102,7 +103,7 @@ void CountdownTimer::mousePressEvent(QMouseEvent* event)
     if (!PointerRect().contains(at))
         return;
     // The widget keeps the mouse until the button goes up, wherever the pointer goes.
-    CurrentSkin().ShowCursor(CursorRole::MoveTimer, this);
+    GetSkin().ShowCursor(CursorRole::MoveTimer, this);
     m_countdown.BeginDrag(at.x());
     m_ticker.stop();
     update(RedrawRegion());
@@ -116,7 +117,7 @@ void CountdownTimer::mouseMoveEvent(QMouseEvent* event)
         SetHoverCursor();
         return;
     }
-    CurrentSkin().ShowCursor(CursorRole::MoveTimer, this);
+    GetSkin().ShowCursor(CursorRole::MoveTimer, this);
     QRegion dirty = RedrawRegion();
     m_countdown.DragTo(event->position().toPoint().x());
     dirty += RedrawRegion();
@@ -158,7 +159,7 @@ void CountdownTimer::Expire()
     if (options.soundOn)
         m_actions.PlaySoundFile(options.timerSound, false, options.timerSoundRepeat != 0);
     const std::string message = m_countdown.ExpiryMessage(m_clock.Now());
-    TimerMessageDialog dialog(QString::fromStdString(message), window());
+    TimerMessageDialog dialog(QString::fromStdString(message), GetSkin().DialogColor(), window());
     dialog.exec();
     m_actions.StopPlayback();
 }

@@ -24,7 +24,8 @@ public:
 
     // A child window at the built-in placement, shown. The countdown runs by the clock, which
     // must outlive the timer; the timer sound plays through actions.
-    CountdownTimer(AlarmActions& actions, const Clock& clock, QWidget* parent = nullptr);
+    CountdownTimer(AlarmActions& actions, const Clock& clock, Skin& skin, const LayoutEditing& editing,
+                   QWidget* parent = nullptr);
 
     const Countdown& State() const { return m_countdown; }
     // Where the pointer is drawn and can be pressed, in the timer's coordinates.

@@ -16,14 +16,14 @@ void BringForward(QDialog& dialog)
 
 MessageChoice DialogFiringWindows::ShowAlarmMessage(Alarm& alarm)
 {
-    AlarmMessageDialog dialog(alarm);
+    AlarmMessageDialog dialog(alarm, m_dialogColor);
     BringForward(dialog);
     return AlarmMessageDialog::choiceOf(dialog.exec());
 }
 
 CountdownEnd DialogFiringWindows::ShutDownCountdown(int seconds)
 {
-    PowerOffDialog dialog(seconds);
+    PowerOffDialog dialog(seconds, m_dialogColor);
     BringForward(dialog);
     dialog.exec();
     return dialog.Cancelled() ? CountdownEnd::Cancelled : CountdownEnd::Elapsed;

@@ -3,9 +3,17 @@
 
 #include "core/firing/firing_windows.h"
 
+#include <QColor>
+
 class DialogFiringWindows : public FiringWindows
 {
 public:
+    // The windows are painted in the given color, which must outlive this object.
+    explicit DialogFiringWindows(const QColor& dialogColor) : m_dialogColor(dialogColor) {}
+
     MessageChoice ShowAlarmMessage(Alarm& alarm) override;
     CountdownEnd ShutDownCountdown(int seconds) override;
+
+private:
+    const QColor& m_dialogColor;
 };

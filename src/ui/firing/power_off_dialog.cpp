@@ -7,9 +7,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-PowerOffDialog::PowerOffDialog(int seconds, QWidget* parent, int tickMs)
-    : SkinColoredDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
-                                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+PowerOffDialog::PowerOffDialog(int seconds, const QColor& dialogColor, QWidget* parent, int tickMs)
+    : SkinColoredDialog(dialogColor, parent,
+                        Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_seconds(seconds)
 {
     setWindowTitle(QStringLiteral("Chime Warden Shut Down "));

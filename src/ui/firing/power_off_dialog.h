@@ -12,7 +12,7 @@ class PowerOffDialog : public SkinColoredDialog
     Q_OBJECT
 public:
     // Counts down from seconds, one each tickMs, and closes accepted at 0.
-    explicit PowerOffDialog(int seconds, QWidget* parent = nullptr, int tickMs = 1000);
+    PowerOffDialog(int seconds, const QColor& dialogColor, QWidget* parent = nullptr, int tickMs = 1000);
 
     int SecondsLeft() const { return m_seconds; }
     // exec() then tells: true when the user cancelled the power-off.

@@ -6,9 +6,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TimerMessageDialog::TimerMessageDialog(const QString& message, QWidget* parent)
-    : SkinColoredDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
-                                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+TimerMessageDialog::TimerMessageDialog(const QString& message, const QColor& dialogColor, QWidget* parent)
+    : SkinColoredDialog(dialogColor, parent,
+                        Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("Chime Warden: Timer Message"));
     setModal(true);

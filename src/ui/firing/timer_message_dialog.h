@@ -9,7 +9,7 @@ class TimerMessageDialog : public SkinColoredDialog
 {
     Q_OBJECT
 public:
-    explicit TimerMessageDialog(const QString& message, QWidget* parent = nullptr);
+    TimerMessageDialog(const QString& message, const QColor& dialogColor, QWidget* parent = nullptr);
 
     QString Message() const;
 

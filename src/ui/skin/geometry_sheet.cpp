@@ -8,8 +8,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-GeometrySheet::GeometrySheet(const QString& title, GeometryParams& params, bool fromEditable, QWidget* parent)
-    : SkinColoredDialog(parent), m_page(new RegionPage(params, fromEditable))
+GeometrySheet::GeometrySheet(const QString& title, GeometryParams& params, bool fromEditable,
+                             const QColor& dialogColor, QWidget* parent)
+    : SkinColoredDialog(dialogColor, parent), m_page(new RegionPage(params, fromEditable, dialogColor))
 {
     setWindowTitle(title);
     auto* tabs = new QTabWidget(this);

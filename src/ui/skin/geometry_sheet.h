@@ -12,7 +12,8 @@ class GeometrySheet : public SkinColoredDialog
     Q_OBJECT
 public:
     // Works on `params` (a working copy); OK writes the page into it, Cancel leaves it alone.
-    GeometrySheet(const QString& title, GeometryParams& params, bool fromEditable, QWidget* parent = nullptr);
+    GeometrySheet(const QString& title, GeometryParams& params, bool fromEditable, const QColor& dialogColor,
+                  QWidget* parent = nullptr);
 
     RegionPage* Page() const { return m_page; }
 

@@ -35,8 +35,8 @@ QHBoxLayout* Row(const QString& label, QWidget* parent)
 }
 } // namespace
 
-RegionPage::RegionPage(GeometryParams& params, bool fromEditable, QWidget* parent)
-    : SkinColoredPage(parent), m_params(params)
+RegionPage::RegionPage(GeometryParams& params, bool fromEditable, const QColor& dialogColor, QWidget* parent)
+    : SkinColoredPage(dialogColor, parent), m_params(params)
 {
     setObjectName(QStringLiteral("rgnPage"));
     setWindowTitle(QLatin1String(kTitle));

@@ -18,7 +18,8 @@ public:
     static constexpr const char* kNotAnInteger = "Please enter an integer.";
 
     // Shows the values of `params`; the picture origin boxes are disabled unless fromEditable.
-    RegionPage(GeometryParams& params, bool fromEditable, QWidget* parent = nullptr);
+    RegionPage(GeometryParams& params, bool fromEditable, const QColor& dialogColor,
+               QWidget* parent = nullptr);
 
     // OK of the sheet: every box must hold an integer, or the user is told so, the focus goes
     // to the first box that does not, and nothing is written. Otherwise the twelve numbers go

@@ -3,7 +3,6 @@
 
 #include "core/firing/busy_flag.h"
 #include "core/skin/element_geometry.h"
-#include "ui/controls/skin_colored_dialog.h"
 #include "ui/skin/bitmap_file.h"
 #include "ui/skin/cursor_file.h"
 #include "ui/skin/skin_element.h"
@@ -94,18 +93,18 @@ void Skin::LoadSkin(QWidget* messageParent, BusyState& busy)
                         QString::fromStdString(text), QMessageBox::Ok, messageParent);
         box.exec();
     };
-    CurrentSkinSettings().Load(warn);
+    m_values.Load(warn);
     LoadPictures();
     LoadCursors();
-    const RgbColor dialog = CurrentSkinSettings().dialogColor;
-    SetDialogColor(QColor(RgbRed(dialog), RgbGreen(dialog), RgbBlue(dialog)));
+    const RgbColor dialog = m_values.dialogColor;
+    m_dialogColor = QColor(RgbRed(dialog), RgbGreen(dialog), RgbBlue(dialog));
     LoadAlphaRegion();
 }
 
 void Skin::LoadPictures()
 {
-    m_background = SkinPicture(CurrentSkinSettings().bkBmp, kBuiltInBackground);
-    m_controls = SkinPicture(CurrentSkinSettings().controlsBmp, kBuiltInControls)
+    m_background = SkinPicture(m_values.bkBmp, kBuiltInBackground);
+    m_controls = SkinPicture(m_values.controlsBmp, kBuiltInControls)
                      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
@@ -114,7 +113,7 @@ void Skin::LoadCursors()
     for (int i = 0; i < kCursorRoleCount; ++i) {
         const auto role = static_cast<CursorRole>(i);
         std::optional<QCursor> cursor;
-        if (const auto path = SkinFilePath(CurrentSkinSettings().cursorFiles[static_cast<std::size_t>(i)]))
+        if (const auto path = SkinFilePath(m_values.cursorFiles[static_cast<std::size_t>(i)]))
             cursor = LoadCursorFile(QString::fromStdString(*path));
         if (!cursor)
             cursor = LoadCursorFile(BuiltInCursorPath(role));
@@ -124,7 +123,7 @@ void Skin::LoadCursors()
 
 void Skin::LoadAlphaRegion()
 {
-    const SkinSettings& s = CurrentSkinSettings();
+    const SkinSettings& s = m_values;
     switch (s.alphaShape) {
     case AlphaShape::Unchanged:
         break;
@@ -199,7 +198,8 @@ void Skin::RefreshDesktopSnapshot(QWidget* mainWindow, BusyState& busy)
     mainWindow->repaint();
 }
 
-void Skin::PaintMainWindow(QPainter& painter, const QWidget* mainWindow, int width, int height) const
+void Skin::PaintMainWindow(QPainter& painter, const QWidget* mainWindow, int width, int height,
+                           bool grid) const
 {
     const QRect client = mainWindow->rect();
     painter.fillRect(client, Qt::black);
@@ -210,7 +210,7 @@ void Skin::PaintMainWindow(QPainter& painter, const QWidget* mainWindow, int wid
                            QRectF(at.x() * ratio, at.y() * ratio, width * ratio, height * ratio));
     }
     painter.drawImage(QPoint(0, 0), m_background, QRect(0, 0, width, height));
-    if (LayoutEditing()) {
+    if (grid) {
         painter.setPen(QPen(QColor(200, 200, 200), 1));
         for (int x = 0; x < client.width(); x += 10)
             painter.drawLine(x, 0, x, client.height());
@@ -223,25 +223,4 @@ void Skin::InvalidateAlphaRegion(QWidget* mainWindow) const
 {
     if (m_alphaRegion)
         mainWindow->repaint(*m_alphaRegion);
-}
-
-void Skin::Release()
-{
-    m_background = QImage();
-    m_controls = QImage();
-    m_cursors.fill(QCursor());
-    m_desktop = QPixmap();
-    m_regionList.clear();
-}
-
-Skin& CurrentSkin()
-{
-    static Skin skin;
-    static const bool released = [] {
-        // Pictures and cursors must go while the application still exists.
-        qAddPostRoutine([] { CurrentSkin().Release(); });
-        return true;
-    }();
-    (void)released;
-    return skin;
 }

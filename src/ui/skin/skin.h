@@ -3,6 +3,7 @@
 
 #include "core/skin/skin_settings.h"
 
+#include <QColor>
 #include <QCursor>
 #include <QImage>
 #include <QPixmap>
@@ -20,12 +21,15 @@ class SkinElement;
 class QPainter;
 class QWidget;
 
+// The main window owns the one skin and hands it to its elements and dialogs.
 class Skin
 {
 public:
     using Warner = std::function<void(const std::string&)>;
 
     Skin();
+    Skin(const Skin&) = delete;
+    Skin& operator=(const Skin&) = delete;
 
     // Reads section "Geometry" of the current skin (with the version check), the pictures,
     // the cursors, the dialog color and, with transparency, the alpha region.
@@ -39,10 +43,18 @@ public:
     void LoadCursors();
     void LoadAlphaRegion();
 
+    // The skin-wide values of section "Geometry" as last loaded.
+    const SkinSettings& Values() const { return m_values; }
+    // Whether the skin's colors carry an alpha value first ("UsedAlpfa").
+    bool UsedAlpha() const { return m_values.usedAlpha == 1; }
+
     // The background keeps its own pixel format; the controls picture is premultiplied ARGB.
     const QImage& Background() const { return m_background; }
     const QImage& Controls() const { return m_controls; }
     const QCursor& Cursor(CursorRole role) const { return m_cursors[static_cast<std::size_t>(role)]; }
+    // The color dialogs fill with ("BkDialogsColor"); RGB 227, 235, 253 until a skin sets one.
+    // Dialogs hold it by reference and follow a skin change.
+    const QColor& DialogColor() const { return m_dialogColor; }
     // Shows the role's cursor over the widget (nothing without a widget).
     void ShowCursor(CursorRole role, QWidget* widget) const;
 
@@ -52,7 +64,7 @@ public:
     QRegion BuildWindowRegion() const;
     void SetWindowShape(QWidget* mainWindow) const;
 
-    int HasTransparency() const { return CurrentSkinSettings().hasTransparency; }
+    int HasTransparency() const { return m_values.hasTransparency; }
     const std::optional<QRegion>& AlphaRegion() const { return m_alphaRegion; }
     // The whole desktop as last captured, and the screen position of its top-left pixel.
     const QPixmap& DesktopSnapshot() const { return m_desktop; }
@@ -61,23 +73,21 @@ public:
     // Holds busy meanwhile, unless something else already does.
     void RefreshDesktopSnapshot(QWidget* mainWindow, BusyState& busy);
     // The main window's own picture: the desktop behind it (transparency 1 only), then the
-    // background picture, then the editing grid while the editing mode is on.
-    void PaintMainWindow(QPainter& painter, const QWidget* mainWindow, int width, int height) const;
+    // background picture, then the editing grid when asked for (while the layout is being edited).
+    void PaintMainWindow(QPainter& painter, const QWidget* mainWindow, int width, int height,
+                         bool grid) const;
     // After the main window moved: repaints the part that shows the desktop.
     void InvalidateAlphaRegion(QWidget* mainWindow) const;
-    // Lets go of pictures and cursors (at application end).
-    void Release();
 
 private:
+    SkinSettings m_values;
     QImage m_background;
     QImage m_controls;
     std::array<QCursor, kCursorRoleCount> m_cursors;
+    QColor m_dialogColor{227, 235, 253};
     std::optional<QRegion> m_alphaRegion;
     std::vector<const SkinElement*> m_regionList;
     QPixmap m_desktop;
     QPoint m_desktopOrigin;
     Warner m_warner;
 };
-
-// The skin of the process.
-Skin& CurrentSkin();

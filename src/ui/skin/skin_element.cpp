@@ -33,12 +33,12 @@ void SkinElement::RebuildRegion()
 void SkinElement::AddRegion()
 {
     RebuildRegion();
-    CurrentSkin().AddToRegionList(this);
+    m_skin.AddToRegionList(this);
 }
 
 bool SkinElement::EditPress(const QPoint& globalPos)
 {
-    if (!LayoutEditing())
+    if (!EditingLayout())
         return false;
     // The pressed button keeps the pointer's moves coming to this window until it is released.
     lastCursor = {globalPos.x(), globalPos.y()};
@@ -48,10 +48,10 @@ bool SkinElement::EditPress(const QPoint& globalPos)
 
 bool SkinElement::EditMove(const QPoint& globalPos)
 {
-    if (!LayoutEditing())
+    if (!EditingLayout())
         return false;
     QWidget* window = GetElementWindow();
-    CurrentSkin().ShowCursor(CursorRole::ElemConstructor, window);
+    m_skin.ShowCursor(CursorRole::ElemConstructor, window);
     if (dragging) {
         const int dx = globalPos.x() - lastCursor.x, dy = globalPos.y() - lastCursor.y;
         params.x += dx, params.y += dy, params.rgnX += dx, params.rgnY += dy;
@@ -64,7 +64,7 @@ bool SkinElement::EditMove(const QPoint& globalPos)
 
 bool SkinElement::EditRelease()
 {
-    if (!LayoutEditing())
+    if (!EditingLayout())
         return false;
     dragging = false;
     if (QWidget* window = GetElementWindow())
@@ -74,7 +74,7 @@ bool SkinElement::EditRelease()
 
 bool SkinElement::EditContextPress()
 {
-    if (!LayoutEditing())
+    if (!EditingLayout())
         return false;
     EditProperties();
     if (QWidget* window = GetElementWindow())
@@ -90,7 +90,8 @@ void SkinElement::OpenPropertiesSheet(const char* title, bool fromEditable)
         std::optional<BusyScope> busy;
         if (m_busy)
             busy.emplace(*m_busy);
-        GeometrySheet sheet(QString::fromLatin1(title), copy, fromEditable, GetElementWindow());
+        GeometrySheet sheet(QString::fromLatin1(title), copy, fromEditable, m_skin.DialogColor(),
+                            GetElementWindow());
         accepted = sheet.exec() == QDialog::Accepted;
     }
     if (accepted) {

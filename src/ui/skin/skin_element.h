@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/skin/element_geometry.h"
+#include "ui/skin/layout_editing.h"
 
 #include <QPoint>
 #include <QRegion>
@@ -9,12 +10,20 @@
 #include <optional>
 
 class BusyState;
+class Skin;
 class QWidget;
 
 class SkinElement : public ElementGeometry
 {
 public:
-    explicit SkinElement(std::string elementName) : ElementGeometry(std::move(elementName)) {}
+    // The element draws with the skin's pictures and cursors and adds to its outline, and is
+    // dragged and edited while the layout is being edited; both must outlive the element.
+    SkinElement(std::string elementName, Skin& skin, const LayoutEditing& editing)
+        : ElementGeometry(std::move(elementName)), m_skin(skin), m_editing(editing)
+    {}
+
+    Skin& GetSkin() const { return m_skin; }
+    bool EditingLayout() const { return m_editing.On(); }
 
     // Shows the cursor of this element kind over its window.
     virtual void SetHoverCursor() = 0;
@@ -53,6 +62,8 @@ protected:
     void OpenPropertiesSheet(const char* title, bool fromEditable);
 
 private:
+    Skin& m_skin;
+    const LayoutEditing& m_editing;
     std::optional<QRegion> m_region;
     BusyState* m_busy = nullptr;
 };

@@ -24,7 +24,7 @@ bool WindowDrag::End()
         return false;
     const bool moved = m_window && m_window->frameGeometry() != m_start;
     m_busy.reset();
-    if (moved && CurrentSkin().HasTransparency() != 0)
-        CurrentSkin().InvalidateAlphaRegion(m_window);
+    if (moved && m_skin.HasTransparency() != 0)
+        m_skin.InvalidateAlphaRegion(m_window);
     return moved;
 }

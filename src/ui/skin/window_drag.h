@@ -10,11 +10,14 @@
 
 #include <optional>
 
+class Skin;
+
 // The busy flag is held from the press to the release, so no alarm is scanned meanwhile.
 class WindowDrag
 {
 public:
-    explicit WindowDrag(BusyState& busy) : m_busyState(busy) {}
+    // After a move, a transparent skin repaints what shows of the desktop.
+    WindowDrag(BusyState& busy, const Skin& skin) : m_busyState(busy), m_skin(skin) {}
 
     void Begin(QWidget* window, const QPoint& globalPos);
     void Move(const QPoint& globalPos);
@@ -24,6 +27,7 @@ public:
 
 private:
     BusyState& m_busyState;
+    const Skin& m_skin;
     QPointer<QWidget> m_window;
     QPoint m_origin;
     QRect m_start;
