@@ -14,7 +14,9 @@ id=org.quillfen.ChimeWardenPlus
 {
   printf '%s\n' /usr/bin/chime-warden /usr/libexec/chime-warden/ChimeWarden \
     "/usr/share/applications/$id.desktop" "/etc/xdg/autostart/$id.desktop" \
-    "/usr/share/metainfo/$id.metainfo.xml" "/usr/share/icons/hicolor/scalable/apps/$id.svg"
+    "/usr/share/metainfo/$id.metainfo.xml" "/usr/share/icons/hicolor/scalable/apps/$id.svg" \
+    /usr/share/man/man1/chime-warden.1.gz /usr/share/doc/chime-warden-plus/copyright \
+    "/usr/share/dbus-1/interfaces/$id.Alarms.xml"
   for size in 16 22 24 32 48 64 128 256; do
     echo "/usr/share/icons/hicolor/${size}x$size/apps/$id.png"
   done
