@@ -62,7 +62,6 @@ public:
         std::random_device rd;
         m_folder = fs::temp_directory_path() / ("cw_heartbeat_bench_" + std::to_string(rd()));
         fs::create_directories(m_folder);
-        SetProfileStore(&m_profile);
         m_options.dataFolder = m_folder.string() + "/";
         SetOptions(&m_options);
 
@@ -87,7 +86,6 @@ public:
     ~BusyDay()
     {
         SetOptions(nullptr);
-        SetProfileStore(nullptr);
         std::error_code ec;
         fs::remove_all(m_folder, ec);
     }
@@ -110,7 +108,7 @@ private:
     MemoryProfileStore m_profile;
     FixedClock m_clock{DateTime(2024, 3, 13, 6, 0, 0)};
     NoFolderLocator m_locator;
-    Settings m_options{m_locator, m_clock, Settings::SkinsLookup::Skip};
+    Settings m_options{m_profile, m_locator, m_clock, Settings::SkinsLookup::Skip};
     AlarmStore m_store{m_clock};
     AlarmEditFlow m_editFlow{m_store};
     HeartbeatStoreAdapter m_heartbeatStore{m_store, m_editFlow};

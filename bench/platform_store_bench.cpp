@@ -26,12 +26,11 @@ public:
         m_root = fs::temp_directory_path() / ("cw_bench_real_" + std::to_string(rd()));
         fs::create_directories(m_root / "alarms");
         m_settings.emplace(QString::fromStdString((m_root / "settings.conf").string()));
-        SetProfileStore(&*m_settings);
         m_settings->WriteInt("MsgPresetting", "nFlags", 0x246);
         m_settings->WriteString("MsgPresetting", "sText", "Tea, then the post");
         m_settings->WriteString("MsgPresetting", "sSoundFile", "/usr/share/sounds/bell.wav");
         m_settings->WriteInt("Options", "nDialMode", 1);
-        m_options.emplace(m_locator, m_clock, Settings::SkinsLookup::Skip);
+        m_options.emplace(*m_settings, m_locator, m_clock, Settings::SkinsLookup::Skip);
         m_options->dataFolder = (m_root / "alarms").string() + "/";
         SetOptions(&*m_options);
         std::vector<Alarm> three = {Alarm(7, 30), Alarm(12, 0), Alarm(18, 45)};
@@ -42,7 +41,6 @@ public:
     ~DataFolderOf2000Days()
     {
         SetOptions(nullptr);
-        SetProfileStore(nullptr);
         std::error_code ec;
         fs::remove_all(m_root, ec);
     }

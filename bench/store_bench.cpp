@@ -3,6 +3,7 @@
 #include "core/model/alarm_files.h"
 #include "core/model/clock.h"
 #include "core/settings/alarm_presetting.h"
+#include "core/settings/profile_store.h"
 #include "core/settings/settings.h"
 
 #include <benchmark/benchmark.h>
@@ -55,7 +56,8 @@ public:
 private:
     SystemClock m_clock;
     NoFolderLocator m_locator;
-    Settings m_options{m_locator, m_clock, Settings::SkinsLookup::Skip};
+    MemoryProfileStore m_profile;
+    Settings m_options{m_profile, m_locator, m_clock, Settings::SkinsLookup::Skip};
     fs::path m_folder;
 };
 

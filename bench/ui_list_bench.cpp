@@ -32,7 +32,6 @@ public:
         std::random_device rd;
         m_folder = fs::temp_directory_path() / ("cw_list_bench_" + std::to_string(rd()));
         fs::create_directories(m_folder);
-        SetProfileStore(&m_profile);
         m_options.dataFolder = m_folder.string() + "/";
         SetOptions(&m_options);
         DateTime day(2000, 1, 1, 0, 0, 0);
@@ -49,7 +48,6 @@ public:
     ~TenThousandDays()
     {
         SetOptions(nullptr);
-        SetProfileStore(nullptr);
         std::error_code ec;
         fs::remove_all(m_folder, ec);
     }
@@ -59,7 +57,7 @@ private:
     MemoryProfileStore m_profile;
     SystemClock m_clock;
     NoFolderLocator m_locator;
-    Settings m_options{m_locator, m_clock, Settings::SkinsLookup::Skip};
+    Settings m_options{m_profile, m_locator, m_clock, Settings::SkinsLookup::Skip};
 };
 
 void AllTargetDateAlarms(benchmark::State& state)

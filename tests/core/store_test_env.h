@@ -22,15 +22,13 @@ public:
         const std::string name = "cw_store_" + std::to_string(rd()) + std::to_string(rd());
         folder = std::filesystem::temp_directory_path() / name;
         std::filesystem::create_directories(folder);
-        SetProfileStore(&profile);
-        options.emplace(locator, clock, Settings::SkinsLookup::Skip);
+        options.emplace(profile, locator, clock, Settings::SkinsLookup::Skip);
         options->dataFolder = folder.string() + "/";
         SetOptions(&*options);
     }
     ~StoreTestEnv()
     {
         SetOptions(nullptr);
-        SetProfileStore(nullptr);
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
     }

@@ -134,14 +134,12 @@ bool HoldsAlarmGeneration(const std::string& folder, int g)
 bool HoldsSettingsGeneration(const std::string& folder, int g)
 {
     SettingsProfileStore store(QString::fromStdString(folder + "/" + kSettingsFile));
-    ProfileStore& previous = ProcessProfileStore();
-    SetProfileStore(&store);
+    MemoryProfileStore unused;
     NoFolderLocator folders;
     const SystemClock clock;
-    Settings onDisk(folders, clock, Settings::SkinsLookup::Skip),
-        expected(folders, clock, Settings::SkinsLookup::Skip);
+    Settings onDisk(store, folders, clock, Settings::SkinsLookup::Skip),
+        expected(unused, folders, clock, Settings::SkinsLookup::Skip);
     onDisk.Load();
-    SetProfileStore(&previous);
     SetSettingsGeneration(expected, g);
     return SameSettings(onDisk, expected);
 }

@@ -31,10 +31,9 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv); // the skin is saved by the main window
     SettingsProfileStore settings(QString::fromStdString(kSettingsFile));
-    SetProfileStore(&settings);
     NoFolderLocator folders;
     const SystemClock clock;
-    Settings options(folders, clock, Settings::SkinsLookup::Skip);
+    Settings options(settings, folders, clock, Settings::SkinsLookup::Skip);
     options.dataFolder = "./";
     SetOptions(&options);
 

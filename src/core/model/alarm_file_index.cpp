@@ -4,6 +4,7 @@
 #include "core/model/alarm_files.h"
 #include "core/model/text_scan.h"
 #include "core/settings/profile_store.h"
+#include "core/settings/settings.h"
 
 #include <filesystem>
 
@@ -82,7 +83,7 @@ void AlarmFileIndex::LoadAll()
     m_dates.clear();
     m_dates.reserve(m_filePaths.size());
     // Each file's new records take the presetting: it is read once for all of them.
-    const ProfileReads presetting(ProcessProfileStore());
+    const ProfileReads presetting(ProcessSettings().Store());
     for (const std::string& path : m_filePaths) {
         DayFile entry;
         entry.date = DateOfFile(path);

@@ -22,5 +22,6 @@ AlarmPresetting readAlarmPresetting(const ProfileStore& store, const std::string
 
 AlarmPresetting currentAlarmPresetting()
 {
-    return readAlarmPresetting(ProcessProfileStore(), ProcessSettings().defaultAlarmSound);
+    const Settings& settings = ProcessSettings();
+    return readAlarmPresetting(settings.Store(), settings.defaultAlarmSound);
 }
