@@ -3,6 +3,7 @@
 #include "core/model/alarm_store.h"
 #include "core/model/clock.h"
 #include "core/settings/alarm_presetting.h"
+#include "core/settings/settings.h"
 #include "ui/app/main_window.h"
 #include "ui/clockface/clock_face.h"
 
@@ -33,7 +34,7 @@ struct Face
     Face()
     {
         for (int i = 0; i < 20; ++i) {
-            Alarm msg = newAlarm(currentAlarmPresetting(), clock.Now(), TimeOfDay(i, i * 3 % 60));
+            Alarm msg = newAlarm(AlarmPresetting{}, clock.Now(), TimeOfDay(i, i * 3 % 60));
             msg.text = "Alarm";
             if (i % 4 == 1)
                 msg.periodFlags = PeriodFlag::Daily;
@@ -43,7 +44,7 @@ struct Face
     }
     FixedClock clock{DateTime(2024, 3, 13, 10, 0, 0)};
     NoActions actions;
-    MainWindow window{actions.actions, clock};
+    MainWindow window{ProcessSettings(), actions.actions, clock};
     ClockFace* scale = window.Scale();
 };
 

@@ -97,18 +97,18 @@ class ListRowsTest : public ::testing::Test
 protected:
     // Wednesday 13 March 2024, 10:00.
     StoreTestEnv env;
-    AlarmStore store{env.clock};
-    AlarmFileIndex collection{env.clock};
+    AlarmStore store{*env.options, env.clock};
+    AlarmFileIndex collection{*env.options, env.clock};
     AlarmListRows rows;
 
     void SetUp() override { store.Init(nullptr); }
     void Put(const DateTime& date, const std::vector<Alarm>& msgs)
     {
-        ASSERT_TRUE(AlarmFiles::SaveFile(msgs, AlarmFiles::DateFilePath(date)));
+        ASSERT_TRUE(env.files->SaveFile(msgs, env.files->DateFilePath(date)));
     }
     void PutPeriodicals(const std::vector<Alarm>& msgs)
     {
-        ASSERT_TRUE(AlarmFiles::SaveFile(msgs, AlarmFiles::PeriodicalFilePath()));
+        ASSERT_TRUE(env.files->SaveFile(msgs, env.files->PeriodicalFilePath()));
         store.LoadPeriodicals();
     }
     std::vector<std::string> Column(size_t column)

@@ -1,6 +1,8 @@
-// store_test_env.h - a temporary data folder, an empty settings store and a fixed clock.
+// store_test_env.h - a temporary data folder, an empty settings store, the settings over them
+// and a fixed clock.
 #pragma once
 
+#include "core/model/alarm_files.h"
 #include "core/model/clock.h"
 #include "core/settings/profile_store.h"
 #include "core/settings/settings.h"
@@ -24,6 +26,7 @@ public:
         std::filesystem::create_directories(folder);
         options.emplace(profile, locator, clock, Settings::SkinsLookup::Skip);
         options->dataFolder = folder.string() + "/";
+        files.emplace(*options);
         SetOptions(&*options);
     }
     ~StoreTestEnv()
@@ -41,6 +44,7 @@ public:
     NoFolderLocator locator;
     FixedClock clock;
     std::optional<Settings> options;
+    std::optional<AlarmFiles> files; // the files of the data folder above
     std::filesystem::path folder;
 };
 

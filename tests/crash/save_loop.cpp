@@ -4,6 +4,7 @@
 // The crash-safety test kills it at random moments and looks at what is left in FOLDER.
 #include "crash/generations.h"
 
+#include "core/model/alarm_files.h"
 #include "core/settings/profile_store.h"
 #include "core/settings/settings.h"
 #include "platform/settings_profile_store.h"
@@ -40,13 +41,13 @@ int main(int argc, char** argv)
     SilentActions silent;
     std::unique_ptr<MainWindow> window;
     if (kind == "skin")
-        window = std::make_unique<MainWindow>(silent.actions, clock);
+        window = std::make_unique<MainWindow>(options, silent.actions, clock);
     for (int generation = first; generation <= last; ++generation) {
         bool saved = false;
         if (kind == "alarms")
-            saved = SaveAlarmGeneration(generation);
+            saved = SaveAlarmGeneration(AlarmFiles(options), generation);
         else if (kind == "settings")
-            saved = SaveSettingsGeneration(generation);
+            saved = SaveSettingsGeneration(options, generation);
         else if (kind == "skin")
             saved = SaveSkinGeneration(*window, generation);
         if (!saved) {

@@ -64,10 +64,10 @@ protected:
     // Wednesday 13 March 2024, 10:00.
     StoreTestEnv env;
     FakeEditor editor;
-    AlarmStore store{env.clock};
+    AlarmStore store{*env.options, env.clock};
     AlarmEditFlow editFlow{store, &editor};
     int alarmsChanging = 0;
-    AlarmFileIndex collection{env.clock};
+    AlarmFileIndex collection{*env.options, env.clock};
     std::vector<DateTime> shownDates;
     std::unique_ptr<AlarmListDialog> dialog;
     QComboBox* type = nullptr;
@@ -81,12 +81,12 @@ protected:
     }
     void Put(const DateTime& date, const std::vector<Alarm>& msgs)
     {
-        ASSERT_TRUE(AlarmFiles::SaveFile(msgs, AlarmFiles::DateFilePath(date)));
+        ASSERT_TRUE(env.files->SaveFile(msgs, env.files->DateFilePath(date)));
         store.LoadDateAlarms();
     }
     void PutPeriodicals(const std::vector<Alarm>& msgs)
     {
-        ASSERT_TRUE(AlarmFiles::SaveFile(msgs, AlarmFiles::PeriodicalFilePath()));
+        ASSERT_TRUE(env.files->SaveFile(msgs, env.files->PeriodicalFilePath()));
         store.LoadPeriodicals();
     }
     void Open()
@@ -308,7 +308,7 @@ TEST_F(ListDialogTest, DoubleClickEditsTheRowOnItsOwnDate)
     EXPECT_EQ(alarmsChanging, 1); // the clock face lets go of the mark it highlights
     EXPECT_EQ(Column(2), (QStringList{"first", "changed"}));
     std::vector<Alarm> saved;
-    AlarmFiles::LoadFile(saved, AlarmFiles::DateFilePath(Day(2024, 6, 1)), env.clock.Now());
+    env.files->LoadFile(saved, env.files->DateFilePath(Day(2024, 6, 1)), env.clock.Now());
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].text, "changed");
 

@@ -75,7 +75,7 @@ protected:
     void Start()
     {
         options.Load();
-        window = std::make_unique<MainWindow>(silent.actions, clock);
+        window = std::make_unique<MainWindow>(options, silent.actions, clock);
         window->Init(false);
         window->show();
     }
@@ -121,7 +121,7 @@ TEST_F(BadInput, DamagedAlarmFilesGiveEveryAlarmThatCanBeRead)
 
     // The first day's work rewrote the periodical file from what could be read: it is whole now.
     std::vector<Alarm> reread;
-    AlarmFiles::LoadFile(reread, options.dataFolder + "Templates.alm", clock.Now());
+    AlarmFiles(options).LoadFile(reread, options.dataFolder + "Templates.alm", clock.Now());
     ASSERT_EQ(reread.size(), 1u);
     EXPECT_EQ(ReadData("Templates.alm"), Bytes(reread));
     // Today's damaged file is left as it was until an alarm of today changes.

@@ -168,7 +168,7 @@ TEST(DesktopOpener, FreeNotesThatCannotBeOpenedAreReported)
     QDir().mkpath(QString::fromStdString(ProcessSettings().dataFolder));
     folder.AddSkin("Test", "");
     SilentActions silent;
-    MainWindow window(silent.actions, clock);
+    MainWindow window(ProcessSettings(), silent.actions, clock);
     window.Init(false);
     const QString notes = QString::fromStdString(ProcessSettings().NotesPath());
     for (const Ending& ending : kEndings) {

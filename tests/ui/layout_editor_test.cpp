@@ -79,7 +79,7 @@ protected:
     void Start(const std::string& ini)
     {
         folder.AddSkin("Test", ini);
-        window = std::make_unique<MainWindow>(silent.actions, clock);
+        window = std::make_unique<MainWindow>(ProcessSettings(), silent.actions, clock);
         window->Init(false);
         window->move(100, 100);
         window->show();

@@ -51,7 +51,7 @@ protected:
         folder.WriteFile(skin, "BkBmp.bmp", Bmp32(BackgroundPicture()).toStdString());
         folder.WriteFile(skin, "Controls.bmp", Bmp32(ControlsPicture()).toStdString());
         if (!window)
-            window = std::make_unique<MainWindow>(silent.actions, clock);
+            window = std::make_unique<MainWindow>(ProcessSettings(), silent.actions, clock);
         window->LoadAllGeometry();
     }
 
@@ -258,7 +258,7 @@ TEST_F(SkinnedWindow, RadioButtonShowsItsOnPictureOneWidthToTheRight)
 
 TEST_F(SkinnedWindow, TextColorComesFromTheSkinAndCarriesOver)
 {
-    window = std::make_unique<MainWindow>(silent.actions, clock);
+    window = std::make_unique<MainWindow>(ProcessSettings(), silent.actions, clock);
     SkinText* text = window->Text("MonthYearTxt");
     EXPECT_EQ(text->TextColor(), MakeArgb(255, 255, 0, 0)) << "opaque red until a skin gives one";
     Load("[MonthYearTxt]\nTextColor=0 0 255\n", "Blue");

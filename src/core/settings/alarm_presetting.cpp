@@ -20,8 +20,7 @@ AlarmPresetting readAlarmPresetting(const ProfileStore& store, const std::string
     return presetting;
 }
 
-AlarmPresetting currentAlarmPresetting()
+AlarmPresetting readAlarmPresetting(const Settings& settings)
 {
-    const Settings& settings = ProcessSettings();
     return readAlarmPresetting(settings.Store(), settings.defaultAlarmSound);
 }

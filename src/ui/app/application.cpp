@@ -57,7 +57,7 @@ int Application::Run(int argc, char** argv)
     const bool startHidden = StartsHidden(QCoreApplication::arguments());
     int result = 0;
     {
-        MainWindow window(services.Actions(), clock);
+        MainWindow window(options, services.Actions(), clock);
         QObject::connect(&instance, &SingleInstance::showRequested, &window, &MainWindow::bringToFront);
         QObject::connect(&window, &MainWindow::exitRequested, &app, &QApplication::quit);
         window.Init(startHidden);

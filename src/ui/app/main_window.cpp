@@ -50,10 +50,10 @@ void PlaceAtBuiltInDefaults(SkinElement& element)
 }
 } // namespace
 
-MainWindow::MainWindow(AlarmActions& actions, const Clock& clock, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), SkinElement("Main Window"), m_actions(actions),
-      m_clock(clock), m_heartbeatStore(m_store, m_editFlow),
-      m_heartbeat(m_heartbeatStore, *this, m_firingWindows, actions, clock, m_busy)
+MainWindow::MainWindow(Settings& settings, AlarmActions& actions, const Clock& clock, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), SkinElement("Main Window"), m_settings(settings),
+      m_actions(actions), m_clock(clock), m_heartbeatStore(m_store, m_editFlow),
+      m_heartbeat(m_heartbeatStore, *this, m_firingWindows, actions, settings, clock, m_busy)
 {
     setObjectName(QStringLiteral("Main Window"));
     setWindowTitle(kProgramName);
@@ -163,7 +163,7 @@ void MainWindow::Init(bool startHidden)
 {
     if (startHidden)
         hide();
-    ProcessSettings().Load();
+    m_settings.Load();
     setWindowIcon(AppIcon());
     // The clock face's alarm tips show also while another program is active.
     setAttribute(Qt::WA_AlwaysShowToolTips);
@@ -271,7 +271,7 @@ void MainWindow::NewAlarm()
 
 void MainWindow::FreeNotes()
 {
-    const QString path = QString::fromStdString(ProcessSettings().NotesPath());
+    const QString path = QString::fromStdString(m_settings.NotesPath());
     QFile notes(path);
     if (!notes.exists() && !notes.open(QIODevice::WriteOnly)) {
         const QString error = QString::fromLocal8Bit(std::strerror(errno)).left(1023);
@@ -344,13 +344,13 @@ void MainWindow::About()
 void MainWindow::openOptions()
 {
     BusyScope busy(m_busy);
-    const std::string geometryFile = ProcessSettings().SkinGeometryFile();
+    const std::string geometryFile = m_settings.SkinGeometryFile();
     OptionsDialog dialog(
-        ProcessSettings(), m_actions, m_clock, [this] { LoadAllGeometry(); }, this);
+        m_settings, m_actions, m_clock, [this] { LoadAllGeometry(); }, this);
     if (dialog.exec() == QDialog::Accepted)
         RecomputeBoldDates();
     m_actions.StopPlayback();
-    if (ProcessSettings().SkinGeometryFile() != geometryFile)
+    if (m_settings.SkinGeometryFile() != geometryFile)
         LoadAllGeometry();
     update();
 }
@@ -453,7 +453,7 @@ bool MainWindow::PastWarningShown() const
 void MainWindow::RecomputeBoldDates()
 {
     m_files.ScanFiles();
-    const uint32_t mask = ProcessSettings().boldDatesOn ? m_files.DayMask(m_store.SelectedDate()) : 0;
+    const uint32_t mask = m_settings.boldDatesOn ? m_files.DayMask(m_store.SelectedDate()) : 0;
     m_calendar->SetBoldDays(mask);
 }
 

@@ -23,6 +23,7 @@
 #include <vector>
 
 class AlarmActions;
+class Settings;
 class SkinButton;
 class SkinToggleButton;
 class MonthCalendar;
@@ -37,8 +38,9 @@ public:
     static constexpr int kHeartbeatMs = 1000;
 
     // Builds every element at its built-in placement; nothing runs until Init().
-    // The clock is where every part of the window takes "now" from; it must outlive the window.
-    MainWindow(AlarmActions& actions, const Clock& clock, QWidget* parent = nullptr);
+    // The clock is where every part of the window takes "now" from; it and the settings the window
+    // shows and changes must outlive the window.
+    MainWindow(Settings& settings, AlarmActions& actions, const Clock& clock, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The window's start: the settings, the texts, the alarms of today, the tray icon, the
@@ -145,16 +147,17 @@ private:
     void OpenList();
     QDate SelectedQDate() const;
 
+    Settings& m_settings;
     AlarmActions& m_actions;
     const Clock& m_clock;
     BusyState m_busy;
-    AlarmStore m_store{m_clock};
+    AlarmStore m_store{m_settings, m_clock};
     // A confirmed alarm may have moved the selected date: the window follows it.
     AlarmEditFlow m_editFlow{m_store, &m_alarmDialog, [this] {
                                  RefreshDisplay();
                                  RedrawClockFace();
                              }};
-    AlarmFileIndex m_files{m_clock};
+    AlarmFileIndex m_files{m_settings, m_clock};
     TrayIcon m_tray;
     ClockFace* m_scale = nullptr;
     MonthCalendar* m_calendar = nullptr;

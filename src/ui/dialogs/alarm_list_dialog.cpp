@@ -199,7 +199,7 @@ void AlarmListDialog::OnContextMenu(const QPoint& pos)
 void AlarmListDialog::NewAlarm()
 {
     const DateTime now = m_store.TimeSource().Now();
-    Alarm alarm = newAlarm(currentAlarmPresetting(), now, TimeOfDay(12, 0));
+    Alarm alarm = newAlarm(m_store.NewAlarmPresetting(), now, TimeOfDay(12, 0));
     if (m_rows.Type() == AllPeriodicalAlarms) {
         alarm.periodFlags = PeriodFlag::Daily;
         alarm.date = now;
