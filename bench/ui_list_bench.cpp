@@ -71,7 +71,7 @@ void ListAllTargetDateAlarms(benchmark::State& state, Settings& settings)
     size_t rows = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto dialog = std::make_unique<AlarmListDialog>(store, editFlow, files);
+        auto dialog = std::make_unique<AlarmListDialog>(settings, store, editFlow, files);
         auto* type = dialog->findChild<QComboBox*>(QStringLiteral("listType"));
         state.ResumeTiming();
         emit type->activated(ListType::AllTargetDateAlarms);

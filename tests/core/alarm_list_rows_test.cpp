@@ -177,12 +177,12 @@ TEST(CommandFile, HoldsExactlyTheVersionLine)
     StoreTestEnv env;
     const std::string path = env.Path("ChimeWarden.cmd");
     WriteBytes(path, std::vector<uint8_t>(200, 'x')); // an older, longer file is replaced
-    ASSERT_TRUE(WriteCommandFile(path));
+    ASSERT_TRUE(WriteCommandFile(path, *env.options));
     const std::string expected = "QFAlarm_Cmd_Version: 5.0\r\n";
     EXPECT_EQ(ReadBytes(path), std::vector<uint8_t>(expected.begin(), expected.end()));
     EXPECT_EQ(CommandFileText(12, 3), "QFAlarm_Cmd_Version: 12.3\r\n");
 
-    EXPECT_FALSE(WriteCommandFile(env.Path("missing/folder/ChimeWarden.cmd")));
+    EXPECT_FALSE(WriteCommandFile(env.Path("missing/folder/ChimeWarden.cmd"), *env.options));
     EXPECT_FALSE(std::filesystem::exists(env.Path("missing")));
 }
 

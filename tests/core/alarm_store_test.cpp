@@ -697,7 +697,7 @@ TEST_F(StoreTest, TheCommandFileKeepsItsLinkAndPermissions)
     std::ofstream(target) << "old";
     fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
     fs::create_symlink(target, env.Path("export.cmd"));
-    ASSERT_TRUE(WriteCommandFile(env.Path("export.cmd")));
+    ASSERT_TRUE(WriteCommandFile(env.Path("export.cmd"), *env.options));
     EXPECT_TRUE(fs::is_symlink(env.Path("export.cmd")));
     const std::vector<uint8_t> bytes = ReadBytes(target.string());
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()).substr(0, 20), "QFAlarm_Cmd_Version:");

@@ -91,10 +91,11 @@ protected:
     }
     void Open()
     {
-        dialog = std::make_unique<AlarmListDialog>(store, editFlow, collection, [this](const DateTime& date) {
-            shownDates.push_back(date);
-            store.SelectDate(date);
-        });
+        dialog = std::make_unique<AlarmListDialog>(*env.options, store, editFlow, collection,
+                                                   [this](const DateTime& date) {
+                                                       shownDates.push_back(date);
+                                                       store.SelectDate(date);
+                                                   });
         QObject::connect(dialog.get(), &AlarmListDialog::alarmsChanging, [this] { ++alarmsChanging; });
         dialog->show();
         type = dialog->findChild<QComboBox*>(QStringLiteral("listType"));
@@ -512,7 +513,7 @@ TEST_F(ListDialogTest, ExportWritesTheVersionLineOrSaysWhyNot)
 TEST(ExportDialog, BrowseTakesAChosenNameAndKeepsThePathWhenCancelled)
 {
     StoreTestEnv env;
-    ExportDialog exporter;
+    ExportDialog exporter(QString::fromStdString(env.options->dataFolder));
     EXPECT_EQ(exporter.windowTitle(), QStringLiteral("Export"));
     exporter.show();
     auto* browse = exporter.findChild<QPushButton*>(QStringLiteral("browseButton"));

@@ -82,14 +82,14 @@ MainWindow::MainWindow(Settings& settings, AlarmActions& actions, const Clock& c
     SkinText* monthYear = addText("MonthYearTxt");
     SkinText* past = addText("PastTxt");
 
-    m_scale = new ClockFace(m_clock, m_busy, this);
+    m_scale = new ClockFace(m_settings, m_clock, m_busy, this);
     m_scale->SetStore(&m_store);
     m_scale->setEditFlow(&m_editFlow);
     m_calendar = new MonthCalendar(this);
     connect(m_calendar, &MonthCalendar::dateSelected, this, &MainWindow::OnCalendarSelection);
     connect(m_calendar, &MonthCalendar::newAlarmOnDate, this, &MainWindow::NewAlarmOnDate);
     connect(m_calendar, &MonthCalendar::listForDate, this, &MainWindow::ListForDate);
-    m_timer = new CountdownTimer(m_actions, m_clock, this);
+    m_timer = new CountdownTimer(m_actions, m_settings, m_clock, this);
     for (SkinElement* element : {static_cast<SkinElement*>(m_scale), static_cast<SkinElement*>(m_calendar),
                                  static_cast<SkinElement*>(m_timer)})
         PlaceAtBuiltInDefaults(*element);
@@ -365,7 +365,7 @@ void MainWindow::List()
 void MainWindow::OpenList()
 {
     AlarmListDialog dialog(
-        m_store, m_editFlow, m_files, [this](const DateTime& date) { ShowDate(date); }, this);
+        m_settings, m_store, m_editFlow, m_files, [this](const DateTime& date) { ShowDate(date); }, this);
     if (m_scale)
         connect(&dialog, &AlarmListDialog::alarmsChanging, m_scale, &ClockFace::ClearMarkSelection);
     dialog.exec();

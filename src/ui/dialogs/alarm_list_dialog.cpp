@@ -4,7 +4,7 @@
 #include "core/lists/command_file.h"
 #include "core/model/alarm_edit_flow.h"
 #include "core/model/alarm_store.h"
-#include "core/settings/alarm_presetting.h"
+#include "core/settings/settings.h"
 #include "ui/app/help_viewer.h"
 #include "ui/dialogs/dialog_controls.h"
 #include "ui/dialogs/export_dialog.h"
@@ -34,10 +34,10 @@ QStringList ToQt(const std::vector<std::string>& texts)
 }
 } // namespace
 
-AlarmListDialog::AlarmListDialog(AlarmStore& store, AlarmEditFlow& editFlow, AlarmFileIndex& collection,
-                                 ShowDate showDate, QWidget* parent)
-    : SkinColoredDialog(parent), m_store(store), m_editFlow(editFlow), m_collection(collection),
-      m_showDate(std::move(showDate))
+AlarmListDialog::AlarmListDialog(const Settings& settings, AlarmStore& store, AlarmEditFlow& editFlow,
+                                 AlarmFileIndex& collection, ShowDate showDate, QWidget* parent)
+    : SkinColoredDialog(parent), m_settings(settings), m_store(store), m_editFlow(editFlow),
+      m_collection(collection), m_showDate(std::move(showDate))
 {
     setWindowTitle(QStringLiteral("Alarm List"));
 
@@ -265,11 +265,11 @@ void AlarmListDialog::OnHelp()
 
 void AlarmListDialog::OnExport()
 {
-    ExportDialog dialog(this);
+    ExportDialog dialog(QString::fromStdString(m_settings.dataFolder), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QString path = dialog.Path();
-    if (!WriteCommandFile(path.toStdString()))
+    if (!WriteCommandFile(path.toStdString(), m_settings))
         QMessageBox::warning(this, QLatin1String(kCaption),
                              QStringLiteral("File ") + path + QStringLiteral(" open Error!"));
 }

@@ -10,6 +10,7 @@
 class AlarmFileIndex;
 class AlarmEditFlow;
 class AlarmStore;
+class Settings;
 class DateTime;
 class QComboBox;
 class QLabel;
@@ -34,9 +35,9 @@ public:
     using ShowDate = std::function<void(const DateTime& date)>;
 
     // Works on the one store, through its edit flow, and the main window's alarm-file
-    // collection; run it with exec().
-    AlarmListDialog(AlarmStore& store, AlarmEditFlow& editFlow, AlarmFileIndex& collection,
-                    ShowDate showDate = {}, QWidget* parent = nullptr);
+    // collection; run it with exec(). The settings give where an export goes and its version.
+    AlarmListDialog(const Settings& settings, AlarmStore& store, AlarmEditFlow& editFlow,
+                    AlarmFileIndex& collection, ShowDate showDate = {}, QWidget* parent = nullptr);
 
     // "<full month name> %02d, %04d" in the user's language; "" for a date without a month.
     static QString DateCaption(const DateTime& date);
@@ -72,6 +73,7 @@ private:
     void UpdateRemoveButton();
     void UpdateCaption();
 
+    const Settings& m_settings;
     AlarmStore& m_store;
     AlarmEditFlow& m_editFlow;
     AlarmFileIndex& m_collection;
