@@ -62,9 +62,7 @@ public:
         std::random_device rd;
         m_folder = fs::temp_directory_path() / ("cw_heartbeat_bench_" + std::to_string(rd()));
         fs::create_directories(m_folder);
-        SetProfileStore(&m_profile);
         m_options.dataFolder = m_folder.string() + "/";
-        SetOptions(&m_options);
 
         const uint32_t kinds[] = {PeriodFlag::Daily, PeriodFlag::Weekly | 0x07F0, PeriodFlag::Monthly,
                                   PeriodFlag::Yearly};
@@ -79,15 +77,13 @@ public:
         std::vector<Alarm> today;
         for (int i = 0; i < kToday; ++i)
             today.push_back(Later(i, "Meeting", allDone));
-        AlarmFiles::SaveFile(periodicals, m_options.dataFolder + AlarmFiles::kPeriodicalFileName);
-        AlarmFiles::SaveFile(today, m_options.dataFolder + AlarmFiles::FileName(m_clock.Now()));
+        AlarmFiles(m_options).SaveFile(periodicals, m_options.dataFolder + AlarmFiles::kPeriodicalFileName);
+        AlarmFiles(m_options).SaveFile(today, m_options.dataFolder + AlarmFiles::FileName(m_clock.Now()));
         m_profile.WriteString("Options", "StartingDate", FormatMonthDayYear(m_clock.Now()));
         m_store.Init(nullptr);
     }
     ~BusyDay()
     {
-        SetOptions(nullptr);
-        SetProfileStore(nullptr);
         std::error_code ec;
         fs::remove_all(m_folder, ec);
     }
@@ -98,7 +94,8 @@ private:
     Alarm Later(int i, const char* text, bool done) const
     {
         const int minute = 6 * 60 + 1 + i % (18 * 60 - 2);
-        Alarm alarm = newAlarm(currentAlarmPresetting(), m_clock.Now(), TimeOfDay(minute / 60, minute % 60));
+        Alarm alarm =
+            newAlarm(readAlarmPresetting(m_options), m_clock.Now(), TimeOfDay(minute / 60, minute % 60));
         alarm.text = text;
         alarm.snoozeMinutes = 0;
         if (done)
@@ -110,15 +107,15 @@ private:
     MemoryProfileStore m_profile;
     FixedClock m_clock{DateTime(2024, 3, 13, 6, 0, 0)};
     NoFolderLocator m_locator;
-    Settings m_options{m_locator, m_clock, Settings::SkinsLookup::Skip};
-    AlarmStore m_store{m_clock};
+    Settings m_options{m_profile, m_locator, m_clock, Settings::SkinsLookup::Skip};
+    AlarmStore m_store{m_options, m_clock};
     AlarmEditFlow m_editFlow{m_store};
     HeartbeatStoreAdapter m_heartbeatStore{m_store, m_editFlow};
     QuietHost m_host;
     NoWindows m_windows;
     NoActions m_actions;
     BusyState m_busy;
-    Heartbeat m_heartbeat{m_heartbeatStore, m_host, m_windows, m_actions.actions, m_clock, m_busy};
+    Heartbeat m_heartbeat{m_heartbeatStore, m_host, m_windows, m_actions.actions, m_options, m_clock, m_busy};
 };
 
 // Nothing is due: every alarm is still ahead today, so the due list holds all of them.

@@ -26,29 +26,27 @@ public:
         m_root = fs::temp_directory_path() / ("cw_bench_real_" + std::to_string(rd()));
         fs::create_directories(m_root / "alarms");
         m_settings.emplace(QString::fromStdString((m_root / "settings.conf").string()));
-        SetProfileStore(&*m_settings);
         m_settings->WriteInt("MsgPresetting", "nFlags", 0x246);
         m_settings->WriteString("MsgPresetting", "sText", "Tea, then the post");
         m_settings->WriteString("MsgPresetting", "sSoundFile", "/usr/share/sounds/bell.wav");
         m_settings->WriteInt("Options", "nDialMode", 1);
-        m_options.emplace(m_locator, m_clock, Settings::SkinsLookup::Skip);
+        m_options.emplace(*m_settings, m_locator, m_clock, Settings::SkinsLookup::Skip);
         m_options->dataFolder = (m_root / "alarms").string() + "/";
-        SetOptions(&*m_options);
+        const AlarmFiles files(*m_options);
         std::vector<Alarm> three = {Alarm(7, 30), Alarm(12, 0), Alarm(18, 45)};
         DateTime day(2020, 1, 1, 0, 0, 0);
         for (int i = 0; i < kFiles; ++i, day += TimeSpan(1, 0, 0, 0))
-            AlarmFiles::SaveFile(three, m_options->dataFolder + AlarmFiles::FileName(day));
+            files.SaveFile(three, m_options->dataFolder + AlarmFiles::FileName(day));
     }
     ~DataFolderOf2000Days()
     {
-        SetOptions(nullptr);
-        SetProfileStore(nullptr);
         std::error_code ec;
         fs::remove_all(m_root, ec);
     }
 
     static constexpr int kFiles = 2000;
     const Clock& TimeSource() const { return m_clock; }
+    const Settings& Options() const { return *m_options; }
 
 private:
     fs::path m_root;
@@ -62,7 +60,7 @@ void BM_ListAllAlarmsOf2000DayFiles(benchmark::State& state)
 {
     static DataFolderOf2000Days folder;
     for (auto _ : state) {
-        AlarmFileIndex collection(folder.TimeSource());
+        AlarmFileIndex collection(folder.Options(), folder.TimeSource());
         collection.ScanFiles();
         collection.LoadAll();
         const std::vector<DatedAlarm> all = collection.AllAlarms();

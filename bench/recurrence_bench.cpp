@@ -17,7 +17,7 @@ std::vector<Alarm> MixedAlarms(int count)
     const DateTime start(2007, 1, 1, 0, 0, 1);
     const DateTime now = SystemClock().Now();
     for (int i = 0; i < count; ++i) {
-        Alarm msg = newAlarm(currentAlarmPresetting(), now, TimeOfDay(i % 24, i % 60));
+        Alarm msg = newAlarm(AlarmPresetting{}, now, TimeOfDay(i % 24, i % 60));
         msg.start = start + TimeSpan(static_cast<double>(i % 400));
         msg.end = msg.start + TimeSpan(1825.0);
         msg.endType = i % 3;

@@ -3,6 +3,7 @@
 #include "core/model/alarm_files.h"
 #include "core/model/clock.h"
 #include "core/settings/alarm_presetting.h"
+#include "core/settings/profile_store.h"
 #include "core/settings/settings.h"
 
 #include <benchmark/benchmark.h>
@@ -24,18 +25,16 @@ public:
         m_folder = fs::temp_directory_path() / ("cw_bench_" + std::to_string(rd()));
         fs::create_directories(m_folder);
         m_options.dataFolder = m_folder.string() + "/";
-        SetOptions(&m_options);
         const std::vector<Alarm> three = {MakeAlarm(7, 30, "Wake up"),
                                           MakeAlarm(12, 0, "Lunch with the team"),
                                           MakeAlarm(18, 45, "Train home")};
         DateTime day(2000, 1, 1, 0, 0, 0);
         for (int i = 0; i < kFiles; ++i, day += TimeSpan(1, 0, 0, 0))
-            AlarmFiles::SaveFile(three, m_folder.string() + "/" + AlarmFiles::FileName(day));
-        AlarmFiles::SaveFile(three, m_folder.string() + "/Templates.alm");
+            m_files.SaveFile(three, m_folder.string() + "/" + AlarmFiles::FileName(day));
+        m_files.SaveFile(three, m_folder.string() + "/Templates.alm");
     }
     ~DataFolderOf10000Days()
     {
-        SetOptions(nullptr);
         std::error_code ec;
         fs::remove_all(m_folder, ec);
     }
@@ -45,17 +44,21 @@ public:
 
     Alarm MakeAlarm(int h, int m, const char* text) const
     {
-        Alarm msg = newAlarm(currentAlarmPresetting(), m_clock.Now(), TimeOfDay(h, m));
+        Alarm msg = newAlarm(readAlarmPresetting(m_options), m_clock.Now(), TimeOfDay(h, m));
         msg.text = text;
         return msg;
     }
 
     const Clock& TimeSource() const { return m_clock; }
+    const Settings& Options() const { return m_options; }
+    const AlarmFiles& Files() const { return m_files; }
 
 private:
     SystemClock m_clock;
     NoFolderLocator m_locator;
-    Settings m_options{m_locator, m_clock, Settings::SkinsLookup::Skip};
+    MemoryProfileStore m_profile;
+    Settings m_options{m_profile, m_locator, m_clock, Settings::SkinsLookup::Skip};
+    AlarmFiles m_files{m_options};
     fs::path m_folder;
 };
 
@@ -70,7 +73,7 @@ void BM_ScanFilesAndDayMask(benchmark::State& state)
     const Clock& clock = Folder().TimeSource();
     const DateTime march(2007, 3, 9, 0, 0, 0);
     for (auto _ : state) {
-        AlarmFileIndex collection(clock);
+        AlarmFileIndex collection(Folder().Options(), clock);
         collection.ScanFiles();
         benchmark::DoNotOptimize(collection.DayMask(march));
     }
@@ -80,7 +83,7 @@ BENCHMARK(BM_ScanFilesAndDayMask)->Unit(benchmark::kMillisecond);
 
 void BM_DayMaskOnly(benchmark::State& state)
 {
-    AlarmFileIndex collection(Folder().TimeSource());
+    AlarmFileIndex collection(Folder().Options(), Folder().TimeSource());
     collection.ScanFiles();
     const DateTime march(2007, 3, 9, 0, 0, 0);
     for (auto _ : state)
@@ -90,7 +93,7 @@ BENCHMARK(BM_DayMaskOnly)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadAll(benchmark::State& state)
 {
-    AlarmFileIndex collection(Folder().TimeSource());
+    AlarmFileIndex collection(Folder().Options(), Folder().TimeSource());
     collection.ScanFiles();
     for (auto _ : state) {
         collection.LoadAll();
@@ -108,8 +111,8 @@ void BM_SaveAndLoad1000Alarms(benchmark::State& state)
         alarms.push_back(Folder().MakeAlarm(i / 60 % 24, i % 60, "An alarm with an ordinary message"));
     std::vector<Alarm> read;
     for (auto _ : state) {
-        AlarmFiles::SaveFile(alarms, path);
-        AlarmFiles::LoadFile(read, path, Folder().TimeSource().Now());
+        Folder().Files().SaveFile(alarms, path);
+        Folder().Files().LoadFile(read, path, Folder().TimeSource().Now());
         benchmark::DoNotOptimize(read.data());
     }
     state.counters["bytes"] = static_cast<double>(fs::file_size(path));

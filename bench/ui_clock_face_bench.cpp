@@ -3,6 +3,7 @@
 #include "core/model/alarm_store.h"
 #include "core/model/clock.h"
 #include "core/settings/alarm_presetting.h"
+#include "core/settings/settings.h"
 #include "platform/desktop_opener.h"
 #include "ui/app/main_window.h"
 #include "ui/clockface/clock_face.h"
@@ -34,7 +35,7 @@ struct Face
     Face()
     {
         for (int i = 0; i < 20; ++i) {
-            Alarm msg = newAlarm(currentAlarmPresetting(), clock.Now(), TimeOfDay(i, i * 3 % 60));
+            Alarm msg = newAlarm(AlarmPresetting{}, clock.Now(), TimeOfDay(i, i * 3 % 60));
             msg.text = "Alarm";
             if (i % 4 == 1)
                 msg.periodFlags = PeriodFlag::Daily;
@@ -45,7 +46,7 @@ struct Face
     FixedClock clock{DateTime(2024, 3, 13, 10, 0, 0)};
     NoActions actions;
     DesktopOpener desktop;
-    MainWindow window{actions.actions, clock, desktop};
+    MainWindow window{ProcessSettings(), actions.actions, clock, desktop};
     ClockFace* scale = window.Scale();
 };
 

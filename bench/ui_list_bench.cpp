@@ -33,9 +33,8 @@ public:
         std::random_device rd;
         m_folder = fs::temp_directory_path() / ("cw_list_bench_" + std::to_string(rd()));
         fs::create_directories(m_folder);
-        SetProfileStore(&m_profile);
         m_options.dataFolder = m_folder.string() + "/";
-        SetOptions(&m_options);
+        const AlarmFiles files(m_options);
         DateTime day(2000, 1, 1, 0, 0, 0);
         for (int i = 0; i < kFiles; ++i, day += TimeSpan(1, 0, 0, 0)) {
             std::vector<Alarm> alarms;
@@ -44,38 +43,39 @@ public:
                 alarms.back().text = "Lunch with the team";
                 alarms.back().date = day;
             }
-            AlarmFiles::SaveFile(alarms, m_options.dataFolder + AlarmFiles::FileName(day));
+            files.SaveFile(alarms, m_options.dataFolder + AlarmFiles::FileName(day));
         }
     }
     ~TenThousandDays()
     {
-        SetOptions(nullptr);
-        SetProfileStore(nullptr);
         std::error_code ec;
         fs::remove_all(m_folder, ec);
     }
+
+    Settings& Options() { return m_options; }
 
 private:
     fs::path m_folder;
     MemoryProfileStore m_profile;
     SystemClock m_clock;
     NoFolderLocator m_locator;
-    Settings m_options{m_locator, m_clock, Settings::SkinsLookup::Skip};
+    Settings m_options{m_profile, m_locator, m_clock, Settings::SkinsLookup::Skip};
 };
 
-void AllTargetDateAlarms(benchmark::State& state)
+void ListAllTargetDateAlarms(benchmark::State& state, Settings& settings)
 {
     const SystemClock clock;
-    AlarmStore store{clock};
+    AlarmStore store{settings, clock};
     AlarmEditFlow editFlow{store};
     store.Init(nullptr);
-    AlarmFileIndex files{clock};
+    AlarmFileIndex files{settings, clock};
     const QColor dialogColor(227, 235, 253);
     DesktopOpener desktop;
     size_t rows = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto dialog = std::make_unique<AlarmListDialog>(store, editFlow, files, desktop, dialogColor);
+        auto dialog =
+            std::make_unique<AlarmListDialog>(settings, store, editFlow, files, desktop, dialogColor);
         auto* type = dialog->findChild<QComboBox*>(QStringLiteral("listType"));
         state.ResumeTiming();
         emit type->activated(ListType::AllTargetDateAlarms);
@@ -87,7 +87,6 @@ void AllTargetDateAlarms(benchmark::State& state)
     }
     state.counters["rows"] = static_cast<double>(rows);
 }
-BENCHMARK(AllTargetDateAlarms)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv)
@@ -96,6 +95,9 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const auto days = std::make_unique<TenThousandDays>(); // before the benchmarks, gone after
+    benchmark::RegisterBenchmark("AllTargetDateAlarms", [&days](benchmark::State& state) {
+        ListAllTargetDateAlarms(state, days->Options());
+    })->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -9,6 +9,8 @@
 #include "core/model/alarm_archive.h"
 #include "core/model/clock.h"
 #include "core/model/recurrence.h"
+#include "core/settings/profile_store.h"
+#include "core/settings/settings.h"
 
 #include <cstring>
 #include <span>
@@ -62,7 +64,10 @@ void Tick(const std::vector<Alarm>& msgs)
     ScriptedWindows windows(log, clock, busy);
     windows.reply = {MessageChoice::Continue, 5, 30};
     RecordingActions actions(log);
-    Heartbeat heartbeat(store, host, windows, actions.actions, clock, busy);
+    MemoryProfileStore profile;
+    const NoFolderLocator folders;
+    const Settings settings(profile, folders, clock, Settings::SkinsLookup::Skip);
+    Heartbeat heartbeat(store, host, windows, actions.actions, settings, clock, busy);
     for (int i = 0; i < 3; ++i) {
         heartbeat.Tick();
         clock.Advance(400);

@@ -7,6 +7,7 @@
 #include "core/model/alarm_files.h"
 #include "core/model/clock.h"
 #include "core/settings/alarm_presetting.h"
+#include "core/settings/profile_store.h"
 #include "core/settings/settings.h"
 
 #include <cstdio>
@@ -17,8 +18,8 @@
 namespace {
 Alarm MakeAlarm(int minuteOfDay, const std::string& text)
 {
-    Alarm msg = newAlarm(currentAlarmPresetting(), SystemClock().Now(),
-                         TimeOfDay(minuteOfDay / 60, minuteOfDay % 60));
+    Alarm msg =
+        newAlarm(AlarmPresetting{}, SystemClock().Now(), TimeOfDay(minuteOfDay / 60, minuteOfDay % 60));
     msg.text = text;
     msg.flags = AlarmFlag::ShowMessage;
     return msg;
@@ -44,7 +45,12 @@ int main(int argc, char** argv)
     const int periodicals = std::atoi(argv[3]);
     const int todayAlarms = argc == 5 ? std::atoi(argv[4]) : 3;
 
-    const DateTime today = SystemClock().Now().AtTime(0, 0, 0);
+    const SystemClock clock;
+    MemoryProfileStore profile;
+    const NoFolderLocator noFolders;
+    const Settings settings(profile, noFolders, clock, Settings::SkinsLookup::Skip);
+    const AlarmFiles files(settings);
+    const DateTime today = clock.Now().AtTime(0, 0, 0);
     const DateTime first = today - TimeSpan(dayFiles - 2, 0, 0, 0);
     for (int d = 0; d < dayFiles; ++d) {
         const DateTime date = first + TimeSpan(d, 0, 0, 0);
@@ -54,7 +60,7 @@ int main(int argc, char** argv)
             alarms.push_back(MakeAlarm(LateMinute(i + d), "Water the plants and call the office"));
             alarms.back().date = date;
         }
-        if (!AlarmFiles::SaveFile(alarms, folder + AlarmFiles::FileName(date)))
+        if (!files.SaveFile(alarms, folder + AlarmFiles::FileName(date)))
             return 1;
     }
 
@@ -69,5 +75,5 @@ int main(int argc, char** argv)
         msg.start = DateTime(2020, 1, 1, 0, 0, 1);
         msg.monthDay = today.GetDay();
     }
-    return AlarmFiles::SaveFile(alarms, folder + AlarmFiles::kPeriodicalFileName) ? 0 : 1;
+    return files.SaveFile(alarms, folder + AlarmFiles::kPeriodicalFileName) ? 0 : 1;
 }

@@ -17,7 +17,7 @@ std::vector<std::string> Sorted(std::vector<std::string> v)
 
 void Touch(const StoreTestEnv& env, const std::string& name, size_t alarms = 1)
 {
-    ASSERT_TRUE(AlarmFiles::SaveFile(std::vector<Alarm>(alarms, Alarm(8, 0)), env.Path(name)));
+    ASSERT_TRUE(env.files->SaveFile(std::vector<Alarm>(alarms, Alarm(8, 0)), env.Path(name)));
 }
 
 } // namespace
@@ -28,7 +28,7 @@ TEST(DateMsgCollection, ListsDatedAlarmFilesOnlyAndMarksTheirDays)
     for (const char* name : {"BA_2007_03_09.alm", "BA_2007_03_31.alm", "BA_2007_04_01.alm", "Templates.alm",
                              "ba_2007_03_10.ALM", "notes.txt", "BA_2007_03_11.alm.bak", "BA_2007_02_30.alm"})
         Touch(env, name);
-    AlarmFileIndex collection(env.clock);
+    AlarmFileIndex collection(*env.options, env.clock);
     collection.ScanFiles();
     EXPECT_EQ(
         Sorted(collection.FilePaths()),
@@ -50,12 +50,12 @@ TEST(DateMsgCollection, DataFolderGetsOneSeparator)
     for (const std::string& folder : {env.folder.string(), env.folder.string() + "/"}) {
         SCOPED_TRACE(folder);
         env.options->dataFolder = folder;
-        AlarmFileIndex collection(env.clock);
+        AlarmFileIndex collection(*env.options, env.clock);
         collection.ScanFiles();
         EXPECT_EQ(collection.FilePaths(), std::vector<std::string>{env.Path("BA_2024_03_13.alm")});
     }
     env.options->dataFolder = env.Path("nowhere/");
-    AlarmFileIndex collection(env.clock);
+    AlarmFileIndex collection(*env.options, env.clock);
     collection.ScanFiles();
     EXPECT_TRUE(collection.FilePaths().empty());
 }
@@ -95,7 +95,7 @@ TEST(DateMsgCollection, LoadAllReadsEveryListedFileEvenWhenItIsEmpty)
     Touch(env, "BA_2024_03_13.alm", 2);
     Touch(env, "BA_2024_03_14.alm", 3);
     WriteBytes(env.Path("BA_2024_03_15.alm"), {0x05, 'j', 'u', 'n', 'k'});
-    AlarmFileIndex collection(env.clock);
+    AlarmFileIndex collection(*env.options, env.clock);
     collection.ScanFiles();
     Touch(env, "BA_2024_03_16.alm"); // after the scan: not read
     collection.LoadAll();

@@ -135,11 +135,11 @@ TEST(AlarmFile, SavesExactlyTheGoldenBytesAndReadsThemBack)
     ASSERT_EQ(golden[0], 28); // the header text's length, then "Quillfen QFAlarm file v.5.0 "
 
     const std::string path = env.Path("BA_2007_03_09.alm");
-    ASSERT_TRUE(AlarmFiles::SaveFile(GoldenRecords(), path));
+    ASSERT_TRUE(env.files->SaveFile(GoldenRecords(), path));
     EXPECT_EQ(ReadBytes(path), golden);
 
     std::vector<Alarm> read;
-    AlarmFiles::LoadFile(read, path, env.clock.Now());
+    env.files->LoadFile(read, path, env.clock.Now());
     const auto expected = GoldenRecords();
     ASSERT_EQ(read.size(), expected.size());
     for (size_t i = 0; i < read.size(); ++i)
@@ -283,7 +283,7 @@ TEST(AlarmFile, OlderVersionsKeepTheDefaultsOfTheFieldsTheyLack)
         const std::string path = env.Path("BA_2024_03_13.alm");
         WriteBytes(path, b.b);
         std::vector<Alarm> msgs;
-        AlarmFiles::LoadFile(msgs, path, env.clock.Now());
+        env.files->LoadFile(msgs, path, env.clock.Now());
         ASSERT_EQ(msgs.size(), 1u);
         const Alarm& m = msgs[0];
         // ...which the decoder only takes from the model it is given.
@@ -404,23 +404,23 @@ TEST(AlarmFile, EmptyListDeletesTheFileAndMissingFilesReadEmpty)
 {
     StoreTestEnv env;
     const std::string path = env.Path("BA_2024_03_13.alm");
-    ASSERT_TRUE(AlarmFiles::SaveFile(GoldenRecords(), path));
+    ASSERT_TRUE(env.files->SaveFile(GoldenRecords(), path));
     ASSERT_TRUE(std::filesystem::exists(path));
-    EXPECT_TRUE(AlarmFiles::SaveFile({}, path));
+    EXPECT_TRUE(env.files->SaveFile({}, path));
     EXPECT_FALSE(std::filesystem::exists(path));
-    EXPECT_TRUE(AlarmFiles::SaveFile({}, path)); // already gone: no error
+    EXPECT_TRUE(env.files->SaveFile({}, path)); // already gone: no error
 
     std::vector<Alarm> msgs = GoldenRecords();
-    AlarmFiles::LoadFile(msgs, path, env.clock.Now());
+    env.files->LoadFile(msgs, path, env.clock.Now());
     EXPECT_TRUE(msgs.empty());
 }
 
 TEST(AlarmFile, SavingCreatesAMissingDataFolderOneLevelDeep)
 {
     StoreTestEnv env;
-    EXPECT_TRUE(AlarmFiles::SaveFile(GoldenRecords(), env.Path("data/Templates.alm")));
+    EXPECT_TRUE(env.files->SaveFile(GoldenRecords(), env.Path("data/Templates.alm")));
     EXPECT_EQ(ReadBytes(env.Path("data/Templates.alm")), Golden());
-    EXPECT_FALSE(AlarmFiles::SaveFile(GoldenRecords(), env.Path("a/b/Templates.alm")));
+    EXPECT_FALSE(env.files->SaveFile(GoldenRecords(), env.Path("a/b/Templates.alm")));
     EXPECT_FALSE(std::filesystem::exists(env.Path("a")));
 }
 
@@ -428,7 +428,7 @@ TEST(AlarmFile, AFailedSaveLeavesTheOldFileAsItWasAndNoTemporaryFile)
 {
     StoreTestEnv env;
     const std::string path = env.Path("Templates.alm");
-    ASSERT_TRUE(AlarmFiles::SaveFile(GoldenRecords(), path));
+    ASSERT_TRUE(env.files->SaveFile(GoldenRecords(), path));
 
     // The system refuses to let the file grow beyond 4 kB, so the new content cannot be written.
     std::vector<Alarm> many(100, GoldenRecords()[1]);
@@ -438,7 +438,7 @@ TEST(AlarmFile, AFailedSaveLeavesTheOldFileAsItWasAndNoTemporaryFile)
     rlimit small = old;
     small.rlim_cur = 4096;
     setrlimit(RLIMIT_FSIZE, &small);
-    const bool saved = AlarmFiles::SaveFile(many, path);
+    const bool saved = env.files->SaveFile(many, path);
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
 
@@ -451,6 +451,6 @@ TEST(AlarmFile, AFailedSaveLeavesTheOldFileAsItWasAndNoTemporaryFile)
 
     ASSERT_TRUE(std::filesystem::create_directory(env.Path("BA_2024_03_13.alm")));
     // A folder is in the way.
-    EXPECT_FALSE(AlarmFiles::SaveFile(GoldenRecords(), env.Path("BA_2024_03_13.alm")));
+    EXPECT_FALSE(env.files->SaveFile(GoldenRecords(), env.Path("BA_2024_03_13.alm")));
     EXPECT_TRUE(std::filesystem::is_directory(env.Path("BA_2024_03_13.alm")));
 }

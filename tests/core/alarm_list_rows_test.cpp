@@ -97,18 +97,18 @@ class ListRowsTest : public ::testing::Test
 protected:
     // Wednesday 13 March 2024, 10:00.
     StoreTestEnv env;
-    AlarmStore store{env.clock};
-    AlarmFileIndex collection{env.clock};
+    AlarmStore store{*env.options, env.clock};
+    AlarmFileIndex collection{*env.options, env.clock};
     AlarmListRows rows;
 
     void SetUp() override { store.Init(nullptr); }
     void Put(const DateTime& date, const std::vector<Alarm>& msgs)
     {
-        ASSERT_TRUE(AlarmFiles::SaveFile(msgs, AlarmFiles::DateFilePath(date)));
+        ASSERT_TRUE(env.files->SaveFile(msgs, env.files->DateFilePath(date)));
     }
     void PutPeriodicals(const std::vector<Alarm>& msgs)
     {
-        ASSERT_TRUE(AlarmFiles::SaveFile(msgs, AlarmFiles::PeriodicalFilePath()));
+        ASSERT_TRUE(env.files->SaveFile(msgs, env.files->PeriodicalFilePath()));
         store.LoadPeriodicals();
     }
     std::vector<std::string> Column(size_t column)
@@ -177,12 +177,12 @@ TEST(CommandFile, HoldsExactlyTheVersionLine)
     StoreTestEnv env;
     const std::string path = env.Path("ChimeWarden.cmd");
     WriteBytes(path, std::vector<uint8_t>(200, 'x')); // an older, longer file is replaced
-    ASSERT_TRUE(WriteCommandFile(path));
+    ASSERT_TRUE(WriteCommandFile(path, *env.options));
     const std::string expected = "QFAlarm_Cmd_Version: 5.0\r\n";
     EXPECT_EQ(ReadBytes(path), std::vector<uint8_t>(expected.begin(), expected.end()));
     EXPECT_EQ(CommandFileText(12, 3), "QFAlarm_Cmd_Version: 12.3\r\n");
 
-    EXPECT_FALSE(WriteCommandFile(env.Path("missing/folder/ChimeWarden.cmd")));
+    EXPECT_FALSE(WriteCommandFile(env.Path("missing/folder/ChimeWarden.cmd"), *env.options));
     EXPECT_FALSE(std::filesystem::exists(env.Path("missing")));
 }
 

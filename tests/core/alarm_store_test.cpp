@@ -62,17 +62,17 @@ protected:
     StoreTestEnv env;
     FakeView view;
     FakeEditor editor;
-    AlarmStore store{env.clock};
+    AlarmStore store{*env.options, env.clock};
     AlarmEditFlow flow{store, &editor, [this] { ++view.filed; }};
 
     void Put(const std::string& name, const std::vector<Alarm>& msgs)
     {
-        ASSERT_TRUE(AlarmFiles::SaveFile(msgs, env.Path(name)));
+        ASSERT_TRUE(env.files->SaveFile(msgs, env.Path(name)));
     }
     std::vector<Alarm> Read(const std::string& name)
     {
         std::vector<Alarm> msgs;
-        AlarmFiles::LoadFile(msgs, env.Path(name), env.clock.Now());
+        env.files->LoadFile(msgs, env.Path(name), env.clock.Now());
         return msgs;
     }
     bool Exists(const std::string& name) { return std::filesystem::exists(env.Path(name)); }
@@ -92,7 +92,7 @@ protected:
 TEST_F(StoreTest, FileNamesCarryTheDate)
 {
     EXPECT_EQ(AlarmFiles::FileName(DateTime(2007, 3, 9, 17, 45, 0)), "BA_2007_03_09.alm");
-    EXPECT_EQ(AlarmFiles::PeriodicalFilePath(), env.Path("Templates.alm"));
+    EXPECT_EQ(env.files->PeriodicalFilePath(), env.Path("Templates.alm"));
 }
 
 TEST_F(StoreTest, NewDayClearsPeriodicalDoneBitsOncePerCalendarDay)
@@ -697,7 +697,7 @@ TEST_F(StoreTest, TheCommandFileKeepsItsLinkAndPermissions)
     std::ofstream(target) << "old";
     fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
     fs::create_symlink(target, env.Path("export.cmd"));
-    ASSERT_TRUE(WriteCommandFile(env.Path("export.cmd")));
+    ASSERT_TRUE(WriteCommandFile(env.Path("export.cmd"), *env.options));
     EXPECT_TRUE(fs::is_symlink(env.Path("export.cmd")));
     const std::vector<uint8_t> bytes = ReadBytes(target.string());
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()).substr(0, 20), "QFAlarm_Cmd_Version:");

@@ -25,19 +25,14 @@ class MsgTest : public ::testing::Test
 protected:
     MsgTest()
         : m_clock(DateTime(2007, 3, 9, 15, 30, 42)),
-          m_options(m_locator, m_clock, Settings::SkinsLookup::Skip)
-    {
-        SetProfileStore(&m_store);
-        SetOptions(&m_options);
-    }
-    ~MsgTest() override
-    {
-        SetOptions(nullptr);
-        SetProfileStore(nullptr);
-    }
+          m_options(m_store, m_locator, m_clock, Settings::SkinsLookup::Skip)
+    {}
 
-    // A new alarm as the program makes one, from the process settings and clock.
-    Alarm New(TimeOfDay time = {}) const { return newAlarm(currentAlarmPresetting(), m_clock.Now(), time); }
+    // A new alarm as the program makes one, from the settings and the clock.
+    Alarm New(TimeOfDay time = {}) const
+    {
+        return newAlarm(readAlarmPresetting(m_options), m_clock.Now(), time);
+    }
 
     FixedClock m_clock;
     MemoryProfileStore m_store;

@@ -26,7 +26,7 @@ protected:
 
     StoreTestEnv env{DateTime(2027, 1, 4, 12, 0, 0)}; // a Monday
     AlarmPresetting presetting;
-    FileAlarmBook book{env.clock};
+    FileAlarmBook book{*env.options, env.clock};
     CommandRunner runner{book, presetting, env.clock};
 };
 

@@ -30,7 +30,7 @@ TEST(FuzzRegressions, KeptAlarmFilesGoThroughTheStoreAndTheHeartbeat)
         WriteBytes(env.Path("BA_2024_03_13.alm"), bytes);
         WriteBytes(env.Path(AlarmFiles::kPeriodicalFileName), bytes);
 
-        AlarmStore store(clock);
+        AlarmStore store(*env.options, clock);
         store.Init(nullptr);
         EXPECT_EQ(store.TodayAlarms().size(), ReadAlarmFile(bytes, Alarm()).size()) << entry.path();
         store.FindDateAlarmNear(12, 0);
@@ -44,7 +44,7 @@ TEST(FuzzRegressions, KeptAlarmFilesGoThroughTheStoreAndTheHeartbeat)
         BusyState busy;
         ScriptedWindows windows(log, clock, busy);
         RecordingActions actions(log);
-        Heartbeat heartbeat(heartbeatStore, host, windows, actions.actions, clock, busy);
+        Heartbeat heartbeat(heartbeatStore, host, windows, actions.actions, *env.options, clock, busy);
         for (int i = 0; i < 3; ++i, clock.Advance(300))
             heartbeat.Tick();
         EXPECT_FALSE(busy.Busy());

@@ -30,7 +30,7 @@ protected:
     std::vector<Alarm> FileOf(const std::string& name) const
     {
         std::vector<Alarm> alarms;
-        AlarmFiles::LoadFile(alarms, env.Path(name), clock.Now());
+        env.files->LoadFile(alarms, env.Path(name), clock.Now());
         return alarms;
     }
     void RunTo(int y, int mo, int d, int h, int m, int s)
@@ -49,10 +49,10 @@ protected:
     BusyState busy;
     ScriptedWindows windows{log, clock, busy};
     RecordingHost host{log};
-    AlarmStore store{clock};
+    AlarmStore store{*env.options, clock};
     AlarmEditFlow editFlow{store};
     HeartbeatStoreAdapter heartbeatStore{store, editFlow};
-    Heartbeat heartbeat{heartbeatStore, host, windows, actions.actions, clock, busy};
+    Heartbeat heartbeat{heartbeatStore, host, windows, actions.actions, *env.options, clock, busy};
 };
 
 TEST_F(HeartbeatOnStoreTest, MidnightClearsThePeriodicalDoneBitsOnceAndARestartKeepsThem)
@@ -72,7 +72,7 @@ TEST_F(HeartbeatOnStoreTest, MidnightClearsThePeriodicalDoneBitsOnceAndARestartK
     EXPECT_EQ(log, (EventLog{"message 08:00", "stop"}));
     EXPECT_TRUE(FileOf("Templates.alm").at(0).IsDone());
 
-    AlarmStore restarted(clock);
+    AlarmStore restarted(*env.options, clock);
     restarted.Init(nullptr);
     EXPECT_TRUE(restarted.Periodicals().at(0).IsDone());
     EXPECT_TRUE(FileOf("Templates.alm").at(0).IsDone());
@@ -85,8 +85,8 @@ TEST_F(HeartbeatOnStoreTest, TodaysAlarmRingsWhileAnotherDateIsSelected)
     const DateTime otherDay(2024, 3, 20, 0, 0, 0);
     const std::string todayFile = AlarmFiles::FileName(clock.Now());
     const std::string otherFile = AlarmFiles::FileName(otherDay);
-    AlarmFiles::SaveFile({MakeAlarm(10, 5, 0), MakeAlarm(11, 0, 0)}, env.Path(todayFile));
-    AlarmFiles::SaveFile({MakeAlarm(10, 5, 0)}, env.Path(otherFile));
+    env.files->SaveFile({MakeAlarm(10, 5, 0), MakeAlarm(11, 0, 0)}, env.Path(todayFile));
+    env.files->SaveFile({MakeAlarm(10, 5, 0)}, env.Path(otherFile));
     const auto otherBytes = ReadBytes(env.Path(otherFile));
     store.LoadTodayAlarms();
     store.SelectDate(otherDay);
@@ -105,8 +105,8 @@ TEST_F(HeartbeatOnStoreTest, AMessageStoppedAfterMidnightMarksItsOwnDayAndKeepsT
 {
     const std::string lateFile = AlarmFiles::FileName(clock.Now());
     const std::string nextFile = AlarmFiles::FileName(DateTime(2024, 3, 14, 0, 0, 0));
-    AlarmFiles::SaveFile({MakeAlarm(23, 55, 0)}, env.Path(lateFile));
-    AlarmFiles::SaveFile({MakeAlarm(8, 0, 0)}, env.Path(nextFile));
+    env.files->SaveFile({MakeAlarm(23, 55, 0)}, env.Path(lateFile));
+    env.files->SaveFile({MakeAlarm(8, 0, 0)}, env.Path(nextFile));
     store.LoadTodayAlarms();
     windows.reply.secondsOpen = 20 * 60; // stopped at 00:15
     windows.heartbeat = &heartbeat;

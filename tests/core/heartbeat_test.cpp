@@ -3,6 +3,7 @@
 #include "support/case_name.h"
 
 #include "core/firing/clock_shift.h"
+#include "core/settings/profile_store.h"
 #include "core/settings/settings.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,6 @@ class HeartbeatTest : public ::testing::Test
 {
 protected:
     HeartbeatTest() { clock.SetDate(2024, 5, 14, 7, 0, 0); }
-    ~HeartbeatTest() override { ProcessSettings().soundOn = 1; }
 
     Alarm MakeAlarm(int h, int m, uint32_t flags = kRinging, int snooze = 0)
     {
@@ -70,7 +70,10 @@ protected:
     ScriptedWindows windows{log, clock, busy};
     RecordingHost host{log};
     MemoryAlarmStore store{log, clock};
-    Heartbeat heartbeat{store, host, windows, actions.actions, clock, busy};
+    MemoryProfileStore profile;
+    NoFolderLocator folders;
+    Settings settings{profile, folders, clock, Settings::SkinsLookup::Skip};
+    Heartbeat heartbeat{store, host, windows, actions.actions, settings, clock, busy};
 };
 
 struct OverdueCase
@@ -141,7 +144,7 @@ class SoundTest : public HeartbeatTest, public ::testing::WithParamInterface<Sou
 
 TEST_P(SoundTest, PlaysAsTheAlarmAndTheSettingsSay)
 {
-    ProcessSettings().soundOn = GetParam().soundOn;
+    settings.soundOn = GetParam().soundOn;
     store.SetToday({MakeAlarm(8, 0, GetParam().flags)});
     TickAt(8, 0, 0);
     EXPECT_EQ(log, GetParam().events);

@@ -88,13 +88,8 @@ protected:
         m_locator.documents = (m_cwd.Path() / "home" / "Documents").string();
         m_locator.music = "/home/u/Music";
         m_locator.media = "/opt/cw/Media";
-        SetProfileStore(&m_store);
     }
-    ~OptionsTest() override
-    {
-        SetOptions(nullptr);
-        SetProfileStore(nullptr);
-    }
+    ~OptionsTest() override { SetOptions(nullptr); }
 
     static std::vector<std::string> Sorted(std::vector<std::string> names)
     {
@@ -124,7 +119,7 @@ std::string* Text(Settings& options, const StoredKey& key)
 
 TEST_F(OptionsTest, EmptyStoreGivesTheDefaults)
 {
-    Settings options(m_locator, m_clock);
+    Settings options(m_store, m_locator, m_clock);
     options.Load();
     for (const StoredKey& k : Settings::storedKeys()) {
         if (const int* number = Number(options, k)) {
@@ -148,7 +143,7 @@ TEST_F(OptionsTest, WithoutDocumentsFolderTheDataFolderIsRelative)
 {
     m_locator.documents.clear();
     m_locator.media.clear();
-    const Settings options(m_locator, m_clock);
+    const Settings options(m_store, m_locator, m_clock);
     EXPECT_EQ(options.dataFolder, "./data/");
     EXPECT_FALSE(fs::exists(m_cwd.Path() / "data"));
     EXPECT_EQ(options.defaultAlarmSound, "tada.wav"); // never "/tada.wav" at the file-system root
@@ -193,7 +188,7 @@ TEST_F(OptionsTest, SkinsOfBothFoldersAreListedOnceAndNothingIsCreated)
         m_locator.documents.clear();
         c.prepare();
         const auto before = Listing(cwd.Path());
-        const Settings options(m_locator, m_clock);
+        const Settings options(m_store, m_locator, m_clock);
         ASSERT_EQ(options.skins.size(), c.users.size() + c.programs.size());
         const auto split = options.skins.begin() + static_cast<std::ptrdiff_t>(c.users.size());
         EXPECT_EQ(Sorted({options.skins.begin(), split}), c.users);
@@ -209,7 +204,7 @@ TEST_F(OptionsTest, TheUsersCopyOfASkinWins)
     fs::create_directories("Skins/Toaster");
     fs::create_directories("Skins/Blue");
     fs::create_directories("user/Skins/Blue");
-    Settings options(m_locator, m_clock);
+    Settings options(m_store, m_locator, m_clock);
     EXPECT_EQ(options.SkinGeometryFile(), "Skins/Toaster/Toaster.ini");
     options.SetCurrentSkin("Blue");
     EXPECT_EQ(options.SkinGeometryFile(), m_locator.userSkins + "/Blue/Blue.ini");
@@ -224,7 +219,7 @@ TEST_F(OptionsTest, AReadOnlySkinIsCopiedToTheUsersFolderBeforeItIsWritten)
     std::ofstream("Skins/Toaster/Main.bmp") << "picture";
     std::ofstream("Skins/Toaster/sub/extra.cur") << "cursor";
     fs::create_directories("Skins/Blue");
-    Settings options(m_locator, m_clock);
+    Settings options(m_store, m_locator, m_clock);
 
     // A skin the user may write is written where it is.
     EXPECT_TRUE(options.PrepareSkinForWriting());
@@ -241,7 +236,7 @@ TEST_F(OptionsTest, AReadOnlySkinIsCopiedToTheUsersFolderBeforeItIsWritten)
     EXPECT_FALSE(fs::exists("user/Skins/Blue")); // only the skin in use
 
     // From then on the copy is used, also after a restart.
-    const Settings restarted(m_locator, m_clock);
+    const Settings restarted(m_store, m_locator, m_clock);
     EXPECT_EQ(restarted.SkinGeometryFile(), m_locator.userSkins + "/Toaster/Toaster.ini");
 }
 
@@ -250,11 +245,11 @@ TEST_F(OptionsTest, AReadOnlySkinWithoutAUserFolderCannotBeWritten)
     fs::create_directories("Skins/Toaster");
     std::ofstream("Skins/Toaster/Toaster.ini") << "[Main]\n";
     m_locator.readOnly = {"Skins/Toaster/"};
-    Settings options(m_locator, m_clock);
+    Settings options(m_store, m_locator, m_clock);
     EXPECT_FALSE(options.PrepareSkinForWriting()); // no user folder known
     m_locator.userSkins = (m_cwd.Path() / "user" / "Skins").string();
     std::ofstream("user") << "a file in the way";
-    Settings blocked(m_locator, m_clock);
+    Settings blocked(m_store, m_locator, m_clock);
     EXPECT_FALSE(blocked.PrepareSkinForWriting());
     EXPECT_EQ(blocked.SkinFolder(), "Skins/Toaster/");
 }
@@ -262,14 +257,14 @@ TEST_F(OptionsTest, AReadOnlySkinWithoutAUserFolderCannotBeWritten)
 TEST_F(OptionsTest, SkippingTheSkinsLookupTouchesNoFolder)
 {
     m_locator.documents.clear();
-    const Settings options(m_locator, m_clock, Settings::SkinsLookup::Skip);
+    const Settings options(m_store, m_locator, m_clock, Settings::SkinsLookup::Skip);
     EXPECT_TRUE(fs::is_empty(m_cwd.Path()));
 }
 
 TEST_F(OptionsTest, ListSkinsRefillsTheList)
 {
     fs::create_directories("Skins/Toaster");
-    Settings options(m_locator, m_clock);
+    Settings options(m_store, m_locator, m_clock);
     fs::remove("Skins/Toaster");
     fs::create_directories("Skins/Night");
     options.ListSkins();
@@ -292,7 +287,7 @@ TEST_F(OptionsTest, TheStoredKeysKeepTheirNames)
 TEST_F(OptionsTest, LoadReadsEveryKey)
 {
     const auto keys = Settings::storedKeys();
-    Settings written(m_locator, m_clock);
+    Settings written(m_store, m_locator, m_clock);
     for (size_t i = 0; i < keys.size(); ++i) {
         if (Number(written, keys[i]))
             m_store.WriteInt("Options", keys[i].name, 100 + static_cast<int>(i));
@@ -301,7 +296,7 @@ TEST_F(OptionsTest, LoadReadsEveryKey)
     }
     m_store.WriteString("Options", "StartingDate", "01/01/2001"); // read on a new day only
 
-    Settings options(m_locator, m_clock);
+    Settings options(m_store, m_locator, m_clock);
     options.Load();
     for (size_t i = 0; i < keys.size(); ++i) {
         if (const int* number = Number(options, keys[i]))
@@ -317,7 +312,7 @@ TEST_F(OptionsTest, EmptyStoredSoundsKeepTheBuiltInOnes)
     m_store.WriteString("Options", "sDefaultAlarmSound", "");
     m_store.WriteString("Options", "sTimerSound", "");
     m_store.WriteString("Options", "sCurSking", "");
-    Settings options(m_locator, m_clock);
+    Settings options(m_store, m_locator, m_clock);
     options.Load();
     EXPECT_EQ(options.defaultAlarmSound, "/opt/cw/Media/tada.wav");
     EXPECT_EQ(options.timerSound, "/opt/cw/Media/ringin.wav");
@@ -327,7 +322,7 @@ TEST_F(OptionsTest, EmptyStoredSoundsKeepTheBuiltInOnes)
 TEST_F(OptionsTest, SavedOptionsAreInEffectAfterARestart)
 {
     const auto keys = Settings::storedKeys();
-    Settings confirmed(m_locator, m_clock);
+    Settings confirmed(m_store, m_locator, m_clock);
     for (size_t i = 0; i < keys.size(); ++i) {
         if (int* number = Number(confirmed, keys[i]))
             *number = 200 + static_cast<int>(i);
@@ -343,7 +338,7 @@ TEST_F(OptionsTest, SavedOptionsAreInEffectAfterARestart)
     }
     EXPECT_FALSE(m_store.Raw("Options", "StartingDate").has_value());
 
-    Settings restarted(m_locator, m_clock);
+    Settings restarted(m_store, m_locator, m_clock);
     restarted.Load();
     for (const StoredKey& k : keys) {
         if (const int* number = Number(restarted, k))
@@ -356,8 +351,7 @@ TEST_F(OptionsTest, SavedOptionsAreInEffectAfterARestart)
 TEST_F(OptionsTest, SaveReportsAStoreThatCannotBeWritten)
 {
     FailingStore failing;
-    SetProfileStore(&failing);
-    const Settings options(m_locator, m_clock);
+    const Settings options(failing, m_locator, m_clock);
     EXPECT_FALSE(options.Save());
     EXPECT_EQ(failing.Raw("Options", "sCurSking"), "Toaster"); // the other keys are still written
 }
@@ -391,7 +385,7 @@ TEST(MonthDayYear, ParsesMonthFirstOnly)
 
 TEST_F(OptionsTest, StartingDateIsReadAndWrittenMonthFirst)
 {
-    Settings options(m_locator, m_clock);
+    Settings options(m_store, m_locator, m_clock);
     options.ReadStartingDate();
     EXPECT_EQ(options.startingDate, DateTime(2007, 3, 8, 0, 0, 0)); // absent: the current value's date
 
@@ -409,7 +403,7 @@ TEST_F(OptionsTest, StartingDateIsReadAndWrittenMonthFirst)
 
 TEST_F(OptionsTest, MediaStartFolderFollowsItsRule)
 {
-    const Settings options(m_locator, m_clock);
+    const Settings options(m_store, m_locator, m_clock);
     const std::pair<int, std::string> rules[] = {
         {0, ""}, {1, "/opt/cw/Media"}, {2, "/home/u/Music"}, {3, ""}, {-1, ""},
     };
@@ -426,7 +420,7 @@ TEST_F(OptionsTest, ProcessRecordBeforeInstallationTouchesNoFolder)
     EXPECT_EQ(ProcessSettings().defaultAlarmSound, "tada.wav");
     EXPECT_FALSE(fs::exists(m_cwd.Path() / "Skins"));
 
-    Settings installed(m_locator, m_clock);
+    Settings installed(m_store, m_locator, m_clock);
     SetOptions(&installed);
     EXPECT_EQ(&ProcessSettings(), &installed);
 }

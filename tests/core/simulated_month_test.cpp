@@ -233,11 +233,12 @@ public:
 // The program as a process: its store and heartbeat, built at start like the main window's.
 struct Program
 {
-    Program(FiringWindows& windows, AlarmActions& actions, const Clock& clock)
-        : store(clock), heartbeatStore(store, editFlow)
+    Program(Settings& settings, FiringWindows& windows, AlarmActions& actions, const Clock& clock)
+        : store(settings, clock), heartbeatStore(store, editFlow)
     {
         store.Init(nullptr);
-        heartbeat = std::make_unique<Heartbeat>(heartbeatStore, host, windows, actions, clock, busy);
+        heartbeat =
+            std::make_unique<Heartbeat>(heartbeatStore, host, windows, actions, settings, clock, busy);
     }
     AlarmStore store;
     AlarmEditFlow editFlow{store};
@@ -393,8 +394,8 @@ TEST_F(SimulatedMonth, EveryOccurrenceRingsOnceOrIsOverdueAndTheFilesHoldTheDone
         snoozeOf[plan.Text()] = plan.snooze;
     }
     for (const auto& [day, msgs] : dayFiles)
-        ASSERT_TRUE(AlarmFiles::SaveFile(msgs, env.Path(AlarmFiles::FileName(At(day)))));
-    ASSERT_TRUE(AlarmFiles::SaveFile(periodicals, env.Path(AlarmFiles::kPeriodicalFileName)));
+        ASSERT_TRUE(env.files->SaveFile(msgs, env.Path(AlarmFiles::FileName(At(day)))));
+    ASSERT_TRUE(env.files->SaveFile(periodicals, env.Path(AlarmFiles::kPeriodicalFileName)));
 
     RingLog log(clock, first);
     User user(clock, snoozeOf);
@@ -406,7 +407,7 @@ TEST_F(SimulatedMonth, EveryOccurrenceRingsOnceOrIsOverdueAndTheFilesHoldTheDone
         clock.Advance(static_cast<int>(span.from % 86400));
         if (span.newProcess) {
             program.reset(); // the old process ends before the new one reads the files
-            program = std::make_unique<Program>(user, log.actions, clock);
+            program = std::make_unique<Program>(*env.options, user, log.actions, clock);
         }
         // The real timer ticks every second; between alarms a tick every 20 seconds sees the
         // same, except just after a start, where a backlog is handled one alarm per tick.
@@ -461,7 +462,7 @@ TEST_F(SimulatedMonth, EveryOccurrenceRingsOnceOrIsOverdueAndTheFilesHoldTheDone
     // one that came too late stays in the record, passed over.
     for (const auto& [day, msgs] : dayFiles) {
         std::vector<Alarm> stored;
-        AlarmFiles::LoadFile(stored, env.Path(AlarmFiles::FileName(At(day))), clock.Now());
+        env.files->LoadFile(stored, env.Path(AlarmFiles::FileName(At(day))), clock.Now());
         ASSERT_EQ(stored.size(), msgs.size());
         for (const Alarm& msg : stored) {
             const int id = std::stoi(msg.text.substr(1));
@@ -472,7 +473,7 @@ TEST_F(SimulatedMonth, EveryOccurrenceRingsOnceOrIsOverdueAndTheFilesHoldTheDone
         }
     }
     std::vector<Alarm> stored;
-    AlarmFiles::LoadFile(stored, env.Path(AlarmFiles::kPeriodicalFileName), clock.Now());
+    env.files->LoadFile(stored, env.Path(AlarmFiles::kPeriodicalFileName), clock.Now());
     ASSERT_EQ(stored.size(), periodicals.size());
     for (const Alarm& msg : stored) {
         const Plan& plan = plans.at(static_cast<size_t>(std::stoi(msg.text.substr(1))));
@@ -513,20 +514,20 @@ TEST_F(SimulatedMonth, PeriodicalsMadeWeeksEarlierRingOnTheDayTheyAreEdited)
     // Kept as it was: Monday to Friday at noon, and every day at 07:00, rung before the edit.
     const Plan workdays = made({.id = 1, .kind = Kind::Weekly, .weekdays = 0x3e0, .hour = 12}, first - 36);
     const Plan early = made({.id = 2, .kind = Kind::Daily, .hour = 7}, first - 28);
-    ASSERT_TRUE(AlarmFiles::SaveFile({moved.Record(), workdays.Record(), early.Record()},
-                                     env.Path(AlarmFiles::kPeriodicalFileName)));
+    ASSERT_TRUE(env.files->SaveFile({moved.Record(), workdays.Record(), early.Record()},
+                                    env.Path(AlarmFiles::kPeriodicalFileName)));
 
     std::map<std::string, int> noSnooze;
     RingLog log(clock, first);
     User user(clock, noSnooze);
     NullHost host;
     clock.SetDate(2024, 2, 10, 6, 0, 0);
-    AlarmStore store(clock);
+    AlarmStore store(*env.options, clock);
     store.Init(nullptr);
     AlarmEditFlow editFlow(store, &editor);
     HeartbeatStoreAdapter heartbeatStore(store, editFlow);
     BusyState busy;
-    Heartbeat heartbeat(heartbeatStore, host, user, log.actions, clock, busy);
+    Heartbeat heartbeat(heartbeatStore, host, user, log.actions, *env.options, clock, busy);
 
     bool edited = false;
     while (SecondsOf(clock.Now(), first) < days * 86400L) {
@@ -561,7 +562,7 @@ TEST_F(SimulatedMonth, PeriodicalsMadeWeeksEarlierRingOnTheDayTheyAreEdited)
     expectRings(early, 7);
 
     std::vector<Alarm> stored;
-    AlarmFiles::LoadFile(stored, env.Path(AlarmFiles::kPeriodicalFileName), clock.Now());
+    env.files->LoadFile(stored, env.Path(AlarmFiles::kPeriodicalFileName), clock.Now());
     ASSERT_EQ(stored.size(), 3u);
     for (const Alarm& msg : stored) {
         const Plan& plan = msg.text == moved.Text() ? moved : msg.text == workdays.Text() ? workdays : early;
@@ -621,14 +622,14 @@ protected:
     std::vector<Alarm> File(long day) const
     {
         std::vector<Alarm> msgs;
-        AlarmFiles::LoadFile(msgs, env.Path(AlarmFiles::FileName(At(day))), clock.Now());
+        env.files->LoadFile(msgs, env.Path(AlarmFiles::FileName(At(day))), clock.Now());
         return msgs;
     }
     void Start(int h, int m)
     {
         clock.SetDate(2024, 2, 10, h, m, 0);
         env.profile.WriteString("Options", "StartingDate", "02/10/2024");
-        program = std::make_unique<Program>(user, rings.actions, clock);
+        program = std::make_unique<Program>(*env.options, user, rings.actions, clock);
         user.heartbeat = program->heartbeat.get();
     }
 
@@ -642,11 +643,11 @@ protected:
 
 TEST_F(HeldWindows, AMessageLeftOpenOvernightKeepsAndRingsTheMorningsAlarms)
 {
-    ASSERT_TRUE(AlarmFiles::SaveFile({Record("evening", 21, 0)}, env.Path(AlarmFiles::FileName(At(first)))));
-    ASSERT_TRUE(AlarmFiles::SaveFile({Record("morning", 7, 0), Record("later", 9, 0)},
-                                     env.Path(AlarmFiles::FileName(At(first + 1)))));
-    ASSERT_TRUE(AlarmFiles::SaveFile({Record("daily", 6, 30, PeriodFlag::Daily)},
-                                     env.Path(AlarmFiles::kPeriodicalFileName)));
+    ASSERT_TRUE(env.files->SaveFile({Record("evening", 21, 0)}, env.Path(AlarmFiles::FileName(At(first)))));
+    ASSERT_TRUE(env.files->SaveFile({Record("morning", 7, 0), Record("later", 9, 0)},
+                                    env.Path(AlarmFiles::FileName(At(first + 1)))));
+    ASSERT_TRUE(env.files->SaveFile({Record("daily", 6, 30, PeriodFlag::Daily)},
+                                    env.Path(AlarmFiles::kPeriodicalFileName)));
     user.holdUntil["evening"] = Second(first + 1, 7, 30); // stopped the next morning
     Start(20, 0);
     user.TickUntil(Second(first + 1, 10, 0));
@@ -671,8 +672,8 @@ TEST_F(HeldWindows, AMessageLeftOpenOvernightKeepsAndRingsTheMorningsAlarms)
 
 TEST_F(HeldWindows, ADialogHeldOpenAcrossAnAlarmLetsItRingOnceWhenItCloses)
 {
-    ASSERT_TRUE(AlarmFiles::SaveFile({Record("noon", 12, 0), Record("noon too", 12, 0)},
-                                     env.Path(AlarmFiles::FileName(At(first)))));
+    ASSERT_TRUE(env.files->SaveFile({Record("noon", 12, 0), Record("noon too", 12, 0)},
+                                    env.Path(AlarmFiles::FileName(At(first)))));
     Start(11, 50);
     {
         BusyScope dialog(program->busy); // an editor open from 11:50 to 12:30

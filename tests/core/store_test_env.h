@@ -1,6 +1,8 @@
-// store_test_env.h - a temporary data folder, an empty settings store and a fixed clock.
+// store_test_env.h - a temporary data folder, an empty settings store, the settings over them
+// and a fixed clock.
 #pragma once
 
+#include "core/model/alarm_files.h"
 #include "core/model/clock.h"
 #include "core/settings/profile_store.h"
 #include "core/settings/settings.h"
@@ -22,15 +24,14 @@ public:
         const std::string name = "cw_store_" + std::to_string(rd()) + std::to_string(rd());
         folder = std::filesystem::temp_directory_path() / name;
         std::filesystem::create_directories(folder);
-        SetProfileStore(&profile);
-        options.emplace(locator, clock, Settings::SkinsLookup::Skip);
+        options.emplace(profile, locator, clock, Settings::SkinsLookup::Skip);
         options->dataFolder = folder.string() + "/";
+        files.emplace(*options);
         SetOptions(&*options);
     }
     ~StoreTestEnv()
     {
         SetOptions(nullptr);
-        SetProfileStore(nullptr);
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
     }
@@ -43,6 +44,7 @@ public:
     NoFolderLocator locator;
     FixedClock clock;
     std::optional<Settings> options;
+    std::optional<AlarmFiles> files; // the files of the data folder above
     std::filesystem::path folder;
 };
 

@@ -31,7 +31,7 @@ std::vector<Alarm> AlarmGeneration(int g)
     std::vector<Alarm> msgs;
     const DateTime now = SystemClock().Now();
     for (int i = 0; i < g % 25; ++i) {
-        Alarm msg = newAlarm(currentAlarmPresetting(), now, TimeOfDay(g % 24, i % 60));
+        Alarm msg = newAlarm(AlarmPresetting{}, now, TimeOfDay(g % 24, i % 60));
         msg.text = "generation " + std::to_string(g) + " record " + std::to_string(i) + Padding(g, i);
         msg.interval = g;
         msgs.push_back(msg);
@@ -92,15 +92,15 @@ constexpr const char* kUntouched = "; a skin for the crash test\n"
                                    "[Scale Hands]\nHourHandTopPoints=2 0 0 5 5\n";
 } // namespace
 
-bool SaveAlarmGeneration(int g)
+bool SaveAlarmGeneration(const AlarmFiles& files, int g)
 {
-    return AlarmFiles::SaveFile(AlarmGeneration(g), kAlarmFile);
+    return files.SaveFile(AlarmGeneration(g), kAlarmFile);
 }
 
-bool SaveSettingsGeneration(int g)
+bool SaveSettingsGeneration(Settings& settings, int g)
 {
-    SetSettingsGeneration(ProcessSettings(), g);
-    return ProcessSettings().Save();
+    SetSettingsGeneration(settings, g);
+    return settings.Save();
 }
 
 bool SaveSkinGeneration(MainWindow& window, int g)
@@ -134,14 +134,12 @@ bool HoldsAlarmGeneration(const std::string& folder, int g)
 bool HoldsSettingsGeneration(const std::string& folder, int g)
 {
     SettingsProfileStore store(QString::fromStdString(folder + "/" + kSettingsFile));
-    ProfileStore& previous = ProcessProfileStore();
-    SetProfileStore(&store);
+    MemoryProfileStore unused;
     NoFolderLocator folders;
     const SystemClock clock;
-    Settings onDisk(folders, clock, Settings::SkinsLookup::Skip),
-        expected(folders, clock, Settings::SkinsLookup::Skip);
+    Settings onDisk(store, folders, clock, Settings::SkinsLookup::Skip),
+        expected(unused, folders, clock, Settings::SkinsLookup::Skip);
     onDisk.Load();
-    SetProfileStore(&previous);
     SetSettingsGeneration(expected, g);
     return SameSettings(onDisk, expected);
 }

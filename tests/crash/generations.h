@@ -9,12 +9,14 @@ inline constexpr const char* kAlarmFile = "Templates.alm";
 inline constexpr const char* kSettingsFile = "settings.ini";
 inline constexpr const char* kCrashSkin = "Crash";
 
+class AlarmFiles;
 class MainWindow;
+class Settings;
 
 // Saves generation g in the current folder the way the program saves it: the alarms through
 // the store, the settings through the options, the skin layout through the main window.
-bool SaveAlarmGeneration(int g);
-bool SaveSettingsGeneration(int g);
+bool SaveAlarmGeneration(const AlarmFiles& files, int g);
+bool SaveSettingsGeneration(Settings& settings, int g);
 bool SaveSkinGeneration(MainWindow& window, int g);
 // Skins/Crash/Crash.ini with keys that no layout save touches.
 void WriteCrashSkin(const std::string& folder);

@@ -4,6 +4,7 @@
 // The crash-safety test kills it at random moments and looks at what is left in FOLDER.
 #include "crash/generations.h"
 
+#include "core/model/alarm_files.h"
 #include "core/settings/profile_store.h"
 #include "core/settings/settings.h"
 #include "platform/desktop_opener.h"
@@ -32,10 +33,9 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv); // the skin is saved by the main window
     SettingsProfileStore settings(QString::fromStdString(kSettingsFile));
-    SetProfileStore(&settings);
     NoFolderLocator folders;
     const SystemClock clock;
-    Settings options(folders, clock, Settings::SkinsLookup::Skip);
+    Settings options(settings, folders, clock, Settings::SkinsLookup::Skip);
     options.dataFolder = "./";
     SetOptions(&options);
 
@@ -43,13 +43,13 @@ int main(int argc, char** argv)
     DesktopOpener desktop;
     std::unique_ptr<MainWindow> window;
     if (kind == "skin")
-        window = std::make_unique<MainWindow>(silent.actions, clock, desktop);
+        window = std::make_unique<MainWindow>(options, silent.actions, clock, desktop);
     for (int generation = first; generation <= last; ++generation) {
         bool saved = false;
         if (kind == "alarms")
-            saved = SaveAlarmGeneration(generation);
+            saved = SaveAlarmGeneration(AlarmFiles(options), generation);
         else if (kind == "settings")
-            saved = SaveSettingsGeneration(generation);
+            saved = SaveSettingsGeneration(options, generation);
         else if (kind == "skin")
             saved = SaveSkinGeneration(*window, generation);
         if (!saved) {

@@ -5,6 +5,8 @@
 #include "core/model/alarm_files.h"
 #include "core/model/clock.h"
 #include "core/settings/alarm_presetting.h"
+#include "core/settings/profile_store.h"
+#include "core/settings/settings.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,10 +15,14 @@
 
 int main(int argc, char** argv)
 {
-    const SystemClock clock; // the tests fake the machine's time from outside
+    const SystemClock clock;    // the tests fake the machine's time from outside
+    MemoryProfileStore profile; // new alarms take the built-in presetting
+    const NoFolderLocator noFolders;
+    const Settings settings(profile, noFolders, clock, Settings::SkinsLookup::Skip);
+    const AlarmFiles files(settings);
     if (argc == 3 && std::string(argv[1]) == "--dump") {
         std::vector<Alarm> msgs;
-        AlarmFiles::LoadFile(msgs, argv[2], clock.Now());
+        files.LoadFile(msgs, argv[2], clock.Now());
         for (const Alarm& msg : msgs)
             std::printf("%02d:%02d period=0x%04x %s\n", msg.time.hour, msg.time.minute,
                         static_cast<unsigned>(msg.periodFlags), msg.text.c_str());
@@ -30,13 +36,13 @@ int main(int argc, char** argv)
     if (folder.empty() || folder.back() != '/')
         folder += '/';
     const DateTime date(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), 0, 0, 0);
-    Alarm msg =
-        newAlarm(currentAlarmPresetting(), clock.Now(), TimeOfDay(std::atoi(argv[5]), std::atoi(argv[6])));
+    Alarm msg = newAlarm(readAlarmPresetting(settings), clock.Now(),
+                         TimeOfDay(std::atoi(argv[5]), std::atoi(argv[6])));
     msg.text = argv[7];
     msg.flags = AlarmFlag::ShowMessage; // a silent message: the test machine may have no sound
     msg.date = date;
     std::vector<Alarm> msgs;
-    AlarmFiles::LoadFile(msgs, folder + AlarmFiles::FileName(date), clock.Now());
+    files.LoadFile(msgs, folder + AlarmFiles::FileName(date), clock.Now());
     msgs.push_back(msg);
-    return AlarmFiles::SaveFile(msgs, folder + AlarmFiles::FileName(date)) ? 0 : 1;
+    return files.SaveFile(msgs, folder + AlarmFiles::FileName(date)) ? 0 : 1;
 }

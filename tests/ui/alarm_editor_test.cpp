@@ -19,10 +19,10 @@
 #include <functional>
 
 namespace {
-std::vector<Alarm> Saved(const std::string& path, const DateTime& now)
+std::vector<Alarm> Saved(const AlarmFiles& files, const std::string& path, const DateTime& now)
 {
     std::vector<Alarm> msgs;
-    AlarmFiles::LoadFile(msgs, path, now);
+    files.LoadFile(msgs, path, now);
     return msgs;
 }
 
@@ -47,7 +47,7 @@ TEST(AlarmEditorTest, CreatesEditsAndDeletesAlarmsInTheirFiles)
     SilentActions silent;
     DesktopOpener desktop;
     DialogAlarmEditor editor(silent.actions, env.clock, desktop, kDialogColor);
-    AlarmStore store{env.clock};
+    AlarmStore store{*env.options, env.clock};
     store.Init(nullptr);
     AlarmEditFlow editFlow(store, &editor);
     const std::string dayFile = env.Path("BA_2024_03_13.alm");
@@ -60,7 +60,7 @@ TEST(AlarmEditorTest, CreatesEditsAndDeletesAlarmsInTheirFiles)
             Press(dialog, "okButton");
         },
         [&] { editFlow.EditAt(11, 0, true); });
-    std::vector<Alarm> day = Saved(dayFile, env.clock.Now());
+    std::vector<Alarm> day = Saved(*env.files, dayFile, env.clock.Now());
     ASSERT_EQ(day.size(), 1u);
     EXPECT_EQ(day[0].text, "Tea");
     EXPECT_EQ(day[0].time, TimeOfDay(11, 0));
@@ -74,7 +74,7 @@ TEST(AlarmEditorTest, CreatesEditsAndDeletesAlarmsInTheirFiles)
             Press(dialog, "okButton");
         },
         [&] { editFlow.EditAt(11, 0, false); });
-    day = Saved(dayFile, env.clock.Now());
+    day = Saved(*env.files, dayFile, env.clock.Now());
     ASSERT_EQ(day.size(), 1u);
     EXPECT_EQ(day[0].time, TimeOfDay(11, 30));
 
@@ -96,7 +96,7 @@ TEST(AlarmEditorTest, CreatesEditsAndDeletesAlarmsInTheirFiles)
         },
         [&] { editFlow.EditAt(11, 30, false); });
     EXPECT_FALSE(std::filesystem::exists(dayFile));
-    const std::vector<Alarm> periodicals = Saved(periodicalFile, env.clock.Now());
+    const std::vector<Alarm> periodicals = Saved(*env.files, periodicalFile, env.clock.Now());
     ASSERT_EQ(periodicals.size(), 1u);
     EXPECT_EQ(periodicals[0].periodFlags & PeriodFlag::KindMask, PeriodFlag::Daily);
     EXPECT_EQ(periodicals[0].text, "Tea");

@@ -64,10 +64,10 @@ protected:
     // Wednesday 13 March 2024, 10:00.
     StoreTestEnv env;
     FakeEditor editor;
-    AlarmStore store{env.clock};
+    AlarmStore store{*env.options, env.clock};
     AlarmEditFlow editFlow{store, &editor};
     int alarmsChanging = 0;
-    AlarmFileIndex collection{env.clock};
+    AlarmFileIndex collection{*env.options, env.clock};
     std::vector<DateTime> shownDates;
     const QColor dialogColor{227, 235, 253};
     RecordingOpener opener;
@@ -83,21 +83,22 @@ protected:
     }
     void Put(const DateTime& date, const std::vector<Alarm>& msgs)
     {
-        ASSERT_TRUE(AlarmFiles::SaveFile(msgs, AlarmFiles::DateFilePath(date)));
+        ASSERT_TRUE(env.files->SaveFile(msgs, env.files->DateFilePath(date)));
         store.LoadDateAlarms();
     }
     void PutPeriodicals(const std::vector<Alarm>& msgs)
     {
-        ASSERT_TRUE(AlarmFiles::SaveFile(msgs, AlarmFiles::PeriodicalFilePath()));
+        ASSERT_TRUE(env.files->SaveFile(msgs, env.files->PeriodicalFilePath()));
         store.LoadPeriodicals();
     }
     void Open()
     {
-        dialog = std::make_unique<AlarmListDialog>(store, editFlow, collection, opener.Desktop(), dialogColor,
-                                                   [this](const DateTime& date) {
-                                                       shownDates.push_back(date);
-                                                       store.SelectDate(date);
-                                                   });
+        dialog =
+            std::make_unique<AlarmListDialog>(*env.options, store, editFlow, collection, opener.Desktop(),
+                                              dialogColor, [this](const DateTime& date) {
+                                                  shownDates.push_back(date);
+                                                  store.SelectDate(date);
+                                              });
         QObject::connect(dialog.get(), &AlarmListDialog::alarmsChanging, [this] { ++alarmsChanging; });
         dialog->show();
         type = dialog->findChild<QComboBox*>(QStringLiteral("listType"));
@@ -311,7 +312,7 @@ TEST_F(ListDialogTest, DoubleClickEditsTheRowOnItsOwnDate)
     EXPECT_EQ(alarmsChanging, 1); // the clock face lets go of the mark it highlights
     EXPECT_EQ(Column(2), (QStringList{"first", "changed"}));
     std::vector<Alarm> saved;
-    AlarmFiles::LoadFile(saved, AlarmFiles::DateFilePath(Day(2024, 6, 1)), env.clock.Now());
+    env.files->LoadFile(saved, env.files->DateFilePath(Day(2024, 6, 1)), env.clock.Now());
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].text, "changed");
 
@@ -516,7 +517,7 @@ TEST(ExportDialog, BrowseTakesAChosenNameAndKeepsThePathWhenCancelled)
 {
     StoreTestEnv env;
     const QColor dialogColor(227, 235, 253);
-    ExportDialog exporter(dialogColor);
+    ExportDialog exporter(QString::fromStdString(env.options->dataFolder), dialogColor);
     EXPECT_EQ(exporter.windowTitle(), QStringLiteral("Export"));
     exporter.show();
     auto* browse = exporter.findChild<QPushButton*>(QStringLiteral("browseButton"));

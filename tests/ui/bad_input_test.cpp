@@ -51,14 +51,14 @@ class BadInput : public ::testing::Test
 protected:
     BadInput() : settings(QString::fromStdString((folder.Root() / "settings.ini").string()))
     {
-        ProcessSettings().dataFolder = (folder.Root() / "data").string() + "/";
+        options.dataFolder = (folder.Root() / "data").string() + "/";
         fs::create_directories(folder.Root() / "data");
+        SetOptions(&options);
     }
     ~BadInput() override
     {
         window.reset();
-        SetProfileStore(nullptr);
-        ProcessSettings().Load(); // the settings of the other tests again
+        SetOptions(nullptr);
     }
 
     void WriteData(const std::string& name, const std::string& bytes)
@@ -73,9 +73,8 @@ protected:
 
     void Start()
     {
-        SetProfileStore(&settings);
-        ProcessSettings().Load();
-        window = std::make_unique<MainWindow>(silent.actions, clock, desktop);
+        options.Load();
+        window = std::make_unique<MainWindow>(options, silent.actions, clock, desktop);
         window->GetSkin().SetWarner([](const std::string&) {});
         window->Init(false);
         window->show();
@@ -84,6 +83,8 @@ protected:
     TempSkinFolder folder;
     FixedClock clock{DateTime(2024, 3, 13, 9, 0, 0)};
     SettingsProfileStore settings;
+    NoFolderLocator locator;
+    Settings options{settings, locator, clock, Settings::SkinsLookup::Skip};
     SilentActions silent;
     DesktopOpener desktop;
     std::unique_ptr<MainWindow> window;
@@ -121,7 +122,7 @@ TEST_F(BadInput, DamagedAlarmFilesGiveEveryAlarmThatCanBeRead)
 
     // The first day's work rewrote the periodical file from what could be read: it is whole now.
     std::vector<Alarm> reread;
-    AlarmFiles::LoadFile(reread, ProcessSettings().dataFolder + "Templates.alm", clock.Now());
+    AlarmFiles(options).LoadFile(reread, options.dataFolder + "Templates.alm", clock.Now());
     ASSERT_EQ(reread.size(), 1u);
     EXPECT_EQ(ReadData("Templates.alm"), Bytes(reread));
     // Today's damaged file is left as it was until an alarm of today changes.
@@ -150,11 +151,11 @@ TEST_F(BadInput, SettingsOfTheWrongTypeGiveTheDefaults)
     WriteData("BA_2024_03_13.alm", Bytes({MakeAlarm(10, 0, "still here")}));
 
     Start();
-    EXPECT_EQ(ProcessSettings().soundOn, 1);
-    EXPECT_EQ(ProcessSettings().weekStart, 0);
-    EXPECT_EQ(ProcessSettings().firstWeekNumber, 1);
-    EXPECT_EQ(ProcessSettings().showZodiacSign, 1);
-    EXPECT_EQ(ProcessSettings().StartMediaFolder, -7);
+    EXPECT_EQ(options.soundOn, 1);
+    EXPECT_EQ(options.weekStart, 0);
+    EXPECT_EQ(options.firstWeekNumber, 1);
+    EXPECT_EQ(options.showZodiacSign, 1);
+    EXPECT_EQ(options.StartMediaFolder, -7);
     EXPECT_EQ(window->Store().TodayAlarms().size(), 1u);
     // The date the periodical alarms were last cleared could not be read: today is a new day,
     // and a readable date is written.
@@ -171,7 +172,7 @@ TEST_F(BadInput, ASkinWithAbsurdValuesStillShowsTheWindow)
     settings.WriteString("Options", "sCurSking", "Absurd");
 
     Start();
-    EXPECT_EQ(ProcessSettings().skinName, "Absurd");
+    EXPECT_EQ(options.skinName, "Absurd");
     // The missing pictures are replaced by the built-in ones; every element paints.
     EXPECT_FALSE(window->GetSkin().Background().isNull());
     EXPECT_FALSE(window->GetSkin().Controls().isNull());

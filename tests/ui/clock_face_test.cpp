@@ -105,7 +105,7 @@ protected:
         folder.AddSkin("Test", std::string(kGeometry) + kClockFace + clockFaceKeys + sections);
         folder.WriteFile("Test", "Controls.bmp", Bmp32(ControlsPicture()).toStdString());
         folder.WriteFile("Test", "BkBmp.bmp", Bmp32(QImage(620, 380, QImage::Format_ARGB32)).toStdString());
-        window = std::make_unique<MainWindow>(silent.actions, env.clock, desktop);
+        window = std::make_unique<MainWindow>(*env.options, silent.actions, env.clock, desktop);
         window->GetSkin().SetWarner([](const std::string&) {});
         store = &window->Store();
         store->Init(nullptr);

@@ -173,7 +173,7 @@ TEST(DesktopOpener, FreeNotesThatCannotBeOpenedAreReported)
     for (const Ending& ending : kEndings) {
         SCOPED_TRACE(ending.what);
         FakeOpener opener(ending.script);
-        MainWindow window(silent.actions, clock, opener.Desktop());
+        MainWindow window(ProcessSettings(), silent.actions, clock, opener.Desktop());
         window.Init(false);
         ModalScript script;
         if (ending.fails)

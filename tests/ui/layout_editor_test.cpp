@@ -1,6 +1,7 @@
 // The layout editing mode of the main window: its keys, dragging, the properties sheet, saving.
 #include "core/firing/busy_flag.h"
 #include "core/model/clock.h"
+#include "core/settings/profile_store.h"
 #include "core/settings/settings.h"
 #include "core/skin/element_geometry.h"
 #include "core/skin/element_table.h"
@@ -79,7 +80,7 @@ protected:
     void Start(const std::string& ini)
     {
         folder.AddSkin("Test", ini);
-        window = std::make_unique<MainWindow>(silent.actions, clock, desktop);
+        window = std::make_unique<MainWindow>(ProcessSettings(), silent.actions, clock, desktop);
         window->Init(false);
         window->move(100, 100);
         window->show();
@@ -360,7 +361,8 @@ TEST_F(GeometryEditTest, SavingIntoAnInstalledSkinWritesTheUsersCopyAndUsesIt)
         bool IsWritable(const std::string& path) const override { return path.rfind(user, 0) == 0; }
     } locator;
     locator.user = (folder.Root() / "home" / "Skins").string();
-    Settings options(locator, clock);
+    MemoryProfileStore store;
+    Settings options(store, locator, clock);
     options.dataFolder = ProcessSettings().dataFolder;
     SetOptions(&options);
     const std::string skin = "[Geometry]\nSkinVersion=1\n";

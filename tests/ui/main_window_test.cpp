@@ -55,7 +55,7 @@ protected:
     void Start(const DateTime& now)
     {
         clock.Set(now);
-        window = std::make_unique<MainWindow>(silent.actions, clock, opener.Desktop());
+        window = std::make_unique<MainWindow>(ProcessSettings(), silent.actions, clock, opener.Desktop());
         window->SetAlarmEditor(&editor);
         editor.busy = &window->Busy();
         window->Init(false);
@@ -129,7 +129,8 @@ TEST_F(MainWindowTest, CalendarMarksExactlyTheDaysWithAlarmFiles)
     for (const auto& date :
          {DateTime(2007, 3, 3, 0, 0, 0), DateTime(2007, 3, 17, 0, 0, 0), DateTime(2007, 4, 3, 0, 0, 0)}) {
         Alarm msg(23, 0);
-        ASSERT_TRUE(AlarmFiles::SaveFile({msg}, ProcessSettings().dataFolder + AlarmFiles::FileName(date)));
+        ASSERT_TRUE(AlarmFiles(ProcessSettings())
+                        .SaveFile({msg}, ProcessSettings().dataFolder + AlarmFiles::FileName(date)));
     }
     Start(clock.Now());
     EXPECT_EQ(window->Calendar()->View()->BoldDays(), (1u << 2) | (1u << 16));

@@ -70,19 +70,16 @@ TEST_F(SettingsProfileStoreTest, OptionsSurviveARestartThroughTheStore)
 {
     NoFolderLocator folders;
     SettingsProfileStore store;
-    SetProfileStore(&store);
     FixedClock clock(DateTime(2024, 3, 13, 10, 0, 0));
-    Settings confirmed(folders, clock, Settings::SkinsLookup::Skip);
+    Settings confirmed(store, folders, clock, Settings::SkinsLookup::Skip);
     confirmed.showWeekCounter = 0;
     confirmed.firstWeekNumber = 5;
     confirmed.skinName = "Night";
     EXPECT_TRUE(confirmed.Save());
 
     SettingsProfileStore restartedStore;
-    SetProfileStore(&restartedStore);
-    Settings restarted(folders, clock, Settings::SkinsLookup::Skip);
+    Settings restarted(restartedStore, folders, clock, Settings::SkinsLookup::Skip);
     restarted.Load();
-    SetProfileStore(nullptr);
     EXPECT_EQ(restarted.showWeekCounter, 0);
     EXPECT_EQ(restarted.firstWeekNumber, 5);
     EXPECT_EQ(restarted.skinName, "Night");

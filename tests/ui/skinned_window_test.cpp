@@ -41,7 +41,7 @@ protected:
     // A new main window whose skin refusals are collected in warnings.
     void Open()
     {
-        window = std::make_unique<MainWindow>(silent.actions, clock, opener.Desktop());
+        window = std::make_unique<MainWindow>(ProcessSettings(), silent.actions, clock, opener.Desktop());
         window->GetSkin().SetWarner([this](const std::string& text) { warnings.push_back(text); });
     }
 

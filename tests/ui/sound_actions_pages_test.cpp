@@ -5,6 +5,7 @@
 
 #include "core/firing_fakes.h"
 #include "core/model/clock.h"
+#include "core/settings/profile_store.h"
 #include "core/settings/settings.h"
 #include "platform/desktop_opener.h"
 #include "support/silent_actions.h"
@@ -168,7 +169,8 @@ protected:
     QTemporaryDir media;
     Locator locator{media.path().toStdString()};
     FixedClock clock{DateTime(2024, 3, 13, 10, 0, 0)};
-    Settings options{locator, clock, Settings::SkinsLookup::Skip};
+    MemoryProfileStore store;
+    Settings options{store, locator, clock, Settings::SkinsLookup::Skip};
     SilentActions silent;
     Alarm record{9, 0};
 };

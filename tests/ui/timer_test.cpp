@@ -73,7 +73,7 @@ protected:
         folder.WriteFile("Test", "Controls.bmp", Bmp32(ControlsPicture()).toStdString());
         folder.WriteFile("Test", "BkBmp.bmp", Bmp32(QImage(620, 380, QImage::Format_ARGB32)).toStdString());
         if (!window) {
-            window = std::make_unique<MainWindow>(actions.actions, env.clock, desktop);
+            window = std::make_unique<MainWindow>(*env.options, actions.actions, env.clock, desktop);
             window->GetSkin().SetWarner([](const std::string&) {});
             timer = window->Timer();
             window->show();
@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TimerTest, MainWindowPlacesItsTimerFromTheSkin)
 {
     folder.AddSkin("Test", kGeometry + "[Timer]\nWindow=100 300 467 47\n");
-    MainWindow main(actions.actions, env.clock, desktop);
+    MainWindow main(*env.options, actions.actions, env.clock, desktop);
     main.Init(true);
     ASSERT_NE(main.Timer(), nullptr);
     EXPECT_EQ(main.Element("Timer"), main.Timer());

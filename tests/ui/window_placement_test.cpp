@@ -1,6 +1,8 @@
 // The main window's position between runs: stored when the window comes to rest, restored only
 // where it still shows on a screen.
+#include "core/model/clock.h"
 #include "core/settings/profile_store.h"
+#include "core/settings/settings.h"
 #include "ui/app/window_placement.h"
 
 #include <QGuiApplication>
@@ -16,8 +18,6 @@ namespace {
 class WindowPlacementTest : public ::testing::Test
 {
 protected:
-    WindowPlacementTest() { SetProfileStore(&store); }
-    ~WindowPlacementTest() override { SetProfileStore(nullptr); }
     void Store(int left, int top)
     {
         store.WriteInt("Options", WindowPlacement::kLeftKey, left);
@@ -26,6 +26,9 @@ protected:
     std::optional<std::string> Stored(const char* key) const { return store.Raw("Options", key); }
 
     MemoryProfileStore store;
+    NoFolderLocator folders;
+    FixedClock clock{DateTime(2024, 3, 13, 10, 0, 0)};
+    Settings settings{store, folders, clock, Settings::SkinsLookup::Skip};
 };
 
 TEST_F(WindowPlacementTest, TheStoredPlaceIsTakenOnlyWhereTheWindowStillShows)
@@ -52,7 +55,7 @@ TEST_F(WindowPlacementTest, TheStoredPlaceIsTakenOnlyWhereTheWindowStillShows)
         QWidget window;
         window.resize(300, 200);
         window.move(start);
-        WindowPlacement placement(window);
+        WindowPlacement placement(window, settings);
         EXPECT_EQ(placement.Restore(), c.restored);
         EXPECT_EQ(window.pos(), c.restored ? *c.stored : start);
     }
@@ -64,7 +67,7 @@ TEST_F(WindowPlacementTest, AMoveIsStoredWhenTheWindowComesToRestAndAtTheEnd)
     window.resize(300, 200);
     const QPoint origin = QGuiApplication::primaryScreen()->geometry().topLeft();
     {
-        WindowPlacement placement(window);
+        WindowPlacement placement(window, settings);
         window.move(origin + QPoint(30, 40));
         window.show();
         window.move(origin + QPoint(50, 60)); // a drag
@@ -81,7 +84,7 @@ TEST_F(WindowPlacementTest, AMoveIsStoredWhenTheWindowComesToRestAndAtTheEnd)
     // The next run opens the window there.
     QWidget next;
     next.resize(300, 200);
-    WindowPlacement placement(next);
+    WindowPlacement placement(next, settings);
     EXPECT_TRUE(placement.Restore());
     EXPECT_EQ(next.pos(), origin + QPoint(90, 100));
 }

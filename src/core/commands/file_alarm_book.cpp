@@ -8,24 +8,17 @@
 
 #include <algorithm>
 
-namespace {
-std::string PathOf(const RequestedAlarm& alarm)
-{
-    return alarm.periodical ? AlarmFiles::PeriodicalFilePath() : AlarmFiles::DateFilePath(alarm.date);
-}
-} // namespace
-
 std::vector<DatedAlarm> FileAlarmBook::DatedAlarms(const std::optional<DateTime>& date)
 {
     if (date) {
         std::vector<Alarm> alarms;
-        AlarmFiles::LoadFile(alarms, AlarmFiles::DateFilePath(*date), m_clock.Now());
+        m_files.LoadFile(alarms, m_files.DateFilePath(*date), m_clock.Now());
         std::vector<DatedAlarm> dated;
         for (Alarm& alarm : alarms)
             dated.push_back({*date, std::move(alarm)});
         return dated;
     }
-    AlarmFileIndex index(m_clock);
+    AlarmFileIndex index(m_settings, m_clock);
     index.ScanFiles();
     index.LoadAll();
     std::vector<DatedAlarm> all = index.AllAlarms();
@@ -37,30 +30,31 @@ std::vector<DatedAlarm> FileAlarmBook::DatedAlarms(const std::optional<DateTime>
 std::vector<Alarm> FileAlarmBook::Periodicals()
 {
     std::vector<Alarm> alarms;
-    AlarmFiles::LoadFile(alarms, AlarmFiles::PeriodicalFilePath(), m_clock.Now());
+    m_files.LoadFile(alarms, m_files.PeriodicalFilePath(), m_clock.Now());
     return alarms;
 }
 
 bool FileAlarmBook::Add(const RequestedAlarm& request)
 {
-    const std::string path = PathOf(request);
+    const std::string path =
+        request.periodical ? m_files.PeriodicalFilePath() : m_files.DateFilePath(request.date);
     std::vector<Alarm> alarms;
-    AlarmFiles::LoadFile(alarms, path, m_clock.Now());
+    m_files.LoadFile(alarms, path, m_clock.Now());
     const DateTime now = m_clock.Now();
     alarms.push_back(request.periodical ? periodicalAsAdded(request.alarm, request.date, now)
                                         : dateAlarmAsAdded(request.alarm, request.date, now));
-    return AlarmFiles::SaveFile(alarms, path);
+    return m_files.SaveFile(alarms, path);
 }
 
 bool FileAlarmBook::Remove(const ListedAlarm& listed)
 {
     const std::string path =
-        listed.periodical ? AlarmFiles::PeriodicalFilePath() : AlarmFiles::DateFilePath(listed.date);
+        listed.periodical ? m_files.PeriodicalFilePath() : m_files.DateFilePath(listed.date);
     std::vector<Alarm> alarms;
-    AlarmFiles::LoadFile(alarms, path, m_clock.Now());
+    m_files.LoadFile(alarms, path, m_clock.Now());
     const auto it = std::find(alarms.begin(), alarms.end(), listed.alarm);
     if (it == alarms.end())
         return true; // gone already
     alarms.erase(it);
-    return AlarmFiles::SaveFile(alarms, path);
+    return m_files.SaveFile(alarms, path);
 }

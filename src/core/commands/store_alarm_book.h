@@ -14,8 +14,9 @@ public:
     // After each change the store reloads the arrays it touched and `changed` runs (the window
     // redraws its marks, bold days and tray text). Give it only while nothing else holds an
     // alarm out of the store (the program is not busy).
-    StoreAlarmBook(AlarmStore& store, const Clock& clock, std::function<void()> changed)
-        : m_store(store), m_clock(clock), m_files(clock), m_changed(std::move(changed))
+    StoreAlarmBook(AlarmStore& store, const Settings& settings, const Clock& clock,
+                   std::function<void()> changed)
+        : m_store(store), m_clock(clock), m_files(settings, clock), m_changed(std::move(changed))
     {}
 
     std::vector<DatedAlarm> DatedAlarms(const std::optional<DateTime>& date) override

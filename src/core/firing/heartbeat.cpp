@@ -37,8 +37,9 @@ void HeartbeatHost::Pause(int milliseconds)
 }
 
 Heartbeat::Heartbeat(HeartbeatStore& store, HeartbeatHost& host, FiringWindows& windows,
-                     AlarmActions& actions, const Clock& clock, BusyState& busy)
-    : m_store(store), m_host(host), m_windows(windows), m_actions(actions), m_clock(clock), m_busy(busy)
+                     AlarmActions& actions, const Settings& settings, const Clock& clock, BusyState& busy)
+    : m_store(store), m_host(host), m_windows(windows), m_actions(actions), m_settings(settings),
+      m_clock(clock), m_busy(busy)
 {}
 
 void Heartbeat::Tick()
@@ -200,7 +201,7 @@ std::size_t Heartbeat::FindDue(const std::vector<Alarm>& alarms, Kind kind, cons
 
 Heartbeat::RingResult Heartbeat::Ring(Alarm& alarm, const DateTime& now, bool& shutDownRequested)
 {
-    if (ProcessSettings().soundOn && Has(alarm, AlarmFlag::PlaySound)) {
+    if (m_settings.soundOn && Has(alarm, AlarmFlag::PlaySound)) {
         const bool repeat = Has(alarm, AlarmFlag::ShowMessage) && Has(alarm, AlarmFlag::Repeat);
         m_actions.PlaySoundFile(alarm.soundFile, Has(alarm, AlarmFlag::SystemPlayer), repeat);
     }

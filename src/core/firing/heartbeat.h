@@ -12,6 +12,7 @@
 class AlarmActions;
 class BusyState;
 class FiringWindows;
+class Settings;
 
 // What the heartbeat uses of the alarm store.
 class HeartbeatStore
@@ -67,9 +68,10 @@ public:
     static constexpr int kShutDownSeconds = 10;
     static constexpr int kPowerOffDelayMs = 500;
 
-    // The heartbeat holds busy while it scans and rests while anything else holds it.
+    // The heartbeat holds busy while it scans and rests while anything else holds it. The
+    // settings say whether alarms play their sounds.
     Heartbeat(HeartbeatStore& store, HeartbeatHost& host, FiringWindows& windows, AlarmActions& actions,
-              const Clock& clock, BusyState& busy);
+              const Settings& settings, const Clock& clock, BusyState& busy);
 
     // One tick of the one-second timer. Does nothing while busy.
     void Tick();
@@ -109,6 +111,7 @@ private:
     HeartbeatHost& m_host;
     FiringWindows& m_windows;
     AlarmActions& m_actions;
+    const Settings& m_settings;
     const Clock& m_clock;
     BusyState& m_busy;
     ClockShift m_shift;

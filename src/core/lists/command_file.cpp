@@ -13,10 +13,9 @@ std::string CommandFileText(int majorVersion, int minorVersion)
     return line;
 }
 
-bool WriteCommandFile(const std::string& path)
+bool WriteCommandFile(const std::string& path, const Settings& settings)
 {
-    const std::string text =
-        CommandFileText(ProcessSettings().dataMajorVersion, ProcessSettings().dataMinorVersion);
+    const std::string text = CommandFileText(settings.dataMajorVersion, settings.dataMinorVersion);
     AtomicFile file(path);
     return file.Open() && file.Write(reinterpret_cast<const uint8_t*>(text.data()), text.size()) &&
            file.Commit();

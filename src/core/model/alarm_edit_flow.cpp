@@ -2,7 +2,6 @@
 #include "core/model/alarm_edit_flow.h"
 
 #include "core/model/alarm_store.h"
-#include "core/settings/alarm_presetting.h"
 
 #include <utility>
 
@@ -35,7 +34,7 @@ Alarm AlarmEditFlow::EditAt(int hour, int minute, bool isNew)
             return RunDialog(true, static_cast<size_t>(j), m_store.Periodicals()[static_cast<size_t>(j)]);
     }
     return RunNewDialog(
-        newAlarm(currentAlarmPresetting(), m_store.TimeSource().Now(), TimeOfDay(hour, minute)));
+        newAlarm(m_store.NewAlarmPresetting(), m_store.TimeSource().Now(), TimeOfDay(hour, minute)));
 }
 
 Alarm AlarmEditFlow::Edit(const Alarm& msg, bool isNew)

@@ -4,6 +4,7 @@
 #include "core/model/alarm_files.h"
 #include "core/model/text_scan.h"
 #include "core/settings/profile_store.h"
+#include "core/settings/settings.h"
 
 #include <filesystem>
 
@@ -44,7 +45,7 @@ bool ParseFileDate(std::string_view path, int& year, int& month, int& day)
 void AlarmFileIndex::ScanFiles()
 {
     m_filePaths.clear();
-    const std::string folder = AlarmFiles::DataFolder();
+    const std::string folder = m_files.DataFolder();
     std::error_code ec;
     std::filesystem::directory_iterator it(folder.empty() ? "." : folder, ec);
     for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
@@ -82,11 +83,11 @@ void AlarmFileIndex::LoadAll()
     m_dates.clear();
     m_dates.reserve(m_filePaths.size());
     // Each file's new records take the presetting: it is read once for all of them.
-    const ProfileReads presetting(ProcessProfileStore());
+    const ProfileReads presetting(m_settings.Store());
     for (const std::string& path : m_filePaths) {
         DayFile entry;
         entry.date = DateOfFile(path);
-        AlarmFiles::LoadFile(entry.alarms, path, m_clock.Now());
+        m_files.LoadFile(entry.alarms, path, m_clock.Now());
         m_dates.push_back(std::move(entry));
     }
 }

@@ -3,12 +3,15 @@
 #pragma once
 
 #include "core/model/alarm.h"
+#include "core/model/alarm_files.h"
 #include "core/model/clock.h"
 #include "core/model/date_time.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+class Settings;
 
 // One date with the alarms of its file, in file order.
 struct DayFile
@@ -27,8 +30,11 @@ struct DatedAlarm
 class AlarmFileIndex
 {
 public:
-    // The clock dates the fields that older files do not hold.
-    explicit AlarmFileIndex(const Clock& clock) : m_clock(clock) {}
+    // The settings give the data folder and the presetting, the clock dates the fields that older
+    // files do not hold; both must outlive this object.
+    AlarmFileIndex(const Settings& settings, const Clock& clock)
+        : m_settings(settings), m_files(settings), m_clock(clock)
+    {}
 
     // Lists the data folder again: every entry whose name ends in "alm" (any case) and whose
     // last 14 characters have "_" at positions 4 and 7, so "Templates.alm" is never listed.
@@ -48,6 +54,8 @@ public:
     const std::vector<DayFile>& Dates() const { return m_dates; }
 
 private:
+    const Settings& m_settings;
+    AlarmFiles m_files;
     const Clock& m_clock;
     std::vector<std::string> m_filePaths;
     std::vector<DayFile> m_dates;

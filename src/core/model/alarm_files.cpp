@@ -29,9 +29,9 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes)
 
 } // namespace
 
-std::string AlarmFiles::DataFolder()
+std::string AlarmFiles::DataFolder() const
 {
-    std::string folder = ProcessSettings().dataFolder;
+    std::string folder = m_settings.dataFolder;
     if (!folder.empty() && folder.back() != '/')
         folder += '/';
     return folder;
@@ -44,25 +44,25 @@ std::string AlarmFiles::FileName(const DateTime& date)
     return name;
 }
 
-std::string AlarmFiles::DateFilePath(const DateTime& date)
+std::string AlarmFiles::DateFilePath(const DateTime& date) const
 {
     return DataFolder() + FileName(date);
 }
 
-std::string AlarmFiles::PeriodicalFilePath()
+std::string AlarmFiles::PeriodicalFilePath() const
 {
     return DataFolder() + kPeriodicalFileName;
 }
 
-void AlarmFiles::LoadFile(std::vector<Alarm>& msgs, const std::string& path, const DateTime& now)
+void AlarmFiles::LoadFile(std::vector<Alarm>& msgs, const std::string& path, const DateTime& now) const
 {
     msgs.clear();
     std::vector<uint8_t> bytes;
     if (ReadWholeFile(path, bytes))
-        msgs = ReadAlarmFile(bytes, newAlarm(currentAlarmPresetting(), now));
+        msgs = ReadAlarmFile(bytes, newAlarm(readAlarmPresetting(m_settings), now));
 }
 
-bool AlarmFiles::SaveFile(const std::vector<Alarm>& msgs, const std::string& path)
+bool AlarmFiles::SaveFile(const std::vector<Alarm>& msgs, const std::string& path) const
 {
     std::error_code ec;
     if (msgs.empty()) {
@@ -76,6 +76,6 @@ bool AlarmFiles::SaveFile(const std::vector<Alarm>& msgs, const std::string& pat
         if (!file.Open())
             return false;
     }
-    const Settings& options = ProcessSettings();
-    return WriteAlarmFile(file, msgs, options.dataMajorVersion, options.dataMinorVersion) && file.Commit();
+    return WriteAlarmFile(file, msgs, m_settings.dataMajorVersion, m_settings.dataMinorVersion) &&
+           file.Commit();
 }

@@ -3,6 +3,7 @@
 
 #include "core/model/alarm_files.h"
 #include "core/model/recurrence.h"
+#include "core/settings/alarm_presetting.h"
 #include "core/settings/settings.h"
 
 #include <algorithm>
@@ -44,7 +45,14 @@ std::string markText(const Alarm& msg)
     return time + msg.PeriodName() + "\n " + (msg.text.empty() ? "No message." : msg.text);
 }
 
-AlarmStore::AlarmStore(const Clock& clock) : m_clock(clock), m_selectedDate(Today()) {}
+AlarmStore::AlarmStore(Settings& settings, const Clock& clock)
+    : m_settings(settings), m_files(settings), m_clock(clock), m_selectedDate(Today())
+{}
+
+AlarmPresetting AlarmStore::NewAlarmPresetting() const
+{
+    return readAlarmPresetting(m_settings);
+}
 
 DateTime AlarmStore::Today() const
 {
@@ -62,15 +70,15 @@ void AlarmStore::NewDay()
 {
     LoadPeriodicals();
     LoadTodayAlarms();
-    ProcessSettings().ReadStartingDate();
+    m_settings.ReadStartingDate();
     SelectDate(m_clock.Now());
     const DateTime today = Today();
-    if (today != ProcessSettings().startingDate) {
+    if (today != m_settings.startingDate) {
         for (Alarm& msg : m_periodicals)
             msg.flags &= ~AlarmFlag::Done;
         SavePeriodicals();
-        ProcessSettings().startingDate = today;
-        ProcessSettings().WriteStartingDate();
+        m_settings.startingDate = today;
+        m_settings.WriteStartingDate();
     }
 }
 
@@ -112,25 +120,25 @@ void AlarmStore::PrevMonth()
 
 void AlarmStore::LoadDateAlarms()
 {
-    m_datePath = AlarmFiles::DateFilePath(m_selectedDate);
-    AlarmFiles::LoadFile(m_dateAlarms, m_datePath, m_clock.Now());
+    m_datePath = m_files.DateFilePath(m_selectedDate);
+    m_files.LoadFile(m_dateAlarms, m_datePath, m_clock.Now());
 }
 
 void AlarmStore::LoadTodayAlarms()
 {
-    m_todayPath = AlarmFiles::DateFilePath(m_clock.Now());
-    AlarmFiles::LoadFile(m_todayAlarms, m_todayPath, m_clock.Now());
+    m_todayPath = m_files.DateFilePath(m_clock.Now());
+    m_files.LoadFile(m_todayAlarms, m_todayPath, m_clock.Now());
 }
 
 void AlarmStore::LoadPeriodicals()
 {
-    m_periodicalPath = AlarmFiles::PeriodicalFilePath();
-    AlarmFiles::LoadFile(m_periodicals, m_periodicalPath, m_clock.Now());
+    m_periodicalPath = m_files.PeriodicalFilePath();
+    m_files.LoadFile(m_periodicals, m_periodicalPath, m_clock.Now());
 }
 
 void AlarmStore::Save(const std::vector<Alarm>& msgs, const std::string& path)
 {
-    if (!AlarmFiles::SaveFile(msgs, path) && m_view)
+    if (!m_files.SaveFile(msgs, path) && m_view)
         m_view->ShowErrorMessage(kSaveErrorText, kCaption);
 }
 
@@ -138,7 +146,7 @@ void AlarmStore::Save(const std::vector<Alarm>& msgs, const std::string& path)
 // marks its alarm in the old day's file and leaves the new day's alarms alone.
 void AlarmStore::SaveDateAlarms()
 {
-    Save(m_dateAlarms, m_datePath.empty() ? AlarmFiles::DateFilePath(m_selectedDate) : m_datePath);
+    Save(m_dateAlarms, m_datePath.empty() ? m_files.DateFilePath(m_selectedDate) : m_datePath);
     if (m_view)
         m_view->RefreshCalendarMarks();
     LoadTodayAlarms();
@@ -147,7 +155,7 @@ void AlarmStore::SaveDateAlarms()
 void AlarmStore::SaveTodayAlarms()
 {
     if (m_todayPath.empty())
-        m_todayPath = AlarmFiles::DateFilePath(m_clock.Now());
+        m_todayPath = m_files.DateFilePath(m_clock.Now());
     Save(m_todayAlarms, m_todayPath);
     if (m_view)
         m_view->RefreshCalendarMarks();
@@ -157,7 +165,7 @@ void AlarmStore::SaveTodayAlarms()
 
 void AlarmStore::SavePeriodicals()
 {
-    Save(m_periodicals, m_periodicalPath.empty() ? AlarmFiles::PeriodicalFilePath() : m_periodicalPath);
+    Save(m_periodicals, m_periodicalPath.empty() ? m_files.PeriodicalFilePath() : m_periodicalPath);
 }
 
 Alarm dateAlarmAsAdded(Alarm alarm, const DateTime& date, const DateTime& now)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/model/alarm.h"
+#include "core/model/alarm_files.h"
 #include "core/model/clock.h"
 #include "core/model/date_time.h"
 #include "core/model/recurrence.h"
@@ -39,8 +40,10 @@ public:
     static constexpr int kNearWindow = 7;     // minutes within which an alarm is at a clicked time
     static constexpr int kOverdueWindow = 10; // minutes late within which an alarm still rings
 
-    // Selected date today by the clock (date only), arrays empty.
-    explicit AlarmStore(const Clock& clock);
+    // Selected date today by the clock (date only), arrays empty. The settings give the data
+    // folder, the presetting of new alarms and the day last started; they and the clock must
+    // outlive the store.
+    AlarmStore(Settings& settings, const Clock& clock);
 
     // Remembers the main window (null: no view), loads the date alarms and runs NewDay().
     void Init(StoreView* view);
@@ -101,6 +104,8 @@ public:
     const std::vector<Alarm>& TodayAlarms() const { return m_todayAlarms; }
     const std::vector<Alarm>& Periodicals() const { return m_periodicals; }
     const Clock& TimeSource() const { return m_clock; }
+    // The values a new alarm starts with, as the settings hold them now.
+    AlarmPresetting NewAlarmPresetting() const;
     // For the heartbeat, which marks an alarm and then saves its array.
     Alarm& TodayAlarmAt(size_t index) { return m_todayAlarms.at(index); }
     Alarm& PeriodicalAt(size_t index) { return m_periodicals.at(index); }
@@ -111,6 +116,8 @@ private:
     void MoveMonths(int delta);
     DateTime Today() const;
 
+    Settings& m_settings;
+    AlarmFiles m_files;
     const Clock& m_clock;
     DateTime m_selectedDate;
     std::vector<Alarm> m_dateAlarms;

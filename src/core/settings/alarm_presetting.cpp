@@ -20,7 +20,7 @@ AlarmPresetting readAlarmPresetting(const ProfileStore& store, const std::string
     return presetting;
 }
 
-AlarmPresetting currentAlarmPresetting()
+AlarmPresetting readAlarmPresetting(const Settings& settings)
 {
-    return readAlarmPresetting(ProcessProfileStore(), ProcessSettings().defaultAlarmSound);
+    return readAlarmPresetting(settings.Store(), settings.defaultAlarmSound);
 }

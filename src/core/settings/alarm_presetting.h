@@ -6,6 +6,7 @@
 #include <string>
 
 class ProfileStore;
+class Settings;
 
 namespace PresettingKey {
 constexpr const char* kSection = "MsgPresetting";
@@ -20,5 +21,5 @@ constexpr const char* kRunFile = "sRunFile";
 // The presetting in the store; a key it does not hold keeps the built-in value (the sound:
 // the given default alarm sound).
 AlarmPresetting readAlarmPresetting(const ProfileStore& store, const std::string& defaultSound);
-// The presetting of the process settings store, with the default alarm sound of the settings.
-AlarmPresetting currentAlarmPresetting();
+// The presetting in the store of the settings, with the default alarm sound of the settings.
+AlarmPresetting readAlarmPresetting(const Settings& settings);

@@ -1,11 +1,7 @@
-// profile_store.cpp - the in-memory settings store and the process-wide store switch.
+// profile_store.cpp - the in-memory settings store.
 #include "core/settings/profile_store.h"
 
 #include <charconv>
-
-namespace {
-ProfileStore* g_store = nullptr;
-}
 
 int MemoryProfileStore::GetInt(const std::string& section, const std::string& key, int def) const
 {
@@ -43,15 +39,4 @@ std::optional<std::string> MemoryProfileStore::Raw(const std::string& section, c
     if (it == m_values.end())
         return std::nullopt;
     return it->second;
-}
-
-ProfileStore& ProcessProfileStore()
-{
-    static MemoryProfileStore fallback;
-    return g_store ? *g_store : fallback;
-}
-
-void SetProfileStore(ProfileStore* store)
-{
-    g_store = store;
 }

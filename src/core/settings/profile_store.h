@@ -40,8 +40,7 @@ private:
     const ProfileStore& m_store;
 };
 
-// A store held in memory: the process default until the real store is installed, and the
-// store of the tests.
+// A store held in memory: the store of the tests and of the tools.
 class MemoryProfileStore : public ProfileStore
 {
 public:
@@ -57,8 +56,3 @@ public:
 private:
     std::map<std::pair<std::string, std::string>, std::string> m_values;
 };
-
-// The process-wide settings store (a memory store until the application installs its own).
-ProfileStore& ProcessProfileStore();
-// Installs the process-wide store; nullptr restores the memory store.
-void SetProfileStore(ProfileStore* store);

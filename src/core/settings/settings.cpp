@@ -107,8 +107,9 @@ std::span<const Settings::StoredKey> Settings::storedKeys()
     return kStoredKeys;
 }
 
-Settings::Settings(const FolderLocator& folders, const Clock& clock, SkinsLookup skinsLookup)
-    : m_folders(folders)
+Settings::Settings(ProfileStore& store, const FolderLocator& folders, const Clock& clock,
+                   SkinsLookup skinsLookup)
+    : m_store(store), m_folders(folders)
 {
     for (const StoredKey& key : kStoredKeys)
         if (const auto* number = std::get_if<int Settings::*>(&key.member))
@@ -139,7 +140,7 @@ Settings::Settings(const FolderLocator& folders, const Clock& clock, SkinsLookup
 
 void Settings::Load()
 {
-    const ProfileStore& store = ProcessProfileStore();
+    const ProfileStore& store = m_store;
     const ProfileReads reads(store);
     for (const StoredKey& key : kStoredKeys) {
         if (const auto* number = std::get_if<int Settings::*>(&key.member)) {
@@ -154,7 +155,7 @@ void Settings::Load()
 
 bool Settings::Save() const
 {
-    ProfileStore& store = ProcessProfileStore();
+    ProfileStore& store = m_store;
     store.BeginWrites(); // the options confirmed together are stored together
     bool ok = true;
     for (const StoredKey& key : kStoredKeys) {
@@ -169,13 +170,13 @@ bool Settings::Save() const
 
 void Settings::ReadStartingDate()
 {
-    startingDate = ParseMonthDayYear(
-        ProcessProfileStore().GetString(section, "StartingDate", FormatMonthDayYear(startingDate)));
+    startingDate =
+        ParseMonthDayYear(m_store.GetString(section, "StartingDate", FormatMonthDayYear(startingDate)));
 }
 
 bool Settings::WriteStartingDate() const
 {
-    return ProcessProfileStore().WriteString(section, "StartingDate", FormatMonthDayYear(startingDate));
+    return m_store.WriteString(section, "StartingDate", FormatMonthDayYear(startingDate));
 }
 
 std::string Settings::MediaStartFolder(int rule) const
@@ -246,7 +247,8 @@ Settings& ProcessSettings()
 {
     static NoFolderLocator noFolders;
     static SystemClock systemClock;
-    static Settings fallback(noFolders, systemClock, Settings::SkinsLookup::Skip);
+    static MemoryProfileStore memoryStore;
+    static Settings fallback(memoryStore, noFolders, systemClock, Settings::SkinsLookup::Skip);
     return g_options ? *g_options : fallback;
 }
 

@@ -43,6 +43,8 @@ public:
     void ShowError(const std::string&) const override {}
 };
 
+class ProfileStore;
+
 class Settings
 {
 public:
@@ -65,9 +67,11 @@ public:
 
     // Sets the initial values, works out the data folder and the default sounds and, unless told
     // to skip it, lists the skins of the user's skins folder and of "Skins" in the working
-    // directory (it creates neither). The locator must outlive the record; the clock dates the
-    // starting date's default (the day before now).
-    Settings(const FolderLocator& folders, const Clock& clock, SkinsLookup skinsLookup = SkinsLookup::List);
+    // directory (it creates neither). The settings store it loads from and saves to and the
+    // locator must outlive the record; the clock dates the starting date's default (the day
+    // before now).
+    Settings(ProfileStore& store, const FolderLocator& folders, const Clock& clock,
+             SkinsLookup skinsLookup = SkinsLookup::List);
 
     // The numbers of storedKeys() start at the defaults of the table.
     int weekStart = 0; // 0 Sunday, else Monday
@@ -98,7 +102,10 @@ public:
     const int dataMinorVersion = 0;
     int StartMediaFolder = 0; // 0 none, 1 the program's media folder, 2 the user's music folder
 
-    // Reads every stored key from the process settings store: a missing number takes its
+    // The settings store this record loads from and saves to.
+    ProfileStore& Store() const { return m_store; }
+
+    // Reads every stored key from the settings store: a missing number takes its
     // default, a missing text (or one its key does not accept) keeps the member's value.
     void Load();
     // Writes every key but "StartingDate"; false when a value could not be written (the program
@@ -129,13 +136,16 @@ public:
     std::string NotesPath() const { return dataFolder + notesFile; }
 
 private:
+    ProfileStore& m_store;
     const FolderLocator& m_folders;
 };
 
-// The process-wide settings record, installed by the application (and by tests). Until one is
-// installed, ProcessSettings() gives a record built on first use over NoFolderLocator that skips the
-// skins folder: it touches no folder, its data folder is "./data/" and its default sounds are the
-// bare names "tada.wav" and "ringin.wav". SetOptions(nullptr) returns to that record.
+// The process-wide settings record, installed by the application (and by tests) for the parts
+// that are not handed a record of their own: the skin's files, the layout save and the media-file
+// chooser. Until one is installed, ProcessSettings() gives a record built on first use over
+// NoFolderLocator and a memory settings store that skips the skins folder: it touches no folder,
+// its data folder is "./data/" and its default sounds are the bare names "tada.wav" and
+// "ringin.wav". SetOptions(nullptr) returns to that record.
 Settings& ProcessSettings();
 void SetOptions(Settings* options);
 

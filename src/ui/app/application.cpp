@@ -37,7 +37,8 @@ int Application::Run(int argc, char** argv)
     // Process-wide objects, each built once.
     QtFolderLocator folders(ShowErrorBox);
     SystemClock clock; // the machine's local time (tests run the program under a faked one)
-    Settings options(folders, clock);
+    SettingsProfileStore settings;
+    Settings options(settings, folders, clock);
     SetOptions(&options);
     DesktopOpener desktop;
     AlarmServices services(desktop, ShowErrorBox, ShowWarningBox);
@@ -53,25 +54,22 @@ int Application::Run(int argc, char** argv)
         return 0;
     }
 
-    SettingsProfileStore settings;
-    SetProfileStore(&settings);
     options.Load();
 
     const bool startHidden = StartsHidden(QCoreApplication::arguments());
     int result = 0;
     {
-        MainWindow window(services.Actions(), clock, desktop);
+        MainWindow window(options, services.Actions(), clock, desktop);
         QObject::connect(&instance, &SingleInstance::showRequested, &window, &MainWindow::bringToFront);
         QObject::connect(&window, &MainWindow::exitRequested, &app, &QApplication::quit);
         window.Init(startHidden);
-        WindowPlacement placement(window); // after Init: the skin has given the window its size
+        WindowPlacement placement(window, options); // after Init: the skin has given the window its size
         placement.Restore();
         if (!startHidden)
             window.show();
         window.repaint();
         result = QApplication::exec();
     }
-    SetProfileStore(nullptr);
     SetOptions(nullptr);
     return result;
 }

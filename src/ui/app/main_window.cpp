@@ -50,11 +50,12 @@ void PlaceAtBuiltInDefaults(SkinElement& element)
 }
 } // namespace
 
-MainWindow::MainWindow(AlarmActions& actions, const Clock& clock, DesktopOpener& desktop, QWidget* parent)
+MainWindow::MainWindow(Settings& settings, AlarmActions& actions, const Clock& clock, DesktopOpener& desktop,
+                       QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      SkinElement("Main Window", m_skin, m_layoutEditing), m_actions(actions), m_clock(clock),
-      m_desktop(desktop), m_heartbeatStore(m_store, m_editFlow),
-      m_heartbeat(m_heartbeatStore, *this, m_firingWindows, actions, clock, m_busy)
+      SkinElement("Main Window", m_skin, m_layoutEditing), m_settings(settings), m_actions(actions),
+      m_clock(clock), m_desktop(desktop), m_heartbeatStore(m_store, m_editFlow),
+      m_heartbeat(m_heartbeatStore, *this, m_firingWindows, actions, settings, clock, m_busy)
 {
     setObjectName(QStringLiteral("Main Window"));
     setWindowTitle(kProgramName);
@@ -83,14 +84,14 @@ MainWindow::MainWindow(AlarmActions& actions, const Clock& clock, DesktopOpener&
     SkinText* monthYear = addText("MonthYearTxt");
     SkinText* past = addText("PastTxt");
 
-    m_scale = new ClockFace(m_clock, m_busy, m_skin, m_layoutEditing, this);
+    m_scale = new ClockFace(m_settings, m_clock, m_busy, m_skin, m_layoutEditing, this);
     m_scale->SetStore(&m_store);
     m_scale->setEditFlow(&m_editFlow);
     m_calendar = new MonthCalendar(m_skin, m_layoutEditing, this);
     connect(m_calendar, &MonthCalendar::dateSelected, this, &MainWindow::OnCalendarSelection);
     connect(m_calendar, &MonthCalendar::newAlarmOnDate, this, &MainWindow::NewAlarmOnDate);
     connect(m_calendar, &MonthCalendar::listForDate, this, &MainWindow::ListForDate);
-    m_timer = new CountdownTimer(m_actions, m_clock, m_skin, m_layoutEditing, this);
+    m_timer = new CountdownTimer(m_actions, m_settings, m_clock, m_skin, m_layoutEditing, this);
     for (SkinElement* element : {static_cast<SkinElement*>(m_scale), static_cast<SkinElement*>(m_calendar),
                                  static_cast<SkinElement*>(m_timer)})
         PlaceAtBuiltInDefaults(*element);
@@ -163,7 +164,7 @@ void MainWindow::Init(bool startHidden)
 {
     if (startHidden)
         hide();
-    ProcessSettings().Load();
+    m_settings.Load();
     setWindowIcon(AppIcon());
     // The clock face's alarm tips show also while another program is active.
     setAttribute(Qt::WA_AlwaysShowToolTips);
@@ -270,7 +271,7 @@ void MainWindow::NewAlarm()
 
 void MainWindow::FreeNotes()
 {
-    const QString path = QString::fromStdString(ProcessSettings().NotesPath());
+    const QString path = QString::fromStdString(m_settings.NotesPath());
     QFile notes(path);
     if (!notes.exists() && !notes.open(QIODevice::WriteOnly)) {
         const QString error = QString::fromLocal8Bit(std::strerror(errno)).left(1023);
@@ -343,14 +344,13 @@ void MainWindow::About()
 void MainWindow::openOptions()
 {
     BusyScope busy(m_busy);
-    const std::string geometryFile = ProcessSettings().SkinGeometryFile();
+    const std::string geometryFile = m_settings.SkinGeometryFile();
     OptionsDialog dialog(
-        ProcessSettings(), m_actions, m_clock, [this] { LoadAllGeometry(); }, m_desktop, m_skin.DialogColor(),
-        this);
+        m_settings, m_actions, m_clock, [this] { LoadAllGeometry(); }, m_desktop, m_skin.DialogColor(), this);
     if (dialog.exec() == QDialog::Accepted)
         RecomputeBoldDates();
     m_actions.StopPlayback();
-    if (ProcessSettings().SkinGeometryFile() != geometryFile)
+    if (m_settings.SkinGeometryFile() != geometryFile)
         LoadAllGeometry();
     update();
 }
@@ -365,7 +365,7 @@ void MainWindow::List()
 void MainWindow::OpenList()
 {
     AlarmListDialog dialog(
-        m_store, m_editFlow, m_files, m_desktop, m_skin.DialogColor(),
+        m_settings, m_store, m_editFlow, m_files, m_desktop, m_skin.DialogColor(),
         [this](const DateTime& date) { ShowDate(date); }, this);
     if (m_scale)
         connect(&dialog, &AlarmListDialog::alarmsChanging, m_scale, &ClockFace::ClearMarkSelection);
@@ -454,7 +454,7 @@ bool MainWindow::PastWarningShown() const
 void MainWindow::RecomputeBoldDates()
 {
     m_files.ScanFiles();
-    const uint32_t mask = ProcessSettings().boldDatesOn ? m_files.DayMask(m_store.SelectedDate()) : 0;
+    const uint32_t mask = m_settings.boldDatesOn ? m_files.DayMask(m_store.SelectedDate()) : 0;
     m_calendar->SetBoldDays(mask);
 }
 

@@ -25,6 +25,7 @@
 
 class AlarmActions;
 class DesktopOpener;
+class Settings;
 class SkinButton;
 class SkinToggleButton;
 class MonthCalendar;
@@ -39,9 +40,10 @@ public:
     static constexpr int kHeartbeatMs = 1000;
 
     // Builds every element at its built-in placement; nothing runs until Init().
-    // The clock is where every part of the window takes "now" from; the desktop opener opens the
-    // notes and the help pages. Both must outlive the window.
-    MainWindow(AlarmActions& actions, const Clock& clock, DesktopOpener& desktop, QWidget* parent = nullptr);
+    // The clock is where every part of the window takes "now" from; it, the settings the window
+    // shows and changes, and the desktop opener (notes and help pages) must outlive the window.
+    MainWindow(Settings& settings, AlarmActions& actions, const Clock& clock, DesktopOpener& desktop,
+               QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The window's start: the settings, the texts, the alarms of today, the tray icon, the
@@ -148,6 +150,7 @@ private:
     void OpenList();
     QDate SelectedQDate() const;
 
+    Settings& m_settings;
     AlarmActions& m_actions;
     const Clock& m_clock;
     DesktopOpener& m_desktop;
@@ -155,13 +158,13 @@ private:
     Skin m_skin;
     LayoutEditing m_layoutEditing;
     BusyState m_busy;
-    AlarmStore m_store{m_clock};
+    AlarmStore m_store{m_settings, m_clock};
     // A confirmed alarm may have moved the selected date: the window follows it.
     AlarmEditFlow m_editFlow{m_store, &m_alarmDialog, [this] {
                                  RefreshDisplay();
                                  RedrawClockFace();
                              }};
-    AlarmFileIndex m_files{m_clock};
+    AlarmFileIndex m_files{m_settings, m_clock};
     TrayIcon m_tray;
     ClockFace* m_scale = nullptr;
     MonthCalendar* m_calendar = nullptr;

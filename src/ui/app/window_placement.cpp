@@ -17,7 +17,8 @@ constexpr int kUnset = std::numeric_limits<int>::min();
 constexpr int kRestMs = 500; // a drag sends many moves; store the place where it ended
 } // namespace
 
-WindowPlacement::WindowPlacement(QWidget& window, QObject* parent) : QObject(parent), m_window(window)
+WindowPlacement::WindowPlacement(QWidget& window, const Settings& settings, QObject* parent)
+    : QObject(parent), m_window(window), m_settings(settings)
 {
     m_saveSoon.setSingleShot(true);
     m_saveSoon.setInterval(kRestMs);
@@ -43,8 +44,8 @@ bool WindowPlacement::IsOnAScreen(const QPoint& position, const QSize& size)
 
 bool WindowPlacement::Restore()
 {
-    const ProfileStore& store = ProcessProfileStore();
-    const std::string& section = ProcessSettings().section;
+    const ProfileStore& store = m_settings.Store();
+    const std::string& section = m_settings.section;
     const int left = store.GetInt(section, kLeftKey, kUnset);
     const int top = store.GetInt(section, kTopKey, kUnset);
     if (left == kUnset || top == kUnset || !IsOnAScreen(QPoint(left, top), m_window.size()))
@@ -57,8 +58,8 @@ bool WindowPlacement::Restore()
 void WindowPlacement::Save()
 {
     m_saveSoon.stop();
-    ProfileStore& store = ProcessProfileStore();
-    const std::string& section = ProcessSettings().section;
+    ProfileStore& store = m_settings.Store();
+    const std::string& section = m_settings.section;
     const QPoint position = m_window.pos();
     store.BeginWrites();
     store.WriteInt(section, kLeftKey, position.x());

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 class QWidget;
+class Settings;
 
 // Keeps the window's position in the settings ("Options", keys "windowLeft" and "windowTop"):
 // Restore() puts the window back where it stood in the last run when that place still shows it on
@@ -18,8 +19,8 @@ public:
     static constexpr const char* kLeftKey = "nWindowLeft";
     static constexpr const char* kTopKey = "nWindowTop";
 
-    // The window must outlive this object.
-    explicit WindowPlacement(QWidget& window, QObject* parent = nullptr);
+    // The window and the settings (whose store keeps the position) must outlive this object.
+    WindowPlacement(QWidget& window, const Settings& settings, QObject* parent = nullptr);
     ~WindowPlacement() override;
 
     // Moves the window to the stored position if it is on a screen; true when it did.
@@ -36,5 +37,6 @@ protected:
 
 private:
     QWidget& m_window;
+    const Settings& m_settings;
     QTimer m_saveSoon;
 };

@@ -58,10 +58,10 @@ QPen LinePen(QColor color, qreal width)
 }
 } // namespace
 
-ClockFace::ClockFace(const Clock& clock, BusyState& busy, Skin& skin, const LayoutEditing& editing,
-                     QWidget* parent)
-    : QWidget(parent), SkinElement("Clock Scale", skin, editing), m_clock(clock), m_busy(busy),
-      m_numbersFont(PixelFont(QStringLiteral("Arial"), 14, QFont::Normal)),
+ClockFace::ClockFace(const Settings& settings, const Clock& clock, BusyState& busy, Skin& skin,
+                     const LayoutEditing& editing, QWidget* parent)
+    : QWidget(parent), SkinElement("Clock Scale", skin, editing), m_settings(settings), m_clock(clock),
+      m_busy(busy), m_numbersFont(PixelFont(QStringLiteral("Arial"), 14, QFont::Normal)),
       m_digitsFont(PixelFont(QStringLiteral("Arial"), 18, QFont::Bold)),
       m_calendarFont(PixelFont(QStringLiteral("Arial"), 12, QFont::Normal)),
       m_symbolFont(PixelFont(QStringLiteral("DejaVu Sans"), 18, QFont::Normal)), m_hands(BuiltInHands())
@@ -246,7 +246,7 @@ void ClockFace::paintEvent(QPaintEvent* event)
 
 ClockFace::UnderKey ClockFace::CurrentUnderKey() const
 {
-    const Settings& o = ProcessSettings();
+    const Settings& o = m_settings;
     const DateTime selected = SelectedDate();
     return {m_mode,
             m_time.GetHour() * 60 + m_time.GetMinute(),
@@ -305,7 +305,7 @@ void ClockFace::DrawUnderHands(QPainter& painter, const DateTime& time) const
     DrawOuterRing(painter);
     if (m_showClockDigits)
         DrawInnerRing(painter);
-    if (ProcessSettings().showFaceCalendar)
+    if (m_settings.showFaceCalendar)
         DrawCalendar(painter);
     if (m_showClockAmPm)
         m_clockIndicator.Draw(painter);
@@ -369,7 +369,7 @@ void ClockFace::DrawInnerRing(QPainter& painter) const
 
 void ClockFace::DrawCalendar(QPainter& painter) const
 {
-    const Settings& options = ProcessSettings();
+    const Settings& options = m_settings;
     const DateTime date = SelectedDate();
     DateTime::Parts p{};
     if (!date.Break(p))

@@ -18,6 +18,7 @@
 class BusyState;
 class AlarmEditFlow;
 class AlarmStore;
+class Settings;
 
 class ClockFace : public QWidget, public SkinElement
 {
@@ -25,9 +26,10 @@ class ClockFace : public QWidget, public SkinElement
 public:
     // A child window at the built-in placement, in the 24-hour dial mode, shown. The hands show
     // the time of the clock, which must outlive the face. Clicks and menus are ignored while busy,
-    // and hold busy while they edit.
-    ClockFace(const Clock& clock, BusyState& busy, Skin& skin, const LayoutEditing& editing,
-              QWidget* parent = nullptr);
+    // and hold busy while they edit. The settings (which must outlive the face too) say which
+    // week and zodiac texts and whether the calendar show.
+    ClockFace(const Settings& settings, const Clock& clock, BusyState& busy, Skin& skin,
+              const LayoutEditing& editing, QWidget* parent = nullptr);
     ~ClockFace() override;
 
     // The alarm store of the main window: the selected date and the alarms shown, searched
@@ -135,6 +137,7 @@ private:
     // The tooltip of the highlighted mark; "" when none is highlighted.
     std::string SelectedMarkText() const;
 
+    const Settings& m_settings;
     const Clock& m_clock;
     BusyState& m_busy;
     AlarmStore* m_store = nullptr;

@@ -4,7 +4,7 @@
 #include "core/lists/command_file.h"
 #include "core/model/alarm_edit_flow.h"
 #include "core/model/alarm_store.h"
-#include "core/settings/alarm_presetting.h"
+#include "core/settings/settings.h"
 #include "ui/app/help_viewer.h"
 #include "ui/dialogs/dialog_controls.h"
 #include "ui/dialogs/export_dialog.h"
@@ -34,11 +34,11 @@ QStringList ToQt(const std::vector<std::string>& texts)
 }
 } // namespace
 
-AlarmListDialog::AlarmListDialog(AlarmStore& store, AlarmEditFlow& editFlow, AlarmFileIndex& collection,
-                                 DesktopOpener& desktop, const QColor& dialogColor, ShowDate showDate,
-                                 QWidget* parent)
-    : SkinColoredDialog(dialogColor, parent), m_desktop(desktop), m_store(store), m_editFlow(editFlow),
-      m_collection(collection), m_showDate(std::move(showDate))
+AlarmListDialog::AlarmListDialog(const Settings& settings, AlarmStore& store, AlarmEditFlow& editFlow,
+                                 AlarmFileIndex& collection, DesktopOpener& desktop,
+                                 const QColor& dialogColor, ShowDate showDate, QWidget* parent)
+    : SkinColoredDialog(dialogColor, parent), m_desktop(desktop), m_settings(settings), m_store(store),
+      m_editFlow(editFlow), m_collection(collection), m_showDate(std::move(showDate))
 {
     setWindowTitle(QStringLiteral("Alarm List"));
 
@@ -200,7 +200,7 @@ void AlarmListDialog::OnContextMenu(const QPoint& pos)
 void AlarmListDialog::NewAlarm()
 {
     const DateTime now = m_store.TimeSource().Now();
-    Alarm alarm = newAlarm(currentAlarmPresetting(), now, TimeOfDay(12, 0));
+    Alarm alarm = newAlarm(m_store.NewAlarmPresetting(), now, TimeOfDay(12, 0));
     if (m_rows.Type() == AllPeriodicalAlarms) {
         alarm.periodFlags = PeriodFlag::Daily;
         alarm.date = now;
@@ -266,11 +266,11 @@ void AlarmListDialog::OnHelp()
 
 void AlarmListDialog::OnExport()
 {
-    ExportDialog dialog(DialogColor(), this);
+    ExportDialog dialog(QString::fromStdString(m_settings.dataFolder), DialogColor(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QString path = dialog.Path();
-    if (!WriteCommandFile(path.toStdString()))
+    if (!WriteCommandFile(path.toStdString(), m_settings))
         QMessageBox::warning(this, QLatin1String(kCaption),
                              QStringLiteral("File ") + path + QStringLiteral(" open Error!"));
 }

@@ -11,6 +11,7 @@ class AlarmFileIndex;
 class DesktopOpener;
 class AlarmEditFlow;
 class AlarmStore;
+class Settings;
 class DateTime;
 class QComboBox;
 class QLabel;
@@ -35,10 +36,10 @@ public:
     using ShowDate = std::function<void(const DateTime& date)>;
 
     // Works on the one store, through its edit flow, and the main window's alarm-file
-    // collection; run it with exec().
-    AlarmListDialog(AlarmStore& store, AlarmEditFlow& editFlow, AlarmFileIndex& collection,
-                    DesktopOpener& desktop, const QColor& dialogColor, ShowDate showDate = {},
-                    QWidget* parent = nullptr);
+    // collection; run it with exec(). The settings give where an export goes and its version.
+    AlarmListDialog(const Settings& settings, AlarmStore& store, AlarmEditFlow& editFlow,
+                    AlarmFileIndex& collection, DesktopOpener& desktop, const QColor& dialogColor,
+                    ShowDate showDate = {}, QWidget* parent = nullptr);
 
     // "<full month name> %02d, %04d" in the user's language; "" for a date without a month.
     static QString DateCaption(const DateTime& date);
@@ -75,6 +76,7 @@ private:
     void UpdateCaption();
 
     DesktopOpener& m_desktop;
+    const Settings& m_settings;
     AlarmStore& m_store;
     AlarmEditFlow& m_editFlow;
     AlarmFileIndex& m_collection;

@@ -1,7 +1,6 @@
 // export_dlg.cpp - asks where the command file of the export goes.
 #include "ui/dialogs/export_dialog.h"
 
-#include "core/settings/settings.h"
 #include "ui/dialogs/media_file_chooser.h"
 
 #include <QDialogButtonBox>
@@ -11,12 +10,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-ExportDialog::ExportDialog(const QColor& dialogColor, QWidget* parent)
-    : SkinColoredDialog(dialogColor, parent)
+ExportDialog::ExportDialog(const QString& dataFolder, const QColor& dialogColor, QWidget* parent)
+    : SkinColoredDialog(dialogColor, parent), m_dataFolder(dataFolder)
 {
     setWindowTitle(QStringLiteral("Export"));
-    m_path = new QLineEdit(
-        QString::fromStdString(ProcessSettings().dataFolder) + QLatin1String(kDefaultFileName), this);
+    m_path = new QLineEdit(m_dataFolder + QLatin1String(kDefaultFileName), this);
     m_path->setObjectName(QStringLiteral("pathEdit"));
     m_path->setMinimumWidth(320);
     auto* browse = new QPushButton(QStringLiteral("Browse"), this);
@@ -50,8 +48,7 @@ void ExportDialog::SetPath(const QString& path)
 
 void ExportDialog::OnBrowse()
 {
-    QFileDialog chooser(this, QString(), QString::fromStdString(ProcessSettings().dataFolder),
-                        QStringLiteral("Command files [*.cmd] (*.cmd)"));
+    QFileDialog chooser(this, QString(), m_dataFolder, QStringLiteral("Command files [*.cmd] (*.cmd)"));
     chooser.setObjectName(QStringLiteral("exportChooser"));
     chooser.setAcceptMode(QFileDialog::AcceptSave);
     chooser.setFileMode(QFileDialog::AnyFile);

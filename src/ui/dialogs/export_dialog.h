@@ -11,8 +11,8 @@ class ExportDialog : public SkinColoredDialog
 public:
     static constexpr const char* kDefaultFileName = "ChimeWarden.cmd";
 
-    // Starts with the data folder's "ChimeWarden.cmd".
-    explicit ExportDialog(const QColor& dialogColor, QWidget* parent = nullptr);
+    // Starts with the data folder's "ChimeWarden.cmd"; the file chooser opens in that folder.
+    ExportDialog(const QString& dataFolder, const QColor& dialogColor, QWidget* parent = nullptr);
 
     QString Path() const;
     void SetPath(const QString& path);
@@ -21,5 +21,6 @@ private:
     // The save-file chooser in the data folder; a chosen name replaces the path.
     void OnBrowse();
 
+    QString m_dataFolder;
     QLineEdit* m_path;
 };

@@ -17,9 +17,10 @@ constexpr QRect kBuiltInPointer(270, 0, 15, 18);
 constexpr RgbColor kBuiltInDigitsColor = MakeRgb(0, 0, 100);
 } // namespace
 
-CountdownTimer::CountdownTimer(AlarmActions& actions, const Clock& clock, Skin& skin,
-                               const LayoutEditing& editing, QWidget* parent)
-    : QWidget(parent), SkinElement("Timer", skin, editing), m_actions(actions), m_clock(clock)
+CountdownTimer::CountdownTimer(AlarmActions& actions, const Settings& settings, const Clock& clock,
+                               Skin& skin, const LayoutEditing& editing, QWidget* parent)
+    : QWidget(parent), SkinElement("Timer", skin, editing), m_actions(actions), m_settings(settings),
+      m_clock(clock)
 {
     setObjectName(QStringLiteral("Timer"));
     setWindowTitle(QStringLiteral("QFTimer"));
@@ -155,7 +156,7 @@ void CountdownTimer::Tick()
 void CountdownTimer::Expire()
 {
     // Not under the busy flag: alarms keep ringing while the message is open.
-    const Settings& options = ProcessSettings();
+    const Settings& options = m_settings;
     if (options.soundOn)
         m_actions.PlaySoundFile(options.timerSound, false, options.timerSoundRepeat != 0);
     const std::string message = m_countdown.ExpiryMessage(m_clock.Now());

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 class AlarmActions;
+class Settings;
 
 class CountdownTimer : public QWidget, public SkinElement
 {
@@ -23,9 +24,10 @@ public:
     static constexpr int kDigitsY = 12;
 
     // A child window at the built-in placement, shown. The countdown runs by the clock, which
-    // must outlive the timer; the timer sound plays through actions.
-    CountdownTimer(AlarmActions& actions, const Clock& clock, Skin& skin, const LayoutEditing& editing,
-                   QWidget* parent = nullptr);
+    // must outlive the timer; the timer sound plays through actions as the settings (which must
+    // outlive the timer too) say.
+    CountdownTimer(AlarmActions& actions, const Settings& settings, const Clock& clock, Skin& skin,
+                   const LayoutEditing& editing, QWidget* parent = nullptr);
 
     const Countdown& State() const { return m_countdown; }
     // Where the pointer is drawn and can be pressed, in the timer's coordinates.
@@ -57,6 +59,7 @@ private:
     // The sound, the message until OK, then silence.
     void Expire();
 
+    const Settings& m_settings;
     const Clock& m_clock;
     Countdown m_countdown{m_clock};
     QRect m_pointerPicture{270, 0, 15, 18};
