@@ -316,6 +316,24 @@ END:VEVENT
     EXPECT_EQ(When(setPos.datedAlarms[14]), "2027-03-01 16:00");
 }
 
+TEST(CalendarImport, RulesWhosePartsNeverMeetEndWithoutAlarms)
+{
+    // The 30th of February, hourly or yearly: libical would search for it without end.
+    for (const char* rule :
+         {"FREQ=HOURLY;BYMONTH=2;BYMONTHDAY=30", "FREQ=DAILY;BYMONTH=4;BYMONTHDAY=31;COUNT=3",
+          "FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=30"}) {
+        SCOPED_TRACE(rule);
+        const CalendarImport imported =
+            ImportCalendar(Calendar(std::string("BEGIN:VEVENT\nUID:n\nDTSTAMP:20261201T000000Z\n"
+                                                "DTSTART:20000101T080000\nRRULE:") +
+                                    rule + "\nEND:VEVENT\n"),
+                           Options());
+        ASSERT_TRUE(imported.ok) << imported.error;
+        EXPECT_TRUE(imported.datedAlarms.empty());
+        EXPECT_TRUE(imported.periodicalAlarms.empty());
+    }
+}
+
 TEST(CalendarImport, AMalformedFileImportsNothingAndSaysWhere)
 {
     struct Case

@@ -81,7 +81,7 @@ std::string FindBrokenLine(const std::string& text, int& lineNumber)
 // The first parse error libical noted anywhere in the tree.
 std::string FirstParseError(icalcomponent* component)
 {
-    for (icalproperty* p = icalcomponent_get_first_property(component, ICAL_XLICERROR_PROPERTY); p;) {
+    if (icalproperty* p = icalcomponent_get_first_property(component, ICAL_XLICERROR_PROPERTY)) {
         const char* error = icalproperty_get_xlicerror(p);
         return error ? error : "unreadable content";
     }
@@ -423,7 +423,8 @@ bool EventReader::MapRecurrence(const Alarm& base, const icalrecurrencetype& rul
         const DateTime until =
             rule.until.is_date ? m_zone.FromIcal(rule.until) : AlarmTime(rule.until) + TimeSpan(0.5 / 86400);
         DateTime end = DateOnly(until);
-        if (!rule.until.is_date && !until.AtTime(alarm.time.hour, alarm.time.minute, 0).operator<=(until))
+        // The last day rings only when its alarm time is on or before UNTIL.
+        if (!rule.until.is_date && until < end.AtTime(alarm.time.hour, alarm.time.minute, 0))
             end = end - TimeSpan(1.0);
         alarm.endType = EndOnDate;
         alarm.end = end.AtTime(0, 0, 1);

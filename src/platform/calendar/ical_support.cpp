@@ -278,11 +278,27 @@ std::optional<AlarmRule> RuleFor(const Alarm& alarm, const LocalZone& zone, std:
 bool ExpandRule(const icalrecurrencetype& rule, const icaltimetype& dtstart, const ToLocal& toLocal,
                 const DateTime& from, const DateTime& until, size_t limit, std::vector<DateTime>& out)
 {
-    IteratorPtr it(icalrecur_iterator_new(rule, dtstart));
+    // libical searches for a matching time without end when a rule's parts never meet (30
+    // February every hour), so the rule is cut two days past what is asked for; a cut that lies
+    // only a little off in a zone still bounds the search.
+    icalrecurrencetype bounded = rule;
+    DateTime cut = until + TimeSpan(2.0);
+    if (!cut.IsValid())
+        cut = DateTime(kLastYear, 12, 31, 0, 0, 0);
+    icaltimetype limitTime = dtstart;
+    limitTime.year = cut.GetYear();
+    limitTime.month = cut.GetMonth();
+    limitTime.day = cut.GetDay();
+    if (icaltime_is_null_time(bounded.until) || icaltime_compare(limitTime, bounded.until) < 0)
+        bounded.until = limitTime;
+    IteratorPtr it(icalrecur_iterator_new(bounded, dtstart));
     if (!it)
         return false;
     const DateTime startLocal = toLocal(dtstart);
-    if (rule.count == 0 && DateOnly(startLocal) < from - TimeSpan(2.0)) {
+    // Skipping ahead saves walking an old rule from its start; libical cannot skip with a count,
+    // and crashes skipping a yearly rule whose day never comes, which is cheap to walk anyway.
+    if (rule.count == 0 && rule.freq != ICAL_YEARLY_RECURRENCE &&
+        DateOnly(startLocal) < from - TimeSpan(2.0)) {
         icaltimetype jump = dtstart;
         const DateTime before = from - TimeSpan(2.0);
         jump.year = before.GetYear();
