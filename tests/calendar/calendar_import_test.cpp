@@ -309,11 +309,25 @@ END:VEVENT
                                 "RRULE:FREQ=HOURLY;INTERVAL=4;COUNT=3\nEND:VEVENT\n"),
                        Options());
     ASSERT_TRUE(setPos.ok) << setPos.error;
+    EXPECT_TRUE(setPos.warnings.empty());
     EXPECT_EQ(setPos.expandedEvents, 2);
     EXPECT_EQ(setPos.expandedOccurrences, 12 + 3);
     EXPECT_EQ(When(setPos.datedAlarms[0]), "2027-01-01 08:00");
     EXPECT_EQ(When(setPos.datedAlarms[12]), "2027-03-01 08:00");
     EXPECT_EQ(When(setPos.datedAlarms[14]), "2027-03-01 16:00");
+}
+
+TEST(CalendarImport, EventsWithExtraDatesOnlyBecomeThoseDates)
+{
+    const CalendarImport imported =
+        ImportCalendar(Calendar("BEGIN:VEVENT\nUID:d\nDTSTAMP:20261201T000000Z\nDTSTART:20270105T080000\n"
+                                "RDATE:20270110T080000,20280110T080000\nSUMMARY:Dates\nEND:VEVENT\n"),
+                       Options());
+    ASSERT_TRUE(imported.ok) << imported.error;
+    ASSERT_EQ(imported.datedAlarms.size(), 2u); // the third lies more than 366 days ahead
+    EXPECT_EQ(When(imported.datedAlarms[0]), "2027-01-05 08:00");
+    EXPECT_EQ(When(imported.datedAlarms[1]), "2027-01-10 08:00");
+    EXPECT_EQ(imported.expandedOccurrences, 2);
 }
 
 TEST(CalendarImport, RulesWhosePartsNeverMeetEndWithoutAlarms)

@@ -595,11 +595,18 @@ void EventReader::Read()
         AddOnce(base, AlarmTime(m_anchor));
         return;
     }
-    const icalrecurrencetype first =
-        icalproperty_get_rrule(icalcomponent_get_first_property(m_event, ICAL_RRULE_PROPERTY));
-    if (rules > 0 && (first.freq == ICAL_SECONDLY_RECURRENCE || first.freq == ICAL_MINUTELY_RECURRENCE)) {
-        Warn("repeats more often than hourly and is not imported.");
-        return;
+    // The first rule (an event with dates only has none).
+    icalrecurrencetype first;
+    icalrecurrencetype_clear(&first);
+    for (icalproperty* p = icalcomponent_get_first_property(m_event, ICAL_RRULE_PROPERTY); p;
+         p = icalcomponent_get_next_property(m_event, ICAL_RRULE_PROPERTY)) {
+        const icalrecurrencetype rule = icalproperty_get_rrule(p);
+        if (rule.freq == ICAL_SECONDLY_RECURRENCE || rule.freq == ICAL_MINUTELY_RECURRENCE) {
+            Warn("repeats more often than hourly and is not imported.");
+            return;
+        }
+        if (first.freq == ICAL_NO_RECURRENCE)
+            first = rule;
     }
     const char* uid = icalcomponent_get_uid(m_event);
     const bool hasOverrides = std::any_of(m_overridden.begin(), m_overridden.end(),
