@@ -35,6 +35,15 @@ SingleInstance::SingleInstance(const QString& programName, QObject* parent) : QO
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
         m_name = QDir(runtime).filePath(m_name);
+    // The channel's bare name lies in the temporary folder; so must its lock, never in whatever
+    // folder the program was started from.
+    m_lockPath = (QDir::isAbsolutePath(m_name) ? m_name : QDir(QDir::tempPath()).filePath(m_name)) +
+                 QStringLiteral(".lock");
+}
+
+bool SingleInstance::TakeLock()
+{
+    return Lock();
 }
 
 SingleInstance::~SingleInstance()

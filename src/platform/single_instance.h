@@ -33,7 +33,12 @@ public:
     bool Listen();
 
     QString ChannelName() const { return m_name; }
-    QString LockPath() const { return m_name + QStringLiteral(".lock"); }
+    // Takes the lock without listening, for a short job on the alarm files while no copy runs
+    // (the command line): a copy started meanwhile waits for it. False while another copy holds
+    // it. The lock is held until this object is destroyed.
+    bool TakeLock();
+
+    QString LockPath() const { return m_lockPath; }
 
     static constexpr int kWaitForRunningMs = 30000;
 
@@ -46,6 +51,7 @@ private:
     bool Lock();
 
     QString m_name;
+    QString m_lockPath;
     QLocalServer* m_server = nullptr;
     int m_lockFd = -1; // held for the life of the process; the system frees it when it dies
 };

@@ -114,7 +114,10 @@ TEST(CommandLine, ReadsScopesAndTheOtherCommands)
     EXPECT_EQ(parse("--help").kind, CommandKind::Help);
     EXPECT_FALSE(isCommandLine({}));
     EXPECT_FALSE(isCommandLine({"StartUp"}));
+    EXPECT_FALSE(isCommandLine({"-platform", "offscreen"}));
     EXPECT_TRUE(isCommandLine({"list"}));
+    EXPECT_TRUE(isCommandLine({"lst"})); // a mistyped command is reported, not taken for a start
+    EXPECT_TRUE(isCommandLine({"--version"}));
 }
 
 // Occurrences of the built alarm in a range of days, as "YYYY-MM-DD".

@@ -15,7 +15,7 @@ protected:
     {
         const ParsedCommand parsed = parseCommandLine(words);
         EXPECT_TRUE(parsed.command) << parsed.error;
-        return parsed.command ? runner.Run(*parsed.command) : CommandOutput{2, {}, parsed.error};
+        return parsed.command ? runner.Run(*parsed.command) : CommandOutput{2, {}, parsed.error, {}};
     }
     std::string Id(const std::vector<std::string>& words)
     {

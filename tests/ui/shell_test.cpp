@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTest>
+#include <QDir>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -69,6 +70,27 @@ TEST(SingleInstance, ALiveCopyThatDoesNotAnswerIsNeverTakenOver)
     SingleInstance next(name);
     EXPECT_EQ(next.Claim(200), SingleInstance::Start::First);
     QFile::remove(lockPath);
+}
+
+TEST(SingleInstance, ACommandHoldsTheLockInTheTemporaryFolderWithoutARuntimeFolder)
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    qunsetenv("XDG_RUNTIME_DIR");
+    const QString name = QStringLiteral("Chime Warden test ") + QUuid::createUuid().toString();
+    QString lockPath;
+    {
+        SingleInstance command(name);
+        lockPath = command.LockPath();
+        // Never in the folder the program was started from.
+        EXPECT_TRUE(lockPath.startsWith(QDir::tempPath() + QLatin1Char('/'))) << lockPath.toStdString();
+        ASSERT_TRUE(command.TakeLock());
+        SingleInstance program(name);
+        EXPECT_FALSE(program.Listen()); // a copy started meanwhile waits for the command
+    }
+    SingleInstance after(name);
+    EXPECT_TRUE(after.TakeLock());
+    QFile::remove(lockPath);
+    qputenv("XDG_RUNTIME_DIR", runtime);
 }
 
 TEST(TrayIcon, TooltipIsCutAt127Characters)

@@ -304,7 +304,11 @@ std::string formatTimeOfDay(const TimeOfDay& time)
 
 bool isCommandLine(const std::vector<std::string>& words)
 {
-    return !words.empty() && words[0] != "StartUp";
+    if (words.empty() || words[0] == "StartUp")
+        return false;
+    // Options of the window toolkit ("-platform offscreen", "-style ...") start the program.
+    const std::string& first = words[0];
+    return first[0] != '-' || first == "--help" || first == "-h" || first == "--version";
 }
 
 ParsedCommand parseCommandLine(const std::vector<std::string>& words)

@@ -73,8 +73,9 @@ struct ParsedCommand
 // "=" (--date=2027-01-05). Commands and options are case-sensitive, as on every Linux tool.
 ParsedCommand parseCommandLine(const std::vector<std::string>& words);
 
-// Whether the words ask for a command at all: the program's own start words ("StartUp", none)
-// are no command.
+// Whether the words ask for a command at all: none, the program's own "StartUp" and the window
+// toolkit's options ("-platform ...") start the program instead; any other first word is a
+// command, known or not.
 bool isCommandLine(const std::vector<std::string>& words);
 
 // The text of --help.

@@ -6,7 +6,7 @@
 namespace {
 CommandOutput Failed(std::string error, int exitCode = 1)
 {
-    return {exitCode, {}, std::move(error)};
+    return {exitCode, {}, std::move(error), {}};
 }
 
 // The date a target-date alarm's id starts with ("20270105-..."), if it has one.
@@ -38,7 +38,7 @@ CommandOutput CommandRunner::Run(const Command& command)
         return Add(command.add);
     case CommandKind::List: {
         const std::vector<ListedAlarm> alarms = Listed(command.scope, command.date);
-        return {0, command.json ? alarmsAsJson(alarms) : alarmsAsTable(alarms), {}};
+        return {0, command.json ? alarmsAsJson(alarms) : alarmsAsTable(alarms), {}, {}};
     }
     case CommandKind::Delete:
         return Delete(command.id);
@@ -66,7 +66,7 @@ CommandOutput CommandRunner::Add(const AddRequest& request)
         if (entry.alarm == added)
             id = entry.id; // the last equal one is the one just added
     }
-    return {0, id + "\n", {}};
+    return {0, id + "\n", {}, {}};
 }
 
 CommandOutput CommandRunner::Delete(const std::string& id)

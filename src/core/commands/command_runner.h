@@ -12,8 +12,9 @@ class Clock;
 struct CommandOutput
 {
     int exitCode = 0;
-    std::string out;   // for stdout
-    std::string error; // one line for stderr, without the program name
+    std::string out;                   // for stdout
+    std::string error;                 // one line for stderr, without the program name
+    std::vector<std::string> warnings; // lines for stderr that do not make the command fail
 };
 
 class CommandRunner

@@ -5,10 +5,12 @@
 #include "core/commands/command_runner.h"
 #include "core/firing/busy_flag.h"
 #include "core/model/clock.h"
+#include "platform/calendar/calendar_commands.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDateTime>
+#include <QDir>
 
 namespace {
 const QString kFailed = QStringLiteral("org.quillfen.ChimeWardenPlus.Error.Failed");
@@ -61,16 +63,13 @@ QString AlarmBusService::Add(const QStringList& arguments)
     return Serve(*parsed.command, true);
 }
 
-QString AlarmBusService::List(const QString& scope, const QString& date)
+bool AlarmBusService::ReadScope(const QString& scope, const QString& date, Command& command)
 {
-    Command command;
-    command.kind = CommandKind::List;
-    command.json = true;
     if (scope == QLatin1String("date")) {
         command.scope = AlarmScope::Date; // today by the program's clock without a date
         if (!date.isEmpty() && !(command.date = parseCalendarDate(date.toStdString()))) {
             sendErrorReply(kUsage, QStringLiteral("\"%1\" is not a date (YYYY-MM-DD)").arg(date));
-            return {};
+            return false;
         }
     } else if (scope == QLatin1String("dated")) {
         command.scope = AlarmScope::Dated;
@@ -81,7 +80,56 @@ QString AlarmBusService::List(const QString& scope, const QString& date)
     } else {
         sendErrorReply(kUsage,
                        QStringLiteral("unknown scope \"%1\" (date, dated, periodical or all)").arg(scope));
+        return false;
+    }
+    return true;
+}
+
+QString AlarmBusService::List(const QString& scope, const QString& date, const QString& format)
+{
+    Command command;
+    command.kind = CommandKind::List;
+    command.json = format == QLatin1String("json");
+    if (!command.json && format != QLatin1String("table")) {
+        sendErrorReply(kUsage, QStringLiteral("unknown format \"%1\" (json or table)").arg(format));
         return {};
+    }
+    if (!ReadScope(scope, date, command))
+        return {};
+    return Serve(command, false);
+}
+
+QString AlarmBusService::ExportCalendar(const QString& file, const QString& scope, const QString& date)
+{
+    Command command;
+    command.kind = CommandKind::ExportIcs;
+    command.file = file.toStdString();
+    if (!QDir::isAbsolutePath(file)) {
+        sendErrorReply(kUsage, QStringLiteral("the file must be an absolute path"));
+        return {};
+    }
+    if (!ReadScope(scope, date, command))
+        return {};
+    return Serve(command, false);
+}
+
+QString AlarmBusService::ImportCalendar(const QString& file, bool allowActions, const QString& allDayAt)
+{
+    Command command;
+    command.kind = CommandKind::ImportIcs;
+    command.file = file.toStdString();
+    command.allowActions = allowActions;
+    if (!QDir::isAbsolutePath(file)) {
+        sendErrorReply(kUsage, QStringLiteral("the file must be an absolute path"));
+        return {};
+    }
+    if (!allDayAt.isEmpty()) {
+        const auto time = parseTimeOfDay(allDayAt.toStdString());
+        if (!time) {
+            sendErrorReply(kUsage, QStringLiteral("\"%1\" is not a time (HH:MM)").arg(allDayAt));
+            return {};
+        }
+        command.allDayAt = *time;
     }
     return Serve(command, false);
 }
@@ -129,7 +177,17 @@ void AlarmBusService::ServeWaiting()
         } else {
             const AlarmPresetting presetting = m_presetting ? m_presetting() : AlarmPresetting{};
             CommandRunner runner(m_book, presetting, m_clock);
-            bus.send(Reply(next.call, runner.Run(next.command), next.firstLineOnly));
+            CommandOutput output;
+            if (next.command.kind == CommandKind::ExportIcs)
+                output = exportCalendarFile(runner, next.command, m_clock);
+            else if (next.command.kind == CommandKind::ImportIcs)
+                output =
+                    importCalendarFile(m_book, next.command, presetting, m_clock,
+                                       {QDir::homePath().toStdString(),
+                                        QDir::current().filePath(QStringLiteral("Media")).toStdString()});
+            else
+                output = runner.Run(next.command);
+            bus.send(Reply(next.call, output, next.firstLineOnly));
         }
         m_waiting.pop_front();
     }
@@ -148,6 +206,8 @@ QDBusMessage AlarmBusService::Reply(const QDBusMessage& call, const CommandOutpu
     QString text = QString::fromStdString(output.out);
     if (firstLineOnly)
         text = text.section(QLatin1Char('\n'), 0, 0);
+    for (const std::string& warning : output.warnings)
+        text += QStringLiteral("warning: ") + QString::fromStdString(warning) + QLatin1Char('\n');
     if (call.member() == QLatin1String("Delete"))
         return call.createReply();
     return call.createReply(text);

@@ -44,7 +44,9 @@ public:
 
 public slots:
     QString Add(const QStringList& arguments);
-    QString List(const QString& scope, const QString& date);
+    QString List(const QString& scope, const QString& date, const QString& format);
+    QString ExportCalendar(const QString& file, const QString& scope, const QString& date);
+    QString ImportCalendar(const QString& file, bool allowActions, const QString& allDayAt);
     void Delete(const QString& id);
     void Show();
     void Hide();
@@ -53,6 +55,8 @@ private:
     // Runs the command now, or once the program is no longer busy; the reply is the command's
     // output (its first line for Add) or a D-Bus error.
     QString Serve(const Command& command, bool firstLineOnly);
+    // The scope and date of List and ExportCalendar into the command; false after an error reply.
+    bool ReadScope(const QString& scope, const QString& date, Command& command);
     void ServeWaiting();
     QDBusMessage Reply(const QDBusMessage& call, const CommandOutput& output, bool firstLineOnly) const;
 

@@ -1,6 +1,7 @@
 // almanac_app.cpp - builds the process-wide objects, then the main window, then runs.
 #include "ui/app/application.h"
 
+#include "core/commands/command_line.h"
 #include "core/firing/alarm_actions.h"
 #include "core/model/clock.h"
 #include "core/settings/settings.h"
@@ -9,11 +10,14 @@
 #include "platform/folder_locator.h"
 #include "platform/settings_profile_store.h"
 #include "platform/single_instance.h"
+#include "ui/app/command_line_client.h"
 #include "ui/app/main_window.h"
 #include "ui/app/message_boxes.h"
 #include "ui/app/window_placement.h"
 
 #include <QApplication>
+
+#include <cstdio>
 
 static void InitResources()
 {
@@ -25,11 +29,33 @@ bool Application::StartsHidden(const QStringList& arguments)
     return arguments.join(QLatin1Char(' ')).endsWith(QStringLiteral("StartUp"), Qt::CaseSensitive);
 }
 
+static void NameTheProgram()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Quillfen"));
+    QCoreApplication::setApplicationName(QStringLiteral("Chime Warden Plus"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("4.20"));
+}
+
+int Application::RunCommand(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    NameTheProgram();
+    QtFolderLocator folders(
+        [](const QString& text) { std::fprintf(stderr, "chime-warden: %s\n", qPrintable(text)); });
+    SystemClock clock;
+    SettingsProfileStore settings;
+    Settings options(settings, folders, clock);
+    CommandLineClient client(options, clock);
+    return client.Run(std::vector<std::string>(argv + 1, argv + argc));
+}
+
 int Application::Run(int argc, char** argv)
 {
+    if (isCommandLine(std::vector<std::string>(argv + 1, argv + argc)))
+        return RunCommand(argc, argv);
+
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Quillfen"));
-    QApplication::setApplicationName(QStringLiteral("Chime Warden Plus"));
+    NameTheProgram();
     QApplication::setQuitOnLastWindowClosed(false); // it lives on in the tray
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quillfen.ChimeWardenPlus"));
     InitResources();
@@ -63,6 +89,7 @@ int Application::Run(int argc, char** argv)
         QObject::connect(&instance, &SingleInstance::showRequested, &window, &MainWindow::bringToFront);
         QObject::connect(&window, &MainWindow::exitRequested, &app, &QApplication::quit);
         window.Init(startHidden);
+        window.PublishOnBus();                      // after Init: the store has its alarms
         WindowPlacement placement(window, options); // after Init: the skin has given the window its size
         placement.Restore();
         if (!startHidden)

@@ -12,4 +12,8 @@ public:
     // Runs the program; returns the process exit code. A second copy shows the first and
     // returns 0 at once.
     int Run(int argc, char** argv);
+
+private:
+    // `chime-warden COMMAND ...`: no window; the exit code of the command.
+    static int RunCommand(int argc, char** argv);
 };

@@ -2,12 +2,14 @@
 // and buttons; what its buttons, keys and tray menu do; and the heartbeat it hosts.
 #pragma once
 
+#include "core/commands/store_alarm_book.h"
 #include "core/firing/heartbeat.h"
 #include "core/firing/heartbeat_store.h"
 #include "core/model/alarm_edit_flow.h"
 #include "core/model/alarm_file_index.h"
 #include "core/model/alarm_store.h"
 #include "core/model/store_view.h"
+#include "ui/app/alarm_bus_service.h"
 #include "ui/app/layout_editor.h"
 #include "ui/app/tray_icon.h"
 #include "ui/dialogs/dialog_alarm_editor.h"
@@ -105,6 +107,10 @@ public:
     std::size_t DueListChars() const override { return TrayIcon::kMaxTooltip; }
     void RepaintNow() override;
 
+    // Offers the window's alarms on the session bus for the command line and other programs;
+    // false (and the program runs on) without a bus or when another copy has the name.
+    bool PublishOnBus() { return m_busService.Register(); }
+
 public slots:
     // Shows the window in front, without keeping it on top.
     void bringToFront();
@@ -179,4 +185,14 @@ private:
     LayoutEditor m_editMode{*this, m_busy, m_layoutEditing};
     WindowDrag m_drag{m_busy, m_skin};
     int m_showPastWarning = 1;
+    // Commands from the bus change the files as the window does; the window then follows.
+    StoreAlarmBook m_commandBook{m_store, m_settings, m_clock, [this] {
+                                     RefreshDisplay();
+                                     RedrawClockFace();
+                                 }};
+    AlarmBusService m_busService{m_commandBook,
+                                 [this] { return m_store.NewAlarmPresetting(); },
+                                 m_clock,
+                                 m_busy,
+                                 {[this] { bringToFront(); }, [this] { hideToTray(); }}};
 };
