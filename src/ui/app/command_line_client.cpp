@@ -68,10 +68,13 @@ int CommandLineClient::Run(const std::vector<std::string>& words)
         Print(stdout, "chime-warden " + QCoreApplication::applicationVersion().toStdString() + "\n");
         return 0;
     }
-    // A file named on the command line is the caller's: relative to the caller's folder, also
-    // for the running program.
-    if (!command.file.empty())
-        command.file = QFileInfo(QString::fromStdString(command.file)).absoluteFilePath().toStdString();
+    // A file named on the command line is the caller's: relative to the folder the command was
+    // given in (the launcher names it, as it moves to the program's own folder), also for the
+    // running program.
+    if (!command.file.empty()) {
+        const QString caller = qEnvironmentVariable("CHIME_WARDEN_CALLER_DIR", QDir::currentPath());
+        command.file = QDir(caller).absoluteFilePath(QString::fromStdString(command.file)).toStdString();
+    }
 
     CommandOutput output;
     SingleInstance instance(QStringLiteral("Chime Warden"));
