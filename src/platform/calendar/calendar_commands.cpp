@@ -81,7 +81,5 @@ CommandOutput importCalendarFile(AlarmBook& book, const Command& command, const 
     output.warnings = imported.warnings;
     for (const DroppedItem& item : imported.dropped)
         output.warnings.push_back("left out: " + item.Describe());
-    if (!imported.dropped.empty())
-        output.warnings.push_back("--allow-actions keeps what was left out, for a file you trust");
     return output;
 }

@@ -99,8 +99,13 @@ int CommandLineClient::Run(const std::vector<std::string>& words)
         QThread::msleep(200);
     }
     Print(stdout, output.out);
-    for (const std::string& warning : output.warnings)
+    bool leftOut = false;
+    for (const std::string& warning : output.warnings) {
         Print(stderr, "chime-warden: warning: " + warning + "\n");
+        leftOut = leftOut || warning.rfind("left out: ", 0) == 0;
+    }
+    if (leftOut && command.kind == CommandKind::ImportIcs)
+        Print(stderr, "chime-warden: --allow-actions keeps what was left out, for a file you trust\n");
     if (!output.error.empty())
         Print(stderr, "chime-warden: " + output.error + "\n");
     return output.exitCode;

@@ -370,6 +370,9 @@ void MainWindow::OpenList()
     if (m_scale)
         connect(&dialog, &AlarmListDialog::alarmsChanging, m_scale, &ClockFace::ClearMarkSelection);
     dialog.exec();
+    // An import may have added alarms on any day.
+    RefreshDisplay();
+    RedrawClockFace();
 }
 
 void MainWindow::askToExit()

@@ -1,5 +1,9 @@
 // list_dlg.cpp - the alarm list: rows of alarms, created, edited and removed through the store.
 #include "ui/dialogs/alarm_list_dialog.h"
+#include "core/commands/store_alarm_book.h"
+#include "platform/calendar/calendar_commands.h"
+#include "platform/calendar/calendar_import.h"
+#include "platform/calendar/system_time_zone.h"
 
 #include "core/lists/command_file.h"
 #include "core/model/alarm_edit_flow.h"
@@ -10,6 +14,7 @@
 #include "ui/dialogs/export_dialog.h"
 
 #include <QComboBox>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -72,6 +77,13 @@ AlarmListDialog::AlarmListDialog(const Settings& settings, AlarmStore& store, Al
     auto* newButton = DialogButton(QStringLiteral("New"), QStringLiteral("newButton"), this);
     m_remove = DialogButton(QStringLiteral("Remove"), QStringLiteral("removeButton"), this);
     auto* exportButton = DialogButton(QStringLiteral("Export"), QStringLiteral("exportButton"), this);
+    auto* calendar = DialogButton(QStringLiteral("Calendar"), QStringLiteral("calendarButton"), this);
+    auto* calendarMenu = new QMenu(calendar);
+    calendarMenu->addAction(QStringLiteral("Export to calendar file..."), this,
+                            &AlarmListDialog::ExportToCalendar);
+    calendarMenu->addAction(QStringLiteral("Import calendar file..."), this,
+                            &AlarmListDialog::ImportCalendar);
+    calendar->setMenu(calendarMenu);
     auto* help = DialogButton(QStringLiteral("Help"), QStringLiteral("helpButton"), this);
     auto* ok = DialogButton(QStringLiteral("OK"), QStringLiteral("okButton"), this);
     ok->setDefault(true);
@@ -84,6 +96,7 @@ AlarmListDialog::AlarmListDialog(const Settings& settings, AlarmStore& store, Al
     buttons->addWidget(newButton);
     buttons->addWidget(m_remove);
     buttons->addWidget(exportButton);
+    buttons->addWidget(calendar);
     buttons->addStretch(1);
     buttons->addWidget(help);
     buttons->addWidget(ok);
@@ -180,6 +193,9 @@ void AlarmListDialog::OnContextMenu(const QPoint& pos)
     QAction* newAction = menu.addAction(QStringLiteral("&New"));
     QAction* editAction = menu.addAction(QStringLiteral("&Edit"));
     QAction* deleteAction = menu.addAction(QStringLiteral("&Delete"));
+    menu.addSeparator();
+    QAction* exportCalendar = menu.addAction(QStringLiteral("Export to calendar file..."));
+    QAction* importCalendar = menu.addAction(QStringLiteral("Import calendar file..."));
     QFont bold = newAction->font();
     bold.setBold(true);
     newAction->setFont(bold);
@@ -194,6 +210,10 @@ void AlarmListDialog::OnContextMenu(const QPoint& pos)
         EditRow(m_contextItem);
     else if (chosen == deleteAction && m_contextItem >= 0)
         RemoveSelected();
+    else if (chosen == exportCalendar)
+        ExportToCalendar();
+    else if (chosen == importCalendar)
+        ImportCalendar();
     m_contextItem = -1;
 }
 
@@ -273,6 +293,88 @@ void AlarmListDialog::OnExport()
     if (!WriteCommandFile(path.toStdString(), m_settings))
         QMessageBox::warning(this, QLatin1String(kCaption),
                              QStringLiteral("File ") + path + QStringLiteral(" open Error!"));
+}
+
+Command AlarmListDialog::CalendarCommand(CommandKind kind, const QString& file) const
+{
+    Command command;
+    command.kind = kind;
+    command.file = file.toStdString();
+    switch (m_rows.Type()) {
+    case ThisDateAlarms:
+        command.scope = AlarmScope::Date;
+        command.date = calendarDateOf(m_store.SelectedDate());
+        break;
+    case AllTargetDateAlarms:
+        command.scope = AlarmScope::Dated;
+        break;
+    default:
+        command.scope = AlarmScope::Periodical;
+        break;
+    }
+    return command;
+}
+
+void AlarmListDialog::ReportCalendar(const CommandOutput& output)
+{
+    QString text = QString::fromStdString(output.exitCode == 0 ? output.out : output.error).trimmed();
+    for (const std::string& warning : output.warnings)
+        text += QLatin1Char('\n') + QString::fromStdString(warning);
+    if (output.exitCode == 0)
+        QMessageBox::information(this, QLatin1String(kCaption), text);
+    else
+        QMessageBox::warning(this, QLatin1String(kCaption), text);
+}
+
+void AlarmListDialog::ExportToCalendar()
+{
+    const QString file = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Export to calendar file"), QDir::home().filePath(QStringLiteral("alarms.ics")),
+        QStringLiteral("iCalendar files (*.ics);;All files (*)"));
+    if (file.isEmpty())
+        return;
+    FileAlarmBook book(m_settings, m_store.TimeSource());
+    const AlarmPresetting presetting = m_store.NewAlarmPresetting();
+    CommandRunner runner(book, presetting, m_store.TimeSource());
+    ReportCalendar(
+        exportCalendarFile(runner, CalendarCommand(CommandKind::ExportIcs, file), m_store.TimeSource()));
+}
+
+void AlarmListDialog::ImportCalendar()
+{
+    const QString file =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Import calendar file"), QDir::homePath(),
+                                     QStringLiteral("iCalendar files (*.ics);;All files (*)"));
+    if (file.isEmpty())
+        return;
+    const Clock& clock = m_store.TimeSource();
+    const AlarmPresetting presetting = m_store.NewAlarmPresetting();
+    const std::vector<std::string> safeFolders{
+        QDir::homePath().toStdString(), QDir::current().filePath(QStringLiteral("Media")).toStdString()};
+    Command command = CalendarCommand(CommandKind::ImportIcs, file);
+    // A calendar file can come from anyone: what it would run, power off or play from outside
+    // the home folder is listed, and kept only when the user says so.
+    CalendarImportOptions look;
+    look.timeZone = SystemTimeZoneName();
+    look.now = clock.Now();
+    look.presetting = presetting;
+    look.safeFolders = safeFolders;
+    const CalendarImport preview = ImportCalendarFile(command.file, look);
+    if (preview.ok && !preview.dropped.empty()) {
+        QString list;
+        for (const DroppedItem& item : preview.dropped)
+            list += QStringLiteral("\n- ") + QString::fromStdString(item.Describe());
+        command.allowActions =
+            QMessageBox::question(this, QLatin1String(kCaption),
+                                  QStringLiteral("The calendar file asks for these actions:") + list +
+                                      QStringLiteral("\n\nKeep them? Only do so for a file you trust."),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    }
+    emit alarmsChanging();
+    StoreAlarmBook book(m_store, m_settings, clock, {});
+    const CommandOutput output = importCalendarFile(book, command, presetting, clock, safeFolders);
+    Fill();
+    ReportCalendar(output);
 }
 
 void AlarmListDialog::ShowRowDate(int row)

@@ -2,6 +2,7 @@
 // table rows, created, edited and removed through the alarm store.
 #pragma once
 
+#include "core/commands/command_runner.h"
 #include "core/lists/alarm_list_rows.h"
 #include "ui/controls/skin_colored_dialog.h"
 
@@ -68,6 +69,11 @@ private:
     void RemoveSelected();
     void OnHelp();
     void OnExport();
+    // The alarms the list shows to an iCalendar file, and a file's events in as alarms.
+    void ExportToCalendar();
+    void ImportCalendar();
+    Command CalendarCommand(CommandKind kind, const QString& file) const;
+    void ReportCalendar(const CommandOutput& output);
     // In the lists of one kind, an alarm that became the other kind switches the list to it.
     void FollowResult(const Alarm& result);
     void ShowRowDate(int row);
