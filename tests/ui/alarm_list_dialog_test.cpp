@@ -391,7 +391,8 @@ TEST_F(ListDialogTest, ContextMenuOffersNewAsDefault)
         menu->close();
     });
     RightClick(QPoint(5, 5));
-    EXPECT_EQ(texts, (QStringList{"&New", "&Edit", "&Delete"}));
+    EXPECT_EQ(texts, (QStringList{"&New", "&Edit", "&Delete", "", "Export to calendar file...",
+                                  "Import calendar file..."}));
     EXPECT_TRUE(newIsDefault);
 }
 
