@@ -44,12 +44,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const SkinReadBatch reading; // the file once, not once per value
     SkinSettings skin;
-    skin.Load([](const std::string&) {});
+    skin.Load(ProcessSettings(), [](const std::string&) {});
     if (skin.alphaShape == AlphaShape::Polygon || skin.alphaShape == AlphaShape::Ellipse)
         UseRegion(AlphaShapeRegion(skin.alphaShape, skin.alphaRegionPoints));
     for (const std::string& file : skin.cursorFiles)
-        (void)SkinFilePath(file);
-    (void)SkinFilePath(skin.bkBmp);
+        (void)SkinFilePath(ProcessSettings().SkinFolder(), file);
+    (void)SkinFilePath(ProcessSettings().SkinFolder(), skin.bkBmp);
 
     int centreX = 0, centreY = 0;
     for (const ElementPlacement& placement : BuiltInElements()) {

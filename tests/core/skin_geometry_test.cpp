@@ -36,7 +36,7 @@ void ExpectPlacement(const GeometryParams& p, const LoadCase& c)
 std::vector<std::string> Warnings(SkinSettings& settings)
 {
     std::vector<std::string> warnings;
-    settings.Load([&](const std::string& text) { warnings.push_back(text); });
+    settings.Load(ProcessSettings(), [&](const std::string& text) { warnings.push_back(text); });
     return warnings;
 }
 } // namespace
@@ -190,7 +190,7 @@ TEST(SkinGeometry, SkinFileNamesStayInsideTheSkinFolder)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto path = SkinFilePath(c.name);
+        const auto path = SkinFilePath(ProcessSettings().SkinFolder(), c.name);
         EXPECT_EQ(path.has_value(), c.allowed);
         if (path) {
             EXPECT_EQ(path->rfind("Skins/T/", 0), 0u);

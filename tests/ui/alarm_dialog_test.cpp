@@ -31,7 +31,7 @@ protected:
     void Open(bool isNew = false)
     {
         dialog = std::make_unique<AlarmDialog>(silent.actions, date, record, isNew, clock, opener.Desktop(),
-                                               kDialogColor);
+                                               kDialogColor, QString());
         dialog->show();
     }
     template <class T> T* Get(const char* name) { return Child<T>(*dialog, name); }

@@ -46,7 +46,7 @@ TEST(AlarmEditorTest, CreatesEditsAndDeletesAlarmsInTheirFiles)
     StoreTestEnv env; // Wednesday 13 March 2024, 10:00
     SilentActions silent;
     DesktopOpener desktop;
-    DialogAlarmEditor editor(silent.actions, env.clock, desktop, kDialogColor);
+    DialogAlarmEditor editor(silent.actions, *env.options, env.clock, desktop, kDialogColor);
     AlarmStore store{*env.options, env.clock};
     store.Init(nullptr);
     AlarmEditFlow editFlow(store, &editor);

@@ -1,5 +1,6 @@
 // The month calendar under the mouse and the keyboard: double-clicks on grey days of the months
 // before and after, the right-click menu, and the first and last days the program can hold.
+#include "core/store_test_env.h"
 #include "ui/controls/month_calendar.h"
 #include "ui/controls/month_view.h"
 #include "ui/skin/skin.h"
@@ -27,7 +28,8 @@ protected:
         QTest::mouseRelease(View(), Qt::LeftButton, Qt::NoModifier, at);
     }
 
-    Skin skin;
+    StoreTestEnv env;
+    Skin skin{*env.options};
     LayoutEditing editing;
     MonthCalendar calendar{skin, editing, nullptr};
 };

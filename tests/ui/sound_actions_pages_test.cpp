@@ -11,6 +11,7 @@
 #include "support/silent_actions.h"
 #include "ui/dialogs/actions_page.h"
 #include "ui/dialogs/alarm_dialog.h"
+#include "ui/dialogs/dialog_alarm_editor.h"
 #include "ui/dialogs/media_file_chooser.h"
 #include "ui/dialogs/sound_page.h"
 
@@ -23,6 +24,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 namespace {
@@ -46,7 +48,7 @@ TEST_P(SpeechBitTest, SurvivesEditingUntouched)
     Alarm record(9, 0);
     record.flags = GetParam() ? record.flags | AlarmFlag::Speak : record.flags & ~AlarmFlag::Speak;
     SilentActions silent;
-    SoundPage page(silent.actions, record, kDialogColor);
+    SoundPage page(silent.actions, record, kDialogColor, {});
     EXPECT_FALSE(Child<QCheckBox>(page, "speechCheck")->isVisibleTo(&page));
     Child<QCheckBox>(page, "playSoundBox")->click();
     Child<QCheckBox>(page, "repeatCheck")->click();
@@ -64,7 +66,7 @@ TEST(SoundPageTest, PlayerChoiceSetsTheSystemPlayerBit)
         record.flags =
             systemBit ? record.flags & ~AlarmFlag::SystemPlayer : record.flags | AlarmFlag::SystemPlayer;
         SilentActions silent;
-        SoundPage page(silent.actions, record, kDialogColor);
+        SoundPage page(silent.actions, record, kDialogColor, {});
         Child<QRadioButton>(page, radio)->click();
         page.Save();
         EXPECT_EQ((record.flags & AlarmFlag::SystemPlayer) != 0, systemBit) << radio;
@@ -74,7 +76,7 @@ TEST(SoundPageTest, PlayerChoiceSetsTheSystemPlayerBit)
 TEST_F(ActionsTest, TryPlaysWithTheChosenPlayerAndStopEndsIt)
 {
     record.soundFile = "bell.wav";
-    SoundPage page(actions.actions, record, kDialogColor);
+    SoundPage page(actions.actions, record, kDialogColor, {});
     Child<QCheckBox>(page, "repeatCheck")->click();
     log.clear();
     Child<QPushButton>(page, "soundTryButton")->click();
@@ -104,7 +106,7 @@ TEST_F(ActionsTest, OkAndCancelStopOnlyWhatTryStarted)
         log.clear();
         DateTime date(2024, 3, 13, 0, 0, 0);
         Alarm edited = record;
-        AlarmDialog dialog(actions.actions, date, edited, false, clock, desktop, kDialogColor);
+        AlarmDialog dialog(actions.actions, date, edited, false, clock, desktop, kDialogColor, {});
         dialog.show();
         if (c.tryFirst)
             Child<QPushButton>(dialog, "soundTryButton")->click();
@@ -157,14 +159,9 @@ protected:
         QFile sound(media.filePath(QStringLiteral("ring.wav")));
         sound.open(QIODevice::WriteOnly);
         sound.write("RIFF");
-        SetOptions(&options);
         QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
     }
-    ~MediaChooserTest() override
-    {
-        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false);
-        SetOptions(nullptr);
-    }
+    ~MediaChooserTest() override { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false); }
 
     QTemporaryDir media;
     Locator locator{media.path().toStdString()};
@@ -173,12 +170,13 @@ protected:
     Settings options{store, locator, clock, Settings::SkinsLookup::Skip};
     SilentActions silent;
     Alarm record{9, 0};
+    const QString startFolder = QString::fromStdString(options.MediaStartFolder());
 };
 
 TEST_F(MediaChooserTest, OpensInTheMediaStartFolderForExistingMediaFiles)
 {
     QFileDialog chooser;
-    SetUpMediaChooser(chooser);
+    SetUpMediaChooser(chooser, startFolder);
     EXPECT_EQ(QDir(chooser.directory()).canonicalPath(), QDir(media.path()).canonicalPath());
     EXPECT_EQ(chooser.fileMode(), QFileDialog::ExistingFile);
     EXPECT_EQ(chooser.nameFilters(),
@@ -188,7 +186,7 @@ TEST_F(MediaChooserTest, OpensInTheMediaStartFolderForExistingMediaFiles)
 TEST_F(MediaChooserTest, BrowseTakesAChosenFileAndNothingOnCancel)
 {
     record.soundFile = "old.wav";
-    SoundPage page(silent.actions, record, kDialogColor);
+    SoundPage page(silent.actions, record, kDialogColor, startFolder);
     auto* path = Child<QLineEdit>(page, "soundFileEdit");
     const QString ring = media.filePath(QStringLiteral("ring.wav"));
     ModalScript user;
@@ -205,5 +203,29 @@ TEST_F(MediaChooserTest, BrowseTakesAChosenFileAndNothingOnCancel)
     EXPECT_EQ(path->text(), ring);
     page.Save();
     EXPECT_EQ(record.soundFile, ring.toStdString());
+}
+// The editor's dialogs browse for sounds from the settings' media start folder as it is when
+// each dialog opens.
+TEST_F(MediaChooserTest, TheAlarmEditorBrowsesFromTheSettingsMediaFolder)
+{
+    DesktopOpener desktop;
+    DialogAlarmEditor editor(silent.actions, options, clock, desktop, kDialogColor);
+    record.flags |= AlarmFlag::PlaySound;
+    DateTime date(2024, 3, 13, 0, 0, 0);
+    QString opened;
+    ModalScript user;
+    user.Then<AlarmDialog>([](AlarmDialog* dialog) {
+            QMetaObject::invokeMethod(Child<QPushButton>(*dialog, "soundBrowseButton"), "click",
+                                      Qt::QueuedConnection);
+        })
+        .Then<QFileDialog>([&](QFileDialog* chooser) {
+            opened = QDir(chooser->directory()).canonicalPath();
+            chooser->reject();
+            if (auto* dialog = qobject_cast<QDialog*>(chooser->parentWidget()->window()))
+                QTimer::singleShot(0, dialog, &QDialog::reject);
+        });
+    EXPECT_FALSE(editor.EditAlarm(record, date, false));
+    EXPECT_TRUE(user.Done());
+    EXPECT_EQ(opened, QDir(media.path()).canonicalPath());
 }
 } // namespace

@@ -24,13 +24,12 @@ const char* CursorKey(CursorRole role)
     return keys[static_cast<int>(role)];
 }
 
-void SkinSettings::Load(const std::function<void(const std::string&)>& warn)
+void SkinSettings::Load(Settings& options, const std::function<void(const std::string&)>& warn)
 {
     skinVersion = 1;
     skinSubVersion = 1;
     ReadSkinInt(kGeometrySection, "SkinVersion", skinVersion);
     ReadSkinInt(kGeometrySection, "SkinSubVersion", skinSubVersion);
-    Settings& options = ProcessSettings();
     if (skinVersion > options.supportedSkinVersion || skinSubVersion > options.supportedSkinSubVersion) {
         if (warn)
             warn(kSkinTooNewMessage);
@@ -69,7 +68,7 @@ void SkinSettings::Load(const std::function<void(const std::string&)>& warn)
         alphaShape = polygon ? AlphaShape::Polygon : AlphaShape::Ellipse;
 }
 
-std::optional<std::string> SkinFilePath(const std::string& fileName)
+std::optional<std::string> SkinFilePath(const std::string& skinFolder, const std::string& fileName)
 {
     namespace fs = std::filesystem;
     std::string name = fileName;
@@ -79,7 +78,7 @@ std::optional<std::string> SkinFilePath(const std::string& fileName)
     const fs::path relative(name);
     if (std::any_of(relative.begin(), relative.end(), [](const fs::path& part) { return part == ".."; }))
         return std::nullopt;
-    const fs::path folder(ProcessSettings().SkinFolder());
+    const fs::path folder(skinFolder);
     const fs::path full = folder / relative;
     std::error_code error;
     const fs::path realFolder = fs::weakly_canonical(folder, error);

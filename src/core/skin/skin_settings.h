@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class Settings;
+
 inline constexpr const char* kGeometrySection = "Geometry";
 inline constexpr const char* kFallbackSkin = "Toaster";
 inline constexpr const char* kSkinTooNewMessage =
@@ -38,13 +40,13 @@ struct SkinSettings
     std::vector<SkinPoint> alphaRegionPoints;
 
     // Reads section "Geometry" of the current skin. A skin newer than the program supports is
-    // refused: warn gets the message and "Toaster" becomes the current skin for this and every
-    // later read. Keys a skin lacks keep the values of the skin before it (dialog color, alpha
+    // refused: warn gets the message and "Toaster" becomes the current skin of options for this
+    // and every later read. Keys a skin lacks keep the values of the skin before it (dialog color, alpha
     // region type); the picture and cursor names start from their defaults on every load.
-    void Load(const std::function<void(const std::string&)>& warn);
+    void Load(Settings& options, const std::function<void(const std::string&)>& warn);
 };
 
-// The skin folder of the current skin joined with a file name that the skin gives. An absolute
+// The skin folder of the current skin (skinFolder) joined with a file name that the skin gives. An absolute
 // name, one that climbs out with "..", or one that resolves outside the folder gives nothing, so
 // a skin cannot make the program read files elsewhere. Backslashes count as separators.
-std::optional<std::string> SkinFilePath(const std::string& fileName);
+std::optional<std::string> SkinFilePath(const std::string& skinFolder, const std::string& fileName);

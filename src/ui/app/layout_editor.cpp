@@ -19,8 +19,9 @@ namespace {
 const QString kCaption = QStringLiteral("Chime Warden Plus");
 } // namespace
 
-LayoutEditor::LayoutEditor(MainWindow& window, BusyState& busy, LayoutEditing& editing, QObject* parent)
-    : QObject(parent), m_window(window), m_busy(busy), m_editing(editing)
+LayoutEditor::LayoutEditor(MainWindow& window, Settings& options, BusyState& busy, LayoutEditing& editing,
+                           QObject* parent)
+    : QObject(parent), m_window(window), m_options(options), m_busy(busy), m_editing(editing)
 {
     qApp->installEventFilter(this);
 }
@@ -70,12 +71,12 @@ void LayoutEditor::EndDrags()
 void LayoutEditor::Save()
 {
     // An installed skin is read-only: the layout goes into the user's own copy of it.
-    ProcessSettings().PrepareSkinForWriting();
+    m_options.PrepareSkinForWriting();
     if (m_window.SaveAllGeometry())
         return;
     // The new layout stays in use until the next skin load; only the file is behind.
     BusyScope busy(m_busy);
-    const QString path = QFileInfo(QString::fromStdString(SkinGeometryPath())).absoluteFilePath();
+    const QString path = QFileInfo(QString::fromStdString(m_options.SkinGeometryFile())).absoluteFilePath();
     QMessageBox::warning(&m_window, kCaption,
                          QStringLiteral("The new geometry could not be written to\n%1.").arg(path));
 }

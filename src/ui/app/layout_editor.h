@@ -7,6 +7,7 @@
 class BusyState;
 class LayoutEditing;
 class MainWindow;
+class Settings;
 
 class LayoutEditor : public QObject
 {
@@ -16,8 +17,10 @@ public:
 
     // Watches the keys of the whole application, so that they work wherever the focus is in
     // the window. The window must outlive this object.
-    // The questions and warnings it asks hold busy. It turns editing on and off.
-    LayoutEditor(MainWindow& window, BusyState& busy, LayoutEditing& editing, QObject* parent = nullptr);
+    // The questions and warnings it asks hold busy. It turns editing on and off. A saved layout
+    // goes into the current skin of options, made writable first.
+    LayoutEditor(MainWindow& window, Settings& options, BusyState& busy, LayoutEditing& editing,
+                 QObject* parent = nullptr);
     // The mode ends with its window, unsaved.
     ~LayoutEditor() override;
 
@@ -35,6 +38,7 @@ private:
     void EndDrags();
 
     MainWindow& m_window;
+    Settings& m_options;
     BusyState& m_busy;
     LayoutEditing& m_editing;
 };

@@ -161,7 +161,7 @@ private:
     const Clock& m_clock;
     DesktopOpener& m_desktop;
     // The window's elements, dialogs and drags draw with it.
-    Skin m_skin;
+    Skin m_skin{m_settings};
     LayoutEditing m_layoutEditing;
     BusyState m_busy;
     AlarmStore m_store{m_settings, m_clock};
@@ -180,9 +180,9 @@ private:
     DialogFiringWindows m_firingWindows{m_skin.DialogColor()};
     Heartbeat m_heartbeat;
     QTimer m_heartbeatTimer;
-    DialogAlarmEditor m_alarmDialog{m_actions, m_clock, m_desktop, m_skin.DialogColor(), this};
+    DialogAlarmEditor m_alarmDialog{m_actions, m_settings, m_clock, m_desktop, m_skin.DialogColor(), this};
     AlarmEditor* m_editor = &m_alarmDialog;
-    LayoutEditor m_editMode{*this, m_busy, m_layoutEditing};
+    LayoutEditor m_editMode{*this, m_settings, m_busy, m_layoutEditing};
     WindowDrag m_drag{m_busy, m_skin};
     int m_showPastWarning = 1;
     // Commands from the bus change the files as the window does; the window then follows.

@@ -42,7 +42,8 @@ QString FromRecordText(const std::string& text)
 } // namespace
 
 AlarmDialog::AlarmDialog(AlarmActions& actions, DateTime& date, Alarm& record, bool isNew, const Clock& clock,
-                         DesktopOpener& desktop, const QColor& dialogColor, QWidget* parent)
+                         DesktopOpener& desktop, const QColor& dialogColor, const QString& mediaFolder,
+                         QWidget* parent)
     : SkinColoredDialog(dialogColor, parent), m_desktop(desktop), m_date(date), m_actions(actions),
       m_record(record), m_clock(clock)
 {
@@ -60,8 +61,8 @@ AlarmDialog::AlarmDialog(AlarmActions& actions, DateTime& date, Alarm& record, b
     m_dateField->setDate(shown);
     m_weekday->setText(FullWeekdayName(shown));
 
-    m_tabs =
-        new AlarmDialogTabs(actions, FromQDate(shown), record, isNew, m_occurrenceIndex, DialogColor(), this);
+    m_tabs = new AlarmDialogTabs(actions, FromQDate(shown), record, isNew, m_occurrenceIndex, DialogColor(),
+                                 mediaFolder, this);
     layout()->addWidget(m_tabs);
 
     connect(m_tabs->SoundTab(), &SoundPage::playSoundClicked, m_playSound, &QCheckBox::setChecked);

@@ -30,9 +30,11 @@ public:
     static constexpr const char* kHelpTopic = "AlarmPropertiesDialogBox.htm";
 
     // Works on the record and the caller's date for one modal run; both change only on OK. The
-    // clock tells today and whether the chosen time is still ahead.
+    // clock tells today and whether the chosen time is still ahead. The sound is browsed for
+    // from mediaFolder.
     AlarmDialog(AlarmActions& actions, DateTime& date, Alarm& record, bool isNew, const Clock& clock,
-                DesktopOpener& desktop, const QColor& dialogColor, QWidget* parent = nullptr);
+                DesktopOpener& desktop, const QColor& dialogColor, const QString& mediaFolder,
+                QWidget* parent = nullptr);
 
     AlarmDialogTabs* Tabs() const { return m_tabs; }
 

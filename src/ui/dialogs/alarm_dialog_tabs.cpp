@@ -18,9 +18,10 @@ void FocusFirstControl(QWidget* page)
 } // namespace
 
 AlarmDialogTabs::AlarmDialogTabs(AlarmActions& actions, const DateTime& date, Alarm& record, bool isNew,
-                                 int occursType, const QColor& dialogColor, QWidget* parent)
+                                 int occursType, const QColor& dialogColor, const QString& mediaFolder,
+                                 QWidget* parent)
     : QTabWidget(parent), m_period(new RecurrencePage(date, record, isNew, occursType, dialogColor, this)),
-      m_sound(new SoundPage(actions, record, dialogColor, this)),
+      m_sound(new SoundPage(actions, record, dialogColor, mediaFolder, this)),
       m_actions(new ActionsPage(actions, record, dialogColor, this))
 {
     setObjectName(QStringLiteral("tabs"));

@@ -18,9 +18,9 @@ class AlarmDialogTabs : public QTabWidget
     Q_OBJECT
 public:
     // Creates the pages "Period", "Sound" and "Actions" on the record; the Period page starts
-    // with the dialog's date and occurrence choice.
+    // with the dialog's date and occurrence choice; the Sound page browses from mediaFolder.
     AlarmDialogTabs(AlarmActions& actions, const DateTime& date, Alarm& record, bool isNew, int occursType,
-                    const QColor& dialogColor, QWidget* parent = nullptr);
+                    const QColor& dialogColor, const QString& mediaFolder, QWidget* parent = nullptr);
 
     RecurrencePage* PeriodPage() const { return m_period; }
     SoundPage* SoundTab() const { return m_sound; }

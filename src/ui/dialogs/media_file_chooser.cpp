@@ -1,19 +1,16 @@
 // media_file_chooser.cpp - choosing sound files, starting where the settings say.
 #include "ui/dialogs/media_file_chooser.h"
 
-#include "core/settings/settings.h"
-
 #include <QDir>
 #include <QFileDialog>
 
-void SetUpMediaChooser(QFileDialog& chooser)
+void SetUpMediaChooser(QFileDialog& chooser, const QString& folder)
 {
     chooser.setAcceptMode(QFileDialog::AcceptOpen);
     chooser.setFileMode(QFileDialog::ExistingFile);
     chooser.setOption(QFileDialog::HideNameFilterDetails);
     // The file system here tells case apart; a sound named LOUD.WAV is still a sound.
     chooser.setNameFilter(QStringLiteral("Media Files [*.wav;*.mp3] (*.wav *.mp3 *.WAV *.MP3)"));
-    const QString folder = QString::fromStdString(ProcessSettings().MediaStartFolder());
     if (!folder.isEmpty() && QDir(folder).exists())
         chooser.setDirectory(folder);
 }
@@ -29,9 +26,9 @@ bool RunFileChooser(QFileDialog& chooser, QString& path)
     return true;
 }
 
-bool ChooseMediaFile(QWidget* owner, QString& path)
+bool ChooseMediaFile(QWidget* owner, const QString& folder, QString& path)
 {
     QFileDialog chooser(owner);
-    SetUpMediaChooser(chooser);
+    SetUpMediaChooser(chooser, folder);
     return RunFileChooser(chooser, path);
 }

@@ -10,10 +10,11 @@ class QWidget;
 constexpr int kMaxChosenPathLength = 1023;
 
 // Sets up a chooser for existing media files ("Media Files [*.wav;*.mp3]") that opens in the
-// media start folder of the settings; without one the system chooses where it opens.
-void SetUpMediaChooser(QFileDialog& chooser);
-// Lets the user choose a media file. True with the path in `path` when one was chosen; a
-// cancelled chooser leaves `path` as it was.
-bool ChooseMediaFile(QWidget* owner, QString& path);
+// given folder (the media start folder of the settings); without an existing one the system
+// chooses where it opens.
+void SetUpMediaChooser(QFileDialog& chooser, const QString& folder);
+// Lets the user choose a media file, starting in folder. True with the path in `path` when one
+// was chosen; a cancelled chooser leaves `path` as it was.
+bool ChooseMediaFile(QWidget* owner, const QString& folder, QString& path);
 // Runs a set-up chooser; the same contract as ChooseMediaFile.
 bool RunFileChooser(QFileDialog& chooser, QString& path);

@@ -51,6 +51,10 @@ OptionsDialog::OptionsDialog(Settings& options, AlarmActions& actions, const Clo
       m_clock(clock), m_reloadSkin(std::move(reloadSkin)), m_chooseMediaFile(std::move(chooseMediaFile))
 {
     setWindowTitle(QStringLiteral("Chime Warden: Options"));
+    if (!m_chooseMediaFile)
+        m_chooseMediaFile = [this](QWidget* owner, QString& path) {
+            return ChooseMediaFile(owner, QString::fromStdString(m_options.MediaStartFolder()), path);
+        };
 
     m_options.ListSkins();
     m_skinAtOpen = m_appliedSkin = m_options.skinName;

@@ -25,7 +25,8 @@ public:
     // The main window loads its layout and skin again for the current skin name and redraws.
     using ReloadSkin = std::function<void()>;
     // The media-file chooser, owned by the given window: true with the chosen path in `path`,
-    // false with `path` unchanged when cancelled.
+    // false with `path` unchanged when cancelled. Without one, the media chooser opens in the
+    // settings' media start folder as it is at the time.
     using MediaChooser = std::function<bool(QWidget* owner, QString& path)>;
 
     // Lists the skins again and shows the settings; a skin chosen in the list becomes current at
@@ -33,7 +34,7 @@ public:
     // once. OK takes over and saves everything; Cancel returns to the skin it opened with.
     OptionsDialog(Settings& options, AlarmActions& actions, const Clock& clock, ReloadSkin reloadSkin,
                   DesktopOpener& desktop, const QColor& dialogColor, QWidget* parent = nullptr,
-                  MediaChooser chooseMediaFile = ChooseMediaFile);
+                  MediaChooser chooseMediaFile = nullptr);
 
     void accept() override;
     void reject() override;

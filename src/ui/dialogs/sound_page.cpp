@@ -24,8 +24,9 @@ template <class T> T* Control(const char* text, const char* name, QWidget* paren
 }
 } // namespace
 
-SoundPage::SoundPage(AlarmActions& actions, Alarm& record, const QColor& dialogColor, QWidget* parent)
-    : SkinColoredPage(dialogColor, parent), m_actions(actions), m_record(record)
+SoundPage::SoundPage(AlarmActions& actions, Alarm& record, const QColor& dialogColor,
+                     const QString& mediaFolder, QWidget* parent)
+    : SkinColoredPage(dialogColor, parent), m_actions(actions), m_record(record), m_mediaFolder(mediaFolder)
 {
     setObjectName(QStringLiteral("soundPage"));
     m_playBox = Control<QCheckBox>(" Play sound (music):", "playSoundBox", this);
@@ -132,7 +133,7 @@ void SoundPage::UpdateEnabled()
 void SoundPage::OnBrowse()
 {
     QString path = m_path->text();
-    if (ChooseMediaFile(this, path)) {
+    if (ChooseMediaFile(this, m_mediaFolder, path)) {
         m_soundFile = path;
         m_path->setText(path);
     }

@@ -16,7 +16,9 @@ class SoundPage : public SkinColoredPage, public AlarmPage
 {
     Q_OBJECT
 public:
-    SoundPage(AlarmActions& actions, Alarm& record, const QColor& dialogColor, QWidget* parent = nullptr);
+    // Browse opens the media chooser in mediaFolder.
+    SoundPage(AlarmActions& actions, Alarm& record, const QColor& dialogColor, const QString& mediaFolder,
+              QWidget* parent = nullptr);
 
     void Load() override;
     // Writes the sound file and the play, repeat, speech and system-player bits, no other bit.
@@ -42,6 +44,7 @@ private:
 
     AlarmActions& m_actions;
     Alarm& m_record;
+    QString m_mediaFolder;
     QString m_soundFile;
     bool m_playSound = false;
     bool m_repeat = false;

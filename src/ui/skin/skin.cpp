@@ -2,6 +2,7 @@
 #include "ui/skin/skin.h"
 
 #include "core/firing/busy_flag.h"
+#include "core/settings/settings.h"
 #include "core/skin/element_geometry.h"
 #include "ui/skin/bitmap_file.h"
 #include "ui/skin/cursor_file.h"
@@ -60,9 +61,9 @@ private:
     std::optional<BusyScope> m_scope;
 };
 
-QImage SkinPicture(const std::string& fileName, const QString& builtIn)
+QImage SkinPicture(const std::string& skinFolder, const std::string& fileName, const QString& builtIn)
 {
-    if (const auto path = SkinFilePath(fileName)) {
+    if (const auto path = SkinFilePath(skinFolder, fileName)) {
         QImage picture = LoadSkinPicture(QString::fromStdString(*path));
         if (!picture.isNull())
             return picture;
@@ -78,7 +79,7 @@ static void InitBuiltInResources()
     Q_INIT_RESOURCE(resources);
 }
 
-Skin::Skin()
+Skin::Skin(Settings& options) : m_options(options)
 {
     InitBuiltInResources();
     for (int i = 0; i < kCursorRoleCount; ++i)
@@ -93,7 +94,7 @@ void Skin::LoadSkin(QWidget* messageParent, BusyState& busy)
                         QString::fromStdString(text), QMessageBox::Ok, messageParent);
         box.exec();
     };
-    m_values.Load(warn);
+    m_values.Load(m_options, warn);
     LoadPictures();
     LoadCursors();
     const RgbColor dialog = m_values.dialogColor;
@@ -103,17 +104,19 @@ void Skin::LoadSkin(QWidget* messageParent, BusyState& busy)
 
 void Skin::LoadPictures()
 {
-    m_background = SkinPicture(m_values.bkBmp, kBuiltInBackground);
-    m_controls = SkinPicture(m_values.controlsBmp, kBuiltInControls)
+    const std::string folder = m_options.SkinFolder();
+    m_background = SkinPicture(folder, m_values.bkBmp, kBuiltInBackground);
+    m_controls = SkinPicture(folder, m_values.controlsBmp, kBuiltInControls)
                      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 void Skin::LoadCursors()
 {
+    const std::string folder = m_options.SkinFolder();
     for (int i = 0; i < kCursorRoleCount; ++i) {
         const auto role = static_cast<CursorRole>(i);
         std::optional<QCursor> cursor;
-        if (const auto path = SkinFilePath(m_values.cursorFiles[static_cast<std::size_t>(i)]))
+        if (const auto path = SkinFilePath(folder, m_values.cursorFiles[static_cast<std::size_t>(i)]))
             cursor = LoadCursorFile(QString::fromStdString(*path));
         if (!cursor)
             cursor = LoadCursorFile(BuiltInCursorPath(role));

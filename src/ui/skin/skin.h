@@ -17,17 +17,19 @@
 #include <vector>
 
 class BusyState;
+class Settings;
 class SkinElement;
 class QPainter;
 class QWidget;
 
-// The main window owns the one skin and hands it to its elements and dialogs.
+// The main window owns the one skin and hands it to its elements and dialogs. The skin reads the
+// current skin's name, folder and supported version from the settings it is made with.
 class Skin
 {
 public:
     using Warner = std::function<void(const std::string&)>;
 
-    Skin();
+    explicit Skin(Settings& options);
     Skin(const Skin&) = delete;
     Skin& operator=(const Skin&) = delete;
 
@@ -80,6 +82,7 @@ public:
     void InvalidateAlphaRegion(QWidget* mainWindow) const;
 
 private:
+    Settings& m_options;
     SkinSettings m_values;
     QImage m_background;
     QImage m_controls;
