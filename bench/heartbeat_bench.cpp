@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // heartbeat_bench.cpp - one heartbeat tick over 10,000 periodical alarms and 1,000 of today's.
 #include "core/firing/alarm_actions.h"
 #include "core/firing/busy_flag.h"

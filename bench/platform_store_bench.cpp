@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real store: all alarms of 2,000 day files listed with the settings in a QSettings file, as
 // the program does it (each file read makes a new record with the user's presetting).
 #include "core/model/alarm_file_index.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Occurrence test of 10,000 periodical alarms of mixed kinds for one date (one heartbeat's scan).
 #include "core/model/alarm.h"
 #include "core/model/clock.h"
@@ -17,29 +18,29 @@ std::vector<Alarm> MixedAlarms(int count)
     const DateTime start(2007, 1, 1, 0, 0, 1);
     const DateTime now = SystemClock().Now();
     for (int i = 0; i < count; ++i) {
-        Alarm msg = newAlarm(AlarmPresetting{}, now, TimeOfDay(i % 24, i % 60));
-        msg.start = start + TimeSpan(static_cast<double>(i % 400));
-        msg.end = msg.start + TimeSpan(1825.0);
-        msg.endType = i % 3;
-        msg.interval = 1 + i % 4;
-        msg.date = msg.start;
+        Alarm alarm = newAlarm(AlarmPresetting{}, now, TimeOfDay(i % 24, i % 60));
+        alarm.start = start + TimeSpan(static_cast<double>(i % 400));
+        alarm.end = alarm.start + TimeSpan(1825.0);
+        alarm.endType = i % 3;
+        alarm.interval = 1 + i % 4;
+        alarm.date = alarm.start;
         switch (i % 4) {
         case 0:
-            msg.periodFlags = PeriodFlag::Daily;
+            alarm.periodFlags = PeriodFlag::Daily;
             break;
         case 1:
-            msg.periodFlags =
+            alarm.periodFlags =
                 PeriodFlag::Weekly | (PeriodFlag::Sunday << (i % 7)) | (PeriodFlag::Sunday << 3);
             break;
         case 2:
-            msg.periodFlags = PeriodFlag::Monthly | (i % 8 == 2 ? PeriodFlag::FromMonthEnd : 0);
-            msg.monthDay = 1 + i % 31;
+            alarm.periodFlags = PeriodFlag::Monthly | (i % 8 == 2 ? PeriodFlag::FromMonthEnd : 0);
+            alarm.monthDay = 1 + i % 31;
             break;
         default:
-            msg.periodFlags = PeriodFlag::Yearly;
+            alarm.periodFlags = PeriodFlag::Yearly;
             break;
         }
-        alarms.push_back(msg);
+        alarms.push_back(alarm);
     }
     return alarms;
 }
@@ -51,8 +52,8 @@ void OccursOnDate(benchmark::State& state)
     const std::vector<Alarm> alarms = MixedAlarms(10000);
     for (auto _ : state) {
         int occurring = 0;
-        for (const Alarm& msg : alarms)
-            occurring += msg.OccursOn(kToday);
+        for (const Alarm& alarm : alarms)
+            occurring += alarm.OccursOn(kToday);
         benchmark::DoNotOptimize(occurring);
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(alarms.size()));
@@ -65,8 +66,8 @@ void OccursOnCalendarDay(benchmark::State& state)
     for (auto _ : state) {
         const CalendarDay today(kToday);
         int occurring = 0;
-        for (const Alarm& msg : alarms)
-            occurring += msg.OccursOn(today);
+        for (const Alarm& alarm : alarms)
+            occurring += alarm.OccursOn(today);
         benchmark::DoNotOptimize(occurring);
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(alarms.size()));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Alarm files at scale: listing and marking 10,000 day files, reading them all, and a large save.
 #include "core/model/alarm_file_index.h"
 #include "core/model/alarm_files.h"
@@ -44,9 +45,9 @@ public:
 
     Alarm MakeAlarm(int h, int m, const char* text) const
     {
-        Alarm msg = newAlarm(readAlarmPresetting(m_options), m_clock.Now(), TimeOfDay(h, m));
-        msg.text = text;
-        return msg;
+        Alarm alarm = newAlarm(readAlarmPresetting(m_options), m_clock.Now(), TimeOfDay(h, m));
+        alarm.text = text;
+        return alarm;
     }
 
     const Clock& TimeSource() const { return m_clock; }

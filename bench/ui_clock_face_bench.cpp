@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One full paint of the clock face with the shipped skin, as the face does every second.
 #include "core/firing/alarm_actions.h"
 #include "core/model/alarm_store.h"
@@ -35,11 +36,11 @@ struct Face
     Face()
     {
         for (int i = 0; i < 20; ++i) {
-            Alarm msg = newAlarm(AlarmPresetting{}, clock.Now(), TimeOfDay(i, i * 3 % 60));
-            msg.text = "Alarm";
+            Alarm alarm = newAlarm(AlarmPresetting{}, clock.Now(), TimeOfDay(i, i * 3 % 60));
+            alarm.text = "Alarm";
             if (i % 4 == 1)
-                msg.periodFlags = PeriodFlag::Daily;
-            msg.periodFlags ? window.Store().AddPeriodical(msg) : window.Store().AddDateAlarm(msg);
+                alarm.periodFlags = PeriodFlag::Daily;
+            alarm.periodFlags ? window.Store().AddPeriodical(alarm) : window.Store().AddDateAlarm(alarm);
         }
         window.LoadAllGeometry();
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing "All Target Date Alarms" in the alarm list over a data folder of 10,000 day files.
 #include "core/lists/alarm_list_rows.h"
 #include "core/model/alarm_edit_flow.h"

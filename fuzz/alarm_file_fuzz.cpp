@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // alarm_file_fuzz.cpp - any bytes as an alarm file: the reader never fails, what it reads is
 // written back and read again unchanged, and every reader of a record copes with it, the
 // heartbeat included.
@@ -33,32 +34,32 @@ bool SameRecord(const Alarm& a, const Alarm& b)
 }
 
 // What the heartbeat, the clock face, the tray tip and the lists ask of a record.
-void UseRecord(const Alarm& msg)
+void UseRecord(const Alarm& alarm)
 {
     static const DateTime days[] = {DateTime(2024, 2, 29, 0, 0, 0), DateTime(2023, 12, 31, 0, 0, 0),
                                     DateTime(1899, 12, 30, 0, 0, 0), DateTime(9999, 12, 31, 0, 0, 0)};
     for (const DateTime& day : days)
-        (void)msg.OccursOn(day);
-    (void)msg.DisplayLine();
-    (void)msg.PeriodName();
-    (void)msg.PeriodicalSortKey();
-    const DatedAlarm row{msg.date, msg};
+        (void)alarm.OccursOn(day);
+    (void)alarm.DisplayLine();
+    (void)alarm.PeriodName();
+    (void)alarm.PeriodicalSortKey();
+    const DatedAlarm row{alarm.date, alarm};
     for (int type = 0; type < kListTypeCount; ++type)
         (void)AlarmListRows::Cells(type, row);
-    const int kind = static_cast<int>(msg.periodFlags & 7u);
-    (void)CountEvents(kind, msg.start, msg.interval, msg.end);
-    (void)EndAfterEvents(kind, msg.start, msg.interval, msg.eventCount);
+    const int kind = static_cast<int>(alarm.periodFlags & 7u);
+    (void)CountEvents(kind, alarm.start, alarm.interval, alarm.end);
+    (void)EndAfterEvents(kind, alarm.start, alarm.interval, alarm.eventCount);
 }
 
 // The records as today's alarms and as periodical ones, through a few ticks at noon.
-void Tick(const std::vector<Alarm>& msgs)
+void Tick(const std::vector<Alarm>& alarms)
 {
     JumpingClock clock;
     clock.SetDate(2024, 2, 29, 12, 0, 0);
     EventLog log;
     MemoryAlarmStore store(log, clock);
-    store.SetToday(msgs);
-    store.SetPeriodicals(msgs);
+    store.SetToday(alarms);
+    store.SetPeriodicals(alarms);
     RecordingHost host(log);
     BusyState busy;
     ScriptedWindows windows(log, clock, busy);
@@ -82,16 +83,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // Fields an older file lacks are those of a new alarm made today, as in the program.
     const Alarm model = newAlarm(AlarmPresetting{}, clock.Now());
-    const std::vector<Alarm> msgs = ReadAlarmFile(std::span<const uint8_t>(data, size), model);
-    for (const Alarm& msg : msgs)
-        UseRecord(msg);
-    Tick(msgs);
+    const std::vector<Alarm> alarms = ReadAlarmFile(std::span<const uint8_t>(data, size), model);
+    for (const Alarm& alarm : alarms)
+        UseRecord(alarm);
+    Tick(alarms);
 
     MemorySink sink;
-    FUZZ_CHECK(WriteAlarmFile(sink, msgs, 5, 0));
+    FUZZ_CHECK(WriteAlarmFile(sink, alarms, 5, 0));
     const std::vector<Alarm> again = ReadAlarmFile(sink.Bytes(), model);
-    FUZZ_CHECK(again.size() == msgs.size());
-    for (size_t i = 0; i < msgs.size(); ++i)
-        FUZZ_CHECK(SameRecord(msgs[i], again[i]));
+    FUZZ_CHECK(again.size() == alarms.size());
+    for (size_t i = 0; i < alarms.size(); ++i)
+        FUZZ_CHECK(SameRecord(alarms[i], again[i]));
     return 0;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // cursor_file_fuzz.cpp - any bytes as a cursor file: a picture within bounds with its hot spot
 // on it, or nothing.
 #include "fuzz_check.h"

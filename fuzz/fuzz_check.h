@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // fuzz_check.h - a failed expectation in a fuzz target ends the run as a crash, with its reason.
 #pragma once
 

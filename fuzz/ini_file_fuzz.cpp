@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ini_file_fuzz.cpp - any text as an INI file: it is kept byte for byte, reads never fail, and
 // a key written into it reads back as written while the rest of the text stays.
 #include "fuzz_check.h"

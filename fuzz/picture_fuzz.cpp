@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // picture_fuzz.cpp - any bytes as a skin picture, taken the way a skin load takes it.
 #include "fuzz_check.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // replay_main.cpp - runs a fuzz target once over given inputs (files, or folders of them in name
 // order), without the fuzzer: the deterministic check that every kept input still passes.
 #include <algorithm>

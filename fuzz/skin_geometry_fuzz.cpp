@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // skin_geometry_fuzz.cpp - any text as a skin's geometry file: the skin-wide values, every
 // element's placement and region, the alpha region and the clock hands load without fault.
 #include "fuzz_check.h"

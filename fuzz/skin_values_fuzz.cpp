@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // skin_values_fuzz.cpp - any text in every value syntax of a skin, and in the settings' date:
 // parsing never fails, and what is read formats and parses back to the same value.
 #include "fuzz_check.h"

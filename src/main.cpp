@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // main.cpp - Chime Warden Plus: a desktop alarm clock and reminder.
 #include "ui/app/application.h"
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the skin art generator and redraws the Toaster skin, the built-in pictures and cursors
 # and the program icon. An optional argument names a folder for preview PNGs (e.g. /tmp/skin).
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # make_sounds.sh - synthesizes the program's default sounds into data/Media/ with sox.
 # "tada.wav": a short bright brass fanfare; "ringin.wav": a bell struck in two rings.
 set -euo pipefail

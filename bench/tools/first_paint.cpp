@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // first_paint - starts a program and reports how long it took until a top-level window with the
 // given title first received drawing on the X display:
 //   first_paint TITLE TIMEOUT_MS PROGRAM [ARGS...]

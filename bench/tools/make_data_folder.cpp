@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // make_data_folder - fills a data folder for the whole-program measurements:
 //   make_data_folder FOLDER DAY_FILES PERIODICALS [TODAY_ALARMS]
 // DAY_FILES day files of three alarms each, on consecutive dates ending the day after today, and
@@ -69,11 +70,11 @@ int main(int argc, char** argv)
     std::vector<Alarm> alarms;
     for (int i = 0; i < periodicals; ++i) {
         alarms.push_back(MakeAlarm(LateMinute(i), "Take the medicine with a glass of water"));
-        Alarm& msg = alarms.back();
-        msg.periodFlags = kinds[i % 4];
-        msg.date = today;
-        msg.start = DateTime(2020, 1, 1, 0, 0, 1);
-        msg.monthDay = today.GetDay();
+        Alarm& alarm = alarms.back();
+        alarm.periodFlags = kinds[i % 4];
+        alarm.date = today;
+        alarm.start = DateTime(2020, 1, 1, 0, 0, 1);
+        alarm.monthDay = today.GetDay();
     }
     return files.SaveFile(alarms, folder + AlarmFiles::kPeriodicalFileName) ? 0 : 1;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // alarm_services.cpp - the real player, speech, file opener and power-off, made once for the program.
 #include "platform/alarm_services.h"
 

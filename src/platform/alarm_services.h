@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // alarm_services.h - the real player, speech, file opener and power-off, made once for the program.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // desktop_opener.cpp - xdg-open run as a process whose exit status is watched.
 #include "platform/desktop_opener.h"
 

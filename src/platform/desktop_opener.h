@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // desktop_opener.h - opens a file in the program the user's desktop chooses for it, and notices
 // when none could.
 #pragma once

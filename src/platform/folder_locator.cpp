@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // folder_locator.cpp - QStandardPaths for documents and music; Media/ beside Skins/.
 #include "platform/folder_locator.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // folder_locator.h - the user's special folders through Qt; error messages go to the caller.
 #pragma once
 

@@ -1,4 +1,5 @@
-// exit_windows.cpp - powering the computer off through the login manager of the system.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// logind_power_off.cpp - powering the computer off through the login manager of the system.
 #include "platform/logind_power_off.h"
 
 #include <QDBusConnection>

@@ -1,4 +1,5 @@
-// exit_windows.h - powering the computer off through the login manager of the system.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// logind_power_off.h - powering the computer off through the login manager of the system.
 #pragma once
 
 #include "core/firing/alarm_actions.h"

@@ -1,4 +1,5 @@
-// inside_player.cpp - the program's own player on Qt Multimedia: once, or again and again until stopped.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// qt_media_player.cpp - the program's own player on Qt Multimedia: once, or again and again until stopped.
 #include "platform/qt_media_player.h"
 
 #include <QAudioOutput>

@@ -1,4 +1,5 @@
-// inside_player.h - the program's own player on Qt Multimedia: once, or again and again until stopped.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// qt_media_player.h - the program's own player on Qt Multimedia: once, or again and again until stopped.
 #pragma once
 
 #include "core/firing/alarm_actions.h"

@@ -1,4 +1,5 @@
-// speech.cpp - reading alarm texts aloud with Qt TextToSpeech; the call returns once it is said.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// qt_speech.cpp - reading alarm texts aloud with Qt TextToSpeech; the call returns once it is said.
 #include "platform/qt_speech.h"
 
 #include <QEventLoop>

@@ -1,4 +1,5 @@
-// speech.h - reading alarm texts aloud with Qt TextToSpeech; the call returns once it is said.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// qt_speech.h - reading alarm texts aloud with Qt TextToSpeech; the call returns once it is said.
 #pragma once
 
 #include "core/firing/alarm_actions.h"

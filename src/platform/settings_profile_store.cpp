@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // settings_profile_store.cpp - integers and UTF-8 texts by section and key in QSettings.
 #include "platform/settings_profile_store.h"
 

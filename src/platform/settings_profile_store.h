@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // settings_profile_store.h - the per-user settings store on QSettings (sections are groups).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // single_instance.cpp - the running copy listens; a second copy says "show" and ends.
 #include "platform/single_instance.h"
 

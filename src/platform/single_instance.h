@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // single_instance.h - one running copy per user: a local channel named after the program.
 #pragma once
 

@@ -1,4 +1,5 @@
-// file_opener.cpp - opening an alarm's file: a program is run, any other file opens in its program.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// system_file_opener.cpp - opening an alarm's file: a program is run, any other file opens in its program.
 #include "platform/system_file_opener.h"
 
 #include "platform/desktop_opener.h"

@@ -1,4 +1,5 @@
-// file_opener.h - opening an alarm's file: a program is run, any other file opens in its program.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// system_file_opener.h - opening an alarm's file: a program is run, any other file opens in its program.
 #pragma once
 
 #include "core/firing/alarm_actions.h"

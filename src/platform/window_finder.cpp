@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // window_finder.cpp - EWMH over xcb: _NET_CLIENT_LIST, _NET_WM_NAME and _NET_ACTIVE_WINDOW.
 #include "platform/window_finder.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // window_finder.h - finds the desktop's top-level windows by title and brings one forward.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calendar import of files shaped as calendar programs write them: zones, UTC, all-day events,
 // relative triggers, folded lines, recurring meetings; malformed files; and the actions a file may
 // not bring in without consent.

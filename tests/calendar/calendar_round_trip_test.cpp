@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calendar export: its rules give our dates (checked with libical's own expansion), our import
 // of it restores every alarm, and alarms no rule gives are left out with a warning.
 #include "platform/calendar/calendar_export.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Another parser reads our export: every alarm is a VEVENT with a display alarm, each periodical
 one has its rule, and the times carry a zone the file defines. Usage: reads_export.py EXPORTER"""
 import subprocess

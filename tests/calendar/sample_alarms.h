@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // sample_alarms.h - one alarm of every kind our calendar export writes, for the calendar tests and
 // the sample exporter.
 #pragma once

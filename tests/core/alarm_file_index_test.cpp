@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The alarm-file collection: which files are listed, their dates, the day mask and reading all.
 #include "core/model/alarm_file_index.h"
 #include "core/model/alarm_files.h"

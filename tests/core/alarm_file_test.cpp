@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Alarm files: the exact bytes we write, older versions, 16-bit texts, damage and failed saves.
 #include "core/model/alarm_archive.h"
 #include "core/model/alarm_files.h"
@@ -282,10 +283,10 @@ TEST(AlarmFile, OlderVersionsKeepTheDefaultsOfTheFieldsTheyLack)
         // The program reads an older file as a new alarm made now with the presetting...
         const std::string path = env.Path("BA_2024_03_13.alm");
         WriteBytes(path, b.b);
-        std::vector<Alarm> msgs;
-        env.files->LoadFile(msgs, path, env.clock.Now());
-        ASSERT_EQ(msgs.size(), 1u);
-        const Alarm& m = msgs[0];
+        std::vector<Alarm> alarms;
+        env.files->LoadFile(alarms, path, env.clock.Now());
+        ASSERT_EQ(alarms.size(), 1u);
+        const Alarm& m = alarms[0];
         // ...which the decoder only takes from the model it is given.
         Alarm model(1, 2);
         model.soundFile = "model.wav";
@@ -323,9 +324,9 @@ TEST(AlarmFile, SnoozeOutsideTheNineChoicesReadsAsZero)
         Bytes b;
         b.text("Quillfen QFAlarm file v.4.0 ").i32(1).base(0, 7, 8, 0, "", 45000.0);
         b.i32(stored).i32(8).i32(0).text("");
-        const auto msgs = ReadAlarmFile(b.b, model);
-        ASSERT_EQ(msgs.size(), 1u);
-        EXPECT_EQ(msgs[0].snoozeMinutes, expected);
+        const auto alarms = ReadAlarmFile(b.b, model);
+        ASSERT_EQ(alarms.size(), 1u);
+        EXPECT_EQ(alarms[0].snoozeMinutes, expected);
     }
 }
 
@@ -336,10 +337,10 @@ TEST(AlarmFile, DamageKeepsTheRecordsReadCompletelyBeforeIt)
     const size_t firstRecordEnd = 158; // header 29, count 4, the first record 125
     for (size_t cut = 0; cut < golden.size(); ++cut) {
         SCOPED_TRACE(cut);
-        const auto msgs = ReadAlarmFile(std::span(golden.data(), cut), Alarm());
-        ASSERT_EQ(msgs.size(), cut >= firstRecordEnd ? 1u : 0u);
-        if (!msgs.empty()) {
-            EXPECT_EQ(msgs[0].text, "Wake up: Café ☕");
+        const auto alarms = ReadAlarmFile(std::span(golden.data(), cut), Alarm());
+        ASSERT_EQ(alarms.size(), cut >= firstRecordEnd ? 1u : 0u);
+        if (!alarms.empty()) {
+            EXPECT_EQ(alarms[0].text, "Wake up: Café ☕");
         }
     }
 
@@ -410,9 +411,9 @@ TEST(AlarmFile, EmptyListDeletesTheFileAndMissingFilesReadEmpty)
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_TRUE(env.files->SaveFile({}, path)); // already gone: no error
 
-    std::vector<Alarm> msgs = GoldenRecords();
-    env.files->LoadFile(msgs, path, env.clock.Now());
-    EXPECT_TRUE(msgs.empty());
+    std::vector<Alarm> alarms = GoldenRecords();
+    env.files->LoadFile(alarms, path, env.clock.Now());
+    EXPECT_TRUE(alarms.empty());
 }
 
 TEST(AlarmFile, SavingCreatesAMissingDataFolderOneLevelDeep)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The alarm list's rows: what each list type holds, in which order, its cell texts, and the
 // command file of the export.
 #include "core/lists/alarm_list_rows.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The alarm store and its edit flow: new day, months, searches, additions, deletions, editing
 // and the texts.
 #include "core/lists/command_file.h"
@@ -44,10 +45,10 @@ constexpr uint32_t kFriday = PeriodFlag::Sunday << 5;
 
 Alarm MakeAlarm(int h, int m, const std::string& text = "", uint32_t period = 0)
 {
-    Alarm msg(h, m);
-    msg.text = text;
-    msg.periodFlags = period;
-    return msg;
+    Alarm alarm(h, m);
+    alarm.text = text;
+    alarm.periodFlags = period;
+    return alarm;
 }
 
 DateTime Day(int y, int mo, int d)
@@ -65,15 +66,15 @@ protected:
     AlarmStore store{*env.options, env.clock};
     AlarmEditFlow flow{store, &editor, [this] { ++view.filed; }};
 
-    void Put(const std::string& name, const std::vector<Alarm>& msgs)
+    void Put(const std::string& name, const std::vector<Alarm>& alarms)
     {
-        ASSERT_TRUE(env.files->SaveFile(msgs, env.Path(name)));
+        ASSERT_TRUE(env.files->SaveFile(alarms, env.Path(name)));
     }
     std::vector<Alarm> Read(const std::string& name)
     {
-        std::vector<Alarm> msgs;
-        env.files->LoadFile(msgs, env.Path(name), env.clock.Now());
-        return msgs;
+        std::vector<Alarm> alarms;
+        env.files->LoadFile(alarms, env.Path(name), env.clock.Now());
+        return alarms;
     }
     bool Exists(const std::string& name) { return std::filesystem::exists(env.Path(name)); }
     void Init() { store.Init(&view); }
@@ -235,13 +236,13 @@ TEST_F(StoreTest, AdditionsMarkAlarmsThatArePastAsDone)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         store.SelectDate(c.selected);
-        const Alarm msg = MakeAlarm(c.h, c.m, "", c.period);
+        const Alarm alarm = MakeAlarm(c.h, c.m, "", c.period);
         if (c.period) {
-            store.AddPeriodical(msg);
+            store.AddPeriodical(alarm);
             EXPECT_EQ(store.Periodicals().back().IsDone(), c.done);
             EXPECT_EQ(store.Periodicals().back().date, c.selected);
         } else {
-            store.AddDateAlarm(msg);
+            store.AddDateAlarm(alarm);
             EXPECT_EQ(store.DateAlarms().back().IsDone(), c.done);
         }
     }
@@ -300,8 +301,8 @@ TEST_F(StoreTest, AFileThatCannotBeWrittenIsReportedAndMemoryKept)
 TEST_F(StoreTest, NewAlarmConfirmedIsFiledUnderTheSelectedDate)
 {
     Init();
-    editor.act = [](Alarm& msg, DateTime&) {
-        msg.text = "new";
+    editor.act = [](Alarm& alarm, DateTime&) {
+        alarm.text = "new";
         return true;
     };
     const Alarm result = flow.EditAt(9, 0, true);
@@ -323,8 +324,8 @@ TEST_F(StoreTest, ANewAlarmStartsFromThePresettingOnTheDayItIsMade)
     env.profile.WriteString("MsgPresetting", "sSoundFile", "bell.wav");
     Init();
     Alarm given;
-    editor.act = [&given](Alarm& msg, DateTime&) {
-        given = msg;
+    editor.act = [&given](Alarm& alarm, DateTime&) {
+        given = alarm;
         return false;
     };
     flow.EditAt(9, 0, true);
@@ -345,8 +346,8 @@ TEST_F(StoreTest, CancelPutsAnExistingPeriodicalBackUntouched)
     Init();
     const DateTime selected = store.SelectedDate();
 
-    editor.act = [](Alarm& msg, DateTime& date) {
-        msg.text = "changed";
+    editor.act = [](Alarm& alarm, DateTime& date) {
+        alarm.text = "changed";
         date = Day(2030, 1, 1);
         return false;
     };
@@ -366,8 +367,8 @@ TEST_F(StoreTest, ATargetDateAlarmMadeWeeklyLeavesItsDayFile)
 {
     Put("BA_2024_03_13.alm", {MakeAlarm(15, 0, "a")});
     Init();
-    editor.act = [](Alarm& msg, DateTime&) {
-        msg.periodFlags = PeriodFlag::Weekly | kFriday;
+    editor.act = [](Alarm& alarm, DateTime&) {
+        alarm.periodFlags = PeriodFlag::Weekly | kFriday;
         return true;
     };
     flow.EditAt(15, 0, false);
@@ -386,8 +387,8 @@ TEST_F(StoreTest, APeriodicalMadeATargetDateAlarmGoesToTheFileOfItsDate)
     daily.date = Day(2024, 3, 13);
     Put("Templates.alm", {daily});
     Init();
-    editor.act = [](Alarm& msg, DateTime&) {
-        msg.periodFlags = 0;
+    editor.act = [](Alarm& alarm, DateTime&) {
+        alarm.periodFlags = 0;
         return true;
     };
     flow.EditAt(10, 0, false);
@@ -436,8 +437,8 @@ TEST_F(StoreTest, AConfirmedWeeklyAlarmSelectsItsFirstDayFromTheSelectedDate)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         store.SelectDate(Day(2024, 3, 13));
-        editor.act = [&](Alarm& msg, DateTime&) {
-            msg.periodFlags = PeriodFlag::Weekly | c.days;
+        editor.act = [&](Alarm& alarm, DateTime&) {
+            alarm.periodFlags = PeriodFlag::Weekly | c.days;
             return true;
         };
         flow.EditAt(9, 0, true);
@@ -456,8 +457,8 @@ TEST_F(StoreTest, EditFindsTheEqualStoredRecord)
     EXPECT_EQ(flow.Edit(stranger, false).text, "not stored");
     EXPECT_EQ(editor.calls, 0);
 
-    editor.act = [](Alarm& msg, DateTime&) {
-        msg.text = "gym at seven";
+    editor.act = [](Alarm& alarm, DateTime&) {
+        alarm.text = "gym at seven";
         return true;
     };
     const Alarm result = flow.Edit(weekly, false);

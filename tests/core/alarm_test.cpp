@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Alarm record: plain construction, new alarms from the presetting, copies, equality, display texts, sort
 // keys, snooze choices.
 #include "core/model/alarm.h"
@@ -46,14 +47,14 @@ TEST_F(MsgTest, ARecordIsBuiltFromItsOwnValuesOnly)
     m_store.WriteInt("MsgPresetting", "nSnoozeMinutes", 15);
     m_store.WriteString("MsgPresetting", "sText", "Tea");
     m_store.WriteString("MsgPresetting", "sSoundFile", "bell.wav");
-    for (const Alarm& msg : {Alarm(), Alarm(7, 45)}) {
-        EXPECT_EQ(msg.flags, 7u);
-        EXPECT_EQ(msg.snoozeMinutes, 0);
-        EXPECT_EQ(msg.text, "");
-        EXPECT_EQ(msg.soundFile, "");
-        EXPECT_EQ(msg.start, DateTime());
-        EXPECT_EQ(msg.end, DateTime());
-        EXPECT_EQ(msg.interval, 1);
+    for (const Alarm& alarm : {Alarm(), Alarm(7, 45)}) {
+        EXPECT_EQ(alarm.flags, 7u);
+        EXPECT_EQ(alarm.snoozeMinutes, 0);
+        EXPECT_EQ(alarm.text, "");
+        EXPECT_EQ(alarm.soundFile, "");
+        EXPECT_EQ(alarm.start, DateTime());
+        EXPECT_EQ(alarm.end, DateTime());
+        EXPECT_EQ(alarm.interval, 1);
     }
     EXPECT_EQ(Alarm().time, TimeOfDay(-1, -1));
     EXPECT_EQ(Alarm(7, 45).lastRing, TimeOfDay(7, 45));
@@ -61,21 +62,21 @@ TEST_F(MsgTest, ARecordIsBuiltFromItsOwnValuesOnly)
 
 TEST_F(MsgTest, NewAlarmTakesItsDefaultsFromTheClockAndTheSettings)
 {
-    const Alarm msg = New();
-    EXPECT_EQ(msg.time, TimeOfDay(-1, -1));
-    EXPECT_EQ(msg.lastRing, TimeOfDay(-1, -1));
-    EXPECT_EQ(msg.flags, 7u);
-    EXPECT_EQ(msg.snoozeMinutes, 0);
-    EXPECT_EQ(msg.soundFile, "/opt/cw/Media/tada.wav");
-    EXPECT_EQ(msg.text, "");
-    EXPECT_EQ(msg.periodFlags, 0u);
-    EXPECT_EQ(msg.date, DateTime(0.0));
-    EXPECT_EQ(msg.start, DateTime(2007, 3, 9, 0, 0, 1));
-    EXPECT_EQ(msg.end, DateTime(2012, 3, 7, 0, 0, 1)); // 1825 days, two leap days on the way
-    EXPECT_EQ(msg.endType, 0);
-    EXPECT_EQ(msg.interval, 1);
-    EXPECT_EQ(msg.eventCount, 1);
-    EXPECT_EQ(msg.monthDay, 1);
+    const Alarm alarm = New();
+    EXPECT_EQ(alarm.time, TimeOfDay(-1, -1));
+    EXPECT_EQ(alarm.lastRing, TimeOfDay(-1, -1));
+    EXPECT_EQ(alarm.flags, 7u);
+    EXPECT_EQ(alarm.snoozeMinutes, 0);
+    EXPECT_EQ(alarm.soundFile, "/opt/cw/Media/tada.wav");
+    EXPECT_EQ(alarm.text, "");
+    EXPECT_EQ(alarm.periodFlags, 0u);
+    EXPECT_EQ(alarm.date, DateTime(0.0));
+    EXPECT_EQ(alarm.start, DateTime(2007, 3, 9, 0, 0, 1));
+    EXPECT_EQ(alarm.end, DateTime(2012, 3, 7, 0, 0, 1)); // 1825 days, two leap days on the way
+    EXPECT_EQ(alarm.endType, 0);
+    EXPECT_EQ(alarm.interval, 1);
+    EXPECT_EQ(alarm.eventCount, 1);
+    EXPECT_EQ(alarm.monthDay, 1);
 
     const Alarm at = New(TimeOfDay(7, 45));
     EXPECT_EQ(at.time, TimeOfDay(7, 45));
@@ -85,9 +86,9 @@ TEST_F(MsgTest, NewAlarmTakesItsDefaultsFromTheClockAndTheSettings)
 TEST_F(MsgTest, StartIsTakenOnTheDayOfTheClockJustBeforeMidnight)
 {
     m_clock.Set(DateTime(2007, 12, 31, 23, 59, 59));
-    const Alarm msg = New();
-    EXPECT_EQ(msg.start, DateTime(2007, 12, 31, 0, 0, 1));
-    EXPECT_EQ(msg.end, DateTime(2012, 12, 29, 0, 0, 1));
+    const Alarm alarm = New();
+    EXPECT_EQ(alarm.start, DateTime(2007, 12, 31, 0, 0, 1));
+    EXPECT_EQ(alarm.end, DateTime(2012, 12, 29, 0, 0, 1));
 }
 
 TEST_F(MsgTest, PresettingReplacesTheDefaultsOfTheKeysItHolds)
@@ -98,13 +99,13 @@ TEST_F(MsgTest, PresettingReplacesTheDefaultsOfTheKeysItHolds)
     m_store.WriteString("MsgPresetting", "sMusicFile", "m.ogg");
     m_store.WriteString("MsgPresetting", "sRunFile", "run.sh");
     m_store.WriteString("Options", "sSoundFile", "not the presetting section.wav");
-    const Alarm msg = New(TimeOfDay(6, 0));
-    EXPECT_EQ(msg.flags, 0x246u);
-    EXPECT_EQ(msg.snoozeMinutes, 15);
-    EXPECT_EQ(msg.text, "Tea");
-    EXPECT_EQ(msg.musicFile, "m.ogg");
-    EXPECT_EQ(msg.runFile, "run.sh");
-    EXPECT_EQ(msg.soundFile, "/opt/cw/Media/tada.wav");
+    const Alarm alarm = New(TimeOfDay(6, 0));
+    EXPECT_EQ(alarm.flags, 0x246u);
+    EXPECT_EQ(alarm.snoozeMinutes, 15);
+    EXPECT_EQ(alarm.text, "Tea");
+    EXPECT_EQ(alarm.musicFile, "m.ogg");
+    EXPECT_EQ(alarm.runFile, "run.sh");
+    EXPECT_EQ(alarm.soundFile, "/opt/cw/Media/tada.wav");
 
     m_store.WriteString("MsgPresetting", "sSoundFile", "bell.wav");
     EXPECT_EQ(New().soundFile, "bell.wav");
@@ -218,10 +219,10 @@ TEST_F(MsgTest, DisplayLineShowsTimeAndTheTextCutToFiftyCharacters)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
-        Alarm msg(c.hour, c.minute);
-        msg.text = c.text;
-        msg.snoozeMinutes = c.snooze;
-        EXPECT_EQ(msg.DisplayLine(), c.line);
+        Alarm alarm(c.hour, c.minute);
+        alarm.text = c.text;
+        alarm.snoozeMinutes = c.snooze;
+        EXPECT_EQ(alarm.DisplayLine(), c.line);
     }
 }
 
@@ -268,11 +269,11 @@ TEST_F(MsgTest, PeriodNameNamesTheFirstKindAndAnIntervalOtherThanOne)
         {0, 0, "Once*0"},
     };
     for (const auto& c : cases) {
-        Alarm msg(1, 0);
-        msg.periodFlags = c.flags;
-        msg.interval = c.interval;
-        EXPECT_EQ(msg.PeriodName(), c.name);
-        EXPECT_EQ(msg.IsPeriodical(), (c.flags & PeriodFlag::KindMask) != 0);
+        Alarm alarm(1, 0);
+        alarm.periodFlags = c.flags;
+        alarm.interval = c.interval;
+        EXPECT_EQ(alarm.PeriodName(), c.name);
+        EXPECT_EQ(alarm.IsPeriodical(), (c.flags & PeriodFlag::KindMask) != 0);
     }
 }
 
@@ -301,11 +302,11 @@ TEST_F(MsgTest, PeriodicalSortKeyGroupsByKindThenDateThenTime)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
-        Alarm msg(c.hour, c.minute);
-        msg.periodFlags = c.flags;
-        msg.monthDay = 3; // a monthly key uses the day of date
-        msg.date = DateTime(2007, c.monthOfDate, c.dayOfDate, 0, 0, 0);
-        EXPECT_EQ(msg.PeriodicalSortKey(), c.key);
+        Alarm alarm(c.hour, c.minute);
+        alarm.periodFlags = c.flags;
+        alarm.monthDay = 3; // a monthly key uses the day of date
+        alarm.date = DateTime(2007, c.monthOfDate, c.dayOfDate, 0, 0, 0);
+        EXPECT_EQ(alarm.PeriodicalSortKey(), c.key);
     }
 }
 

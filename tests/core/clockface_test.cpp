@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock face's arithmetic: times and angles on the three dials, rounding, ring positions,
 // hands, mark colors, week numbers and zodiac signs.
 #include "core/clockface/dial.h"

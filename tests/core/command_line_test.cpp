@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: its words, the alarms `add` makes, and the ids, JSON and table of `list`.
 #include "core/commands/alarm_listing.h"
 #include "core/commands/alarm_request.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // add, list and delete carried out on the alarm files of a data folder.
 #include "core/commands/command_runner.h"
 #include "core/commands/file_alarm_book.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // countdown_test.cpp - the countdown timer's track arithmetic, drag, time left, end and texts,
 // driven by a fake clock.
 #include "core/firing_fakes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // OLE date: calendar break-down, the negative-day convention, arithmetic and comparison.
 #include "core/model/clock.h"
 #include "core/model/date_time.h"

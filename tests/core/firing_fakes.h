@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // firing_fakes.h - a clock that can jump, and recording stand-ins for the heartbeat's partners.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The alarm files kept from faults the fuzzer found, through the real store and heartbeat: read,
 // searched, listed, rung and saved without fault (the sanitizer build checks the arithmetic).
 #include "firing_fakes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // heartbeat_store_test.cpp - the heartbeat on the real alarm store and its files in a temporary folder.
 #include "core/firing_fakes.h"
 #include "core/store_test_env.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // heartbeat_test.cpp - the tick driven through whole stretches of a day by a clock that can jump.
 #include "core/firing_fakes.h"
 #include "support/case_name.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // help_pages_test.cpp - the shipped help pages: the topics the program opens exist, tags balance,
 // every link and anchor resolves, and nothing is loaded from outside the help folder.
 #include <gtest/gtest.h>

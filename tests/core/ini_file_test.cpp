@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Private-profile files: lookups with defaults and limits, and writes that touch one line.
 #include "core/skin/ini_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recurrence rules: occurrence on dates, calendar terms, event counts and end dates.
 #include "core/model/alarm.h"
 #include "core/model/recurrence.h"
@@ -28,15 +29,15 @@ struct Rule
 
 Alarm MakeAlarm(const Rule& r)
 {
-    Alarm msg(9, 0);
-    msg.periodFlags = r.flags;
-    msg.start = r.start;
-    msg.interval = r.interval;
-    msg.monthDay = r.monthDay;
-    msg.endType = r.endType;
-    msg.end = r.end;
-    msg.date = r.date;
-    return msg;
+    Alarm alarm(9, 0);
+    alarm.periodFlags = r.flags;
+    alarm.start = r.start;
+    alarm.interval = r.interval;
+    alarm.monthDay = r.monthDay;
+    alarm.endType = r.endType;
+    alarm.end = r.end;
+    alarm.date = r.date;
+    return alarm;
 }
 
 TEST(OccursOn, FollowsTheRuleOfTheFirstKindBit)
@@ -119,9 +120,9 @@ TEST(OccursOn, FollowsTheRuleOfTheFirstKindBit)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const Alarm msg = MakeAlarm(c.rule);
-        EXPECT_EQ(msg.OccursOn(c.day), c.occurs);
-        EXPECT_EQ(msg.OccursOn(CalendarDay(c.day)), c.occurs);
+        const Alarm alarm = MakeAlarm(c.rule);
+        EXPECT_EQ(alarm.OccursOn(c.day), c.occurs);
+        EXPECT_EQ(alarm.OccursOn(CalendarDay(c.day)), c.occurs);
     }
 }
 
@@ -135,12 +136,12 @@ TEST(OccursOn, WeeklyAlarmRingsOnItsWeekdaysOnly)
     };
     const Case cases[] = {{kMonday, 1, 2}, {kMonday, 2, 1}, {kEveryWeekday, 1, 14}, {0, 1, 0}};
     for (const auto& c : cases) {
-        const Alarm msg = MakeAlarm({PeriodFlag::Weekly | c.weekdays, Day(2007, 3, 4), c.interval});
+        const Alarm alarm = MakeAlarm({PeriodFlag::Weekly | c.weekdays, Day(2007, 3, 4), c.interval});
         for (int fortnight = 0; fortnight < 10; ++fortnight) {
             int count = 0;
             for (int i = 0; i < 14; ++i) {
                 const DateTime day = Day(2007, 3, 4) + TimeSpan(fortnight * 14.0 + i);
-                const bool occurs = msg.OccursOn(day);
+                const bool occurs = alarm.OccursOn(day);
                 count += occurs;
                 if (occurs) {
                     EXPECT_TRUE(c.weekdays & (PeriodFlag::Sunday << (day.GetDayOfWeek() - 1)))
@@ -309,10 +310,11 @@ TEST(EventCount, AlarmEndingAfterEventsRingsThatManyTimes)
         for (int interval : {1, 2, 5}) {
             for (long count : {1L, 2L, 4L, 7L}) {
                 const DateTime end = EndAfterEvents(k.kind, start, interval, count, rule);
-                const Alarm msg = MakeAlarm({k.flags, start, interval, k.monthDay, EndAfterEventsType, end});
+                const Alarm alarm =
+                    MakeAlarm({k.flags, start, interval, k.monthDay, EndAfterEventsType, end});
                 long rings = 0;
                 for (DateTime d = start; !EarlierByDate(end + TimeSpan(400.0), d); d += TimeSpan(1.0))
-                    rings += msg.OccursOn(d);
+                    rings += alarm.OccursOn(d);
                 EXPECT_EQ(rings, count) << k.kind << " day " << k.monthDay << " every " << interval;
                 EXPECT_EQ(CountEvents(k.kind, start, interval, end, rule), count);
             }

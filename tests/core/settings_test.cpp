@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings record: defaults, folders, the skins folder, load and save of every key, the starting date.
 #include "core/model/clock.h"
 #include "core/settings/profile_store.h"

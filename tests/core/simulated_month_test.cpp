@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // simulated_month_test.cpp - the real store and heartbeat over a month of ticks: a data folder
 // with a few hundred alarms of every kind, a machine that sleeps, a program that is closed over
 // night and restarted within a day. Every occurrence rings exactly once (twice when snoozed), or
@@ -393,8 +394,8 @@ TEST_F(SimulatedMonth, EveryOccurrenceRingsOnceOrIsOverdueAndTheFilesHoldTheDone
         (plan.kind == Kind::Once ? dayFiles[plan.date] : periodicals).push_back(plan.Record());
         snoozeOf[plan.Text()] = plan.snooze;
     }
-    for (const auto& [day, msgs] : dayFiles)
-        ASSERT_TRUE(env.files->SaveFile(msgs, env.Path(AlarmFiles::FileName(At(day)))));
+    for (const auto& [day, alarms] : dayFiles)
+        ASSERT_TRUE(env.files->SaveFile(alarms, env.Path(AlarmFiles::FileName(At(day)))));
     ASSERT_TRUE(env.files->SaveFile(periodicals, env.Path(AlarmFiles::kPeriodicalFileName)));
 
     RingLog log(clock, first);
@@ -692,8 +693,8 @@ TEST_F(HeldWindows, ADialogHeldOpenAcrossAnAlarmLetsItRingOnceWhenItCloses)
         ASSERT_EQ(rings.rings[text].size(), 1u) << text;
         EXPECT_GE(rings.rings[text][0], Second(first, 12, 30)) << text;
     }
-    for (const Alarm& msg : File(first))
-        EXPECT_TRUE(msg.IsDone()) << msg.text;
+    for (const Alarm& alarm : File(first))
+        EXPECT_TRUE(alarm.IsDone()) << alarm.text;
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Skin loading: element placements from partial values, the version check, skin-wide values, file paths.
 #include "core/settings/settings.h"
 #include "core/skin/element_geometry.h"

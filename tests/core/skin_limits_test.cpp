@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Absurd numbers in a skin are cut to what a screen can use, so that no sum of them overflows
 // and no window asks for pictures of gigabytes.
 #include "core/skin/element_geometry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Geometry-file value syntaxes: partial numbers, colors with and without alpha, point lists.
 #include "core/skin/skin_values.h"
 

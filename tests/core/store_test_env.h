@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // store_test_env.h - a temporary data folder, an empty settings store, the settings over them
 // and a fixed clock.
 #pragma once

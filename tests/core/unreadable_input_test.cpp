@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files and settings that cannot be what they claim: a folder where a skin file should be, a
 // skin name that leads out of the skins folder.
 #include "core/settings/profile_store.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // generations.cpp - generation g of each saved file, its save, and its recognition on the disk.
 #include "crash/generations.h"
 #include "core/settings/alarm_presetting.h"
@@ -28,15 +29,15 @@ std::string Padding(int g, int i)
 // Every 25th generation is empty, which deletes the file.
 std::vector<Alarm> AlarmGeneration(int g)
 {
-    std::vector<Alarm> msgs;
+    std::vector<Alarm> alarms;
     const DateTime now = SystemClock().Now();
     for (int i = 0; i < g % 25; ++i) {
-        Alarm msg = newAlarm(AlarmPresetting{}, now, TimeOfDay(g % 24, i % 60));
-        msg.text = "generation " + std::to_string(g) + " record " + std::to_string(i) + Padding(g, i);
-        msg.interval = g;
-        msgs.push_back(msg);
+        Alarm alarm = newAlarm(AlarmPresetting{}, now, TimeOfDay(g % 24, i % 60));
+        alarm.text = "generation " + std::to_string(g) + " record " + std::to_string(i) + Padding(g, i);
+        alarm.interval = g;
+        alarms.push_back(alarm);
     }
-    return msgs;
+    return alarms;
 }
 
 void SetSettingsGeneration(Settings& o, int g)
@@ -121,14 +122,14 @@ void WriteCrashSkin(const std::string& folder)
 
 bool HoldsAlarmGeneration(const std::string& folder, int g)
 {
-    const std::vector<Alarm> msgs = AlarmGeneration(g);
+    const std::vector<Alarm> alarms = AlarmGeneration(g);
     std::ifstream in(folder + "/" + kAlarmFile, std::ios::binary);
     if (!in)
-        return msgs.empty();
+        return alarms.empty();
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     MemorySink expected;
-    WriteAlarmFile(expected, msgs, 5, 0);
-    return !msgs.empty() && expected.Bytes() == bytes;
+    WriteAlarmFile(expected, alarms, 5, 0);
+    return !alarms.empty() && expected.Bytes() == bytes;
 }
 
 bool HoldsSettingsGeneration(const std::string& folder, int g)

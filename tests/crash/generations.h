@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // generations.h - numbered versions of an alarm file, the settings and a skin geometry file,
 // what saves each of them, and what tells which version a file on the disk holds.
 #pragma once

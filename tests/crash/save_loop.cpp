@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // save_loop - saves one kind of file again and again, each time as the next generation, and
 // prints the number of every generation that has been saved completely:
 //   save_loop alarms|settings|skin FOLDER FIRST [LAST]

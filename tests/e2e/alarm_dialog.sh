@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Creating, editing and deleting an alarm in the real program: New opens the alarm dialog and OK
 # writes today's alarm file; a click on the clock face at the alarm's time opens it again for
 # editing; the face's menu deletes it, and with it the file.

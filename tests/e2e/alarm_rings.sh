@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # An alarm in today's file rings when its minute comes: the program runs at a fixed date, its
 # clock moved to just before the alarm once it is up.
 source "$(dirname "$0")/lib.bash"

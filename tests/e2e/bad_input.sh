@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program over a damaged data folder, a skin with absurd values and settings of the
 # wrong types: it starts, its window shows, a readable alarm rings, and once the alarm is
 # handled today's file holds every readable alarm and nothing of the damage.

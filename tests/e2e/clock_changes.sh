@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program's clock crossing midnight and a daylight-saving change (Berlin time): the new
 # day's file is read at midnight and its first alarm rings, and an alarm in the hour that the
 # spring change skips rings when the clock jumps over it.

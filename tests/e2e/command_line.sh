@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # chime-warden COMMAND: on the alarm files while no copy runs, and through the running program on
 # a private session bus, whose window follows at once.
 source "$(dirname "$0")/lib.bash"

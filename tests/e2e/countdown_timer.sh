@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The countdown timer in the real program: the pointer dragged to one minute brings the timer
 # message a minute after the release, and OK closes it.
 source "$(dirname "$0")/lib.bash"

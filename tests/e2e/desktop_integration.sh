@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program on the desktop: started from a folder without Skins/ it creates none there; the
 # window opens again where it was left; Help and Free Notes say so when no program can open the
 # page or the notes (the desktop's opener fails).

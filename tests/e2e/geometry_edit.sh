@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layout editor on the real window: Ctrl+F2 shows the whole window with its grid, a drag moves
 # a button, Escape brings the outline back and Yes writes the button's new place into the skin.
 source "$(dirname "$0")/lib.bash"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared set-up of the end-to-end tests: a private X server, a temporary HOME, the program's
 # folder as working directory, and helpers that wait for windows, pictures and files (never for
 # a fixed time). A test that needs a time of day starts the program under faketime at a fixed

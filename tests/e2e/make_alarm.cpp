@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // make_alarm - writes a target-date alarm file for the end-to-end tests:
 //   make_alarm DATA_FOLDER YYYY MM DD HH MM TEXT
 // and prints the alarms of a file, one a line ("HH:MM period=0xFLAGS TEXT"):
@@ -36,13 +37,13 @@ int main(int argc, char** argv)
     if (folder.empty() || folder.back() != '/')
         folder += '/';
     const DateTime date(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), 0, 0, 0);
-    Alarm msg = newAlarm(readAlarmPresetting(settings), clock.Now(),
-                         TimeOfDay(std::atoi(argv[5]), std::atoi(argv[6])));
-    msg.text = argv[7];
-    msg.flags = AlarmFlag::ShowMessage; // a silent message: the test machine may have no sound
-    msg.date = date;
-    std::vector<Alarm> msgs;
-    files.LoadFile(msgs, folder + AlarmFiles::FileName(date), clock.Now());
-    msgs.push_back(msg);
-    return files.SaveFile(msgs, folder + AlarmFiles::FileName(date)) ? 0 : 1;
+    Alarm alarm = newAlarm(readAlarmPresetting(settings), clock.Now(),
+                           TimeOfDay(std::atoi(argv[5]), std::atoi(argv[6])));
+    alarm.text = argv[7];
+    alarm.flags = AlarmFlag::ShowMessage; // a silent message: the test machine may have no sound
+    alarm.date = date;
+    std::vector<Alarm> alarms;
+    files.LoadFile(alarms, folder + AlarmFiles::FileName(date), clock.Now());
+    alarms.push_back(alarm);
+    return files.SaveFile(alarms, folder + AlarmFiles::FileName(date)) ? 0 : 1;
 }

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Pointer helpers of the end-to-end tests, sourced after lib.bash: a real window manager, the
 # pointer moved in steps and clicked as a hand does, windows waited for, and the check that no
 # client holds the pointer. The fourth argument of the script is the pointer_probe tool.

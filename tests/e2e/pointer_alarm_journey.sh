@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One alarm's life with the mouse, checked in the alarm files at every step: a click on the clock
 # face creates it (the dialog filled with clicks and typing), the list edits it, the Period page
 # makes it weekly on two days, and the face's menu deletes it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layout editor driven by the pointer: a button dragged with the mouse, Escape pressed while
 # a second drag is under way ends that drag where it is and frees the pointer, and the question
 # that follows is answered with a click on Yes.

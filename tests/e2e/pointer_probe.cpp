@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pointer_probe - a small X client for the end-to-end tests, standing for "another program":
 //   pointer_probe grab          tries to grab the pointer as any program may; prints "free" (and
 //                               lets it go at once) or "grabbed by another client"; exit 0 / 1

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The tray icon under a real window manager and an XEmbed tray (trayer): a single click shows the
 # hidden window, so does a double-click, and the menu's entries open what they name; each closed
 # with a click, and afterwards nobody holds the pointer.

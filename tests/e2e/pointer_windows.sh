@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every window of the main window opened with a click and closed with a click on its own button,
 # under a real window manager; after each step another program can take the pointer, and a click
 # in another program's window right after the pointer crossed our buttons reaches that program.

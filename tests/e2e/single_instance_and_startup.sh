@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One copy per user: a second start shows the first and exits; "StartUp" starts hidden.
 source "$(dirname "$0")/lib.bash"
 

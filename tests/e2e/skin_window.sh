@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under Xvfb: the main window is cut to the skin's outline and shows the skin inside it.
 source "$(dirname "$0")/lib.bash"
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the .deb from this build, as DEB-PATH. Usage: build_package.sh CPACK CONFIG DEB-PATH
 set -euo pipefail
 out="$(dirname "$3")/cpack"

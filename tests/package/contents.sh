@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The .deb holds exactly the program, its launcher, its data and its desktop integration; its
 # entries name files it ships; it declares the packages of every library and plug-in the program
 # loads. Usage: contents.sh DEB DATA-DIR

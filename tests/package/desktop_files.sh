@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The menu entry and the login entry pass desktop-file-validate, the metainfo appstreamcli validate,
 # with no error or warning. Usage: desktop_files.sh PACKAGING-DIR
 set -uo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The package unpacked into a temporary root: its login entry starts the program hidden, in its share
 # folder, and its menu entry then brings up the main window. Usage: starts.sh DEB
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // bmp_bytes.h - test pictures: a 32-bit BMP writer that keeps alpha, and pictures whose every pixel differs.
 #pragma once
 

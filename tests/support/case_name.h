@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // case_name.h - parameterised tests named after their case's `name` member.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // silent_actions.h - alarm actions that do nothing, for windows whose sounds a test does not watch.
 #pragma once
 

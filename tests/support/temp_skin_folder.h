@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // temp_skin_folder.h - a working directory with Skins/<name>/ for one test, left and removed at the end.
 #pragma once
 

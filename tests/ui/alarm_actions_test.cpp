@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // alarm_actions_test.cpp - the inside player and speech on the real Qt backends, and open-or-run.
 #include "audio_helpers.h"
 

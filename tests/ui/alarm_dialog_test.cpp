@@ -1,4 +1,5 @@
-// edit_alarm_dlg_test.cpp - the alarm dialog's upper fields, its OK order and Cancel.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// alarm_dialog_test.cpp - the alarm dialog's upper fields, its OK order and Cancel.
 #include "dialog_test_helpers.h"
 #include "help_capture.h"
 #include "modal_script.h"

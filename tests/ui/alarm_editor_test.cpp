@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // alarm_editor_test.cpp - the alarm store's edit flow through the real dialog, down to the files.
 #include "dialog_test_helpers.h"
 #include "modal_script.h"

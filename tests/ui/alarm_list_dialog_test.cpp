@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The alarm list window: list types, rows, new, edit, remove, help and the export.
 #include "core/store_test_env.h"
 #include "help_capture.h"
@@ -30,12 +31,12 @@ constexpr uint32_t kWednesday = PeriodFlag::Sunday << 3;
 
 Alarm MakeAlarm(int h, int m, const std::string& text, uint32_t period = 0)
 {
-    Alarm msg(h, m);
-    msg.text = text;
-    msg.periodFlags = period;
+    Alarm alarm(h, m);
+    alarm.text = text;
+    alarm.periodFlags = period;
     if (period)
-        msg.date = DateTime(2024, 1, 1, 0, 0, 0);
-    return msg;
+        alarm.date = DateTime(2024, 1, 1, 0, 0, 0);
+    return alarm;
 }
 
 DateTime Day(int y, int mo, int d)
@@ -81,14 +82,14 @@ protected:
         editor.store = &store;
         store.Init(nullptr);
     }
-    void Put(const DateTime& date, const std::vector<Alarm>& msgs)
+    void Put(const DateTime& date, const std::vector<Alarm>& alarms)
     {
-        ASSERT_TRUE(env.files->SaveFile(msgs, env.files->DateFilePath(date)));
+        ASSERT_TRUE(env.files->SaveFile(alarms, env.files->DateFilePath(date)));
         store.LoadDateAlarms();
     }
-    void PutPeriodicals(const std::vector<Alarm>& msgs)
+    void PutPeriodicals(const std::vector<Alarm>& alarms)
     {
-        ASSERT_TRUE(env.files->SaveFile(msgs, env.files->PeriodicalFilePath()));
+        ASSERT_TRUE(env.files->SaveFile(alarms, env.files->PeriodicalFilePath()));
         store.LoadPeriodicals();
     }
     void Open()
@@ -241,13 +242,13 @@ TEST_P(ListSwitchTest, NewAlarmOfTheOtherKindSwitchesTheListWithAWarning)
     }
 }
 
-const auto kMakeDaily = [](Alarm& msg, DateTime&) {
-    msg.periodFlags = PeriodFlag::Daily;
-    msg.date = Day(2024, 3, 13);
+const auto kMakeDaily = [](Alarm& alarm, DateTime&) {
+    alarm.periodFlags = PeriodFlag::Daily;
+    alarm.date = Day(2024, 3, 13);
     return true;
 };
-const auto kMakeOnce = [](Alarm& msg, DateTime&) {
-    msg.periodFlags = 0;
+const auto kMakeOnce = [](Alarm& alarm, DateTime&) {
+    alarm.periodFlags = 0;
     return true;
 };
 INSTANTIATE_TEST_SUITE_P(
@@ -279,8 +280,8 @@ TEST_F(ListDialogTest, NewAlarmIsListedAndFiled)
 {
     Open();
     ChooseType(AllTargetDateAlarms);
-    editor.act = [](Alarm& msg, DateTime& date) {
-        msg.text = "new one";
+    editor.act = [](Alarm& alarm, DateTime& date) {
+        alarm.text = "new one";
         date = Day(2024, 4, 2);
         return true;
     };
@@ -300,8 +301,8 @@ TEST_F(ListDialogTest, DoubleClickEditsTheRowOnItsOwnDate)
     store.SelectDate(Day(2024, 3, 13));
     Open();
     ChooseType(AllTargetDateAlarms);
-    editor.act = [](Alarm& msg, DateTime&) {
-        msg.text = "changed";
+    editor.act = [](Alarm& alarm, DateTime&) {
+        alarm.text = "changed";
         return true;
     };
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, RowCentre(1));

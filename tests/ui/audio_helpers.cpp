@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // audio_helpers.cpp - sound for the tests: a private sound server when the machine has none,
 // short tone files, and waiting on the event loop.
 #include "audio_helpers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real main window started over bad input: a data folder with damaged alarm files, a skin
 // with absurd values and missing pictures, settings with values of the wrong type. It starts,
 // shows what it can and keeps every alarm that can be read.
@@ -23,19 +24,19 @@
 namespace {
 namespace fs = std::filesystem;
 
-std::string Bytes(const std::vector<Alarm>& msgs)
+std::string Bytes(const std::vector<Alarm>& alarms)
 {
     MemorySink sink;
-    WriteAlarmFile(sink, msgs, 5, 0);
+    WriteAlarmFile(sink, alarms, 5, 0);
     return std::string(sink.Bytes().begin(), sink.Bytes().end());
 }
 
 Alarm MakeAlarm(int hour, int minute, const std::string& text, uint32_t periodFlags = 0)
 {
-    Alarm msg(hour, minute);
-    msg.text = text;
-    msg.periodFlags = periodFlags;
-    return msg;
+    Alarm alarm(hour, minute);
+    alarm.text = text;
+    alarm.periodFlags = periodFlags;
+    return alarm;
 }
 
 // The count of a written file sits behind the header text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock face on screen: hands, marks, indicators, calendar block and dots at chosen pixels;
 // the skin keys; the pointer ring, its highlight, tooltip, click and popup menu.
 #include "core/firing/busy_flag.h"
@@ -134,9 +135,9 @@ protected:
     }
     Alarm MakeAlarm(int hour, int minute, const std::string& text = "")
     {
-        Alarm msg(hour, minute);
-        msg.text = text;
-        return msg;
+        Alarm alarm(hour, minute);
+        alarm.text = text;
+        return alarm;
     }
 
     StoreTestEnv env;

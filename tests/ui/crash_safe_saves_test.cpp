@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A process that saves in a loop is killed at random moments: every file it leaves is the
 // complete version it last saved or the complete one it was saving, for the alarm files, the
 // settings and the skin's geometry file alike.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening files, help pages and the notes with the desktop's opener: a failure always reaches the
 // user, a success never shows a message, and the path is passed as one argument, never to a shell.
 #include "core/firing/alarm_actions.h"

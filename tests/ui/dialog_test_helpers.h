@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // dialog_test_helpers.h - controls by name, the user's choices in lists, and an alarm record as
 // bytes for exact comparison.
 #pragma once
@@ -28,11 +29,11 @@ inline void Choose(QComboBox* list, int index)
 }
 
 // Every stored field of a record, for "exactly as it was".
-inline std::vector<uint8_t> RecordBytes(const Alarm& msg)
+inline std::vector<uint8_t> RecordBytes(const Alarm& alarm)
 {
     MemorySink sink;
     ArchiveWriter out(sink);
-    WriteMsg(out, msg, 5);
+    WriteAlarm(out, alarm, 5);
     out.Flush();
     return sink.Bytes();
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // firing_dialogs_test.cpp - the alarm message and shut-down windows: their texts, controls and results.
 #include "audio_helpers.h"
 #include "dialog_test_helpers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cursor files and pictures kept from faults the fuzzer found: each decodes to a usable
 // picture or to nothing, never to an empty cursor.
 #include "ui/skin/bitmap_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // help_capture.h - catches the files and help pages the program opens instead of starting a browser.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layout editing mode of the main window: its keys, dragging, the properties sheet, saving.
 #include "core/firing/busy_flag.h"
 #include "core/model/clock.h"

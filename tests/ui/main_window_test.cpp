@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's behaviour: date navigation, the past-date text, bold days, commands, exit.
 #include "core/firing/busy_flag.h"
 #include "core/model/alarm_files.h"
@@ -128,9 +129,9 @@ TEST_F(MainWindowTest, CalendarMarksExactlyTheDaysWithAlarmFiles)
     clock.Set(DateTime(2007, 3, 9, 10, 0, 0));
     for (const auto& date :
          {DateTime(2007, 3, 3, 0, 0, 0), DateTime(2007, 3, 17, 0, 0, 0), DateTime(2007, 4, 3, 0, 0, 0)}) {
-        Alarm msg(23, 0);
+        Alarm alarm(23, 0);
         ASSERT_TRUE(AlarmFiles(ProcessSettings())
-                        .SaveFile({msg}, ProcessSettings().dataFolder + AlarmFiles::FileName(date)));
+                        .SaveFile({alarm}, ProcessSettings().dataFolder + AlarmFiles::FileName(date)));
     }
     Start(clock.Now());
     EXPECT_EQ(window->Calendar()->View()->BoldDays(), (1u << 2) | (1u << 16));

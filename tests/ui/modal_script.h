@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // modal_script.h - plays the user at the modal windows and menus a widget opens in its own loops.
 #pragma once
 

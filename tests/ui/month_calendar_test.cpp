@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The month calendar under the mouse and the keyboard: double-clicks on grey days of the months
 // before and after, the right-click menu, and the first and last days the program can hold.
 #include "core/store_test_env.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options and weeks options windows: live skin switching, sounds, switches, saving, week starts.
 #include "core/firing_fakes.h"
 #include "core/store_test_env.h"

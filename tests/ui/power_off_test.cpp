@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Powering off through the login manager, with a fake manager: no test here can power off. A
 // refusal or a missing manager is told to the user; only "yes" and "challenge" ask to power off.
 #include "platform/logind_power_off.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversions between the program's date-times and Qt's dates, at the edges every caller meets.
 #include "ui/controls/qt_dates.h"
 

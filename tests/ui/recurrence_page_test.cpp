@@ -1,4 +1,5 @@
-// period_page_test.cpp - the Period page: start and end snapping, counts and end dates, limits,
+// SPDX-License-Identifier: GPL-3.0-or-later
+// recurrence_page_test.cpp - the Period page: start and end snapping, counts and end dates, limits,
 // the weekly and monthly sub-pages and the summary line.
 #include "dialog_test_helpers.h"
 

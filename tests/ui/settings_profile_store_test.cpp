@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings store on QSettings: the user's file, sections, UTF-8 texts, defaults and write failures.
 #include "core/model/alarm.h"
 #include "core/settings/alarm_presetting.h"

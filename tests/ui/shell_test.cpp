@@ -1,15 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application shell: one copy per user, the tray icon's tooltip and menu, the exit question.
 #include "platform/single_instance.h"
 #include "ui/app/exit_dialog.h"
 #include "ui/app/tray_icon.h"
 
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTest>
-#include <QDir>
 #include <QUuid>
 
 #include <gtest/gtest.h>

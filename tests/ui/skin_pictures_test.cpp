@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Skin pictures, cursor files and outline regions.
 #include "support/bmp_bytes.h"
 #include "ui/skin/bitmap_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The skinned main window: outline, saving the layout, pictures of buttons by state, texts, drags.
 #include "core/firing/busy_flag.h"
 #include "core/model/clock.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // sound_actions_pages_test.cpp - the Sound and Actions pages: saved bits, enabled states, Try and
 // Stop, and the media-file chooser.
 #include "dialog_test_helpers.h"

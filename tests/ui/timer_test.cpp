@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // timer_test.cpp - the countdown timer on screen: its pictures and keys from the skin, the pointer
 // dragged with the mouse, the one-second tick, and the sound and message at the end.
 #include "audio_helpers.h"

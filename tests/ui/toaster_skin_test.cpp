@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // toaster_skin_test.cpp - the shipped Toaster skin: pictures with alpha, a consistent controls
 // sheet, and cursors whose hot spots lie on their shapes.
 #include <QFile>

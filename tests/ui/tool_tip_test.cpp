@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock face's tooltip: plain text for the owner's whole area, at most 300 pixels wide.
 #include "ui/controls/tool_tip.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's position between runs: stored when the window comes to rest, restored only
 // where it still shows on a screen.
 #include "core/model/clock.h"

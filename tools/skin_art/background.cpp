@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // background.cpp - the window's background picture, the clock face and the timer plate.
 #include "layout.h"
 #include "painting.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // controls.cpp - the controls sheet: button looks, two-state keys, dial, timer, pointer, dots.
 #include "layout.h"
 #include "painting.h"

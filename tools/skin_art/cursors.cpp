@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // cursors.cpp - the eight cursors of the skin: white shapes with a dark outline and a soft shadow,
 // so they read on light and dark backgrounds alike.
 #include "painting.h"

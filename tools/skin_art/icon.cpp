@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // icon.cpp - the program icon, an alarm clock: one list of shapes drawn into the PNGs and
 // written out as the SVG, so that both always show the same picture.
 #include "painting.h"

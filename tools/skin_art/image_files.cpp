@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // image_files.cpp - byte layouts of the BMP and cursor files the skin ships.
 #include "image_files.h"
 

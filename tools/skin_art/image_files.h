@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // image_files.h - writers for 32-bit BMP files with alpha and for Windows cursor files.
 #pragma once
 

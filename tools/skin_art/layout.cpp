@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // layout.cpp - the Toaster skin's element table.
 #include "layout.h"
 

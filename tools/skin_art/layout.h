@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // layout.h - where every element of the Toaster skin sits: on the window and in the controls sheet.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // main.cpp - skin_art: writes the Toaster skin, the built-in pictures and cursors and the icon.
 // Usage: skin_art <source root> [preview folder]
 #include "image_files.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // painting.cpp - shared drawing pieces of the Toaster art.
 #include "painting.h"
 

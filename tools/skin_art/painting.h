@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // painting.h - the Toaster palette and the drawing pieces every picture of the skin shares.
 #pragma once
 

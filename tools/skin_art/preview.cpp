@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // preview.cpp - a mock of the running window, to look at the skin as the user will see it.
 #include "layout.h"
 #include "painting.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // scheme.h - colors and hands that the program draws itself over the Toaster pictures.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // skin_art.h - the pictures of the Toaster skin and the files they are written to.
 #pragma once
 

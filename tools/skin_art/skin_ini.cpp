@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // skin_ini.cpp - the Toaster geometry file: skin-wide keys, placements, colors and hands.
 #include "layout.h"
 #include "scheme.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // dial.cpp - ring positions, the time under an angle and the place of a time, mark colors.
 #include "core/clockface/dial.h"
 

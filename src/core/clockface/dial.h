@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // dial.h - the arithmetic of the clock face: ring positions, times and angles, mark colors.
 //
 // Angles are in radians, clockwise on the screen from three o'clock, so -pi/2 is twelve o'clock.

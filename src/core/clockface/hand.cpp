@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // hand.cpp - the built-in hands, their angles at a time, and turning a hand about its pivot.
 #include "core/clockface/hand.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // hand.h - a clock hand: its shape lying along three o'clock, its colors, and the hand turned.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // week_counter.cpp - week numbers over day numbers.
 #include "core/clockface/week_counter.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // week_counter.h - the week number of a date, counted from a week start the user chooses.
 //
 // Week starts are Sundays (weekStart 0) or Mondays (any other value). The weeks of a year are

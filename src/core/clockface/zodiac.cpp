@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zodiac.cpp - the zodiac table and the sign of a date.
 #include "core/clockface/zodiac.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zodiac.h - the twelve zodiac signs, the sign of a date and the texts of the calendar block.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // alarm_book.h - where the command line's commands find and change alarms: the running
 // program's store, or the files themselves when no copy runs.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // alarm_listing.h - alarms as the command line and D-Bus show them: with ids, as JSON or a table.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // alarm_request.h - the alarm that `add` asks for, made as New makes one in the window.
 #pragma once
 

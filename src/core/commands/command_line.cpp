@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // command_line.cpp - the words of `chime-warden COMMAND ...`, read into a request.
 #include "core/commands/command_line.h"
 

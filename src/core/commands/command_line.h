@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // command_line.h - the words of `chime-warden COMMAND ...`, read into a request.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // command_runner.h - carries out add, list and delete on an alarm book.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // file_alarm_book.cpp - the alarm files themselves as an alarm book.
 #include "core/commands/file_alarm_book.h"
 

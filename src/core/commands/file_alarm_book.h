@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // file_alarm_book.h - the alarm files themselves as an alarm book, for commands given while no
 // copy of the program runs (the caller holds the program's single-instance lock meanwhile).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // store_alarm_book.cpp - the running program's alarms as an alarm book.
 #include "core/commands/store_alarm_book.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // store_alarm_book.h - the running program's alarms as an alarm book: a command writes the
 // files as the window would, and the store reads back what it changed.
 #pragma once

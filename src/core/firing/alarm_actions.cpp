@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // alarm_actions.cpp - dispatch of the alarm actions.
 #include "core/firing/alarm_actions.h"
 

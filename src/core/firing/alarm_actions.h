@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // alarm_actions.h - what an alarm can do besides its message: sound, speech, open or run, power-off.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // busy_flag.h - the busy state: while it is set the heartbeat does nothing.
 #pragma once
 

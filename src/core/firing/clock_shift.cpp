@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // clock_shift.cpp - real minutes between two local times of one day, across a daylight-saving change.
 #include "core/firing/clock_shift.h"
 

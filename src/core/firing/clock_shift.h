@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // clock_shift.h - real minutes between two local times of one day, across a daylight-saving change.
 //
 // Local time jumps while no real time passes: forward an hour in spring (02:00 becomes 03:00)

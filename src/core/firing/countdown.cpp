@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // countdown.cpp - the countdown timer's state: pointer and track arithmetic, time left, texts.
 #include "core/firing/countdown.h"
 

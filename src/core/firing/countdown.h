@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // countdown.h - the countdown timer's state: the pointer on its track, the drag, the time left and
 // the texts it shows.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // firing_windows.h - the windows the heartbeat opens: the alarm message and the shut-down countdown.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // heartbeat.cpp - the one-second tick: the new day, due alarms, ringing, marking and the due list.
 #include "core/firing/heartbeat.h"
 

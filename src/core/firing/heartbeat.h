@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // heartbeat.h - the one-second tick: the new day, due alarms, ringing, marking and the due list.
 #pragma once
 

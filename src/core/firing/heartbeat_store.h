@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // heartbeat_store.h - the program's alarm store as the heartbeat uses it.
 #pragma once
 

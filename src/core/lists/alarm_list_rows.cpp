@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // alarm_list_rows.cpp - the rows of the alarm list, their order and their cell texts.
 #include "core/lists/alarm_list_rows.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // alarm_list_rows.h - the rows of the alarm list: which alarms each list type shows, in which
 // order, and the text of every cell.
 #pragma once

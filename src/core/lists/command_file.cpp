@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // command_file.cpp - the command file of the export: a version line for the alarm exchange format.
 #include "core/lists/command_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // command_file.h - the command file of the export: a version line for the alarm exchange format.
 #pragma once
 

@@ -1,4 +1,5 @@
-// msg.cpp - the alarm record: new alarms from the presetting, copies, equality and its texts.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// alarm.cpp - the alarm record: new alarms from the presetting, copies, equality and its texts.
 #include "core/model/alarm.h"
 
 #include <string>

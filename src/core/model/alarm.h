@@ -1,4 +1,5 @@
-// msg.h - one alarm: when it rings, what it does, its snooze and its run-time state.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// alarm.h - one alarm: when it rings, what it does, its snooze and its run-time state.
 #pragma once
 
 #include "core/model/date_time.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // alarm_archive.cpp - reading and writing the alarm file byte layout.
 #include "core/model/alarm_archive.h"
 
@@ -262,90 +263,90 @@ AlarmFileVersion ParseAlarmFileVersion(const std::string& header)
     return version;
 }
 
-void WriteMsg(ArchiveWriter& out, const Alarm& msg, int major)
+void WriteAlarm(ArchiveWriter& out, const Alarm& alarm, int major)
 {
-    out.WriteU32(msg.periodFlags);
-    out.WriteU32(msg.flags);
-    out.WriteI32(msg.time.hour);
-    out.WriteI32(msg.time.minute);
-    out.WriteText(msg.text);
-    out.WriteText(msg.musicFile);
-    out.WriteText(msg.runFile);
-    out.WriteDateTime(msg.date);
+    out.WriteU32(alarm.periodFlags);
+    out.WriteU32(alarm.flags);
+    out.WriteI32(alarm.time.hour);
+    out.WriteI32(alarm.time.minute);
+    out.WriteText(alarm.text);
+    out.WriteText(alarm.musicFile);
+    out.WriteText(alarm.runFile);
+    out.WriteDateTime(alarm.date);
     if (major >= 4) {
-        out.WriteI32(msg.snoozeMinutes);
-        out.WriteI32(msg.lastRing.hour);
-        out.WriteI32(msg.lastRing.minute);
-        out.WriteText(msg.soundFile);
+        out.WriteI32(alarm.snoozeMinutes);
+        out.WriteI32(alarm.lastRing.hour);
+        out.WriteI32(alarm.lastRing.minute);
+        out.WriteText(alarm.soundFile);
     }
     if (major >= 5) {
-        out.WriteDateTime(msg.start);
-        out.WriteDateTime(msg.end);
-        out.WriteI32(msg.endType);
-        out.WriteI32(msg.interval);
-        out.WriteI32(msg.eventCount);
-        out.WriteI32(msg.monthDay);
+        out.WriteDateTime(alarm.start);
+        out.WriteDateTime(alarm.end);
+        out.WriteI32(alarm.endType);
+        out.WriteI32(alarm.interval);
+        out.WriteI32(alarm.eventCount);
+        out.WriteI32(alarm.monthDay);
     }
 }
 
-bool ReadMsg(ArchiveReader& in, Alarm& msg, int major)
+bool ReadAlarm(ArchiveReader& in, Alarm& alarm, int major)
 {
-    in.ReadU32(msg.periodFlags);
-    in.ReadU32(msg.flags);
-    in.ReadI32(msg.time.hour);
-    in.ReadI32(msg.time.minute);
-    in.ReadText(msg.text);
-    in.ReadText(msg.musicFile);
-    in.ReadText(msg.runFile);
-    in.ReadDateTime(msg.date);
+    in.ReadU32(alarm.periodFlags);
+    in.ReadU32(alarm.flags);
+    in.ReadI32(alarm.time.hour);
+    in.ReadI32(alarm.time.minute);
+    in.ReadText(alarm.text);
+    in.ReadText(alarm.musicFile);
+    in.ReadText(alarm.runFile);
+    in.ReadDateTime(alarm.date);
     if (major >= 4) {
-        in.ReadI32(msg.snoozeMinutes);
-        in.ReadI32(msg.lastRing.hour);
-        in.ReadI32(msg.lastRing.minute);
-        in.ReadText(msg.soundFile);
+        in.ReadI32(alarm.snoozeMinutes);
+        in.ReadI32(alarm.lastRing.hour);
+        in.ReadI32(alarm.lastRing.minute);
+        in.ReadText(alarm.soundFile);
     }
     if (major >= 5) {
-        in.ReadDateTime(msg.start);
-        in.ReadDateTime(msg.end);
-        in.ReadI32(msg.endType);
-        in.ReadI32(msg.interval);
-        in.ReadI32(msg.eventCount);
-        in.ReadI32(msg.monthDay);
+        in.ReadDateTime(alarm.start);
+        in.ReadDateTime(alarm.end);
+        in.ReadI32(alarm.endType);
+        in.ReadI32(alarm.interval);
+        in.ReadI32(alarm.eventCount);
+        in.ReadI32(alarm.monthDay);
     }
     return in.Ok(); // a failed read fails every later one, so one check at the end suffices
 }
 
-bool WriteAlarmFile(ByteSink& sink, const std::vector<Alarm>& msgs, int major, int minor)
+bool WriteAlarmFile(ByteSink& sink, const std::vector<Alarm>& alarms, int major, int minor)
 {
     ArchiveWriter out(sink);
     out.WriteText(AlarmFileHeader(major, minor));
-    if (msgs.size() > static_cast<size_t>(INT32_MAX))
+    if (alarms.size() > static_cast<size_t>(INT32_MAX))
         return false;
-    out.WriteI32(static_cast<int32_t>(msgs.size()));
-    for (const Alarm& msg : msgs)
-        WriteMsg(out, msg, major);
+    out.WriteI32(static_cast<int32_t>(alarms.size()));
+    for (const Alarm& alarm : alarms)
+        WriteAlarm(out, alarm, major);
     return out.Flush();
 }
 
 std::vector<Alarm> ReadAlarmFile(std::span<const uint8_t> bytes, const Alarm& model)
 {
-    std::vector<Alarm> msgs;
+    std::vector<Alarm> alarms;
     ArchiveReader in(bytes);
     std::string header;
     int32_t count = 0;
     if (!in.ReadText(header) || !in.ReadI32(count))
-        return msgs;
+        return alarms;
     const int major = ParseAlarmFileVersion(header).major;
 
     Alarm blank(model);
     blank.snoozeMinutes = 0;
     for (int32_t i = 0; i < count; ++i) {
-        Alarm msg(blank);
-        if (!ReadMsg(in, msg, major))
+        Alarm alarm(blank);
+        if (!ReadAlarm(in, alarm, major))
             break;
-        if (!SnoozeChoices::IsSnoozeValue(msg.snoozeMinutes))
-            msg.snoozeMinutes = 0;
-        msgs.push_back(std::move(msg));
+        if (!SnoozeChoices::IsSnoozeValue(alarm.snoozeMinutes))
+            alarm.snoozeMinutes = 0;
+        alarms.push_back(std::move(alarm));
     }
-    return msgs;
+    return alarms;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // alarm_archive.h - the byte layout of alarm files: values, texts, date-times, records, header.
 //
 // All numbers are little-endian and unaligned. A text is a length prefix (1, 3 or 7 bytes)
@@ -105,12 +106,12 @@ std::string AlarmFileHeader(int major, int minor);
 AlarmFileVersion ParseAlarmFileVersion(const std::string& header);
 
 // One record in the layout of a major version (versions above 5 use the layout of 5).
-void WriteMsg(ArchiveWriter& out, const Alarm& msg, int major);
-// Reads the fields the version holds over msg; false when the bytes ran out.
-bool ReadMsg(ArchiveReader& in, Alarm& msg, int major);
+void WriteAlarm(ArchiveWriter& out, const Alarm& alarm, int major);
+// Reads the fields the version holds over alarm; false when the bytes ran out.
+bool ReadAlarm(ArchiveReader& in, Alarm& alarm, int major);
 
 // Header, count and records. False when the sink failed.
-bool WriteAlarmFile(ByteSink& sink, const std::vector<Alarm>& msgs, int major, int minor);
+bool WriteAlarmFile(ByteSink& sink, const std::vector<Alarm>& alarms, int major, int minor);
 // Every record read completely before the end or the first damage. Fields the version does
 // not hold keep the values of the model (the program gives a new alarm), but for the snooze,
 // which is 0 then; a snooze that is not one of the choices reads as 0 too.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // alarm_edit_flow.h - editing an alarm: the alarm dialog on a new or stored alarm, and filing
 // what the user confirmed under the date and kind the dialog chose.
 #pragma once
@@ -27,15 +28,15 @@ public:
     Alarm EditAt(int hour, int minute, bool isNew);
     // The alarm dialog on a copy of the record; an existing record that is not in the store is
     // not edited. Returns the copy as the dialog left it.
-    Alarm Edit(const Alarm& msg, bool isNew);
+    Alarm Edit(const Alarm& alarm, bool isNew);
 
 private:
     // The dialog on a record taken out of its array at index, or on a new record.
-    Alarm RunDialog(bool fromPeriodicals, size_t index, Alarm msg);
-    Alarm RunNewDialog(Alarm msg);
+    Alarm RunDialog(bool fromPeriodicals, size_t index, Alarm alarm);
+    Alarm RunNewDialog(Alarm alarm);
     // Files a record the dialog confirmed, for the date it chose. A new alarm selects that
     // date; an edited periodical alarm leaves the selected date where the user was.
-    void File(const Alarm& msg, const DateTime& date, bool isNew);
+    void File(const Alarm& alarm, const DateTime& date, bool isNew);
 
     AlarmStore& m_store;
     AlarmEditor* m_editor;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // alarm_editor.h - the alarm properties dialog as the edit flow runs it.
 #pragma once
 

@@ -1,4 +1,5 @@
-// date_msg_collection.cpp - listing, dating and reading the per-date alarm files.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// alarm_file_index.cpp - listing, dating and reading the per-date alarm files.
 #include "core/model/alarm_file_index.h"
 
 #include "core/model/alarm_files.h"

@@ -1,4 +1,5 @@
-// date_msg_collection.h - every per-date alarm file of the data folder: the bold calendar days
+// SPDX-License-Identifier: GPL-3.0-or-later
+// alarm_file_index.h - every per-date alarm file of the data folder: the bold calendar days
 // and the list of all target-date alarms.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // alarm_files.cpp - names, reads and atomic writes of the alarm files.
 #include "core/model/alarm_files.h"
 
@@ -54,18 +55,18 @@ std::string AlarmFiles::PeriodicalFilePath() const
     return DataFolder() + kPeriodicalFileName;
 }
 
-void AlarmFiles::LoadFile(std::vector<Alarm>& msgs, const std::string& path, const DateTime& now) const
+void AlarmFiles::LoadFile(std::vector<Alarm>& alarms, const std::string& path, const DateTime& now) const
 {
-    msgs.clear();
+    alarms.clear();
     std::vector<uint8_t> bytes;
     if (ReadWholeFile(path, bytes))
-        msgs = ReadAlarmFile(bytes, newAlarm(readAlarmPresetting(m_settings), now));
+        alarms = ReadAlarmFile(bytes, newAlarm(readAlarmPresetting(m_settings), now));
 }
 
-bool AlarmFiles::SaveFile(const std::vector<Alarm>& msgs, const std::string& path) const
+bool AlarmFiles::SaveFile(const std::vector<Alarm>& alarms, const std::string& path) const
 {
     std::error_code ec;
-    if (msgs.empty()) {
+    if (alarms.empty()) {
         // A linked file is emptied where it lies; the link stays for the next save.
         fs::remove(AtomicFile::FinalTarget(path), ec);
         return !ec;
@@ -76,6 +77,6 @@ bool AlarmFiles::SaveFile(const std::vector<Alarm>& msgs, const std::string& pat
         if (!file.Open())
             return false;
     }
-    return WriteAlarmFile(file, msgs, m_settings.dataMajorVersion, m_settings.dataMinorVersion) &&
+    return WriteAlarmFile(file, alarms, m_settings.dataMajorVersion, m_settings.dataMinorVersion) &&
            file.Commit();
 }

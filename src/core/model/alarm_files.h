@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // alarm_files.h - the alarm files of the data folder: their names, reading and writing them.
 #pragma once
 
@@ -31,11 +32,11 @@ public:
     // Empties the array and fills it from the file; a missing or damaged file gives what could
     // be read completely (possibly nothing). Fields an older file does not hold are those of a
     // new alarm made at the given time with the presetting of the settings.
-    void LoadFile(std::vector<Alarm>& msgs, const std::string& path, const DateTime& now) const;
+    void LoadFile(std::vector<Alarm>& alarms, const std::string& path, const DateTime& now) const;
     // Replaces the file with the array, or deletes it when the array is empty. When the folder
     // is missing it is created (one level). False when the file could not be written; it is
     // then as it was.
-    bool SaveFile(const std::vector<Alarm>& msgs, const std::string& path) const;
+    bool SaveFile(const std::vector<Alarm>& alarms, const std::string& path) const;
 
 private:
     const Settings& m_settings;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // alarm_store.cpp - the alarm store's dates, searches, additions and deletions.
 #include "core/model/alarm_store.h"
 
@@ -190,65 +191,66 @@ Alarm periodicalAsAdded(Alarm alarm, const DateTime& date, const DateTime& now)
     return alarm;
 }
 
-void AlarmStore::AddDateAlarm(Alarm msg)
+void AlarmStore::AddDateAlarm(Alarm alarm)
 {
-    m_dateAlarms.push_back(dateAlarmAsAdded(std::move(msg), m_selectedDate, m_clock.Now()));
+    m_dateAlarms.push_back(dateAlarmAsAdded(std::move(alarm), m_selectedDate, m_clock.Now()));
 }
 
-void AlarmStore::AddPeriodical(Alarm msg)
+void AlarmStore::AddPeriodical(Alarm alarm)
 {
-    AddPeriodical(std::move(msg), m_selectedDate);
+    AddPeriodical(std::move(alarm), m_selectedDate);
 }
 
-void AlarmStore::AddPeriodical(Alarm msg, const DateTime& date)
+void AlarmStore::AddPeriodical(Alarm alarm, const DateTime& date)
 {
-    m_periodicals.push_back(periodicalAsAdded(std::move(msg), date, m_clock.Now()));
+    m_periodicals.push_back(periodicalAsAdded(std::move(alarm), date, m_clock.Now()));
 }
 
-void AlarmStore::Delete(const Alarm& msg)
+void AlarmStore::Delete(const Alarm& alarm)
 {
-    const bool periodical = msg.IsPeriodical(); // msg may be the record erased below
-    std::vector<Alarm>& msgs = periodical ? m_periodicals : m_dateAlarms;
-    const auto it = std::find(msgs.begin(), msgs.end(), msg);
-    if (it == msgs.end())
+    const bool periodical = alarm.IsPeriodical(); // alarm may be the record erased below
+    std::vector<Alarm>& alarms = periodical ? m_periodicals : m_dateAlarms;
+    const auto it = std::find(alarms.begin(), alarms.end(), alarm);
+    if (it == alarms.end())
         return;
-    msgs.erase(it);
+    alarms.erase(it);
     if (periodical)
         SavePeriodicals();
     else
         SaveDateAlarms();
 }
 
-int AlarmStore::indexOf(const Alarm& msg) const
+int AlarmStore::indexOf(const Alarm& alarm) const
 {
-    const std::vector<Alarm>& msgs = msg.IsPeriodical() ? m_periodicals : m_dateAlarms;
-    const auto it = std::find(msgs.begin(), msgs.end(), msg);
-    return it == msgs.end() ? -1 : static_cast<int>(it - msgs.begin());
+    const std::vector<Alarm>& alarms = alarm.IsPeriodical() ? m_periodicals : m_dateAlarms;
+    const auto it = std::find(alarms.begin(), alarms.end(), alarm);
+    return it == alarms.end() ? -1 : static_cast<int>(it - alarms.begin());
 }
 
 Alarm AlarmStore::takeAlarm(bool periodical, size_t index)
 {
-    std::vector<Alarm>& msgs = periodical ? m_periodicals : m_dateAlarms;
-    Alarm msg = std::move(msgs.at(index));
-    msgs.erase(msgs.begin() + static_cast<std::ptrdiff_t>(index));
-    return msg;
+    std::vector<Alarm>& alarms = periodical ? m_periodicals : m_dateAlarms;
+    Alarm alarm = std::move(alarms.at(index));
+    alarms.erase(alarms.begin() + static_cast<std::ptrdiff_t>(index));
+    return alarm;
 }
 
-void AlarmStore::putBack(bool periodical, size_t index, Alarm msg)
+void AlarmStore::putBack(bool periodical, size_t index, Alarm alarm)
 {
-    std::vector<Alarm>& msgs = periodical ? m_periodicals : m_dateAlarms;
-    msgs.insert(msgs.begin() + static_cast<std::ptrdiff_t>(std::min(index, msgs.size())), std::move(msg));
+    std::vector<Alarm>& alarms = periodical ? m_periodicals : m_dateAlarms;
+    alarms.insert(alarms.begin() + static_cast<std::ptrdiff_t>(std::min(index, alarms.size())),
+                  std::move(alarm));
 }
 
-int AlarmStore::FindNear(const std::vector<Alarm>& msgs, int hour, int minute, bool periodical) const
+int AlarmStore::FindNear(const std::vector<Alarm>& alarms, int hour, int minute, bool periodical) const
 {
     const int target = hour * 60 + minute;
     const CalendarDay selected(m_selectedDate);
     int found = -1;
-    for (size_t i = 0; i < msgs.size(); ++i) {
-        if (periodical && !msgs[i].OccursOn(selected))
+    for (size_t i = 0; i < alarms.size(); ++i) {
+        if (periodical && !alarms[i].OccursOn(selected))
             continue;
-        if (std::abs(msgs[i].time.MinutesOfDay() - target) <= kNearWindow)
+        if (std::abs(alarms[i].time.MinutesOfDay() - target) <= kNearWindow)
             found = static_cast<int>(i);
     }
     return found;
@@ -280,35 +282,35 @@ std::string AlarmStore::UpcomingText(size_t maxChars) const
     const DateTime now = m_clock.Now();
     const TimeOfDay current = HourMinuteOf(now);
     const CalendarDay today(now);
-    const auto pending = [](const Alarm& msg) { return !msg.IsDone() || msg.snoozeMinutes != 0; };
+    const auto pending = [](const Alarm& alarm) { return !alarm.IsDone() || alarm.snoozeMinutes != 0; };
 
     // Lines start "HH:MM ", so for well-formed times the lines sort by their minute of the day
     // first; only the earliest minutes need a line built when few lines are wanted.
     std::set<std::string> lines;
     std::vector<std::pair<int, const Alarm*>> ahead;
-    const auto take = [&](const Alarm& msg) {
-        const int minute = WellFormedMinute(msg.time);
+    const auto take = [&](const Alarm& alarm) {
+        const int minute = WellFormedMinute(alarm.time);
         if (minute < 0)
-            lines.insert(msg.DisplayLine());
+            lines.insert(alarm.DisplayLine());
         else
-            ahead.emplace_back(minute, &msg);
+            ahead.emplace_back(minute, &alarm);
     };
-    for (const Alarm& msg : m_todayAlarms)
-        if (pending(msg))
-            take(msg);
-    for (const Alarm& msg : m_periodicals)
-        if (pending(msg) && msg.time.AtOrAfter(current) && msg.OccursOn(today))
-            take(msg);
+    for (const Alarm& alarm : m_todayAlarms)
+        if (pending(alarm))
+            take(alarm);
+    for (const Alarm& alarm : m_periodicals)
+        if (pending(alarm) && alarm.time.AtOrAfter(current) && alarm.OccursOn(today))
+            take(alarm);
 
     // Building a few hundred lines costs less than walking the minutes of the day.
     constexpr size_t kFewLines = 256;
     const size_t wanted = LinesToShow(maxChars);
     if (ahead.size() <= std::max(wanted, kFewLines)) {
-        for (const auto& [minute, msg] : ahead)
-            lines.insert(msg->DisplayLine());
+        for (const auto& [minute, alarm] : ahead)
+            lines.insert(alarm->DisplayLine());
     } else {
         std::array<size_t, kMinutesPerDay> perMinute{};
-        for (const auto& [minute, msg] : ahead)
+        for (const auto& [minute, alarm] : ahead)
             ++perMinute[static_cast<size_t>(minute)];
         size_t built = 0; // distinct lines of well-formed times
         for (int last = -1; last + 1 < kMinutesPerDay && built < wanted;) {
@@ -317,8 +319,8 @@ std::string AlarmStore::UpcomingText(size_t maxChars) const
             const int first = last + 1;
             for (size_t count = 0; last + 1 < kMinutesPerDay && count < wanted - built;)
                 count += perMinute[static_cast<size_t>(++last)];
-            for (const auto& [minute, msg] : ahead)
-                if (minute >= first && minute <= last && lines.insert(msg->DisplayLine()).second)
+            for (const auto& [minute, alarm] : ahead)
+                if (minute >= first && minute <= last && lines.insert(alarm->DisplayLine()).second)
                     ++built;
         }
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // alarm_store.h - the alarm store: the selected date, its alarms, today's alarms, the periodical
 // alarms and the operations that add, find and delete them.
 #pragma once
@@ -68,19 +69,19 @@ public:
     // before now, and not done otherwise. A periodical alarm takes the selected date (or the
     // given one) as its date and is done exactly when it occurs today and its time of day has
     // come: done means done for today.
-    void AddDateAlarm(Alarm msg);
-    void AddPeriodical(Alarm msg);
-    void AddPeriodical(Alarm msg, const DateTime& date);
+    void AddDateAlarm(Alarm alarm);
+    void AddPeriodical(Alarm alarm);
+    void AddPeriodical(Alarm alarm, const DateTime& date);
     // Removes the first equal alarm of the record's kind and saves; nothing when none is equal.
-    void Delete(const Alarm& msg);
+    void Delete(const Alarm& alarm);
     // Removes the date alarm near the time, else the periodical alarm near it, and saves.
     void DeleteAt(int hour, int minute);
     // The index of the first alarm equal to the record in the array of its kind, or -1.
-    int indexOf(const Alarm& msg) const;
+    int indexOf(const Alarm& alarm) const;
     // Takes the alarm at the index out of the date alarms or the periodical alarms without
     // saving, and puts one back there.
     Alarm takeAlarm(bool periodical, size_t index);
-    void putBack(bool periodical, size_t index, Alarm msg);
+    void putBack(bool periodical, size_t index, Alarm alarm);
 
     // Index of the last alarm at most the near window away from the time (minutes within the
     // day, no wrap past midnight), or -1; the periodical search
@@ -111,8 +112,8 @@ public:
     Alarm& PeriodicalAt(size_t index) { return m_periodicals.at(index); }
 
 private:
-    void Save(const std::vector<Alarm>& msgs, const std::string& path);
-    int FindNear(const std::vector<Alarm>& msgs, int hour, int minute, bool periodical) const;
+    void Save(const std::vector<Alarm>& alarms, const std::string& path);
+    int FindNear(const std::vector<Alarm>& alarms, int hour, int minute, bool periodical) const;
     void MoveMonths(int delta);
     DateTime Today() const;
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // atomic_file.cpp - write beside, sync, rename over.
 #include "core/model/atomic_file.h"
 

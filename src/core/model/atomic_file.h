@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // atomic_file.h - replaces a file in one step, so a failed save never leaves it half written.
 #pragma once
 

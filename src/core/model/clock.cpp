@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // clock.cpp - the local wall clock.
 #include "core/model/clock.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // clock.h - where "now" comes from: the program passes its clock to whatever reads the time;
 // tests pass a fixed one.
 #pragma once

@@ -1,4 +1,5 @@
-// ole_date_time.cpp - OLE Automation date arithmetic and calendar break-down.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// date_time.cpp - OLE Automation date arithmetic and calendar break-down.
 #include "core/model/date_time.h"
 
 #include <cmath>

@@ -1,4 +1,5 @@
-// ole_date_time.h - the OLE Automation date: days since 30 December 1899 plus a status.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// date_time.h - the OLE Automation date: days since 30 December 1899 plus a status.
 //
 // The value is a double whose integer part counts days from 30 December 1899 and whose
 // fraction is the time of day. Before that date the integer part is negative and the

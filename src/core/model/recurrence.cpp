@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // recurrence.cpp - whether a periodical alarm occurs on a date, and event counts and end dates.
 #include "core/model/recurrence.h"
 

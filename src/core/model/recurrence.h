@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // recurrence.h - calendar terms of the recurrence rules, event counts and end dates of
 // periodical alarms (Alarm::OccursOn is the test itself).
 #pragma once

@@ -1,4 +1,5 @@
-// snooze_collection.cpp - the fixed table of snooze labels and minutes.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// snooze_choices.cpp - the fixed table of snooze labels and minutes.
 #include "core/model/snooze_choices.h"
 
 namespace {

@@ -1,4 +1,5 @@
-// snooze_collection.h - the nine snooze choices: labels and minutes.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// snooze_choices.h - the nine snooze choices: labels and minutes.
 #pragma once
 
 #include <string>

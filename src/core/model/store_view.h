@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // store_view.h - what the alarm store tells the main window when it writes alarm files.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // text_scan.h - reading decimal numbers out of texts the way a "%d" conversion does.
 #pragma once
 

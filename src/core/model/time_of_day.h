@@ -1,4 +1,5 @@
-// hour_minute.h - a time of day to the minute; (-1, -1) means no time.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// time_of_day.h - a time of day to the minute; (-1, -1) means no time.
 #pragma once
 
 #include <cstdint>

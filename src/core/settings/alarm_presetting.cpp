@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // alarm_presetting.cpp - reading the presetting of new alarms.
 #include "core/settings/alarm_presetting.h"
 

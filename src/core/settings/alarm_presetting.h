@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // alarm_presetting.h - the values a new alarm starts with, as the settings store keeps them.
 #pragma once
 

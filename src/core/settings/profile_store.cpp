@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // profile_store.cpp - the in-memory settings store.
 #include "core/settings/profile_store.h"
 

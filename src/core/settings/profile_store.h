@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // profile_store.h - the per-user settings store: integers and texts by section and key.
 #pragma once
 

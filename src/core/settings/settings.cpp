@@ -1,4 +1,5 @@
-// options.cpp - the settings record: defaults, folders, skins lookup, load and save.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// settings.cpp - the settings record: defaults, folders, skins lookup, load and save.
 #include "core/settings/settings.h"
 
 #include "core/settings/profile_store.h"

@@ -1,4 +1,5 @@
-// options.h - the program's settings, folders and fixed file names (one per process).
+// SPDX-License-Identifier: GPL-3.0-or-later
+// settings.h - the program's settings, folders and fixed file names (one per process).
 #pragma once
 
 #include "core/model/clock.h"

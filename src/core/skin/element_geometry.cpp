@@ -1,4 +1,5 @@
-// geometry.cpp - loading, saving and restoring one element's placement and region.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// element_geometry.cpp - loading, saving and restoring one element's placement and region.
 #include "core/skin/element_geometry.h"
 
 #include <algorithm>

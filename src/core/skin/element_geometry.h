@@ -1,4 +1,5 @@
-// geometry.h - a skin element: its section, built-in and current placement, load and save.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// element_geometry.h - a skin element: its section, built-in and current placement, load and save.
 #pragma once
 
 #include "core/skin/geometry_params.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // element_table.cpp - built-in placements: buttons get a halo, texts a margin, the calendar its band.
 #include "core/skin/element_table.h"
 

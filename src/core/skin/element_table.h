@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // element_table.h - the skin elements of the main window with their built-in placements and orders.
 #pragma once
 

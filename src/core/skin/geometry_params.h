@@ -1,4 +1,5 @@
-// geom_params.h - the placement and shape of one skin element, and the shape names.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// geometry_params.h - the placement and shape of one skin element, and the shape names.
 #pragma once
 
 #include <string>

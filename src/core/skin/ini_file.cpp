@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ini_file.cpp - private-profile (INI) parsing and in-place writing.
 #include "core/skin/ini_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ini_file.h - private-profile (INI) files: read one value with a default, write one key in place.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // skin_settings.cpp - reading section "Geometry" with the version check, and skin file paths.
 #include "core/skin/skin_settings.h"
 

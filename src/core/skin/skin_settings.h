@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // skin_settings.h - the skin-wide values of section "Geometry" and the safe paths of skin files.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // skin_values.cpp - parsing and formatting of geometry-file values, read one key at a time.
 #include "core/skin/skin_values.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // skin_values.h - the value syntaxes of a skin's geometry file: parsing, formatting, reading, writing.
 //
 // Every value is read by itself from the geometry file of the current skin, whose path is built

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // calendar_commands.cpp - export-ics and import-ics on an alarm book.
 #include "platform/calendar/calendar_commands.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // calendar_export.cpp - alarms as VEVENTs with rules, display alarms and our own fields.
 #include "platform/calendar/calendar_export.h"
 

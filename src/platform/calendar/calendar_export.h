@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // calendar_export.h - alarms written as an iCalendar (RFC 5545) file.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // calendar_import.cpp - events and to-dos of an iCalendar file as alarms.
 #include "platform/calendar/calendar_import.h"
 

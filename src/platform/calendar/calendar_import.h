@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // calendar_import.h - alarms read from an iCalendar (RFC 5545) file.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ical_support.cpp - time zones, conversions, alarm rules and rule expansion for the calendar module.
 #include "platform/calendar/ical_support.h"
 

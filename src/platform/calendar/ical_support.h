@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ical_support.h - what the calendar export and import share: the local time zone, conversions
 // between our local date-times and libical's times, the calendar rule of a periodical alarm and
 // the expansion of a rule into dates. Internal to the calendar module.

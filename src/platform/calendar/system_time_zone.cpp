@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // system_time_zone.cpp - the system's time zone location from TZ, /etc/timezone or /etc/localtime.
 #include "platform/calendar/system_time_zone.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // system_time_zone.h - the name of the system's time zone.
 #pragma once
 

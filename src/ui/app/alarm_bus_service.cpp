@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // alarm_bus_service.cpp - the running program's alarms on the session bus.
 #include "ui/app/alarm_bus_service.h"
 

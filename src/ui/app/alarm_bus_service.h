@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // alarm_bus_service.h - the running program's alarms on the session bus
 // (org.quillfen.ChimeWardenPlus, object /Alarms): add, list, delete, show and hide.
 #pragma once

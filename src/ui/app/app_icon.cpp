@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // app_icon.cpp - gathers the icon's sizes from the resources.
 #include "ui/app/app_icon.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // app_icon.h - the program's icon, for the window and the tray.
 #pragma once
 

@@ -1,4 +1,5 @@
-// almanac_app.cpp - builds the process-wide objects, then the main window, then runs.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// application.cpp - builds the process-wide objects, then the main window, then runs.
 #include "ui/app/application.h"
 
 #include "core/commands/command_line.h"

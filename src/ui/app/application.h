@@ -1,4 +1,5 @@
-// almanac_app.h - the program's start: one copy per user, settings, the main window, the loop.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// application.h - the program's start: one copy per user, settings, the main window, the loop.
 #pragma once
 
 #include <QStringList>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // command_line_client.cpp - `chime-warden COMMAND ...`.
 #include "ui/app/command_line_client.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // command_line_client.h - `chime-warden COMMAND ...`: through the running program on the session
 // bus, or on the alarm files under the single-instance lock when no copy runs.
 #pragma once

@@ -1,4 +1,5 @@
-// exit_dlg.cpp - "Chime Warden: Exit warning" with its three buttons.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// exit_dialog.cpp - "Chime Warden: Exit warning" with its three buttons.
 #include "ui/app/exit_dialog.h"
 
 #include <QHBoxLayout>

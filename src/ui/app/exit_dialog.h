@@ -1,4 +1,5 @@
-// exit_dlg.h - the question asked before the program ends: hide, exit or return.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// exit_dialog.h - the question asked before the program ends: hide, exit or return.
 #pragma once
 
 #include "ui/controls/skin_colored_dialog.h"

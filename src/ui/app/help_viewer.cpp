@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // help_viewer.cpp - help pages are plain HTML files under help/, opened by the desktop's opener.
 #include "ui/app/help_viewer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // help_viewer.h - opens the program's help pages in the user's browser.
 #pragma once
 

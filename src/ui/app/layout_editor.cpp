@@ -1,4 +1,5 @@
-// geometry_edit_mode.cpp - entering and leaving the layout editing mode, its keys, saving the layout.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// layout_editor.cpp - entering and leaving the layout editing mode, its keys, saving the layout.
 #include "ui/app/layout_editor.h"
 
 #include "core/firing/busy_flag.h"

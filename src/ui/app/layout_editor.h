@@ -1,4 +1,5 @@
-// geometry_edit_mode.h - the layout editing mode of the main window, reached only with keys:
+// SPDX-License-Identifier: GPL-3.0-or-later
+// layout_editor.h - the layout editing mode of the main window, reached only with keys:
 // Ctrl+F2 enters it, Ctrl+F3 restores the built-in layout, Escape leaves it and offers to save.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // main_window.cpp - the main window's elements, skin load and save, painting and dragging, its
 // buttons, keys and tray menu, date navigation and the heartbeat.
 #include "ui/app/main_window.h"
@@ -337,7 +338,9 @@ void MainWindow::About()
     about.setWindowTitle(QStringLiteral("About Chime Warden"));
     about.setIconPixmap(AppIcon().pixmap(64, 64));
     about.setText(QStringLiteral("<b>Chime Warden Plus</b><br>Version 4.20"));
-    about.setInformativeText(QStringLiteral("A desktop alarm clock and reminder."));
+    about.setInformativeText(
+        QStringLiteral("A desktop alarm clock and reminder.\n\nFree software under the GNU "
+                       "General Public License, version 3 or later (GPL-3.0-or-later)."));
     about.exec();
 }
 

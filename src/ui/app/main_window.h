@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // main_window.h - the main window: the skinned window with the clock face, calendar, timer, texts
 // and buttons; what its buttons, keys and tray menu do; and the heartbeat it hosts.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // message_boxes.cpp - the program's own error and warning boxes, on top of other windows.
 #include "ui/app/message_boxes.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // message_boxes.h - the program's own error and warning boxes, on top of other windows.
 #pragma once
 

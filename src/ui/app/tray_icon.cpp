@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tray_icon.cpp - QSystemTrayIcon with the program's menu, its click, and bringing the entry back
 // into a tray that restarted.
 #include "ui/app/tray_icon.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tray_icon.h - the program's icon in the system tray, its tooltip and its menu.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // window_placement.cpp - the main window's position in the settings, restored when it is on a screen.
 #include "ui/app/window_placement.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // window_placement.h - the main window opens where the user left it.
 #pragma once
 

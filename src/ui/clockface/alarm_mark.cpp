@@ -1,10 +1,11 @@
-// msg_mark.cpp - placing and drawing the mark of one alarm.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// alarm_mark.cpp - placing and drawing the mark of one alarm.
 #include "ui/clockface/alarm_mark.h"
 
-AlarmMark::AlarmMark(const Alarm& msg, const DateTime& selectedDate, const Clock& clock)
-    : Mark(clock), alarm(msg)
+AlarmMark::AlarmMark(const Alarm& alarm, const DateTime& selectedDate, const Clock& clock)
+    : Mark(clock), alarm(alarm)
 {
-    when = selectedDate.AtTime(msg.time.hour, msg.time.minute, 0);
+    when = selectedDate.AtTime(alarm.time.hour, alarm.time.minute, 0);
 }
 
 bool AlarmMark::PlaceForTime()

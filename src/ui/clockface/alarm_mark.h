@@ -1,4 +1,5 @@
-// msg_mark.h - the mark of one alarm of the selected date, made anew for each paint.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// alarm_mark.h - the mark of one alarm of the selected date, made anew for each paint.
 #pragma once
 
 #include "ui/clockface/mark.h"

@@ -1,4 +1,5 @@
-// am_pm.cpp - which label is lit, and drawing the two labels.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// am_pm_indicator.cpp - which label is lit, and drawing the two labels.
 #include "ui/clockface/am_pm_indicator.h"
 
 #include <QPainter>

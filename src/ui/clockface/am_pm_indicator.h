@@ -1,4 +1,5 @@
-// am_pm.h - the "am" and "pm" labels of the clock face, one of them lit.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// am_pm_indicator.h - the "am" and "pm" labels of the clock face, one of them lit.
 #pragma once
 
 #include "core/skin/skin_values.h"

@@ -1,4 +1,5 @@
-// scale.cpp - painting the clock face through an off-screen canvas, its skin keys, and the
+// SPDX-License-Identifier: GPL-3.0-or-later
+// clock_face.cpp - painting the clock face through an off-screen canvas, its skin keys, and the
 // pointer on the ring: hover, click and the popup menu.
 #include "ui/clockface/clock_face.h"
 
@@ -210,8 +211,8 @@ std::string ClockFace::SelectedMarkText() const
 {
     if (!m_store)
         return "";
-    const auto inRange = [](int index, const std::vector<Alarm>& msgs) {
-        return index >= 0 && static_cast<size_t>(index) < msgs.size();
+    const auto inRange = [](int index, const std::vector<Alarm>& alarms) {
+        return index >= 0 && static_cast<size_t>(index) < alarms.size();
     };
     const std::vector<Alarm>& dateAlarms = m_store->DateAlarms();
     const std::vector<Alarm>& periodicals = m_store->Periodicals();

@@ -1,4 +1,5 @@
-// scale.h - the clock face: dial, dots, number rings, calendar block, am/pm, hands, alarm marks,
+// SPDX-License-Identifier: GPL-3.0-or-later
+// clock_face.h - the clock face: dial, dots, number rings, calendar block, am/pm, hands, alarm marks,
 // and the ring on which the pointer sets alarm times.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mark.cpp - drawing a mark line and its snooze circles.
 #include "ui/clockface/mark.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mark.h - a short radial line on the clock face's ring at a time of the dial.
 #pragma once
 

@@ -1,4 +1,5 @@
-// cur_mark.cpp - following the pointer and drawing the time label.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// pointer_mark.cpp - following the pointer and drawing the time label.
 #include "ui/clockface/pointer_mark.h"
 
 #include <QPainter>

@@ -1,4 +1,5 @@
-// cur_mark.h - the mark that follows the pointer over the ring, with the time it points at.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// pointer_mark.h - the mark that follows the pointer over the ring, with the time it points at.
 #pragma once
 
 #include "ui/clockface/mark.h"

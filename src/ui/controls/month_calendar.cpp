@@ -1,4 +1,5 @@
-// qf_calendar.cpp - one month under a hidden title band, bold days from the alarm files.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// month_calendar.cpp - one month under a hidden title band, bold days from the alarm files.
 #include "ui/controls/month_calendar.h"
 
 #include "ui/skin/skin.h"

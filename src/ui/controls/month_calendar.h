@@ -1,4 +1,5 @@
-// qf_calendar.h - the main window's month calendar: skinned color, bold alarm days, its menu.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// month_calendar.h - the main window's month calendar: skinned color, bold alarm days, its menu.
 #pragma once
 
 #include "ui/controls/month_view.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // month_view.cpp - a compact month grid drawn with the widget's font and the skin's color.
 #include "ui/controls/month_view.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // month_view.h - one month of days: selection, today, bold days, hit testing, background.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qt_dates.h - the one conversion between the program's date-times and Qt's dates.
 #pragma once
 

@@ -1,4 +1,5 @@
-// color_btn.cpp - hover with a margin and a throttle, press, and drawing from the controls picture.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// skin_button.cpp - hover with a margin and a throttle, press, and drawing from the controls picture.
 #include "ui/controls/skin_button.h"
 
 #include "core/skin/element_geometry.h"

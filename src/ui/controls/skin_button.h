@@ -1,4 +1,5 @@
-// color_btn.h - a skinned push button with three looks: normal, pointer over it, pressed.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// skin_button.h - a skinned push button with three looks: normal, pointer over it, pressed.
 // Hover comes from enter and leave events and, in the few pixels around the button that still
 // count as over it, from the pointer moves the button's window receives: the button never grabs
 // the pointer, so a click elsewhere always reaches its target.

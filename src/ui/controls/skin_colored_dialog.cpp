@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // skin_colored_dialog.cpp - dialogs filled with the skin's dialog color before their controls draw.
 #include "ui/controls/skin_colored_dialog.h"
 

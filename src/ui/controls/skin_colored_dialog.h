@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // skin_colored_dialog.h - the base of every dialog and dialog page: paints the skin's dialog color.
 #pragma once
 

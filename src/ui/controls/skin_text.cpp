@@ -1,4 +1,5 @@
-// static_text.cpp - background piece, centred text in the skin's color, window drag.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// skin_text.cpp - background piece, centred text in the skin's color, window drag.
 #include "ui/controls/skin_text.h"
 
 #include "ui/skin/skin.h"

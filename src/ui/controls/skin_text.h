@@ -1,4 +1,5 @@
-// static_text.h - a skinned text over the background, which also drags the whole main window.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// skin_text.h - a skinned text over the background, which also drags the whole main window.
 #pragma once
 
 #include "ui/skin/skin_element.h"

@@ -1,4 +1,5 @@
-// color_radio_btn.cpp - the off picture and the on picture one button width to its right.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// skin_toggle_button.cpp - the off picture and the on picture one button width to its right.
 #include "ui/controls/skin_toggle_button.h"
 
 #include "ui/skin/skin.h"

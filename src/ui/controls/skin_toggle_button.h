@@ -1,4 +1,5 @@
-// color_radio_btn.h - a skinned two-look button (off, on) whose state its owner sets.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// skin_toggle_button.h - a skinned two-look button (off, on) whose state its owner sets.
 #pragma once
 
 #include "ui/skin/skin_element.h"

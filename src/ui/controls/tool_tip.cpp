@@ -1,4 +1,5 @@
-// qf_tool_tip.cpp - a top-most plain-text tip window shown on the owner's tooltip request.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// tool_tip.cpp - a top-most plain-text tip window shown on the owner's tooltip request.
 #include "ui/controls/tool_tip.h"
 
 #include <QEvent>

@@ -1,4 +1,5 @@
-// qf_tool_tip.h - a tooltip for the whole area of one owner window, with a text its owner changes.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// tool_tip.h - a tooltip for the whole area of one owner window, with a text its owner changes.
 #pragma once
 
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // actions_page.cpp - the file to open when the alarm rings, and the shut-down option.
 #include "ui/dialogs/actions_page.h"
 

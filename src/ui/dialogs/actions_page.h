@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // actions_page.h - the "Actions" page: a file or program to open, and shutting the computer down.
 #pragma once
 

@@ -1,4 +1,5 @@
-// edit_alarm_dlg.cpp - opening, the field changes and the OK order of the alarm dialog.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// alarm_dialog.cpp - opening, the field changes and the OK order of the alarm dialog.
 #include "ui/dialogs/alarm_dialog.h"
 
 #include "core/firing/alarm_actions.h"

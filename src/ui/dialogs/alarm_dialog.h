@@ -1,4 +1,5 @@
-// edit_alarm_dlg.h - the alarm properties dialog: time, date, message, snooze and occurrence above,
+// SPDX-License-Identifier: GPL-3.0-or-later
+// alarm_dialog.h - the alarm properties dialog: time, date, message, snooze and occurrence above,
 // the Period, Sound and Actions pages below.
 #pragma once
 

@@ -1,4 +1,5 @@
-// edit_alarm_tab_ctrl.cpp - pages of the alarm dialog, and the calls the dialog makes into them.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// alarm_dialog_tabs.cpp - pages of the alarm dialog, and the calls the dialog makes into them.
 #include "ui/dialogs/alarm_dialog_tabs.h"
 
 #include "ui/dialogs/actions_page.h"

@@ -1,4 +1,5 @@
-// edit_alarm_tab_ctrl.h - the alarm dialog's tabs and the three pages they own.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// alarm_dialog_tabs.h - the alarm dialog's tabs and the three pages they own.
 #pragma once
 
 #include "core/model/alarm.h"

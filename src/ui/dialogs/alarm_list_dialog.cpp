@@ -1,4 +1,5 @@
-// list_dlg.cpp - the alarm list: rows of alarms, created, edited and removed through the store.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// alarm_list_dialog.cpp - the alarm list: rows of alarms, created, edited and removed through the store.
 #include "ui/dialogs/alarm_list_dialog.h"
 #include "core/commands/store_alarm_book.h"
 #include "platform/calendar/calendar_commands.h"

@@ -1,4 +1,5 @@
-// list_dlg.h - the alarm list: the alarms of a date, of all dates or all periodical alarms as
+// SPDX-License-Identifier: GPL-3.0-or-later
+// alarm_list_dialog.h - the alarm list: the alarms of a date, of all dates or all periodical alarms as
 // table rows, created, edited and removed through the alarm store.
 #pragma once
 

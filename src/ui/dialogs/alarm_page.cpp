@@ -1,4 +1,5 @@
-// base_alarm_page.cpp - the pages' way back to their dialog's OK button.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// alarm_page.cpp - the pages' way back to their dialog's OK button.
 #include "ui/dialogs/alarm_page.h"
 
 #include <QDialog>

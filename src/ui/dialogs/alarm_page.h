@@ -1,4 +1,5 @@
-// base_alarm_page.h - what the alarm dialog asks of each of its pages and sub-pages.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// alarm_page.h - what the alarm dialog asks of each of its pages and sub-pages.
 #pragma once
 
 #include <cstdint>

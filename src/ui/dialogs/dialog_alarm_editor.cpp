@@ -1,4 +1,5 @@
-// alarm_editor.cpp - the store's edit flow opens the alarm properties dialog.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// dialog_alarm_editor.cpp - the store's edit flow opens the alarm properties dialog.
 #include "ui/dialogs/dialog_alarm_editor.h"
 
 #include "core/settings/settings.h"

@@ -1,4 +1,5 @@
-// alarm_editor.h - the alarm store's editor: runs the alarm properties dialog modally.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// dialog_alarm_editor.h - the alarm store's editor: runs the alarm properties dialog modally.
 #pragma once
 
 #include "core/model/alarm_editor.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // dialog_controls.cpp - named buttons, a drop-down's text without a choice, the help key.
 #include "ui/dialogs/dialog_controls.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // dialog_controls.h - small pieces shared by the list and options dialogs: named buttons, the
 // text a drop-down box shows while no entry is chosen, and the help key.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // dialog_dates.cpp - alarm dates in the dialogs' fields, and the locale's names.
 #include "ui/dialogs/dialog_dates.h"
 

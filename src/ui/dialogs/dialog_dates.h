@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // dialog_dates.h - alarm dates in the dialogs' date and time fields, and the locale's names.
 #pragma once
 

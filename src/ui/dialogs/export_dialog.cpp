@@ -1,4 +1,5 @@
-// export_dlg.cpp - asks where the command file of the export goes.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// export_dialog.cpp - asks where the command file of the export goes.
 #include "ui/dialogs/export_dialog.h"
 
 #include "ui/dialogs/media_file_chooser.h"

@@ -1,4 +1,5 @@
-// export_dlg.h - asks where the command file of the export goes.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// export_dialog.h - asks where the command file of the export goes.
 #pragma once
 
 #include "ui/controls/skin_colored_dialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // media_file_chooser.cpp - choosing sound files, starting where the settings say.
 #include "ui/dialogs/media_file_chooser.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // media_file_chooser.h - the open-file chooser for sound and music files.
 #pragma once
 

@@ -1,4 +1,5 @@
-// period_monthly_sub_page.cpp - the day box and the two directions of a monthly alarm.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// month_day_panel.cpp - the day box and the two directions of a monthly alarm.
 #include "ui/dialogs/month_day_panel.h"
 
 #include "ui/dialogs/occurrence.h"

@@ -1,4 +1,5 @@
-// period_monthly_sub_page.h - the day of a monthly alarm, counted from the month begin or end.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// month_day_panel.h - the day of a monthly alarm, counted from the month begin or end.
 #pragma once
 
 #include "core/model/recurrence.h"

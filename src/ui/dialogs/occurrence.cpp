@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // occurrence.cpp - occurrence choices and kind bits.
 #include "ui/dialogs/occurrence.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // occurrence.h - the choices of the alarm dialog's "Occurs:" box and the kind bits they stand for.
 #pragma once
 

@@ -1,4 +1,5 @@
-// options_dlg.cpp - the options: skin applied at once, sounds with Try and Stop, display switches.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// options_dialog.cpp - the options: skin applied at once, sounds with Try and Stop, display switches.
 #include "ui/dialogs/options_dialog.h"
 
 #include "core/firing/alarm_actions.h"

@@ -1,4 +1,5 @@
-// options_dlg.h - the options: skin (applied at once), media start folder, timer and default
+// SPDX-License-Identifier: GPL-3.0-or-later
+// options_dialog.h - the options: skin (applied at once), media start folder, timer and default
 // alarm sounds, sound and display switches, and the way to the weeks options.
 #pragma once
 

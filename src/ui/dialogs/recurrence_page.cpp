@@ -1,4 +1,5 @@
-// period_page.cpp - the recurrence page, keeping the end date and the event count consistent.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// recurrence_page.cpp - the recurrence page, keeping the end date and the event count consistent.
 #include "ui/dialogs/recurrence_page.h"
 
 #include "core/model/recurrence.h"

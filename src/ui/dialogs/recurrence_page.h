@@ -1,4 +1,5 @@
-// period_page.h - the "Period" page: how an alarm recurs, from when, how often and until when.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// recurrence_page.h - the "Period" page: how an alarm recurs, from when, how often and until when.
 #pragma once
 
 #include "core/model/alarm.h"

@@ -1,4 +1,5 @@
-// base_sub_page.cpp - the box that holds a sub-page's controls.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// recurrence_panel.cpp - the box that holds a sub-page's controls.
 #include "ui/dialogs/recurrence_panel.h"
 
 #include <QWidget>

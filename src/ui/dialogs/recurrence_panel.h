@@ -1,4 +1,5 @@
-// base_sub_page.h - a group of controls inside the Period page for one kind of recurrence.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// recurrence_panel.h - a group of controls inside the Period page for one kind of recurrence.
 #pragma once
 
 #include "core/model/alarm.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // sound_page.cpp - choosing, trying and stopping the alarm's sound.
 #include "ui/dialogs/sound_page.h"
 

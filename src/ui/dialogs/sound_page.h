@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // sound_page.h - the "Sound" page: the alarm's sound file, its player and whether it repeats.
 #pragma once
 

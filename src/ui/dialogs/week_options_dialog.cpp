@@ -1,4 +1,5 @@
-// week_options_dlg.cpp - the first day of the week and the first week of the weeks counter.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// week_options_dialog.cpp - the first day of the week and the first week of the weeks counter.
 #include "ui/dialogs/week_options_dialog.h"
 
 #include "core/settings/settings.h"

@@ -1,4 +1,5 @@
-// week_options_dlg.h - the weeks options: the first day of the week and the week the weeks
+// SPDX-License-Identifier: GPL-3.0-or-later
+// week_options_dialog.h - the weeks options: the first day of the week and the week the weeks
 // counter counts as the first of the year.
 #pragma once
 

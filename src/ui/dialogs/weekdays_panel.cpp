@@ -1,4 +1,5 @@
-// period_weekly_sub_page.cpp - weekday boxes and the "Business Days" button.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// weekdays_panel.cpp - weekday boxes and the "Business Days" button.
 #include "ui/dialogs/weekdays_panel.h"
 
 #include <QCheckBox>

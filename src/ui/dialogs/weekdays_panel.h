@@ -1,4 +1,5 @@
-// period_weekly_sub_page.h - the seven weekday boxes of a weekly alarm and "Business Days".
+// SPDX-License-Identifier: GPL-3.0-or-later
+// weekdays_panel.h - the seven weekday boxes of a weekly alarm and "Business Days".
 #pragma once
 
 #include "ui/dialogs/recurrence_panel.h"

@@ -1,4 +1,5 @@
-// messenger_dlg.cpp - the alarm message window: the alarm's time and text, Stop, snooze and Edit.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// alarm_message_dialog.cpp - the alarm message window: the alarm's time and text, Stop, snooze and Edit.
 #include "ui/firing/alarm_message_dialog.h"
 
 #include "core/firing/firing_windows.h"

@@ -1,4 +1,5 @@
-// messenger_dlg.h - the alarm message window: the alarm's time and text, Stop, snooze and Edit.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// alarm_message_dialog.h - the alarm message window: the alarm's time and text, Stop, snooze and Edit.
 #pragma once
 
 #include "core/firing/firing_windows.h"

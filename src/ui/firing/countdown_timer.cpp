@@ -1,4 +1,5 @@
-// timer.cpp - the countdown timer: painting from the skin, the pointer drag, the one-second tick
+// SPDX-License-Identifier: GPL-3.0-or-later
+// countdown_timer.cpp - the countdown timer: painting from the skin, the pointer drag, the one-second tick
 // and the end of a countdown.
 #include "ui/firing/countdown_timer.h"
 

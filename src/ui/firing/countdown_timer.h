@@ -1,4 +1,5 @@
-// timer.h - the countdown timer of the main window: a pointer dragged along a track to up to two
+// SPDX-License-Identifier: GPL-3.0-or-later
+// countdown_timer.h - the countdown timer of the main window: a pointer dragged along a track to up to two
 // hours, digits with the time set or left, and the timer sound and message at the end.
 #pragma once
 

@@ -1,4 +1,5 @@
-// firing_windows_adapter.cpp - the heartbeat's windows, shown as the real message and countdown dialogs.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// dialog_firing_windows.cpp - the heartbeat's windows, shown as the real message and countdown dialogs.
 #include "ui/firing/dialog_firing_windows.h"
 
 #include "ui/firing/alarm_message_dialog.h"

@@ -1,4 +1,5 @@
-// firing_windows_adapter.h - the heartbeat's windows, shown as the real message and countdown dialogs.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// dialog_firing_windows.h - the heartbeat's windows, shown as the real message and countdown dialogs.
 #pragma once
 
 #include "core/firing/firing_windows.h"

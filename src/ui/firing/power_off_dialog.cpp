@@ -1,4 +1,5 @@
-// shut_down_dlg.cpp - the last ten seconds before a power-off, with a way to cancel it.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// power_off_dialog.cpp - the last ten seconds before a power-off, with a way to cancel it.
 #include "ui/firing/power_off_dialog.h"
 
 #include <QHBoxLayout>

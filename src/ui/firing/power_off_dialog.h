@@ -1,4 +1,5 @@
-// shut_down_dlg.h - the last ten seconds before a power-off, with a way to cancel it.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// power_off_dialog.h - the last ten seconds before a power-off, with a way to cancel it.
 #pragma once
 
 #include "ui/controls/skin_colored_dialog.h"

@@ -1,4 +1,5 @@
-// timer_dlg.cpp - the message at the end of a countdown, modal and on top of all windows.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// timer_message_dialog.cpp - the message at the end of a countdown, modal and on top of all windows.
 #include "ui/firing/timer_message_dialog.h"
 
 #include <QHBoxLayout>

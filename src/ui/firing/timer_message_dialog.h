@@ -1,4 +1,5 @@
-// timer_dlg.h - the message at the end of a countdown: how many minutes have passed, and OK.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// timer_message_dialog.h - the message at the end of a countdown: how many minutes have passed, and OK.
 #pragma once
 
 #include "ui/controls/skin_colored_dialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // bitmap_file.cpp - 32-bit BMP decoding with alpha; everything else goes to Qt's readers.
 #include "ui/skin/bitmap_file.h"
 

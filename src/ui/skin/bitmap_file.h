@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // bitmap_file.h - skin pictures from BMP files, keeping the alpha channel of 32-bit pictures.
 #pragma once
 

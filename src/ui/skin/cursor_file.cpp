@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // cursor_file.cpp - cursor directory, PNG or DIB pictures with AND masks, hot spots.
 #include "ui/skin/cursor_file.h"
 

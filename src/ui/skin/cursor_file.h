@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // cursor_file.h - our reader of cursor (.cur) files: the picture and its hot spot.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // geometry_sheet.cpp - the element properties sheet: a tab with the region page over OK and Cancel.
 #include "ui/skin/geometry_sheet.h"
 

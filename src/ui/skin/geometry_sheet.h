@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // geometry_sheet.h - the modal properties sheet of a skin element: one region properties page,
 // OK and Cancel.
 #pragma once

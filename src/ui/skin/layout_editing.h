@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // layout_editing.h - whether the main window's layout is being edited.
 #pragma once
 

@@ -1,4 +1,5 @@
-// rgn_page.cpp - the region properties page: boxes filled from a placement, checked and written on OK.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// region_page.cpp - the region properties page: boxes filled from a placement, checked and written on OK.
 #include "ui/skin/region_page.h"
 
 #include <QComboBox>

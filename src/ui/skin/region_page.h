@@ -1,4 +1,5 @@
-// rgn_page.h - the "Window/Region properties" page: an element's window, picture origin and region
+// SPDX-License-Identifier: GPL-3.0-or-later
+// region_page.h - the "Window/Region properties" page: an element's window, picture origin and region
 // as twelve integer boxes and a shape list.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // skin.cpp - loading the skin's pictures and cursors, the outline, the desktop behind the window.
 #include "ui/skin/skin.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // skin.h - the skin on screen: pictures, cursors, the window outline and the pseudo-transparency.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // skin_element.cpp - placing an element's window, its region, and dragging and editing it in the
 // editing mode.
 #include "ui/skin/skin_element.h"

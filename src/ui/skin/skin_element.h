@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // skin_element.h - a skin element with a window: cursor, placement, region and the editing drag.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // skin_region.cpp - regions built from horizontal spans so that curved edges are exact to the pixel.
 #include "ui/skin/skin_region.h"
 

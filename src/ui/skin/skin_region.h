@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // skin_region.h - regions of the window outline: rectangles, rounded rectangles, ellipses, polygons.
 #pragma once
 

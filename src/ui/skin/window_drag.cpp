@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // window_drag.cpp - the window follows the pointer by the distance it moved since the press.
 #include "ui/skin/window_drag.h"
 

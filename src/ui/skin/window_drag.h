@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // window_drag.h - moving the main window with the pointer, from a press on it or on a skinned text.
 #pragma once
 

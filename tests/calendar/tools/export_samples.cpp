@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // export_samples.cpp - writes the sample alarms as a calendar file, for the test that reads it with
 // another parser. Usage: export_samples FILE; prints "events=N rules=M".
 #include "platform/calendar/calendar_export.h"
