@@ -12,6 +12,7 @@
 #include "core/settings/alarm_presetting.h"
 #include "core/settings/profile_store.h"
 #include "core/settings/settings.h"
+#include "support/silent_actions.h" // nothing rings aloud while the benchmark runs
 
 #include <benchmark/benchmark.h>
 
@@ -37,18 +38,6 @@ class NoWindows : public FiringWindows
 public:
     MessageChoice ShowAlarmMessage(Alarm&) override { return MessageChoice::Stop; }
     CountdownEnd ShutDownCountdown(int) override { return CountdownEnd::Cancelled; }
-};
-
-// Nothing rings aloud while the benchmark runs.
-class NoActions : public MediaPlayer, public Speech, public FileOpener, public PowerOff
-{
-public:
-    void Play(const std::string&, bool) override {}
-    void Stop() override {}
-    void Speak(const std::string&) override {}
-    void OpenOrRun(const std::string&) override {}
-    void TurnOff() override {}
-    AlarmActions actions{*this, *this, *this, *this};
 };
 
 // 10,000 periodical alarms of every kind and 1,000 of today's in a temporary data folder.
@@ -114,7 +103,7 @@ private:
     HeartbeatStoreAdapter m_heartbeatStore{m_store, m_editFlow};
     QuietHost m_host;
     NoWindows m_windows;
-    NoActions m_actions;
+    SilentActions m_actions;
     BusyState m_busy;
     Heartbeat m_heartbeat{m_heartbeatStore, m_host, m_windows, m_actions.actions, m_options, m_clock, m_busy};
 };

@@ -6,6 +6,7 @@
 #include "core/settings/alarm_presetting.h"
 #include "core/settings/settings.h"
 #include "platform/desktop_opener.h"
+#include "support/silent_actions.h" // nothing rings aloud while the benchmark runs
 #include "ui/app/main_window.h"
 #include "ui/clockface/clock_face.h"
 
@@ -18,17 +19,6 @@
 #include <memory>
 
 namespace {
-// Nothing rings aloud while the benchmark runs.
-class NoActions : public MediaPlayer, public Speech, public FileOpener, public PowerOff
-{
-public:
-    void Play(const std::string&, bool) override {}
-    void Stop() override {}
-    void Speak(const std::string&) override {}
-    void OpenOrRun(const std::string&) override {}
-    void TurnOff() override {}
-    AlarmActions actions{*this, *this, *this, *this};
-};
 
 // The main window with the face and the shipped skin loaded, and a day of twenty alarms.
 struct Face
@@ -45,7 +35,7 @@ struct Face
         window.LoadAllGeometry();
     }
     FixedClock clock{DateTime(2024, 3, 13, 10, 0, 0)};
-    NoActions actions;
+    SilentActions actions;
     DesktopOpener desktop;
     MainWindow window{ProcessSettings(), actions.actions, clock, desktop};
     ClockFace* scale = window.Scale();

@@ -8,7 +8,21 @@
 #include "platform/calendar/calendar_import.h"
 #include "platform/calendar/system_time_zone.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <set>
+
+std::vector<std::string> calendarSafeFolders()
+{
+    std::vector<std::string> folders;
+    if (const char* home = std::getenv("HOME"); home && *home)
+        folders.emplace_back(home);
+    std::error_code ec;
+    const std::filesystem::path here = std::filesystem::current_path(ec);
+    if (!ec)
+        folders.push_back((here / "Media").string());
+    return folders;
+}
 
 CommandOutput exportCalendarFile(CommandRunner& runner, const Command& command, const Clock& clock)
 {

@@ -182,10 +182,7 @@ void AlarmBusService::ServeWaiting()
             if (next.command.kind == CommandKind::ExportIcs)
                 output = exportCalendarFile(runner, next.command, m_clock);
             else if (next.command.kind == CommandKind::ImportIcs)
-                output =
-                    importCalendarFile(m_book, next.command, presetting, m_clock,
-                                       {QDir::homePath().toStdString(),
-                                        QDir::current().filePath(QStringLiteral("Media")).toStdString()});
+                output = importCalendarFile(m_book, next.command, presetting, m_clock, calendarSafeFolders());
             else
                 output = runner.Run(next.command);
             bus.send(Reply(next.call, output, next.firstLineOnly));

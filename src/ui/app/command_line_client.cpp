@@ -124,9 +124,7 @@ CommandOutput CommandLineClient::OnFiles(const Command& command)
     case CommandKind::ExportIcs:
         return exportCalendarFile(runner, command, m_clock);
     case CommandKind::ImportIcs:
-        return importCalendarFile(
-            book, command, presetting, m_clock,
-            {QDir::homePath().toStdString(), QDir::current().filePath("Media").toStdString()});
+        return importCalendarFile(book, command, presetting, m_clock, calendarSafeFolders());
     default:
         return runner.Run(command);
     }

@@ -350,8 +350,7 @@ void AlarmListDialog::ImportCalendar()
         return;
     const Clock& clock = m_store.TimeSource();
     const AlarmPresetting presetting = m_store.NewAlarmPresetting();
-    const std::vector<std::string> safeFolders{
-        QDir::homePath().toStdString(), QDir::current().filePath(QStringLiteral("Media")).toStdString()};
+    const std::vector<std::string> safeFolders = calendarSafeFolders();
     Command command = CalendarCommand(CommandKind::ImportIcs, file);
     // A calendar file can come from anyone: what it would run, power off or play from outside
     // the home folder is listed, and kept only when the user says so.
