@@ -4,6 +4,7 @@
 #include "core/model/alarm_store.h"
 #include "core/model/clock.h"
 #include "core/settings/alarm_presetting.h"
+#include "core/settings/profile_store.h"
 #include "core/settings/settings.h"
 #include "platform/desktop_opener.h"
 #include "support/silent_actions.h" // nothing rings aloud while the benchmark runs
@@ -35,9 +36,12 @@ struct Face
         window.LoadAllGeometry();
     }
     FixedClock clock{DateTime(2024, 3, 13, 10, 0, 0)};
+    MemoryProfileStore store;
+    NoFolderLocator folders;
+    Settings settings{store, folders, clock, Settings::SkinsLookup::Skip};
     SilentActions actions;
     DesktopOpener desktop;
-    MainWindow window{ProcessSettings(), actions.actions, clock, desktop};
+    MainWindow window{settings, actions.actions, clock, desktop};
     ClockFace* scale = window.Scale();
 };
 

@@ -4,9 +4,12 @@
 #include "fuzz_check.h"
 
 #include "core/clockface/hand.h"
+#include "core/model/clock.h"
+#include "core/settings/profile_store.h"
 #include "core/settings/settings.h"
 #include "core/skin/element_geometry.h"
 #include "core/skin/element_table.h"
+#include "core/skin/skin_file.h"
 #include "core/skin/skin_settings.h"
 #include "core/skin/skin_values.h"
 #include "ui/skin/skin_region.h"
@@ -25,6 +28,16 @@ void UseRegion(const QRegion& region)
     (void)region.boundingRect();
     (void)region.rectCount();
 }
+
+// Settings of the fuzzer's own, naming its skin in the working folder, and that skin's file.
+struct FuzzSkin
+{
+    MemoryProfileStore store;
+    NoFolderLocator folders;
+    SystemClock clock;
+    Settings settings{store, folders, clock, Settings::SkinsLookup::Skip};
+    SkinFile file{settings};
+};
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -39,24 +52,27 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    ProcessSettings().SetCurrentSkin(kSkin);
-    std::ofstream(ProcessSettings().SkinGeometryFile(), std::ios::binary | std::ios::trunc)
+    static FuzzSkin fuzzSkin; // made in the working folder chosen above
+    Settings& settings = fuzzSkin.settings;
+    SkinFile& file = fuzzSkin.file;
+    settings.SetCurrentSkin(kSkin);
+    std::ofstream(settings.SkinGeometryFile(), std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
-    const SkinReadBatch reading; // the file once, not once per value
+    const SkinReadBatch reading(file); // the file once, not once per value
     SkinSettings skin;
-    skin.Load(ProcessSettings(), [](const std::string&) {});
+    skin.Load(settings, file, [](const std::string&) {});
     if (skin.alphaShape == AlphaShape::Polygon || skin.alphaShape == AlphaShape::Ellipse)
         UseRegion(AlphaShapeRegion(skin.alphaShape, skin.alphaRegionPoints));
-    for (const std::string& file : skin.cursorFiles)
-        (void)SkinFilePath(ProcessSettings().SkinFolder(), file);
-    (void)SkinFilePath(ProcessSettings().SkinFolder(), skin.bkBmp);
+    for (const std::string& cursor : skin.cursorFiles)
+        (void)SkinFilePath(settings.SkinFolder(), cursor);
+    (void)SkinFilePath(settings.SkinFolder(), skin.bkBmp);
 
     int centreX = 0, centreY = 0;
     for (const ElementPlacement& placement : BuiltInElements()) {
         ElementGeometry element(placement.name);
         SetBuiltInDefaults(element);
-        element.Load();
+        element.Load(file);
         if (const auto region = ElementRegion(element.params))
             UseRegion(*region);
         if (placement.name == "Clock Scale")
@@ -64,9 +80,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     for (Hand& hand : BuiltInHands()) {
-        ReadSkinHandPoints("Scale Hands", hand.name + "TopPoints", hand.top);
-        ReadSkinHandPoints("Scale Hands", hand.name + "BottomPoints", hand.bottom);
-        ReadSkinInts("Scale Hands", hand.name + "CenterPoint", {&hand.pivot.x, &hand.pivot.y}, kPointChars);
+        file.ReadHandPoints("Scale Hands", hand.name + "TopPoints", hand.top);
+        file.ReadHandPoints("Scale Hands", hand.name + "BottomPoints", hand.bottom);
+        file.ReadInts("Scale Hands", hand.name + "CenterPoint", {&hand.pivot.x, &hand.pivot.y}, kPointChars);
         for (const double angle : HandAngles(10, 10, 30))
             (void)TurnHand(hand, angle, centreX, centreY);
     }

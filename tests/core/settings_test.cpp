@@ -90,7 +90,6 @@ protected:
         m_locator.music = "/home/u/Music";
         m_locator.media = "/opt/cw/Media";
     }
-    ~OptionsTest() override { SetOptions(nullptr); }
 
     static std::vector<std::string> Sorted(std::vector<std::string> names)
     {
@@ -412,18 +411,6 @@ TEST_F(OptionsTest, MediaStartFolderFollowsItsRule)
         EXPECT_EQ(options.MediaStartFolder(rule), folder) << rule;
     m_locator.music.clear();
     EXPECT_EQ(options.MediaStartFolder(2), "");
-}
-
-TEST_F(OptionsTest, ProcessRecordBeforeInstallationTouchesNoFolder)
-{
-    SetOptions(nullptr);
-    EXPECT_EQ(ProcessSettings().dataFolder, "./data/");
-    EXPECT_EQ(ProcessSettings().defaultAlarmSound, "tada.wav");
-    EXPECT_FALSE(fs::exists(m_cwd.Path() / "Skins"));
-
-    Settings installed(m_store, m_locator, m_clock);
-    SetOptions(&installed);
-    EXPECT_EQ(&ProcessSettings(), &installed);
 }
 
 } // namespace

@@ -33,18 +33,21 @@ void ExpectPlacement(const GeometryParams& p, const LoadCase& c)
     EXPECT_EQ(p.rgnHeight, c.rgnHeight);
 }
 
-// Loads the current skin's values into settings and gives the warnings the load gave.
-std::vector<std::string> Warnings(SkinSettings& settings)
+// Loads the current skin's values into values and gives the warnings the load gave.
+std::vector<std::string> Warnings(TempSkinSettings& skin, SkinSettings& values)
 {
     std::vector<std::string> warnings;
-    settings.Load(ProcessSettings(), [&](const std::string& text) { warnings.push_back(text); });
+    values.Load(skin.settings, skin.file, [&](const std::string& text) { warnings.push_back(text); });
     return warnings;
 }
+
+class SkinGeometry : public ::testing::Test, protected TempSkinSettings
+{
+};
 } // namespace
 
-TEST(SkinGeometry, PartialValuesChangeOnlyTheFieldsTheySupply)
+TEST_F(SkinGeometry, PartialValuesChangeOnlyTheFieldsTheySupply)
 {
-    TempSkinFolder folder;
     folder.AddSkin("Test", "[HideBtn]\nWindow=10 20\nRegion=Ellipse 10 10\n"
                            "[OptionsBtn]\nRegion=Rectangle 1 2 3 4 0 0\n"
                            "[ListBtn]\nRegion=\n"
@@ -62,24 +65,23 @@ TEST(SkinGeometry, PartialValuesChangeOnlyTheFieldsTheySupply)
         SCOPED_TRACE(c.what);
         ElementGeometry element(c.section);
         SetBuiltInDefaults(element);
-        element.Load();
+        element.Load(file);
         ExpectPlacement(element.params, c);
     }
 }
 
-TEST(SkinGeometry, RestoreDefaultsAndSaveRoundTrip)
+TEST_F(SkinGeometry, RestoreDefaultsAndSaveRoundTrip)
 {
-    TempSkinFolder folder;
     folder.AddSkin("Test", "[Calendar]\nFromPoint=1 2\nWindow=5 6 7 8\nRegion=RoundRect 1 2 3 4 5 6\n");
     ElementGeometry calendar("Calendar");
     SetBuiltInDefaults(calendar);
-    calendar.Load();
+    calendar.Load(file);
     calendar.params.shape = 7; // not a shape: written as "EmptyShape"
-    calendar.Save();
+    calendar.Save(file);
     EXPECT_NE(folder.ReadIni("Test").find("Region=EmptyShape 1 2 3 4 5 6"), std::string::npos);
 
     ElementGeometry again("Calendar");
-    again.Load();
+    again.Load(file);
     EXPECT_EQ(again.params.fromX, 1);
     EXPECT_EQ(again.params.height, 8);
     EXPECT_EQ(again.params.shape, kShapeNone);
@@ -91,7 +93,7 @@ TEST(SkinGeometry, RestoreDefaultsAndSaveRoundTrip)
     EXPECT_EQ(again.params.rgnRX, 5);
 }
 
-TEST(SkinGeometry, NewerSkinsAreRefusedAndToasterIsReadInstead)
+TEST_F(SkinGeometry, NewerSkinsAreRefusedAndToasterIsReadInstead)
 {
     struct Case
     {
@@ -104,32 +106,31 @@ TEST(SkinGeometry, NewerSkinsAreRefusedAndToasterIsReadInstead)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.geometry);
-        TempSkinFolder folder;
-        folder.AddSkin("Toaster", "[Geometry]\nHasTransparency=2\n[HideBtn]\nWindow=1 1 1 1\n");
-        folder.AddSkin("New", std::string("[Geometry]\n") + c.geometry + "HasTransparency=1\n");
-        SkinSettings settings;
-        const auto warnings = Warnings(settings);
+        TempSkinSettings skin;
+        skin.folder.AddSkin("Toaster", "[Geometry]\nHasTransparency=2\n[HideBtn]\nWindow=1 1 1 1\n");
+        skin.folder.AddSkin("New", std::string("[Geometry]\n") + c.geometry + "HasTransparency=1\n");
+        SkinSettings values;
+        const auto warnings = Warnings(skin, values);
         EXPECT_EQ(warnings.size(), c.refused ? 1u : 0u);
-        EXPECT_EQ(ProcessSettings().skinName, c.refused ? "Toaster" : "New");
-        EXPECT_EQ(settings.hasTransparency, c.refused ? 2 : 1);
+        EXPECT_EQ(skin.settings.skinName, c.refused ? "Toaster" : "New");
+        EXPECT_EQ(values.hasTransparency, c.refused ? 2 : 1);
         if (c.refused) {
             EXPECT_EQ(warnings[0], "This version of the product do not support this version of the skin. "
                                    "\nPlease update your product.");
             ElementGeometry hide("HideBtn");
-            hide.Load();
+            hide.Load(skin.file);
             EXPECT_EQ(hide.params.x, 1) << "element loads follow the fall-back skin";
         }
     }
 }
 
-TEST(SkinGeometry, SkinWideValuesResetOrCarryOverAsTheSkinSays)
+TEST_F(SkinGeometry, SkinWideValuesResetOrCarryOverAsTheSkinSays)
 {
-    TempSkinFolder folder;
     folder.AddSkin("Alpha", "[Geometry]\nHasTransparency=1\nUsedAlpfa=1\nBkDialogsColor=0 10 20 30\n"
                             "BkBmp=Back.bmp\nButtonCursor=hand.cur\nAlphaRgnType=polygon\n"
                             "AlphaRgnPoints=3, 10,10 50,10 30,40\n");
     SkinSettings s;
-    Warnings(s);
+    Warnings(*this, s);
     EXPECT_EQ(s.dialogColor, MakeRgb(10, 20, 30));
     EXPECT_EQ(s.bkBmp, "Back.bmp");
     EXPECT_EQ(s.cursorFiles[static_cast<int>(CursorRole::Button)], "hand.cur");
@@ -138,7 +139,7 @@ TEST(SkinGeometry, SkinWideValuesResetOrCarryOverAsTheSkinSays)
     EXPECT_EQ(s.alphaRegionPoints, (std::vector<SkinPoint>{{10, 10}, {50, 10}, {30, 40}}));
 
     folder.AddSkin("Plain", "[Geometry]\nBkDialogsColor=0 10 20 30\n");
-    Warnings(s);
+    Warnings(*this, s);
     EXPECT_EQ(s.dialogColor, MakeRgb(0, 10, 20)) << "without UsedAlpfa the first number is red";
     EXPECT_EQ(s.hasTransparency, 0);
     EXPECT_EQ(s.usedAlpha, 0);
@@ -146,12 +147,12 @@ TEST(SkinGeometry, SkinWideValuesResetOrCarryOverAsTheSkinSays)
     EXPECT_EQ(s.alphaShape, AlphaShape::Unchanged) << "no transparency: the alpha region is not read";
 
     folder.AddSkin("Bare", "");
-    Warnings(s);
+    Warnings(*this, s);
     EXPECT_EQ(s.dialogColor, MakeRgb(0, 10, 20)) << "a skin without the key keeps the colour before it";
     EXPECT_EQ(s.alphaRegionType, "polygon");
 }
 
-TEST(SkinGeometry, AlphaRegionNeedsEnoughPoints)
+TEST_F(SkinGeometry, AlphaRegionNeedsEnoughPoints)
 {
     struct Case
     {
@@ -166,17 +167,16 @@ TEST(SkinGeometry, AlphaRegionNeedsEnoughPoints)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
-        TempSkinFolder folder;
-        folder.AddSkin("T", std::string("[Geometry]\nHasTransparency=2\n") + c.keys);
-        SkinSettings settings;
-        Warnings(settings);
-        EXPECT_EQ(settings.alphaShape, c.shape);
+        TempSkinSettings skin;
+        skin.folder.AddSkin("T", std::string("[Geometry]\nHasTransparency=2\n") + c.keys);
+        SkinSettings values;
+        Warnings(skin, values);
+        EXPECT_EQ(values.alphaShape, c.shape);
     }
 }
 
-TEST(SkinGeometry, SkinFileNamesStayInsideTheSkinFolder)
+TEST_F(SkinGeometry, SkinFileNamesStayInsideTheSkinFolder)
 {
-    TempSkinFolder folder;
     folder.AddSkin("T", "");
     std::filesystem::create_directory(folder.Folder("T") / "cursors");
     std::filesystem::create_directory_symlink("/etc", folder.Folder("T") / "escape");
@@ -191,7 +191,7 @@ TEST(SkinGeometry, SkinFileNamesStayInsideTheSkinFolder)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto path = SkinFilePath(ProcessSettings().SkinFolder(), c.name);
+        const auto path = SkinFilePath(settings.SkinFolder(), c.name);
         EXPECT_EQ(path.has_value(), c.allowed);
         if (path) {
             EXPECT_EQ(path->rfind("Skins/T/", 0), 0u);
@@ -199,19 +199,18 @@ TEST(SkinGeometry, SkinFileNamesStayInsideTheSkinFolder)
     }
 }
 
-TEST(SkinGeometry, AReadBatchReadsTheFileOnceAndOnlyForItsSkin)
+TEST_F(SkinGeometry, AReadBatchReadsTheFileOnceAndOnlyForItsSkin)
 {
-    TempSkinFolder folder;
     folder.AddSkin("Other", "[HideBtn]\nWindow=7 7 7 7\n", false);
     folder.AddSkin("T", "[HideBtn]\nWindow=1 2 3 4\n");
     {
-        const SkinReadBatch reading;
+        const SkinReadBatch reading(file);
         folder.WriteFile("T", "T.ini", "[HideBtn]\nWindow=9 9 9 9\n");
-        EXPECT_EQ(ReadSkinText("HideBtn", "Window", "", 64), "1 2 3 4"); // as read when it began
-        EXPECT_EQ(ReadSkinText("hidebtn", "Missing", "def", 64), "def");
-        ProcessSettings().SetCurrentSkin("Other");
-        EXPECT_EQ(ReadSkinText("HideBtn", "Window", "", 64), "7 7 7 7"); // another skin: its file
-        ProcessSettings().SetCurrentSkin("T");
+        EXPECT_EQ(file.ReadText("HideBtn", "Window", "", 64), "1 2 3 4"); // as read when it began
+        EXPECT_EQ(file.ReadText("hidebtn", "Missing", "def", 64), "def");
+        settings.SetCurrentSkin("Other");
+        EXPECT_EQ(file.ReadText("HideBtn", "Window", "", 64), "7 7 7 7"); // another skin: its file
+        settings.SetCurrentSkin("T");
     }
-    EXPECT_EQ(ReadSkinText("HideBtn", "Window", "", 64), "9 9 9 9"); // the file again after it
+    EXPECT_EQ(file.ReadText("HideBtn", "Window", "", 64), "9 9 9 9"); // the file again after it
 }

@@ -13,13 +13,13 @@ namespace {
 
 TEST(SkinLimits, PlacementsAreCutToTheScreensReach)
 {
-    TempSkinFolder folder;
-    folder.AddSkin("Absurd", "[HideBtn]\n"
-                             "FromPoint=2147483647 -2147483648\n"
-                             "Window=-99999999 5 100000 -3\n"
-                             "Region=Ellipse -2147483648 10 2147483647 20 2147483647 -2147483648\n");
+    TempSkinSettings skin;
+    skin.folder.AddSkin("Absurd", "[HideBtn]\n"
+                                  "FromPoint=2147483647 -2147483648\n"
+                                  "Window=-99999999 5 100000 -3\n"
+                                  "Region=Ellipse -2147483648 10 2147483647 20 2147483647 -2147483648\n");
     ElementGeometry element("HideBtn");
-    element.Load();
+    element.Load(skin.file);
     const GeometryParams& p = element.params;
     EXPECT_EQ(p.fromX, 65536);
     EXPECT_EQ(p.fromY, -65536);
@@ -36,20 +36,20 @@ TEST(SkinLimits, PlacementsAreCutToTheScreensReach)
 
 TEST(SkinLimits, NumbersAndPointsOfOtherKeysAreCutToo)
 {
-    TempSkinFolder folder;
-    folder.AddSkin("Absurd", "[Clock Scale]\n"
-                             "PntCenterDeltaSmall=2147483647 -2147483648\n"
-                             "ShowClockDigits=12\n"
-                             "[Scale Hands]\n"
-                             "HourHandTopPoints=2 99999999999 -2147483648 7 8\n");
+    TempSkinSettings skin;
+    skin.folder.AddSkin("Absurd", "[Clock Scale]\n"
+                                  "PntCenterDeltaSmall=2147483647 -2147483648\n"
+                                  "ShowClockDigits=12\n"
+                                  "[Scale Hands]\n"
+                                  "HourHandTopPoints=2 99999999999 -2147483648 7 8\n");
     SkinPoint delta{1, 2};
-    ReadSkinInts("Clock Scale", "PntCenterDeltaSmall", {&delta.x, &delta.y}, kPointChars);
+    skin.file.ReadInts("Clock Scale", "PntCenterDeltaSmall", {&delta.x, &delta.y}, kPointChars);
     EXPECT_EQ(delta, (SkinPoint{65536, -65536}));
     int digits = 0;
-    ReadSkinInt("Clock Scale", "ShowClockDigits", digits);
+    skin.file.ReadInt("Clock Scale", "ShowClockDigits", digits);
     EXPECT_EQ(digits, 12);
     std::vector<SkinPoint> hand;
-    ReadSkinHandPoints("Scale Hands", "HourHandTopPoints", hand);
+    skin.file.ReadHandPoints("Scale Hands", "HourHandTopPoints", hand);
     ASSERT_EQ(hand.size(), 2u);
     EXPECT_LE(std::abs(hand[0].x), 65536);
     EXPECT_EQ(hand[0].y, -65536);

@@ -28,11 +28,9 @@ public:
         options.emplace(profile, locator, clock, Settings::SkinsLookup::Skip);
         options->dataFolder = folder.string() + "/";
         files.emplace(*options);
-        SetOptions(&*options);
     }
     ~StoreTestEnv()
     {
-        SetOptions(nullptr);
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
     }

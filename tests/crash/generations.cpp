@@ -104,9 +104,9 @@ bool SaveSettingsGeneration(Settings& settings, int g)
     return settings.Save();
 }
 
-bool SaveSkinGeneration(MainWindow& window, int g)
+bool SaveSkinGeneration(Settings& settings, MainWindow& window, int g)
 {
-    ProcessSettings().SetCurrentSkin(kCrashSkin);
+    settings.SetCurrentSkin(kCrashSkin);
     int i = 0;
     for (const std::string& section : SaveOrder())
         window.Element(section)->params = SkinGeneration(g, i++);

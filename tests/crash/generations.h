@@ -18,7 +18,7 @@ class Settings;
 // the store, the settings through the options, the skin layout through the main window.
 bool SaveAlarmGeneration(const AlarmFiles& files, int g);
 bool SaveSettingsGeneration(Settings& settings, int g);
-bool SaveSkinGeneration(MainWindow& window, int g);
+bool SaveSkinGeneration(Settings& settings, MainWindow& window, int g);
 // Skins/Crash/Crash.ini with keys that no layout save touches.
 void WriteCrashSkin(const std::string& folder);
 

@@ -38,7 +38,6 @@ int main(int argc, char** argv)
     const SystemClock clock;
     Settings options(settings, folders, clock, Settings::SkinsLookup::Skip);
     options.dataFolder = "./";
-    SetOptions(&options);
 
     SilentActions silent;
     DesktopOpener desktop;
@@ -52,7 +51,7 @@ int main(int argc, char** argv)
         else if (kind == "settings")
             saved = SaveSettingsGeneration(options, generation);
         else if (kind == "skin")
-            saved = SaveSkinGeneration(*window, generation);
+            saved = SaveSkinGeneration(options, *window, generation);
         if (!saved) {
             std::fprintf(stderr, "save_loop: generation %d of %s was not saved\n", generation, kind.c_str());
             return 1;

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// temp_skin_folder.h - a working directory with Skins/<name>/ for one test, left and removed at the end.
+// temp_skin_folder.h - a working directory with Skins/<name>/ for one test, left and removed at
+// the end; the skins it adds become the current skin of the settings it is given.
 #pragma once
 
+#include "core/model/clock.h"
+#include "core/settings/profile_store.h"
 #include "core/settings/settings.h"
+#include "core/skin/skin_file.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,7 +16,7 @@
 class TempSkinFolder
 {
 public:
-    TempSkinFolder()
+    explicit TempSkinFolder(Settings& settings) : m_settings(settings)
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "cwskin-XXXXXX").string();
         m_root = ::mkdtemp(pattern.data());
@@ -22,7 +26,6 @@ public:
     }
     ~TempSkinFolder()
     {
-        ProcessSettings().SetCurrentSkin("Toaster");
         std::filesystem::current_path(m_previous);
         std::error_code ignored;
         std::filesystem::remove_all(m_root, ignored);
@@ -36,7 +39,7 @@ public:
         std::filesystem::create_directories(Folder(skin));
         WriteFile(skin, skin + ".ini", ini);
         if (makeCurrent)
-            ProcessSettings().SetCurrentSkin(skin);
+            m_settings.SetCurrentSkin(skin);
     }
     void WriteFile(const std::string& skin, const std::string& name, const std::string& bytes) const
     {
@@ -51,6 +54,19 @@ public:
     const std::filesystem::path& Root() const { return m_root; }
 
 private:
+    Settings& m_settings;
     std::filesystem::path m_root;
     std::filesystem::path m_previous;
+};
+
+// Settings of their own over a memory store, a temporary skins folder, and the geometry file of
+// the skin they name: what a test of skin reading needs and nothing of the program's.
+struct TempSkinSettings
+{
+    MemoryProfileStore store;
+    NoFolderLocator folders;
+    SystemClock clock;
+    Settings settings{store, folders, clock, Settings::SkinsLookup::Skip};
+    TempSkinFolder folder{settings};
+    SkinFile file{settings};
 };

@@ -54,13 +54,8 @@ protected:
     {
         options.dataFolder = (folder.Root() / "data").string() + "/";
         fs::create_directories(folder.Root() / "data");
-        SetOptions(&options);
     }
-    ~BadInput() override
-    {
-        window.reset();
-        SetOptions(nullptr);
-    }
+    ~BadInput() override { window.reset(); }
 
     void WriteData(const std::string& name, const std::string& bytes)
     {
@@ -81,7 +76,7 @@ protected:
         window->show();
     }
 
-    TempSkinFolder folder;
+    TempSkinFolder folder{options}; // options are made below; the folder only keeps them
     FixedClock clock{DateTime(2024, 3, 13, 9, 0, 0)};
     SettingsProfileStore settings;
     NoFolderLocator locator;

@@ -141,7 +141,7 @@ protected:
     }
 
     StoreTestEnv env;
-    TempSkinFolder folder;
+    TempSkinFolder folder{*env.options};
     RecordingEditor editor;
     SilentActions silent;
     DesktopOpener desktop;

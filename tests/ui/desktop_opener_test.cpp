@@ -164,17 +164,19 @@ TEST(DesktopOpener, HelpThatCannotBeShownNamesThePage)
 
 TEST(DesktopOpener, FreeNotesThatCannotBeOpenedAreReported)
 {
-    TempSkinFolder folder;
+    TempSkinSettings skin;
+    Settings& settings = skin.settings;
+    TempSkinFolder& folder = skin.folder;
     FixedClock clock(DateTime(2007, 3, 9, 10, 0, 0));
-    ProcessSettings().dataFolder = (folder.Root() / "data").string() + "/";
-    QDir().mkpath(QString::fromStdString(ProcessSettings().dataFolder));
+    settings.dataFolder = (folder.Root() / "data").string() + "/";
+    QDir().mkpath(QString::fromStdString(settings.dataFolder));
     folder.AddSkin("Test", "");
     SilentActions silent;
-    const QString notes = QString::fromStdString(ProcessSettings().NotesPath());
+    const QString notes = QString::fromStdString(settings.NotesPath());
     for (const Ending& ending : kEndings) {
         SCOPED_TRACE(ending.what);
         FakeOpener opener(ending.script);
-        MainWindow window(ProcessSettings(), silent.actions, clock, opener.Desktop());
+        MainWindow window(settings, silent.actions, clock, opener.Desktop());
         window.Init(false);
         ModalScript script;
         if (ending.fails)

@@ -75,13 +75,16 @@ class GeometryEditTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ProcessSettings().dataFolder = (folder.Root() / "data").string() + "/";
+        settings.dataFolder = (folder.Root() / "data").string() + "/";
         clock.Set(DateTime(2007, 3, 9, 10, 0, 0));
     }
-    void Start(const std::string& ini)
+    void Start(const std::string& ini) { Start(ini, settings); }
+    // Starts the window over other settings, which take the test skin as theirs too.
+    void Start(const std::string& ini, Settings& options)
     {
         folder.AddSkin("Test", ini);
-        window = std::make_unique<MainWindow>(ProcessSettings(), silent.actions, clock, desktop);
+        options.SetCurrentSkin("Test");
+        window = std::make_unique<MainWindow>(options, silent.actions, clock, desktop);
         window->Init(false);
         window->move(100, 100);
         window->show();
@@ -89,7 +92,9 @@ protected:
     void TearDown() override { window.reset(); }
     SkinButton* HideButton() const { return window->Button("HideBtn"); }
 
-    TempSkinFolder folder;
+    TempSkinSettings skin;
+    Settings& settings = skin.settings;
+    TempSkinFolder& folder = skin.folder;
     FixedClock clock;
     SilentActions silent;
     DesktopOpener desktop;
@@ -364,10 +369,9 @@ TEST_F(GeometryEditTest, SavingIntoAnInstalledSkinWritesTheUsersCopyAndUsesIt)
     locator.user = (folder.Root() / "home" / "Skins").string();
     MemoryProfileStore store;
     Settings options(store, locator, clock);
-    options.dataFolder = ProcessSettings().dataFolder;
-    SetOptions(&options);
-    const std::string skin = "[Geometry]\nSkinVersion=1\n";
-    Start(skin);
+    options.dataFolder = settings.dataFolder;
+    const std::string geometry = "[Geometry]\nSkinVersion=1\n";
+    Start(geometry, options);
     folder.WriteFile("Test", "Main.bmp", "picture");
 
     Key(window.get(), Qt::Key_F2, Qt::ControlModifier);
@@ -377,15 +381,14 @@ TEST_F(GeometryEditTest, SavingIntoAnInstalledSkinWritesTheUsersCopyAndUsesIt)
     Key(window.get(), Qt::Key_Escape);
     EXPECT_EQ(script.seen, QStringList{LayoutEditor::kSaveQuestion});
 
-    EXPECT_EQ(folder.ReadIni("Test"), skin) << "the installed skin is left alone";
+    EXPECT_EQ(folder.ReadIni("Test"), geometry) << "the installed skin is left alone";
     const IniFile copy(ReadFile(folder.Root() / "home/Skins/Test/Test.ini"));
     EXPECT_EQ(copy.Get("HideBtn", "Window", "", 99).substr(0, 4), "409 ");
     EXPECT_EQ(ReadFile(folder.Root() / "home/Skins/Test/Main.bmp"), "picture");
-    EXPECT_EQ(ProcessSettings().SkinGeometryFile(), locator.user + "/Test/Test.ini");
+    EXPECT_EQ(options.SkinGeometryFile(), locator.user + "/Test/Test.ini");
     options.ListSkins();
     EXPECT_EQ(options.skins, std::vector<std::string>{"Test"}) << "listed once";
     TearDown();
-    SetOptions(nullptr);
 }
 
 TEST(RegionPage, ShowsThePlacementAndTakesOnlyIntegers)

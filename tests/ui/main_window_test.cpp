@@ -50,13 +50,13 @@ class MainWindowTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ProcessSettings().dataFolder = (folder.Root() / "data").string() + "/";
-        ProcessSettings().boldDatesOn = 1;
+        settings.dataFolder = (folder.Root() / "data").string() + "/";
+        settings.boldDatesOn = 1;
     }
     void Start(const DateTime& now)
     {
         clock.Set(now);
-        window = std::make_unique<MainWindow>(ProcessSettings(), silent.actions, clock, opener.Desktop());
+        window = std::make_unique<MainWindow>(settings, silent.actions, clock, opener.Desktop());
         window->SetAlarmEditor(&editor);
         editor.busy = &window->Busy();
         window->Init(false);
@@ -68,7 +68,9 @@ protected:
     }
     DateTime Selected() const { return window->Store().SelectedDate(); }
 
-    TempSkinFolder folder;
+    TempSkinSettings skin;
+    Settings& settings = skin.settings;
+    TempSkinFolder& folder = skin.folder;
     FixedClock clock;
     RecordingEditor editor;
     SilentActions silent;
@@ -130,13 +132,12 @@ TEST_F(MainWindowTest, CalendarMarksExactlyTheDaysWithAlarmFiles)
     for (const auto& date :
          {DateTime(2007, 3, 3, 0, 0, 0), DateTime(2007, 3, 17, 0, 0, 0), DateTime(2007, 4, 3, 0, 0, 0)}) {
         Alarm alarm(23, 0);
-        ASSERT_TRUE(AlarmFiles(ProcessSettings())
-                        .SaveFile({alarm}, ProcessSettings().dataFolder + AlarmFiles::FileName(date)));
+        ASSERT_TRUE(AlarmFiles(settings).SaveFile({alarm}, settings.dataFolder + AlarmFiles::FileName(date)));
     }
     Start(clock.Now());
     EXPECT_EQ(window->Calendar()->View()->BoldDays(), (1u << 2) | (1u << 16));
 
-    ProcessSettings().boldDatesOn = 0;
+    settings.boldDatesOn = 0;
     window->RecomputeBoldDates();
     EXPECT_EQ(window->Calendar()->View()->BoldDays(), 0u);
 }

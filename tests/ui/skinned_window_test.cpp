@@ -42,7 +42,7 @@ protected:
     // A new main window whose skin refusals are collected in warnings.
     void Open()
     {
-        window = std::make_unique<MainWindow>(ProcessSettings(), silent.actions, clock, opener.Desktop());
+        window = std::make_unique<MainWindow>(settings, silent.actions, clock, opener.Desktop());
         window->GetSkin().SetWarner([this](const std::string& text) { warnings.push_back(text); });
     }
 
@@ -72,7 +72,9 @@ protected:
         return ControlsPicture().pixel(p.fromX + column * p.width + 1, p.fromY + 1);
     }
 
-    TempSkinFolder folder;
+    TempSkinSettings skin;
+    Settings& settings = skin.settings;
+    TempSkinFolder& folder = skin.folder;
     SystemClock clock;
     SilentActions silent;
     RecordingOpener opener;

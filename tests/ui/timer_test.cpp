@@ -92,7 +92,7 @@ protected:
     }
 
     StoreTestEnv env{DateTime(2024, 5, 14, 14, 2, 0)};
-    TempSkinFolder folder;
+    TempSkinFolder folder{*env.options};
     EventLog log;
     RecordingActions actions{log};
     DesktopOpener desktop;
@@ -197,9 +197,9 @@ class TimerExpiryTest : public TimerTest, public ::testing::WithParamInterface<E
 TEST_P(TimerExpiryTest, SoundUntilTheMessageIsClosed)
 {
     const ExpiryCase& c = GetParam();
-    ProcessSettings().soundOn = c.soundOn;
-    ProcessSettings().timerSoundRepeat = c.repeat;
-    ProcessSettings().timerSound = "/sounds/ring.wav";
+    env.options->soundOn = c.soundOn;
+    env.options->timerSoundRepeat = c.repeat;
+    env.options->timerSound = "/sounds/ring.wav";
     Load("");
     Drag(PointerCentre(), Countdown::PositionOf(5) - Countdown::kTrackStart);
     ASSERT_EQ(timer->State().MinutesSet(), 5);

@@ -13,7 +13,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-Settings* g_options = nullptr;
 
 using Accept = Settings::StoredKey::Accept;
 const Settings::StoredKey kStoredKeys[] = {
@@ -242,20 +241,6 @@ bool Settings::PrepareSkinForWriting()
 std::string Settings::SkinGeometryFile() const
 {
     return SkinFolder() + skinName + ".ini";
-}
-
-Settings& ProcessSettings()
-{
-    static NoFolderLocator noFolders;
-    static SystemClock systemClock;
-    static MemoryProfileStore memoryStore;
-    static Settings fallback(memoryStore, noFolders, systemClock, Settings::SkinsLookup::Skip);
-    return g_options ? *g_options : fallback;
-}
-
-void SetOptions(Settings* options)
-{
-    g_options = options;
 }
 
 std::string FormatMonthDayYear(const DateTime& date)

@@ -141,15 +141,6 @@ private:
     const FolderLocator& m_folders;
 };
 
-// The process-wide settings record, installed by the application (and by tests) for the parts
-// that are not handed a record of their own: the skin's files, the layout save and the media-file
-// chooser. Until one is installed, ProcessSettings() gives a record built on first use over
-// NoFolderLocator and a memory settings store that skips the skins folder: it touches no folder,
-// its data folder is "./data/" and its default sounds are the bare names "tada.wav" and
-// "ringin.wav". SetOptions(nullptr) returns to that record.
-Settings& ProcessSettings();
-void SetOptions(Settings* options);
-
 // Formats a date as "%02d/%02d/%04d" (month, day, year) and parses that form back (one or two
 // digits for month and day, four for the year; blanks around it are allowed). The parsed date
 // is at 00:00:00; anything else gives an invalid date.

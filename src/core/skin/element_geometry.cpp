@@ -46,18 +46,18 @@ void KeepWithinReach(GeometryParams& p)
 }
 } // namespace
 
-void ElementGeometry::Load()
+void ElementGeometry::Load(const SkinFile& file)
 {
     const GeometryParams& d = defaults;
-    ScanInts(ReadSkinText(name, params.keyFromPoint, FormatInts({d.fromX, d.fromY}), kElementValueChars),
+    ScanInts(file.ReadText(name, params.keyFromPoint, FormatInts({d.fromX, d.fromY}), kElementValueChars),
              {&params.fromX, &params.fromY});
     ScanInts(
-        ReadSkinText(name, params.keyWindow, FormatInts({d.x, d.y, d.width, d.height}), kElementValueChars),
+        file.ReadText(name, params.keyWindow, FormatInts({d.x, d.y, d.width, d.height}), kElementValueChars),
         {&params.x, &params.y, &params.width, &params.height});
 
     const std::string regionDefault = std::string(ShapeName(d.shape)) + " " +
                                       FormatInts({d.rgnX, d.rgnY, d.rgnWidth, d.rgnHeight, d.rgnRX, d.rgnRY});
-    const std::string region = ReadSkinText(name, params.keyRegion, regionDefault, kElementValueChars);
+    const std::string region = file.ReadText(name, params.keyRegion, regionDefault, kElementValueChars);
     std::string_view rest = region;
     std::string word;
     ScanWord(rest, word);
@@ -66,18 +66,17 @@ void ElementGeometry::Load()
     params.shape = ShapeFromName(word);
     KeepWithinReach(params);
 
-    LoadExtra();
+    LoadExtra(file);
 }
 
-bool ElementGeometry::Save()
+bool ElementGeometry::Save(SkinFile& file) const
 {
     const GeometryParams& p = params;
-    bool written = WriteSkinInts(name, p.keyFromPoint, {p.fromX, p.fromY});
-    written &= WriteSkinInts(name, p.keyWindow, {p.x, p.y, p.width, p.height});
-    written &= WriteSkinText(name, p.keyRegion,
-                             std::string(ShapeName(p.shape)) + " " +
-                                 FormatInts({p.rgnX, p.rgnY, p.rgnWidth, p.rgnHeight, p.rgnRX, p.rgnRY}));
-    SaveExtra();
+    bool written = file.WriteInts(name, p.keyFromPoint, {p.fromX, p.fromY});
+    written &= file.WriteInts(name, p.keyWindow, {p.x, p.y, p.width, p.height});
+    written &= file.WriteText(name, p.keyRegion,
+                              std::string(ShapeName(p.shape)) + " " +
+                                  FormatInts({p.rgnX, p.rgnY, p.rgnWidth, p.rgnHeight, p.rgnRX, p.rgnRY}));
     return written;
 }
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/skin/geometry_params.h"
-#include "core/skin/skin_values.h"
+#include "core/skin/skin_file.h"
 
 #include <string>
 
@@ -22,10 +22,9 @@ public:
                      int rgnWidth, int rgnHeight, int rgnRX, int rgnRY);
     // Reads "FromPoint", "Window" and "Region" of the element's section (defaults from
     // `defaults`, parsed into `params`), then the element's extra keys.
-    void Load();
-    // Writes the three keys from `params`, then the extra keys (none so far); false when a key
-    // could not be written.
-    bool Save();
+    void Load(const SkinFile& file);
+    // Writes the three keys from `params`; false when a key could not be written.
+    bool Save(SkinFile& file) const;
     // params := defaults, then Apply.
     void RestoreDefaults();
     // Moves the element's window to its placement and rebuilds its region; nothing without a window.
@@ -38,6 +37,5 @@ public:
     SkinPoint lastCursor; // screen position at the last step of an editing drag
 
 protected:
-    virtual void LoadExtra() {}
-    virtual void SaveExtra() {}
+    virtual void LoadExtra(const SkinFile& /*file*/) {}
 };

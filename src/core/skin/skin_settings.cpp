@@ -3,6 +3,7 @@
 #include "core/skin/skin_settings.h"
 
 #include "core/settings/settings.h"
+#include "core/skin/skin_file.h"
 
 #include <algorithm>
 #include <cctype>
@@ -25,12 +26,13 @@ const char* CursorKey(CursorRole role)
     return keys[static_cast<int>(role)];
 }
 
-void SkinSettings::Load(Settings& options, const std::function<void(const std::string&)>& warn)
+void SkinSettings::Load(Settings& options, const SkinFile& file,
+                        const std::function<void(const std::string&)>& warn)
 {
     skinVersion = 1;
     skinSubVersion = 1;
-    ReadSkinInt(kGeometrySection, "SkinVersion", skinVersion);
-    ReadSkinInt(kGeometrySection, "SkinSubVersion", skinSubVersion);
+    file.ReadInt(kGeometrySection, "SkinVersion", skinVersion);
+    file.ReadInt(kGeometrySection, "SkinSubVersion", skinSubVersion);
     if (skinVersion > options.supportedSkinVersion || skinSubVersion > options.supportedSkinSubVersion) {
         if (warn)
             warn(kSkinTooNewMessage);
@@ -39,29 +41,29 @@ void SkinSettings::Load(Settings& options, const std::function<void(const std::s
 
     hasTransparency = 0;
     usedAlpha = 0;
-    ReadSkinInt(kGeometrySection, "HasTransparency", hasTransparency);
-    ReadSkinInt(kGeometrySection, "UsedAlpfa", usedAlpha);
+    file.ReadInt(kGeometrySection, "HasTransparency", hasTransparency);
+    file.ReadInt(kGeometrySection, "UsedAlpfa", usedAlpha);
 
     bkBmp = "BkBmp.bmp";
     controlsBmp = "Controls.bmp";
-    ReadSkinFileName(kGeometrySection, "BkBmp", bkBmp);
-    ReadSkinFileName(kGeometrySection, "ControlsBmp", controlsBmp);
+    file.ReadFileName(kGeometrySection, "BkBmp", bkBmp);
+    file.ReadFileName(kGeometrySection, "ControlsBmp", controlsBmp);
     for (int i = 0; i < kCursorRoleCount; ++i) {
         const char* key = CursorKey(static_cast<CursorRole>(i));
         cursorFiles[static_cast<std::size_t>(i)] = std::string(key) + ".cur";
-        ReadSkinFileName(kGeometrySection, key, cursorFiles[static_cast<std::size_t>(i)]);
+        file.ReadFileName(kGeometrySection, key, cursorFiles[static_cast<std::size_t>(i)]);
     }
 
-    ReadSkinRgb(kGeometrySection, "BkDialogsColor", dialogColor, usedAlpha == 1);
+    file.ReadRgb(kGeometrySection, "BkDialogsColor", dialogColor, usedAlpha == 1);
 
     alphaShape = AlphaShape::Unchanged;
     if (hasTransparency == 0)
         return;
-    alphaRegionType = ReadSkinText(kGeometrySection, "AlphaRgnType", alphaRegionType, kWordChars);
+    alphaRegionType = file.ReadText(kGeometrySection, "AlphaRgnType", alphaRegionType, kWordChars);
     const bool polygon = SameWord(alphaRegionType, "Polygon");
     if (!polygon && !SameWord(alphaRegionType, "Ellipse"))
         return;
-    alphaRegionPoints = ReadSkinAlphaPoints(kGeometrySection, "AlphaRgnPoints");
+    alphaRegionPoints = file.ReadAlphaPoints(kGeometrySection, "AlphaRgnPoints");
     const std::size_t needed = polygon ? 1 : 2;
     if (alphaRegionPoints.size() < needed)
         alphaShape = AlphaShape::None;

@@ -11,6 +11,7 @@
 #include <vector>
 
 class Settings;
+class SkinFile;
 
 inline constexpr const char* kGeometrySection = "Geometry";
 inline constexpr const char* kFallbackSkin = "Toaster";
@@ -40,11 +41,12 @@ struct SkinSettings
     AlphaShape alphaShape = AlphaShape::Unchanged;
     std::vector<SkinPoint> alphaRegionPoints;
 
-    // Reads section "Geometry" of the current skin. A skin newer than the program supports is
-    // refused: warn gets the message and "Toaster" becomes the current skin of options for this
-    // and every later read. Keys a skin lacks keep the values of the skin before it (dialog color, alpha
-    // region type); the picture and cursor names start from their defaults on every load.
-    void Load(Settings& options, const std::function<void(const std::string&)>& warn);
+    // Reads section "Geometry" of the current skin from file, which follows the skin that options
+    // name. A skin newer than the program supports is refused: warn gets the message and
+    // "Toaster" becomes the current skin of options for this and every later read. Keys a skin lacks keep the
+    // values of the skin before it (dialog color, alpha region type); the picture and cursor names start from
+    // their defaults on every load.
+    void Load(Settings& options, const SkinFile& file, const std::function<void(const std::string&)>& warn);
 };
 
 // The skin folder of the current skin (skinFolder) joined with a file name that the skin gives. An absolute

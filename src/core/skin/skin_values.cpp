@@ -2,12 +2,8 @@
 // skin_values.cpp - parsing and formatting of geometry-file values, read one key at a time.
 #include "core/skin/skin_values.h"
 
-#include "core/settings/settings.h"
-#include "core/skin/ini_file.h"
-
 #include <algorithm>
 #include <limits>
-#include <optional>
 
 namespace {
 bool IsSpace(char c)
@@ -43,15 +39,6 @@ bool ScanInt(std::string_view& text, int& value)
     return true;
 }
 
-// No place, size or offset of a skin lies this far out; keeping numbers within it keeps every
-// sum of a few of them within an int.
-constexpr int kMaxSkinNumber = 1 << 16;
-
-int SkinNumber(int value)
-{
-    return std::clamp(value, -kMaxSkinNumber, kMaxSkinNumber);
-}
-
 std::vector<SkinPoint> ParsePointList(std::string_view text, const std::vector<SkinPoint>& current)
 {
     int count = 0;
@@ -68,6 +55,11 @@ std::vector<SkinPoint> ParsePointList(std::string_view text, const std::vector<S
     return points;
 }
 } // namespace
+
+int SkinNumber(int value)
+{
+    return std::clamp(value, -kMaxSkinNumber, kMaxSkinNumber);
+}
 
 int ScanInts(std::string_view& text, std::initializer_list<int*> fields)
 {
@@ -163,140 +155,4 @@ std::vector<SkinPoint> ParseAlphaPoints(std::string_view text)
     std::replace_if(
         digits.begin(), digits.end(), [](char c) { return c < '0' || c > '9'; }, ' ');
     return ParsePointList(digits, {});
-}
-
-std::string SkinGeometryPath()
-{
-    return ProcessSettings().SkinGeometryFile();
-}
-
-namespace {
-// The open read batch: the file's path and its text as it was read once.
-struct OpenRead
-{
-    std::string path;
-    IniFile file;
-};
-std::optional<OpenRead>& Reading()
-{
-    static std::optional<OpenRead> reading;
-    return reading;
-}
-} // namespace
-
-std::string ReadSkinText(std::string_view section, std::string_view key, std::string_view def,
-                         std::size_t maxChars)
-{
-    const std::string path = SkinGeometryPath();
-    const std::optional<OpenRead>& reading = Reading();
-    if (reading && reading->path == path)
-        return reading->file.Get(section, key, def, maxChars);
-    return ReadIniText(path, section, key, def, maxChars);
-}
-
-SkinReadBatch::SkinReadBatch()
-{
-    OpenRead batch{SkinGeometryPath(), {}};
-    batch.file.Read(batch.path);
-    Reading() = std::move(batch);
-}
-
-SkinReadBatch::~SkinReadBatch()
-{
-    Reading().reset();
-}
-
-namespace {
-// The open batch: the file's path and its text with the values written so far.
-struct PendingWrites
-{
-    std::string path;
-    IniFile file;
-    bool changed = false;
-};
-std::optional<PendingWrites>& Pending()
-{
-    static std::optional<PendingWrites> pending;
-    return pending;
-}
-} // namespace
-
-bool WriteSkinText(std::string_view section, std::string_view key, std::string_view value)
-{
-    std::optional<PendingWrites>& pending = Pending();
-    const std::string path = SkinGeometryPath();
-    if (!pending || pending->path != path)
-        return WriteIniText(path, section, key, value);
-    pending->file.Set(section, key, value);
-    pending->changed = true;
-    return true;
-}
-
-SkinWriteBatch::SkinWriteBatch()
-{
-    PendingWrites batch{SkinGeometryPath(), {}, false};
-    batch.file.Read(batch.path);
-    Pending() = std::move(batch);
-}
-
-SkinWriteBatch::~SkinWriteBatch()
-{
-    Commit();
-    Pending().reset();
-}
-
-bool SkinWriteBatch::Commit()
-{
-    std::optional<PendingWrites>& pending = Pending();
-    if (!pending || !pending->changed)
-        return true;
-    pending->changed = false;
-    return pending->file.Write(pending->path);
-}
-
-void ReadSkinInt(std::string_view section, std::string_view key, int& value)
-{
-    ReadSkinInts(section, key, {&value}, kIntChars);
-}
-
-void ReadSkinInts(std::string_view section, std::string_view key, std::initializer_list<int*> fields,
-                  std::size_t maxChars)
-{
-    std::string def;
-    for (const int* field : fields)
-        def += (def.empty() ? "" : " ") + std::to_string(*field);
-    ScanInts(ReadSkinText(section, key, def, maxChars), fields);
-    for (int* field : fields)
-        *field = SkinNumber(*field);
-}
-
-bool WriteSkinInts(std::string_view section, std::string_view key, std::initializer_list<int> values)
-{
-    return WriteSkinText(section, key, FormatInts(values));
-}
-
-void ReadSkinRgb(std::string_view section, std::string_view key, RgbColor& color, bool usedAlpha)
-{
-    color = ParseRgb(ReadSkinText(section, key, FormatRgb(color, usedAlpha), kColorChars), usedAlpha, color);
-}
-
-void ReadSkinArgb(std::string_view section, std::string_view key, ArgbColor& color, bool usedAlpha)
-{
-    color =
-        ParseArgb(ReadSkinText(section, key, FormatArgb(color, usedAlpha), kColorChars), usedAlpha, color);
-}
-
-void ReadSkinFileName(std::string_view section, std::string_view key, std::string& name)
-{
-    name = ReadSkinText(section, key, name, kFileNameChars);
-}
-
-void ReadSkinHandPoints(std::string_view section, std::string_view key, std::vector<SkinPoint>& points)
-{
-    points = ParseHandPoints(ReadSkinText(section, key, FormatPointList(points), kPointListChars), points);
-}
-
-std::vector<SkinPoint> ReadSkinAlphaPoints(std::string_view section, std::string_view key)
-{
-    return ParseAlphaPoints(ReadSkinText(section, key, "", kPointListChars));
 }

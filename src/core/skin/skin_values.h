@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// skin_values.h - the value syntaxes of a skin's geometry file: parsing, formatting, reading, writing.
+// skin_values.h - the value syntaxes of a skin's geometry file: parsing and formatting.
 //
-// Every value is read by itself from the geometry file of the current skin, whose path is built
-// anew for each read. The default text of a read is formatted from the value the program holds,
-// and parsing changes only the fields the text supplies: "10 20" for a rectangle changes x and y.
+// Parsing changes only the fields the text supplies: "10 20" for a rectangle changes x and y.
 #pragma once
 
 #include <cstddef>
@@ -75,6 +73,12 @@ constexpr int ArgbBlue(ArgbColor c)
     return static_cast<int>(c & 0xFF);
 }
 
+// No place, size or offset of a skin lies this far out; keeping numbers within it keeps every
+// sum of a few of them within an int.
+inline constexpr int kMaxSkinNumber = 1 << 16;
+// The value cut to +-kMaxSkinNumber.
+int SkinNumber(int value);
+
 // Reads decimal integers into the fields in turn, as "%d %d ..." would; stops at the first
 // text that is not a number and returns how many fields it filled.
 int ScanInts(std::string_view& text, std::initializer_list<int*> fields);
@@ -97,48 +101,3 @@ std::string FormatPointList(const std::vector<SkinPoint>& points);
 std::vector<SkinPoint> ParseHandPoints(std::string_view text, const std::vector<SkinPoint>& current);
 // Every character but a digit counts as a blank, so signs and commas are ignored.
 std::vector<SkinPoint> ParseAlphaPoints(std::string_view text);
-
-// The geometry file of the current skin: "Skins/<skin>/<skin>.ini".
-std::string SkinGeometryPath();
-std::string ReadSkinText(std::string_view section, std::string_view key, std::string_view def,
-                         std::size_t maxChars);
-// Writes one value into the geometry file at once, or into the batch that is open.
-bool WriteSkinText(std::string_view section, std::string_view key, std::string_view value);
-
-// While one lives, the values written into the current skin's geometry file are collected, and
-// they go to the file together in one replacement when it ends: an interrupted save leaves the
-// old file or the new one, never a layout half of each. Values read meanwhile come from the file.
-class SkinWriteBatch
-{
-public:
-    SkinWriteBatch();
-    ~SkinWriteBatch();
-    SkinWriteBatch(const SkinWriteBatch&) = delete;
-    SkinWriteBatch& operator=(const SkinWriteBatch&) = delete;
-
-    // Writes the collected values now; false when the file could not be written.
-    bool Commit();
-};
-
-// While one lives, values are read from one reading of the current skin's geometry file rather
-// than from the file again for every value: a whole skin's load reads the file once.
-class SkinReadBatch
-{
-public:
-    SkinReadBatch();
-    ~SkinReadBatch();
-    SkinReadBatch(const SkinReadBatch&) = delete;
-    SkinReadBatch& operator=(const SkinReadBatch&) = delete;
-};
-
-void ReadSkinInt(std::string_view section, std::string_view key, int& value);
-// A point, rectangle or any run of integers, with the fields' current values as the default.
-void ReadSkinInts(std::string_view section, std::string_view key, std::initializer_list<int*> fields,
-                  std::size_t maxChars);
-bool WriteSkinInts(std::string_view section, std::string_view key, std::initializer_list<int> values);
-// Colors follow "UsedAlpfa" of the skin they are read from (usedAlpha).
-void ReadSkinRgb(std::string_view section, std::string_view key, RgbColor& color, bool usedAlpha);
-void ReadSkinArgb(std::string_view section, std::string_view key, ArgbColor& color, bool usedAlpha);
-void ReadSkinFileName(std::string_view section, std::string_view key, std::string& name);
-void ReadSkinHandPoints(std::string_view section, std::string_view key, std::vector<SkinPoint>& points);
-std::vector<SkinPoint> ReadSkinAlphaPoints(std::string_view section, std::string_view key);

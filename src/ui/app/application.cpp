@@ -66,7 +66,6 @@ int Application::Run(int argc, char** argv)
     SystemClock clock; // the machine's local time (tests run the program under a faked one)
     SettingsProfileStore settings;
     Settings options(settings, folders, clock);
-    SetOptions(&options);
     DesktopOpener desktop;
     AlarmServices services(desktop, ShowErrorBox, ShowWarningBox);
 
@@ -98,6 +97,5 @@ int Application::Run(int argc, char** argv)
         window.repaint();
         result = QApplication::exec();
     }
-    SetOptions(nullptr);
     return result;
 }

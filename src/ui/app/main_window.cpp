@@ -182,12 +182,12 @@ void MainWindow::Init(bool startHidden)
 
 void MainWindow::LoadAllGeometry()
 {
-    const SkinReadBatch reading; // the skin's file is read once for the whole layout
+    const SkinReadBatch reading(m_skin.File()); // the skin's file is read once for the whole layout
     m_skin.ClearRegionList();
     m_skin.LoadSkin(this, m_busy);
 
     SetBuiltInDefaults(*this);
-    Load();
+    Load(m_skin.File());
     resize(params.width, params.height);
     AddRegion();
     m_skin.SetWindowShape(this);
@@ -196,7 +196,7 @@ void MainWindow::LoadAllGeometry()
         SkinElement* element = *it;
         element->BeforeLoad();
         SetBuiltInDefaults(*element);
-        element->Load();
+        element->Load(m_skin.File());
         element->Apply();
         element->AddRegion();
         element->AfterLoad();
@@ -209,11 +209,11 @@ void MainWindow::LoadAllGeometry()
 
 bool MainWindow::SaveAllGeometry()
 {
-    SkinWriteBatch batch; // the whole layout replaces the old one in one step
+    SkinWriteBatch batch(m_skin.File()); // the whole layout replaces the old one in one step
     bool written = true;
     for (const std::string& section : SaveOrder())
         if (SkinElement* element = Element(section))
-            written &= element->Save();
+            written &= element->Save(m_skin.File());
     return batch.Commit() && written;
 }
 
@@ -519,9 +519,9 @@ void MainWindow::SetHoverCursor()
     m_skin.ShowCursor(CursorRole::Main, this);
 }
 
-void MainWindow::LoadExtra()
+void MainWindow::LoadExtra(const SkinFile& file)
 {
-    ReadSkinInt(name, "ShowPastWarning", m_showPastWarning);
+    file.ReadInt(name, "ShowPastWarning", m_showPastWarning);
     m_skin.RefreshDesktopSnapshot(this, m_busy);
 }
 

@@ -138,7 +138,7 @@ signals:
     void exitRequested();
 
 protected:
-    void LoadExtra() override;
+    void LoadExtra(const SkinFile& file) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -149,44 +149,44 @@ void ClockFace::BeforeLoad()
     m_showClockDigits = m_showDigitCalendar = m_showClockAmPm = m_showSetAmPm = m_showClockPoints = 1;
 }
 
-void ClockFace::LoadExtra()
+void ClockFace::LoadExtra(const SkinFile& file)
 {
     ++m_skinLoads;
-    ReadSkinInts(name, "SmallPoint",
-                 {&m_smallPoint.x, &m_smallPoint.y, &m_smallPoint.width, &m_smallPoint.height},
-                 kSpriteRectChars);
-    ReadSkinInts(name, "BigPoint", {&m_bigPoint.x, &m_bigPoint.y, &m_bigPoint.width, &m_bigPoint.height},
-                 kSpriteRectChars);
+    file.ReadInts(name, "SmallPoint",
+                  {&m_smallPoint.x, &m_smallPoint.y, &m_smallPoint.width, &m_smallPoint.height},
+                  kSpriteRectChars);
+    file.ReadInts(name, "BigPoint", {&m_bigPoint.x, &m_bigPoint.y, &m_bigPoint.width, &m_bigPoint.height},
+                  kSpriteRectChars);
 
     const bool usedAlpha = GetSkin().UsedAlpha();
-    ReadSkinArgb(name, "ActiveSetAmPmColor", m_activeSetAmPmColor, usedAlpha);
-    ReadSkinArgb(name, "PassiveSetAmPmColor", m_passiveSetAmPmColor, usedAlpha);
-    ReadSkinArgb(name, "ActiveClockAmPmColor", m_activeClockAmPmColor, usedAlpha);
-    ReadSkinArgb(name, "PassiveClockAmPmColor", m_passiveClockAmPmColor, usedAlpha);
-    ReadSkinArgb(name, "SetNumsColor", m_setNumsColor, usedAlpha);
-    ReadSkinArgb(name, "ClockNumsColor", m_clockNumsColor, usedAlpha);
-    ReadSkinArgb(name, "DigCalendarTextColor", m_digCalendarTextColor, usedAlpha);
+    file.ReadArgb(name, "ActiveSetAmPmColor", m_activeSetAmPmColor, usedAlpha);
+    file.ReadArgb(name, "PassiveSetAmPmColor", m_passiveSetAmPmColor, usedAlpha);
+    file.ReadArgb(name, "ActiveClockAmPmColor", m_activeClockAmPmColor, usedAlpha);
+    file.ReadArgb(name, "PassiveClockAmPmColor", m_passiveClockAmPmColor, usedAlpha);
+    file.ReadArgb(name, "SetNumsColor", m_setNumsColor, usedAlpha);
+    file.ReadArgb(name, "ClockNumsColor", m_clockNumsColor, usedAlpha);
+    file.ReadArgb(name, "DigCalendarTextColor", m_digCalendarTextColor, usedAlpha);
 
     for (Hand& hand : m_hands) {
-        ReadSkinArgb(kHandsSection, hand.name + "LightColor", hand.light, usedAlpha);
-        ReadSkinArgb(kHandsSection, hand.name + "NormalColor", hand.normal, usedAlpha);
-        ReadSkinArgb(kHandsSection, hand.name + "ShadowColor", hand.shadow, usedAlpha);
-        ReadSkinHandPoints(kHandsSection, hand.name + "TopPoints", hand.top);
-        ReadSkinHandPoints(kHandsSection, hand.name + "BottomPoints", hand.bottom);
-        ReadSkinInts(kHandsSection, hand.name + "CenterPoint", {&hand.pivot.x, &hand.pivot.y}, kPointChars);
+        file.ReadArgb(kHandsSection, hand.name + "LightColor", hand.light, usedAlpha);
+        file.ReadArgb(kHandsSection, hand.name + "NormalColor", hand.normal, usedAlpha);
+        file.ReadArgb(kHandsSection, hand.name + "ShadowColor", hand.shadow, usedAlpha);
+        file.ReadHandPoints(kHandsSection, hand.name + "TopPoints", hand.top);
+        file.ReadHandPoints(kHandsSection, hand.name + "BottomPoints", hand.bottom);
+        file.ReadInts(kHandsSection, hand.name + "CenterPoint", {&hand.pivot.x, &hand.pivot.y}, kPointChars);
     }
 
-    ReadSkinInt(name, "ShowClockDigits", m_showClockDigits);
-    ReadSkinInt(name, "ShowDigitCalendar", m_showDigitCalendar);
-    ReadSkinInt(name, "ShowClockAmPm", m_showClockAmPm);
-    ReadSkinInt(name, "ShowSetAmPm", m_showSetAmPm);
-    ReadSkinInt(name, "ShowClockPoints", m_showClockPoints);
+    file.ReadInt(name, "ShowClockDigits", m_showClockDigits);
+    file.ReadInt(name, "ShowDigitCalendar", m_showDigitCalendar);
+    file.ReadInt(name, "ShowClockAmPm", m_showClockAmPm);
+    file.ReadInt(name, "ShowSetAmPm", m_showSetAmPm);
+    file.ReadInt(name, "ShowClockPoints", m_showClockPoints);
 
     m_centerX = params.width / 2;
     m_centerY = params.height / 2;
 
-    ReadSkinInts(name, "PntCenterDeltaSmall", {&m_smallDelta.x, &m_smallDelta.y}, kPointChars);
-    ReadSkinInts(name, "PntCenterDeltaBig", {&m_bigDelta.x, &m_bigDelta.y}, kPointChars);
+    file.ReadInts(name, "PntCenterDeltaSmall", {&m_smallDelta.x, &m_smallDelta.y}, kPointChars);
+    file.ReadInts(name, "PntCenterDeltaBig", {&m_bigDelta.x, &m_bigDelta.y}, kPointChars);
     SetIndicatorLayout();
 }
 

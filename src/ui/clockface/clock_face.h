@@ -79,7 +79,7 @@ public:
     static constexpr int kOuterRadius = 133; // ...and ends before here
 
 protected:
-    void LoadExtra() override;
+    void LoadExtra(const SkinFile& file) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

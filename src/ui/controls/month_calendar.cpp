@@ -35,9 +35,9 @@ void MonthCalendar::SetHoverCursor()
     GetSkin().ShowCursor(CursorRole::Button, this);
 }
 
-void MonthCalendar::LoadExtra()
+void MonthCalendar::LoadExtra(const SkinFile& file)
 {
-    ReadSkinRgb(name, "BkColor", m_background, GetSkin().UsedAlpha());
+    file.ReadRgb(name, "BkColor", m_background, GetSkin().UsedAlpha());
     m_view->SetBackground(QColor(RgbRed(m_background), RgbGreen(m_background), RgbBlue(m_background)));
 }
 

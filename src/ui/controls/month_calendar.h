@@ -40,7 +40,7 @@ signals:
     void listForDate(const QDate& date);
 
 protected:
-    void LoadExtra() override;
+    void LoadExtra(const SkinFile& file) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -41,9 +41,9 @@ void SkinText::SetHoverCursor()
     GetSkin().ShowCursor(CursorRole::Main, this);
 }
 
-void SkinText::LoadExtra()
+void SkinText::LoadExtra(const SkinFile& file)
 {
-    ReadSkinArgb(name, "TextColor", m_textColor, GetSkin().UsedAlpha());
+    file.ReadArgb(name, "TextColor", m_textColor, GetSkin().UsedAlpha());
 }
 
 void SkinText::paintEvent(QPaintEvent*)

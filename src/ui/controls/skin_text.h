@@ -31,7 +31,7 @@ public:
     QWidget* GetElementWindow() override { return this; }
 
 protected:
-    void LoadExtra() override;
+    void LoadExtra(const SkinFile& file) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -66,13 +66,13 @@ void CountdownTimer::BeforeLoad()
     m_digitsColor = kBuiltInDigitsColor;
 }
 
-void CountdownTimer::LoadExtra()
+void CountdownTimer::LoadExtra(const SkinFile& file)
 {
     int x = m_pointerPicture.x(), y = m_pointerPicture.y();
     int width = m_pointerPicture.width(), height = m_pointerPicture.height();
-    ReadSkinInts(name, "TimerPointer", {&x, &y, &width, &height}, kSpriteRectChars);
+    file.ReadInts(name, "TimerPointer", {&x, &y, &width, &height}, kSpriteRectChars);
     m_pointerPicture = QRect(x, y, width, height);
-    ReadSkinRgb(name, "DigitsColor", m_digitsColor, GetSkin().UsedAlpha());
+    file.ReadRgb(name, "DigitsColor", m_digitsColor, GetSkin().UsedAlpha());
 }
 
 void CountdownTimer::paintEvent(QPaintEvent*)

@@ -46,7 +46,7 @@ public:
     void BeforeLoad() override;
 
 protected:
-    void LoadExtra() override;
+    void LoadExtra(const SkinFile& file) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -95,7 +95,7 @@ void Skin::LoadSkin(QWidget* messageParent, BusyState& busy)
                         QString::fromStdString(text), QMessageBox::Ok, messageParent);
         box.exec();
     };
-    m_values.Load(m_options, warn);
+    m_values.Load(m_options, m_file, warn);
     LoadPictures();
     LoadCursors();
     const RgbColor dialog = m_values.dialogColor;

@@ -2,6 +2,7 @@
 // skin.h - the skin on screen: pictures, cursors, the window outline and the pseudo-transparency.
 #pragma once
 
+#include "core/skin/skin_file.h"
 #include "core/skin/skin_settings.h"
 
 #include <QColor>
@@ -46,6 +47,9 @@ public:
     void LoadCursors();
     void LoadAlphaRegion();
 
+    // The current skin's geometry file, which every element reads its values from.
+    SkinFile& File() { return m_file; }
+
     // The skin-wide values of section "Geometry" as last loaded.
     const SkinSettings& Values() const { return m_values; }
     // Whether the skin's colors carry an alpha value first ("UsedAlpfa").
@@ -84,6 +88,7 @@ public:
 
 private:
     Settings& m_options;
+    SkinFile m_file{m_options};
     SkinSettings m_values;
     QImage m_background;
     QImage m_controls;
