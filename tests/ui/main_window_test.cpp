@@ -3,26 +3,34 @@
 #include "core/firing/busy_flag.h"
 #include "core/model/alarm_files.h"
 #include "core/model/clock.h"
+#include "core/settings/alarm_presetting.h"
 #include "core/settings/settings.h"
 #include "help_capture.h"
 #include "modal_script.h"
 #include "support/silent_actions.h"
 #include "support/temp_skin_folder.h"
+#include "ui/app/accessible_elements.h"
 #include "ui/app/application.h"
 #include "ui/app/main_window.h"
 #include "ui/clockface/clock_face.h"
 #include "ui/controls/month_calendar.h"
+#include "ui/controls/month_view.h"
 #include "ui/controls/skin_button.h"
 #include "ui/controls/skin_text.h"
 #include "ui/controls/skin_toggle_button.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLocale>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -242,6 +250,103 @@ TEST_F(MainWindowTest, MinimizeButtonAndMinimizingHideTheWindow)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(window->windowState() & Qt::WindowMinimized);
+}
+
+// What a screen reader calls the widget the keyboard focus is on after each of the Tab presses.
+std::string FocusAfterTabs(QWidget* window, int presses)
+{
+    QStringList names;
+    for (int i = 0; i < presses; ++i) {
+        QTest::keyClick(window, Qt::Key_Tab);
+        QAccessibleInterface* focus = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+        names << (focus ? focus->text(QAccessible::Name) : QString());
+    }
+    return names.join(", ").toStdString();
+}
+
+TEST_F(MainWindowTest, TheKeyboardReachesEveryButtonInOrderAndPressesItWithARing)
+{
+    InstallAccessibleElements();
+    Start(DateTime(2007, 3, 9, 8, 0, 0));
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->RadioButton("AmBtn")->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(FocusAfterTabs(window.get(), 16),
+              "PM dial, 24-hour dial, Days of the month, Previous month, Next month, Today, New, List, Help, "
+              "Options, Free Notes, About, Hide, Minimize, Exit, AM dial");
+
+    // Space chooses a dial; Return and Enter press a button.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(window->Scale()->Mode(), 0);
+    SkinButton* next = window->Button("NextBtn");
+    next->setFocus(Qt::TabFocusReason);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        QSignalSpy clicked(next, &QAbstractButton::clicked);
+        QTest::keyClick(next, key);
+        EXPECT_TRUE(clicked.wait(1000)) << key;
+    }
+    EXPECT_EQ(Selected(), DateTime(2007, 5, 9, 0, 0, 0));
+
+    // The ring shows for keyboard focus only, in the skin's focus colour.
+    const QPoint onRing(1, next->height() / 2);
+    const QRgb ring = window->GetSkin().FocusColor().rgb();
+    EXPECT_EQ(next->grab().toImage().pixel(onRing), ring);
+    QTest::mouseClick(window->Button("TodayBtn"), Qt::LeftButton);
+    next->setFocus(Qt::MouseFocusReason);
+    EXPECT_NE(next->grab().toImage().pixel(onRing), ring);
+}
+
+TEST_F(MainWindowTest, ScreenReadersFindEveryControlNamedWithItsRoleAndValue)
+{
+    InstallAccessibleElements();
+    Start(DateTime(2007, 3, 9, 10, 0, 0));
+    Alarm meeting = newAlarm(AlarmPresetting{}, clock.Now(), TimeOfDay(11, 30));
+    meeting.text = "Meeting";
+    window->Store().AddDateAlarm(meeting);
+    window->Store().SaveDateAlarms();
+    window->show();
+
+    struct Seen
+    {
+        QAccessible::Role role;
+        QString value;
+        bool checked;
+    };
+    std::map<QString, Seen> seen;
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window.get());
+    ASSERT_NE(root, nullptr);
+    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+        for (int i = 0; i < node->childCount(); ++i) {
+            QAccessibleInterface* child = node->child(i);
+            if (child->state().invisible)
+                continue;
+            const QString name = child->text(QAccessible::Name);
+            EXPECT_FALSE(name.isEmpty()) << child->object()->objectName().toStdString();
+            seen[name] = {child->role(), child->text(QAccessible::Value), bool(child->state().checked)};
+            walk(child);
+        }
+    };
+    walk(root);
+
+    for (const char* button : {"New", "List", "Help", "Options", "Free Notes", "Hide", "Minimize", "Exit",
+                               "Previous month", "Next month", "Today", "About"}) {
+        ASSERT_TRUE(seen.count(button)) << button;
+        EXPECT_EQ(seen[button].role, QAccessible::Button) << button;
+    }
+    for (const auto& [dial, on] : {std::pair{"AM dial", false}, {"PM dial", false}, {"24-hour dial", true}}) {
+        ASSERT_TRUE(seen.count(dial)) << dial;
+        EXPECT_EQ(seen[dial].role, QAccessible::RadioButton);
+        EXPECT_EQ(seen[dial].checked, on) << dial;
+    }
+    const QString time = QLocale().toString(QTime(10, 0), QLocale::ShortFormat);
+    EXPECT_EQ(seen["Clock face"].role, QAccessible::Clock);
+    EXPECT_EQ(seen["Clock face"].value, time + ", next alarm 11:30 Meeting");
+    EXPECT_EQ(seen["Calendar"].value, QLocale().toString(QDate(2007, 3, 9), QLocale::LongFormat));
+    EXPECT_EQ(seen["Countdown timer"].role, QAccessible::Slider);
+    EXPECT_EQ(seen["Countdown timer"].value, "00:00");
+    EXPECT_EQ(seen.count(Month(3) + "-2007"), 1u) << "the month's text is read as drawn";
+    EXPECT_EQ(seen.count("Date in the Past !!!"), 0u) << "a hidden warning is not read";
 }
 
 TEST(StartUp, OnlyACommandLineEndingInStartUpStartsHidden)

@@ -55,6 +55,10 @@ void SkinSettings::Load(Settings& options, const SkinFile& file,
     }
 
     file.ReadRgb(kGeometrySection, "BkDialogsColor", dialogColor, usedAlpha == 1);
+    focusColor.reset();
+    const std::string focus = file.ReadText(kGeometrySection, "FocusColor", "", kColorChars);
+    if (!focus.empty())
+        focusColor = ParseRgb(focus, usedAlpha == 1, dialogColor);
 
     alphaShape = AlphaShape::Unchanged;
     if (hasTransparency == 0)

@@ -37,6 +37,9 @@ struct SkinSettings
     std::string controlsBmp = "Controls.bmp";
     std::array<std::string, kCursorRoleCount> cursorFiles;
     RgbColor dialogColor = MakeRgb(227, 235, 253);
+    // "FocusColor": the keyboard focus ring of the skinned controls; none given, the program
+    // derives one from the dialog color.
+    std::optional<RgbColor> focusColor;
     std::string alphaRegionType = "Null";
     AlphaShape alphaShape = AlphaShape::Unchanged;
     std::vector<SkinPoint> alphaRegionPoints;

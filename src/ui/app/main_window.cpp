@@ -67,21 +67,22 @@ MainWindow::MainWindow(Settings& settings, AlarmActions& actions, const Clock& c
 
     // Created in this order, so that the face, the calendar and the timer lie above the buttons
     // and texts where they meet.
-    SkinButton* hide = addButton("HideBtn", &MainWindow::hideToTray);
-    SkinButton* options = addButton("OptionsBtn", &MainWindow::openOptions);
-    SkinButton* list = addButton("ListBtn", &MainWindow::List);
-    SkinButton* newAlarm = addButton("NewBtn", &MainWindow::NewAlarm);
-    SkinButton* freeNotes = addButton("FreeNotesBtn", &MainWindow::FreeNotes);
-    SkinButton* help = addButton("HelpBtn", &MainWindow::Help);
-    SkinButton* minimize = addButton("MinimizeBtn", &MainWindow::hideToTray);
-    SkinButton* exit = addButton("ExitBtn", &MainWindow::askToExit);
-    SkinButton* prev = addButton("PrevBtn", &MainWindow::PrevMonth);
-    SkinButton* next = addButton("NextBtn", &MainWindow::NextMonth);
-    SkinButton* today = addButton("TodayBtn", &MainWindow::Today);
-    SkinToggleButton* pm = addDialButton("PmBtn", &MainWindow::showPmDial);
-    SkinToggleButton* am = addDialButton("AmBtn", &MainWindow::showAmDial);
-    SkinToggleButton* hours24 = addDialButton("24Btn", &MainWindow::show24HourDial);
-    SkinButton* about = addButton("AboutBtn", &MainWindow::About);
+    SkinButton* hide = addButton("HideBtn", QStringLiteral("Hide"), &MainWindow::hideToTray);
+    SkinButton* options = addButton("OptionsBtn", QStringLiteral("Options"), &MainWindow::openOptions);
+    SkinButton* list = addButton("ListBtn", QStringLiteral("List"), &MainWindow::List);
+    SkinButton* newAlarm = addButton("NewBtn", QStringLiteral("New"), &MainWindow::NewAlarm);
+    SkinButton* freeNotes = addButton("FreeNotesBtn", QStringLiteral("Free Notes"), &MainWindow::FreeNotes);
+    SkinButton* help = addButton("HelpBtn", QStringLiteral("Help"), &MainWindow::Help);
+    SkinButton* minimize = addButton("MinimizeBtn", QStringLiteral("Minimize"), &MainWindow::hideToTray);
+    SkinButton* exit = addButton("ExitBtn", QStringLiteral("Exit"), &MainWindow::askToExit);
+    SkinButton* prev = addButton("PrevBtn", QStringLiteral("Previous month"), &MainWindow::PrevMonth);
+    SkinButton* next = addButton("NextBtn", QStringLiteral("Next month"), &MainWindow::NextMonth);
+    SkinButton* today = addButton("TodayBtn", QStringLiteral("Today"), &MainWindow::Today);
+    SkinToggleButton* pm = addDialButton("PmBtn", QStringLiteral("PM dial"), &MainWindow::showPmDial);
+    SkinToggleButton* am = addDialButton("AmBtn", QStringLiteral("AM dial"), &MainWindow::showAmDial);
+    SkinToggleButton* hours24 =
+        addDialButton("24Btn", QStringLiteral("24-hour dial"), &MainWindow::show24HourDial);
+    SkinButton* about = addButton("AboutBtn", QStringLiteral("About"), &MainWindow::About);
     SkinText* monthYear = addText("MonthYearTxt");
     SkinText* past = addText("PastTxt");
 
@@ -103,6 +104,14 @@ MainWindow::MainWindow(Settings& settings, AlarmActions& actions, const Clock& c
                   hours24,  about, m_scale, m_timer, m_calendar, monthYear, past};
     for (SkinElement* element : m_elements)
         element->SetBusyState(m_busy);
+
+    // Tab goes round the window as the eye does: the dial's modes, the calendar, the alarm
+    // buttons, then the title bar.
+    const QList<QWidget*> tabOrder = {
+        am,   pm,   hours24, m_calendar->View(), prev,  next, today,    newAlarm,
+        list, help, options, freeNotes,          about, hide, minimize, exit};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     hours24->SetOn(true);
     past->SetText(QStringLiteral("Date in the Past !!!"));
@@ -131,17 +140,20 @@ MainWindow::~MainWindow()
     delete m_timer;
 }
 
-SkinButton* MainWindow::addButton(const char* section, void (MainWindow::*slot)())
+SkinButton* MainWindow::addButton(const char* section, const QString& name, void (MainWindow::*slot)())
 {
     auto* button = new SkinButton(section, m_skin, m_layoutEditing, this);
+    button->setAccessibleName(name);
     connect(button, &QAbstractButton::clicked, this, slot);
     PlaceAtBuiltInDefaults(*button);
     return button;
 }
 
-SkinToggleButton* MainWindow::addDialButton(const char* section, void (MainWindow::*slot)())
+SkinToggleButton* MainWindow::addDialButton(const char* section, const QString& name,
+                                            void (MainWindow::*slot)())
 {
     auto* button = new SkinToggleButton(section, m_skin, m_layoutEditing, this);
+    button->setAccessibleName(name);
     connect(button, &QAbstractButton::clicked, this, slot);
     PlaceAtBuiltInDefaults(*button);
     return button;

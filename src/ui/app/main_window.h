@@ -148,8 +148,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    SkinButton* addButton(const char* section, void (MainWindow::*slot)());
-    SkinToggleButton* addDialButton(const char* section, void (MainWindow::*slot)());
+    // A skinned button of the section; name is what a screen reader calls it.
+    SkinButton* addButton(const char* section, const QString& name, void (MainWindow::*slot)());
+    SkinToggleButton* addDialButton(const char* section, const QString& name, void (MainWindow::*slot)());
     SkinText* addText(const char* section);
     // 0 AM, 1 PM, 2 24 hours: the face's mode and the one dial button that is on.
     void selectDialMode(int mode);

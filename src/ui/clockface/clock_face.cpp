@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTime>
 
 #include <cmath>
 
@@ -578,4 +579,19 @@ void ClockFace::leaveEvent(QEvent*)
 {
     LeaveRing();
     update();
+}
+
+QString ClockFace::AccessibleValue() const
+{
+    const DateTime now = m_clock.Now();
+    const QString time = QLocale().toString(QTime(now.GetHour(), now.GetMinute()), QLocale::ShortFormat);
+    if (!m_store)
+        return time;
+    // The first line of the due list, cut short: only the next alarm is wanted.
+    constexpr std::size_t kOneLine = 120;
+    const std::string upcoming = m_store->UpcomingText(kOneLine);
+    if (upcoming == AlarmStore::kProgramName)
+        return time + QStringLiteral(", no more alarms today");
+    const std::string next = upcoming.substr(0, upcoming.find("\r\n"));
+    return time + QStringLiteral(", next alarm ") + QString::fromStdString(next);
 }

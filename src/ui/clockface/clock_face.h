@@ -64,6 +64,9 @@ public:
     // The area the second hand covers at a time (its outline, with room for the smoothing).
     QRect SecondHandBounds(const DateTime& time) const;
 
+    // What a screen reader says the face shows: the time and the next alarm of today.
+    QString AccessibleValue() const;
+
     QPoint Centre() const { return {m_centerX, m_centerY}; }
     const PointerMark& CursorMark() const { return m_cursorMark; }
     const std::array<Hand, 3>& Hands() const { return m_hands; }

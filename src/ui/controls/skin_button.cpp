@@ -3,12 +3,15 @@
 #include "ui/controls/skin_button.h"
 
 #include "core/skin/element_geometry.h"
+#include "ui/controls/keyboard_focus.h"
 #include "ui/skin/skin.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QEnterEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -49,10 +52,12 @@ void SkinButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QRect self(0, 0, params.width, params.height);
     painter.drawImage(self, skin.Background(), QRect(params.x, params.y, params.width, params.height));
-    painter.drawImage(
-        self, skin.Controls(),
-        QRect(params.fromX + m_state * params.width, params.fromY, params.width, params.height));
+    const int look = isDown() ? Pressed : m_state; // Space holds it down too
+    painter.drawImage(self, skin.Controls(),
+                      QRect(params.fromX + look * params.width, params.fromY, params.width, params.height));
     m_drawnState = m_state;
+    if (m_focusRing && hasFocus())
+        PaintFocusRing(painter, this, skin.FocusColor());
 }
 
 bool SkinButton::NearButton(const QPoint& pos) const
@@ -156,6 +161,19 @@ void SkinButton::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton)
         SetState(Normal);
     QAbstractButton::mouseReleaseEvent(event);
+}
+
+void SkinButton::keyPressEvent(QKeyEvent* event)
+{
+    if (!ClickOnEnter(this, event))
+        QAbstractButton::keyPressEvent(event);
+}
+
+void SkinButton::focusInEvent(QFocusEvent* event)
+{
+    QAbstractButton::focusInEvent(event);
+    m_focusRing = RingAfterFocusIn(event->reason(), m_focusRing);
+    update();
 }
 
 void SkinButton::focusOutEvent(QFocusEvent* event)

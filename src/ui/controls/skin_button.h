@@ -2,7 +2,8 @@
 // skin_button.h - a skinned push button with three looks: normal, pointer over it, pressed.
 // Hover comes from enter and leave events and, in the few pixels around the button that still
 // count as over it, from the pointer moves the button's window receives: the button never grabs
-// the pointer, so a click elsewhere always reaches its target.
+// the pointer, so a click elsewhere always reaches its target. With the keyboard focus it shows a
+// ring in the skin's focus color, and Space, Return and Enter press it.
 #pragma once
 
 #include "ui/skin/skin_element.h"
@@ -32,6 +33,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -47,4 +50,5 @@ private:
     int m_drawnState = Normal;
     qint64 m_lastMoveTick = 0;
     bool m_watchingMargin = false;
+    bool m_focusRing = false; // the focus came by the keyboard
 };

@@ -2,8 +2,11 @@
 // skin_toggle_button.cpp - the off picture and the on picture one button width to its right.
 #include "ui/controls/skin_toggle_button.h"
 
+#include "ui/controls/keyboard_focus.h"
 #include "ui/skin/skin.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -12,7 +15,6 @@ SkinToggleButton::SkinToggleButton(const std::string& section, Skin& skin, const
     : QAbstractButton(parent), SkinElement(section, skin, editing)
 {
     setObjectName(QString::fromStdString(section));
-    setText(QString::fromStdString(section)); // names the button for accessibility; never drawn
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -34,6 +36,27 @@ void SkinToggleButton::paintEvent(QPaintEvent*)
     painter.drawImage(
         QRect(0, 0, params.width, params.height), GetSkin().Controls(),
         QRect(params.fromX + (m_on ? params.width : 0), params.fromY, params.width, params.height));
+    if (m_focusRing && hasFocus())
+        PaintFocusRing(painter, this, GetSkin().FocusColor());
+}
+
+void SkinToggleButton::keyPressEvent(QKeyEvent* event)
+{
+    if (!ClickOnEnter(this, event))
+        QAbstractButton::keyPressEvent(event);
+}
+
+void SkinToggleButton::focusInEvent(QFocusEvent* event)
+{
+    QAbstractButton::focusInEvent(event);
+    m_focusRing = RingAfterFocusIn(event->reason(), m_focusRing);
+    update();
+}
+
+void SkinToggleButton::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractButton::focusOutEvent(event);
+    update();
 }
 
 void SkinToggleButton::mouseMoveEvent(QMouseEvent* event)

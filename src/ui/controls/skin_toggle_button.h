@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// skin_toggle_button.h - a skinned two-look button (off, on) whose state its owner sets.
+// skin_toggle_button.h - a skinned two-look button (off, on) whose state its owner sets. With the
+// keyboard focus it shows a ring in the skin's focus color, and Space, Return and Enter press it.
 #pragma once
 
 #include "ui/skin/skin_element.h"
@@ -24,7 +25,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     bool m_on = false;
+    bool m_focusRing = false; // the focus came by the keyboard
 };

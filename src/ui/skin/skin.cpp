@@ -87,6 +87,15 @@ Skin::Skin(Settings& options) : m_options(options)
         m_cursors[static_cast<std::size_t>(i)] = QCursor(StandardShape(static_cast<CursorRole>(i)));
 }
 
+QColor Skin::FocusColor() const
+{
+    if (const auto& given = m_values.focusColor)
+        return QColor(RgbRed(*given), RgbGreen(*given), RgbBlue(*given));
+    const int hue = m_dialogColor.hsvHue();
+    const bool dark = m_dialogColor.value() < 128;
+    return QColor::fromHsv(hue < 0 ? 215 : hue, 200, dark ? 250 : 170);
+}
+
 void Skin::LoadSkin(QWidget* messageParent, BusyState& busy)
 {
     const Warner warn = m_warner ? m_warner : [messageParent, &busy](const std::string& text) {

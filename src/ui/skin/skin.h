@@ -62,6 +62,9 @@ public:
     // The color dialogs fill with ("BkDialogsColor"); RGB 227, 235, 253 until a skin sets one.
     // Dialogs hold it by reference and follow a skin change.
     const QColor& DialogColor() const { return m_dialogColor; }
+    // The keyboard focus ring of the skinned controls: the skin's "FocusColor", or else a strong
+    // shade of the dialog color's hue that stands out on the skin.
+    QColor FocusColor() const;
     // Shows the role's cursor over the widget (nothing without a widget).
     void ShowCursor(CursorRole role, QWidget* widget) const;
 
