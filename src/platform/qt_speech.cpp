@@ -22,7 +22,7 @@ QtSpeech::~QtSpeech() = default;
 QString QtSpeech::PreferredEngine(const QStringList& engines)
 {
     // The desktop's speech service where it is installed, flite otherwise.
-    for (const QString name : {QStringLiteral("speechd"), QStringLiteral("flite")})
+    for (const QString& name : {QStringLiteral("speechd"), QStringLiteral("flite")})
         if (engines.contains(name))
             return name;
     return engines.isEmpty() ? QString() : engines.first();

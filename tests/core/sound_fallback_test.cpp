@@ -62,6 +62,17 @@ TEST_F(SoundFallbackTest, AFailureOfASoundStoppedOrReplacedMeanwhileChangesNothi
     EXPECT_EQ(log, (EventLog{"play first.wav", "play second.wav", "stop"}));
 }
 
+TEST_F(SoundFallbackTest, TryReportsAFileItCannotPlayInsteadOfReplacingIt)
+{
+    std::vector<std::string> reported;
+    actions.failing = {"noise.txt"};
+    actions.actions.TrySoundFile("noise.txt", false,
+                                 [&](const std::string& path) { reported.push_back(path); });
+    EXPECT_EQ(reported, std::vector<std::string>{"noise.txt"});
+    EXPECT_EQ(log, EventLog{"play noise.txt"});
+    EXPECT_TRUE(actions.actions.Notes().empty());
+}
+
 TEST_F(SoundFallbackTest, SpeechThatCannotWorkLeavesANote)
 {
     actions.speechWorks = false;

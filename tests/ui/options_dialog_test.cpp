@@ -317,7 +317,7 @@ TEST_F(OptionsDialogTest, BrowseOpensTheMediaChooserByDefault)
     Child<QPushButton>(options, "defaultBrowseButton")->click();
     EXPECT_TRUE(script.Done());
     ASSERT_EQ(filters.size(), 1);
-    EXPECT_TRUE(filters[0].startsWith(QStringLiteral("Media Files [*.wav;*.mp3]")));
+    EXPECT_TRUE(filters[0].startsWith(QStringLiteral("Media Files [*.wav;*.mp3;*.ogg;*.oga;*.flac;*.opus]")));
     EXPECT_EQ(Child<QLineEdit>(options, "defaultSoundEdit")->text(), QString::fromStdString(sound));
 }
 

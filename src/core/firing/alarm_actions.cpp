@@ -26,6 +26,17 @@ void AlarmActions::PlaySoundFile(const std::string& path, bool systemPlayer, boo
     m_playing = path;
     m_repeat = repeat;
     m_fallingBack = false;
+    m_tryFailed = nullptr;
+    m_player.Play(path, repeat);
+}
+
+void AlarmActions::TrySoundFile(const std::string& path, bool repeat,
+                                std::function<void(const std::string&)> failed)
+{
+    m_playing = path;
+    m_repeat = repeat;
+    m_fallingBack = false;
+    m_tryFailed = std::move(failed);
     m_player.Play(path, repeat);
 }
 
@@ -33,6 +44,7 @@ void AlarmActions::StopPlayback()
 {
     m_playing.clear();
     m_fallingBack = false;
+    m_tryFailed = nullptr;
     m_player.Stop();
 }
 
@@ -52,6 +64,13 @@ void AlarmActions::OnSoundFailed(const std::string& path)
     }
     if (path != m_playing)
         return; // an earlier sound, replaced since
+    if (m_tryFailed) {
+        const auto failed = std::move(m_tryFailed);
+        m_tryFailed = nullptr;
+        m_playing.clear();
+        failed(path);
+        return;
+    }
     if (m_fallback.empty() || m_fallback == path) {
         AddNote("The sound " + path + " could not be played, nor could the default sound: no sound rang.");
         m_playing.clear();

@@ -97,6 +97,9 @@ public:
     // The system player opens the file with its associated program; the inside player plays it
     // once or repeats it.
     void PlaySoundFile(const std::string& path, bool systemPlayer, bool repeat);
+    // Try: plays the file with the inside player without the program's own sound in its place;
+    // `failed` hears of a file that cannot be played.
+    void TrySoundFile(const std::string& path, bool repeat, std::function<void(const std::string&)> failed);
     void StopPlayback();
     void Speak(const std::string& text) { m_speech.Speak(text); }
     void OpenOrRun(const std::string& path) { m_opener.OpenOrRun(path); }
@@ -122,6 +125,7 @@ private:
     std::string m_playing; // what the inside player was last asked to play
     bool m_repeat = false;
     bool m_fallingBack = false; // the fallback sound plays for m_playing
+    std::function<void(const std::string&)> m_tryFailed;
     std::vector<std::string> m_notes;
     std::function<void()> m_notesListener;
 };
