@@ -37,8 +37,7 @@ QMediaPlayer& QtMediaPlayer::Player()
                 m_heard = true;
         });
         // Queued: the backend is still inside its own report when this runs.
-        connect(m_player.get(), &QMediaPlayer::errorOccurred, this, &QtMediaPlayer::Fail,
-                Qt::QueuedConnection);
+        connect(m_player.get(), &QMediaPlayer::errorOccurred, this, [this] { FailLater(); });
     }
     return *m_player;
 }
@@ -104,6 +103,19 @@ void QtMediaPlayer::StepFade()
         m_fade.stop();
 }
 
+void QtMediaPlayer::FailLater()
+{
+    // The backend may say so twice (an error and an invalid status): the second report must not
+    // end the sound that replaced the file meanwhile.
+    QMetaObject::invokeMethod(
+        this,
+        [this, file = m_current] {
+            if (!file.isEmpty() && file == m_current)
+                Fail();
+        },
+        Qt::QueuedConnection);
+}
+
 void QtMediaPlayer::Fail()
 {
     if (m_current.isEmpty())
@@ -136,7 +148,7 @@ void QtMediaPlayer::StartPass(const QString& path)
 void QtMediaPlayer::OnStatusChanged(QMediaPlayer::MediaStatus status)
 {
     if (status == QMediaPlayer::InvalidMedia) {
-        QMetaObject::invokeMethod(this, &QtMediaPlayer::Fail, Qt::QueuedConnection);
+        FailLater();
         return;
     }
     if (status != QMediaPlayer::EndOfMedia)

@@ -50,6 +50,8 @@ private:
     void OnStatusChanged(QMediaPlayer::MediaStatus status);
     // The file in play did not play: silence, and the failure handler hears of it.
     void Fail();
+    // Fail() from the event loop, for the file in play now only.
+    void FailLater();
     void StepFade();
 
     std::unique_ptr<QAudioOutput> m_output;

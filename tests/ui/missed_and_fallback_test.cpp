@@ -101,15 +101,18 @@ TEST_P(PlayerFailureCaseTest, IsReportedAndTheDefaultSoundRingsInstead)
         void TurnOff() override {}
     } unused;
     AlarmActions actions(player, speech, unused, unused);
-    actions.SetFallbackSound(tone.toStdString());
+    const QString fallback = dir.filePath(QStringLiteral("fallback.wav"));
+    WriteToneWav(fallback, 1500);
+    actions.SetFallbackSound(fallback.toStdString());
     const std::string chosen = dir.filePath(QString::fromUtf8(c.file)).toStdString();
     actions.PlaySoundFile(chosen, false, true);
     ASSERT_TRUE(WaitFor([&] { return !actions.Notes().empty(); }, kPatienceMs));
-    EXPECT_EQ(actions.Notes(),
-              std::vector<std::string>{"The sound " + chosen +
-                                       " could not be played; the default sound rang instead."});
+    ASSERT_EQ(actions.Notes().size(), 1u);
+    EXPECT_EQ(actions.Notes()[0].rfind("The sound " + chosen + " could not be played", 0), 0u);
     if (c.startLimitMs == 0)
         return; // the fallback cannot be heard in no time either
+    EXPECT_EQ(actions.Notes()[0],
+              "The sound " + chosen + " could not be played; the default sound rang instead.");
     EXPECT_TRUE(WaitFor([&] { return player.IsPlaying(); }, kPatienceMs));
     EXPECT_TRUE(player.IsRepeating());
     // Heard in time: no further note.
@@ -122,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Player, PlayerFailureCaseTest,
                          ::testing::Values(FailureCase{"Missing", "moved.wav", QtMediaPlayer::kStartLimitMs},
                                            FailureCase{"NotAudio", "notes.mp3", QtMediaPlayer::kStartLimitMs},
                                            FailureCase{"NeverStarts", "tone.wav", 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(PlayerFailureTest, PlaysAtTheSetVolumeAfterRisingToIt)
 {
