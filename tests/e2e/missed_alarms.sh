@@ -17,7 +17,9 @@ grep -q 'Count=2' "$XDG_CONFIG_HOME/Quillfen/Chime Warden Plus.conf" ||
   fail "the two missed alarms were not kept beside the settings"
 
 # Closed: seen. A restart shows nothing more.
-xdotool windowclose "$(window_id "$summary")"
+window=$(window_id "$summary")
+take_keyboard "$window" || fail "the missed-alarms window did not take the keyboard"
+xdotool key --window "$window" Escape
 wait_until 10 grep -q 'Count=0' "$XDG_CONFIG_HOME/Quillfen/Chime Warden Plus.conf" ||
   fail "closing the window did not clear the missed alarms"
 kill "$program"
