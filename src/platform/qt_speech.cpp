@@ -19,6 +19,15 @@ int SpeakingTimeLimitMs(const QString& text)
 QtSpeech::QtSpeech() = default;
 QtSpeech::~QtSpeech() = default;
 
+QString QtSpeech::PreferredEngine(const QStringList& engines)
+{
+    // The desktop's speech service where it is installed, flite otherwise.
+    for (const QString& name : {QStringLiteral("speechd"), QStringLiteral("flite")})
+        if (engines.contains(name))
+            return name;
+    return engines.isEmpty() ? QString() : engines.first();
+}
+
 void QtSpeech::Speak(const std::string& text)
 {
     const QString words = QString::fromStdString(text);
@@ -27,15 +36,28 @@ void QtSpeech::Speak(const std::string& text)
     if (m_voice && m_voice->state() == QTextToSpeech::Error)
         m_voice.reset(); // a voice that is stuck in its error is made anew
     if (!m_voice) {
-        if (QTextToSpeech::availableEngines().isEmpty())
+        const QString engine = PreferredEngine(QTextToSpeech::availableEngines());
+        if (!engine.isEmpty())
+            m_voice = std::make_unique<QTextToSpeech>(engine);
+        if (!m_voice || m_voice->state() == QTextToSpeech::Error) {
+            m_voice.reset();
+            ReportFailure();
             return;
-        m_voice = std::make_unique<QTextToSpeech>();
+        }
     }
-    if (SayAndWait(words))
+    Outcome outcome = SayAndWait(words);
+    if (outcome == Outcome::Cut) {
+        // An audio error cut the text short (seen with flite): once more, on a fresh voice.
+        m_voice = std::make_unique<QTextToSpeech>(m_voice->engine());
+        outcome = SayAndWait(words);
+    }
+    if (outcome == Outcome::Spoken)
         ++m_spokenTexts;
+    else if (outcome != Outcome::OutOfTime)
+        ReportFailure();
 }
 
-bool QtSpeech::SayAndWait(const QString& words)
+QtSpeech::Outcome QtSpeech::SayAndWait(const QString& words)
 {
     // The engine starts speaking on its own time: wait for Speaking, then for Ready again.
     QEventLoop loop;
@@ -59,8 +81,10 @@ bool QtSpeech::SayAndWait(const QString& words)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     QObject::disconnect(connection);
     if (m_voice->state() == QTextToSpeech::Speaking) {
-        m_voice->stop(); // out of time
-        return false;
+        m_voice->stop();
+        return Outcome::OutOfTime;
     }
-    return spoke && !broken;
+    if (broken)
+        return spoke ? Outcome::Cut : Outcome::Failed;
+    return spoke ? Outcome::Spoken : Outcome::Failed;
 }

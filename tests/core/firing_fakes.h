@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,12 +45,27 @@ public:
     void Play(const std::string& path, bool repeat) override
     {
         m_log.push_back("play " + path + (repeat ? " repeat" : ""));
+        if (failing.count(path))
+            MediaPlayer::ReportFailure(path);
+    }
+    // The player notices a moment later that the file does not play.
+    void FailLater(const std::string& path) { MediaPlayer::ReportFailure(path); }
+    void SetLoudness(int volumePercent, int fadeInSeconds) override
+    {
+        m_log.push_back("loudness " + std::to_string(volumePercent) + " " + std::to_string(fadeInSeconds));
     }
     void Stop() override { m_log.push_back("stop"); }
-    void Speak(const std::string& text) override { m_log.push_back("speak " + text); }
+    void Speak(const std::string& text) override
+    {
+        m_log.push_back("speak " + text);
+        if (!speechWorks)
+            Speech::ReportFailure();
+    }
     void OpenOrRun(const std::string& path) override { m_log.push_back("open " + path); }
     void TurnOff() override { m_log.push_back("power off"); }
     AlarmActions actions{*this, *this, *this, *this};
+    std::set<std::string> failing; // files that fail as soon as they are played
+    bool speechWorks = true;
 
 private:
     EventLog& m_log;
@@ -123,7 +139,9 @@ public:
     void ShowDueList(const std::string& text) override { dueList = text; }
     void RepaintNow() override {}
     void Pause(int milliseconds) override { m_log.push_back("pause " + std::to_string(milliseconds)); }
+    void ShowMissedAlarms() override { ++summaries; }
     std::string dueList;
+    int summaries = 0;
 
 private:
     EventLog& m_log;

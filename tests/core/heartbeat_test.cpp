@@ -27,7 +27,11 @@ void PrintTo(const Case& c, std::ostream* os)
 class HeartbeatTest : public ::testing::Test
 {
 protected:
-    HeartbeatTest() { clock.SetDate(2024, 5, 14, 7, 0, 0); }
+    HeartbeatTest()
+    {
+        clock.SetDate(2024, 5, 14, 7, 0, 0);
+        heartbeat.SetMissedLog(&missed);
+    }
 
     Alarm MakeAlarm(int h, int m, uint32_t flags = kRinging, int snooze = 0)
     {
@@ -75,6 +79,22 @@ protected:
     NoFolderLocator folders;
     Settings settings{profile, folders, clock, Settings::SkinsLookup::Skip};
     Heartbeat heartbeat{store, host, windows, actions.actions, settings, clock, busy};
+    MissedAlarmLog missed{profile};
+
+    // The missed alarms as "YYYY-MM-DD HH:MM text kind", oldest first.
+    std::vector<std::string> Missed() const
+    {
+        std::vector<std::string> lines;
+        for (const MissedAlarm& m : missed.Entries())
+            lines.push_back(m.due.Format().substr(0, 16) + " " + m.text + " " + m.kind);
+        return lines;
+    }
+    Alarm Named(int h, int m, const char* text, uint32_t flags = kRinging)
+    {
+        Alarm alarm = MakeAlarm(h, m, flags);
+        alarm.text = text;
+        return alarm;
+    }
 };
 
 struct OverdueCase
@@ -98,7 +118,7 @@ TEST_P(OverdueWindowTest, RingsWithinTenMinutesOrWhenAskedAndIsDoneEitherWay)
     ASSERT_EQ(store.TodayFile().size(), 1u);
     EXPECT_TRUE(store.TodayFile()[0].IsDone());
     EXPECT_TRUE(store.today[0].IsDone());
-    EXPECT_EQ(host.dueList, "Chime Warden");
+    EXPECT_EQ(host.dueList, c.rings ? "Chime Warden" : "1 missed\r\nChime Warden");
 }
 
 INSTANTIATE_TEST_SUITE_P(Heartbeat, OverdueWindowTest,
@@ -449,6 +469,104 @@ TEST_F(HeartbeatTest, SnoozeAcrossTheAutumnChangeCountsRealMinutes)
     EXPECT_EQ(Count("message 02:50"), 2);
     RunTo(2, 27, 0);
     EXPECT_EQ(Count("message 02:50"), 3);
+}
+
+TEST_F(HeartbeatTest, StartedAfterThreeAlarmsRingsTheOneInTheWindowAndListsTheOthersOnce)
+{
+    store.SetToday({Named(7, 0, "gym"), Named(8, 0, "bus"), Named(9, 0, "call"),
+                    Named(8, 30, "pills", kRinging | PlayIfOverdue)});
+    TickAt(9, 5, 0); // the program starts
+    EXPECT_EQ(log, (EventLog{"play bell.wav", "message 09:00", "stop"})) << "one ring per scan";
+    EXPECT_EQ(Missed(), (std::vector<std::string>{"2024-05-14 07:00 gym Once", "2024-05-14 08:00 bus Once"}));
+    EXPECT_EQ(host.summaries, 1);
+    EXPECT_EQ(host.dueList.substr(0, 10), "2 missed\r\n");
+    heartbeat.Tick(); // "play if overdue" rings, and is not listed
+    EXPECT_EQ(Count("message 08:30"), 1);
+    RunTo(23, 59, 59);
+    EXPECT_EQ(missed.Count(), 2u);
+    EXPECT_EQ(host.summaries, 1);
+    for (const Alarm& alarm : store.TodayFile())
+        EXPECT_TRUE(alarm.IsDone());
+
+    // Seen: the tooltip drops the count; a new program finds nothing left.
+    missed.Clear();
+    heartbeat.Tick();
+    EXPECT_EQ(host.dueList, "Chime Warden");
+    MissedAlarmLog again(profile);
+    again.Load();
+    EXPECT_EQ(again.Count(), 0u);
+}
+
+TEST_F(HeartbeatTest, ASleepAcrossMidnightListsWhatFellDueOnBothDays)
+{
+    clock.SetDate(2024, 5, 15, 12, 0, 0);
+    store.SetToday({Named(0, 20, "early"), Named(8, 5, "wake")});
+    clock.SetDate(2024, 5, 14, 22, 0, 0);
+    store.SetToday({Named(21, 0, "done before"), Named(23, 45, "late")});
+    store.today[0].flags |= Done;
+    store.TodayFile() = store.today;
+    store.SetPeriodicals({Daily(23, 30), Daily(6, 0)});
+    store.periodicals[0].text = "nightly";
+    store.periodicals[1].text = "morning";
+    store.periodicals[1].start = DateTime(2024, 5, 15, 0, 0, 1); // from the day after
+    RunTo(23, 0, 0);
+    clock.SetDate(2024, 5, 15, 8, 10, 0); // the machine wakes
+    heartbeat.Tick();
+    EXPECT_EQ(Count("message 08:05"), 1);
+    EXPECT_EQ(Missed(),
+              (std::vector<std::string>{"2024-05-14 23:45 late Once", "2024-05-14 23:30 nightly Daily",
+                                        "2024-05-15 00:20 early Once", "2024-05-15 06:00 morning Daily"}));
+    EXPECT_EQ(host.summaries, 1);
+    EXPECT_TRUE(store.dayFiles.at("2024-05-14").at(1).IsDone());
+    EXPECT_TRUE(store.dayFiles.at("2024-05-15").at(0).IsDone());
+}
+
+TEST_F(HeartbeatTest, AClockSetBackRingsNothingTwiceAndOneSetForwardListsWhatItSkipped)
+{
+    store.SetToday({Named(8, 0, "tea"), Named(9, 0, "post"), Named(11, 0, "lunch")});
+    RunTo(8, 0, 30);
+    EXPECT_EQ(Count("message 08:00"), 1);
+    TickAt(7, 30, 0); // set back by hand
+    RunTo(8, 30, 0);
+    EXPECT_EQ(Count("message 08:00"), 1);
+    EXPECT_TRUE(Missed().empty());
+    TickAt(11, 5, 0); // set forward
+    EXPECT_EQ(Count("message 11:00"), 1);
+    EXPECT_EQ(Count("message 09:00"), 0);
+    EXPECT_EQ(Missed(), std::vector<std::string>{"2024-05-14 09:00 post Once"});
+    RunTo(12, 0, 0);
+    EXPECT_EQ(log.size(), 6u) << "two rings in all";
+}
+
+TEST_F(HeartbeatTest, WithTheSummaryOffOverdueAlarmsAreOnlyMarked)
+{
+    settings.showMissedAlarms = 0;
+    store.SetToday({MakeAlarm(7, 0)});
+    TickAt(9, 0, 0);
+    EXPECT_TRUE(store.TodayFile()[0].IsDone());
+    EXPECT_EQ(missed.Count(), 0u);
+    EXPECT_EQ(host.summaries, 0);
+    EXPECT_EQ(host.dueList, "Chime Warden");
+}
+
+TEST(MissedAlarmLogTest, KeepsItsEntriesInTheSettingsStoreAcrossARestart)
+{
+    MemoryProfileStore profile;
+    MissedAlarmLog log(profile);
+    const MissedAlarm first{DateTime(2024, 5, 14, 7, 0, 0), "tea | milk\nsugar", "Weekly*2", true};
+    const MissedAlarm second{DateTime(2024, 5, 15, 23, 59, 0), "", "Once", false};
+    log.Add({first});
+    log.Add({second});
+    MissedAlarmLog restarted(profile);
+    restarted.Load();
+    EXPECT_EQ(restarted.Entries(), (std::vector<MissedAlarm>{first, second}));
+
+    profile.WriteString(MissedAlarmLog::kSection, "Alarm1", "2024-13-45 99:00|X|?|broken");
+    restarted.Load();
+    EXPECT_EQ(restarted.Entries(), std::vector<MissedAlarm>{second});
+    restarted.Clear();
+    log.Load();
+    EXPECT_EQ(log.Count(), 0u);
 }
 
 TEST(ClockShiftTest, MinutesSinceFollowsRealTime)

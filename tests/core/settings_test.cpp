@@ -280,7 +280,8 @@ TEST_F(OptionsTest, TheStoredKeysKeepTheirNames)
         "sTimerSound",       "sDefaultAlarmSound", "bSoundOn",           "bTimerSoundRepeat",
         "sCurSking",         "bBoldDatesOn",       "bShowScaleCalendar", "bAdvancedDlg",
         "bShowZodiacalSign", "bShowWeeksCounter",  "bShowZodiacalName",  "bShowDigitalCalendar",
-        "StartMediaFolder",  "nWeekStart",         "nFirstWeekNum"};
+        "StartMediaFolder",  "nWeekStart",         "nFirstWeekNum",      "bShowMissedAlarms",
+        "nAlarmVolume",      "nFadeInSeconds"};
     EXPECT_EQ(names, expected);
 }
 

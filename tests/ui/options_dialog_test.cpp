@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -271,18 +272,23 @@ TEST_P(OptionsSoundTest, TryPlaysWithTheInsidePlayerAndStopStops)
     Open();
     Child<QLineEdit>(*dialog, "timerSoundEdit")->setText(QStringLiteral("timer.wav"));
     Child<QLineEdit>(*dialog, "defaultSoundEdit")->setText(QStringLiteral("alarm.wav"));
+    // Try plays at the volume and fade-in the dialog shows, confirmed or not.
+    Child<QSpinBox>(*dialog, "alarmVolumeBox")->setValue(35);
+    Child<QSpinBox>(*dialog, "fadeInBox")->setValue(4);
     Click(GetParam().button);
     EXPECT_EQ(sounds, GetParam().log);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     OptionsDialog, OptionsSoundTest,
-    ::testing::Values(SoundCase{"TimerRepeating", true, "timerTryButton", {"stop", "play timer.wav repeat"}},
-                      SoundCase{"TimerOnce", false, "timerTryButton", {"stop", "play timer.wav"}},
-                      SoundCase{"DefaultAlwaysOnce", true, "defaultTryButton", {"stop", "play alarm.wav"}},
-                      SoundCase{"TimerStop", true, "timerStopButton", {"stop"}},
-                      SoundCase{"DefaultStop", true, "defaultStopButton", {"stop"}},
-                      SoundCase{"RepeatClicked", true, "timerRepeatBox", {"stop"}}),
+    ::testing::Values(
+        SoundCase{
+            "TimerRepeating", true, "timerTryButton", {"stop", "loudness 35 4", "play timer.wav repeat"}},
+        SoundCase{"TimerOnce", false, "timerTryButton", {"stop", "loudness 35 4", "play timer.wav"}},
+        SoundCase{"DefaultAlwaysOnce", true, "defaultTryButton", {"stop", "loudness 35 4", "play alarm.wav"}},
+        SoundCase{"TimerStop", true, "timerStopButton", {"stop"}},
+        SoundCase{"DefaultStop", true, "defaultStopButton", {"stop"}},
+        SoundCase{"RepeatClicked", true, "timerRepeatBox", {"stop"}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(OptionsDialogTest, BrowseTakesAChosenFileAndKeepsThePathWhenCancelled)
@@ -317,7 +323,7 @@ TEST_F(OptionsDialogTest, BrowseOpensTheMediaChooserByDefault)
     Child<QPushButton>(options, "defaultBrowseButton")->click();
     EXPECT_TRUE(script.Done());
     ASSERT_EQ(filters.size(), 1);
-    EXPECT_TRUE(filters[0].startsWith(QStringLiteral("Media Files [*.wav;*.mp3]")));
+    EXPECT_TRUE(filters[0].startsWith(QStringLiteral("Media Files [*.wav;*.mp3;*.ogg;*.oga;*.flac;*.opus]")));
     EXPECT_EQ(Child<QLineEdit>(options, "defaultSoundEdit")->text(), QString::fromStdString(sound));
 }
 

@@ -180,8 +180,10 @@ TEST_F(MediaChooserTest, OpensInTheMediaStartFolderForExistingMediaFiles)
     SetUpMediaChooser(chooser, startFolder);
     EXPECT_EQ(QDir(chooser.directory()).canonicalPath(), QDir(media.path()).canonicalPath());
     EXPECT_EQ(chooser.fileMode(), QFileDialog::ExistingFile);
-    EXPECT_EQ(chooser.nameFilters(),
-              QStringList{QStringLiteral("Media Files [*.wav;*.mp3] (*.wav *.mp3 *.WAV *.MP3)")});
+    EXPECT_EQ(
+        chooser.nameFilters(),
+        QStringList{QStringLiteral("Media Files [*.wav;*.mp3;*.ogg;*.oga;*.flac;*.opus] (*.wav *.WAV *.mp3 "
+                                   "*.MP3 *.ogg *.OGG *.oga *.OGA *.flac *.FLAC *.opus *.OPUS)")});
 }
 
 TEST_F(MediaChooserTest, BrowseTakesAChosenFileAndNothingOnCancel)

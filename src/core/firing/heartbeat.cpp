@@ -56,6 +56,8 @@ void Heartbeat::Tick()
         m_ticked = true;
     }
     if (m_previousTick.GetDay() != now.GetDay()) {
+        if (now > m_previousTick)
+            PassOverRestOfDay(m_previousTick);
         m_store.NewDay();
         m_host.RefreshDisplay();
     }
@@ -63,8 +65,45 @@ void Heartbeat::Tick()
     Scan(Kind::Periodical);
     m_host.AdvanceClockFace();
     m_previousTick = now;
-    m_host.ShowDueList(m_store.UpcomingText(m_host.DueListChars()));
+
+    const bool listing = m_missedLog && m_settings.showMissedAlarms != 0;
+    if (listing && !m_missed.empty())
+        m_missedLog->Add(m_missed);
+    const std::size_t missed = listing ? m_missedLog->Count() : 0;
+    const std::string head = MissedAlarmLog::Tooltip(missed, "");
+    std::size_t chars = m_host.DueListChars();
+    if (chars != std::string::npos)
+        chars = chars > head.size() ? chars - head.size() : 0;
+    m_host.ShowDueList(MissedAlarmLog::Tooltip(missed, m_store.UpcomingText(chars)));
+    if (listing && !m_missed.empty())
+        m_host.ShowMissedAlarms();
+    m_missed.clear();
     m_host.RepaintNow();
+}
+
+void Heartbeat::PassOverRestOfDay(const DateTime& lastTick)
+{
+    const CalendarDay day(lastTick);
+    const int after = lastTick.GetHour() * 60 + lastTick.GetMinute();
+    const auto inGap = [&](const Alarm& alarm) {
+        return !alarm.IsDone() && WellFormed(alarm.time) && alarm.time.MinutesOfDay() > after &&
+               !Has(alarm, AlarmFlag::PlayIfOverdue);
+    };
+    bool marked = false;
+    for (std::size_t i = 0; i < m_store.TodayAlarms().size(); ++i) {
+        Alarm& alarm = m_store.TodayAlarmAt(i);
+        if (!inGap(alarm))
+            continue;
+        m_missed.push_back(MissedAlarm::Of(alarm, lastTick));
+        alarm.flags |= AlarmFlag::Done;
+        marked = true;
+    }
+    if (marked)
+        m_store.SaveTodayAlarms(); // still the file of the day left behind
+    // The new day clears the periodical done bits; these are only listed.
+    for (const Alarm& alarm : m_store.Periodicals())
+        if (inGap(alarm) && alarm.OccursOn(day))
+            m_missed.push_back(MissedAlarm::Of(alarm, lastTick));
 }
 
 const std::vector<Alarm>& Heartbeat::Alarms(Kind kind) const
@@ -83,19 +122,27 @@ void Heartbeat::Scan(Kind kind)
     {
         BusyScope busy(m_busy);
         const DateTime now = m_clock.Now();
-        const std::size_t due = FindDue(Alarms(kind), kind, now);
-        if (due != npos) {
+        // Rings at most one alarm; those passed over as overdue before it are all marked now,
+        // so that the summary lists them together.
+        // Bounded: an alarm whose file cannot be written comes back unmarked after a reload.
+        std::size_t passes = Alarms(kind).size() + 1;
+        for (std::size_t due = FindDue(Alarms(kind), kind, now); due != npos && passes-- > 0;
+             due = FindDue(Alarms(kind), kind, now)) {
             Alarm& alarm = AlarmAt(kind, due);
             const long late = m_shift.MinutesSince(alarm.time, now);
-            RingResult result = RingResult::Handled;
             if (late < m_store.OverdueWindow() || Has(alarm, AlarmFlag::PlayIfOverdue) ||
                 HeldBack(alarm, now)) {
                 m_host.ReleaseMouseCapture();
-                result = Ring(alarm, now, shutDownRequested);
+                const RingResult result = Ring(alarm, now, shutDownRequested);
                 NoteHeld(now, m_clock.Now());
+                if (result == RingResult::Handled)
+                    Mark(kind, due);
+                break;
             }
-            if (result == RingResult::Handled)
-                Mark(kind, due);
+            // A snoozing alarm rang already; only a first ring can be missed.
+            if (!alarm.IsDone())
+                m_missed.push_back(MissedAlarm::Of(alarm, now));
+            Mark(kind, due);
         }
     }
     if (shutDownRequested)
@@ -202,6 +249,7 @@ std::size_t Heartbeat::FindDue(const std::vector<Alarm>& alarms, Kind kind, cons
 
 Heartbeat::RingResult Heartbeat::Ring(Alarm& alarm, const DateTime& now, bool& shutDownRequested)
 {
+    m_actions.ForgetNotes();
     if (m_settings.soundOn && Has(alarm, AlarmFlag::PlaySound)) {
         const bool repeat = Has(alarm, AlarmFlag::ShowMessage) && Has(alarm, AlarmFlag::Repeat);
         m_actions.PlaySoundFile(alarm.soundFile, Has(alarm, AlarmFlag::SystemPlayer), repeat);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/firing/clock_shift.h"
+#include "core/firing/missed_alarms.h"
 #include "core/model/alarm.h"
 #include "core/model/clock.h"
 
@@ -59,6 +60,8 @@ public:
     // How many characters of the due list ShowDueList shows; the rest is not built.
     virtual std::size_t DueListChars() const { return std::string::npos; }
     virtual void RepaintNow() = 0;
+    // Alarms were added to the missed-alarm log: the summary shows them.
+    virtual void ShowMissedAlarms() {}
     // Waits before the power-off; the default blocks the thread.
     virtual void Pause(int milliseconds);
 };
@@ -77,6 +80,10 @@ public:
     // One tick of the one-second timer. Does nothing while busy.
     void Tick();
 
+    // Alarms passed over as overdue go into the log (which must outlive the heartbeat) while
+    // the settings ask for the summary; without a log they are only marked.
+    void SetMissedLog(MissedAlarmLog* log) { m_missedLog = log; }
+
     // The longest pause between two ticks that still counts as a running heartbeat; a longer
     // one means the machine slept or the clock was set.
     static constexpr int kSteadyGapSeconds = 120;
@@ -93,6 +100,9 @@ private:
     enum class RingResult { Handled, Edited };
 
     void Scan(Kind kind);
+    // After a day change without ticks in between (sleep, a clock set forward): the pending
+    // alarms of the day left behind that fell in the gap.
+    void PassOverRestOfDay(const DateTime& lastTick);
     // The index of the first due alarm, or npos.
     std::size_t FindDue(const std::vector<Alarm>& alarms, Kind kind, const DateTime& now) const;
     RingResult Ring(Alarm& alarm, const DateTime& now, bool& shutDownRequested);
@@ -122,4 +132,6 @@ private:
     DateTime m_lastTick;    // the last tick of any kind, local time
     DateTime m_lastTickUtc; // the same moment in UTC, to tell a pause from a clock change
     bool m_seenTick = false;
+    MissedAlarmLog* m_missedLog = nullptr;
+    std::vector<MissedAlarm> m_missed; // passed over in this tick
 };

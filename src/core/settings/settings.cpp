@@ -31,6 +31,9 @@ const Settings::StoredKey kStoredKeys[] = {
     {"StartMediaFolder", &Settings::StartMediaFolder, 1},
     {"nWeekStart", &Settings::weekStart, 0},
     {"nFirstWeekNum", &Settings::firstWeekNumber, 1},
+    {"bShowMissedAlarms", &Settings::showMissedAlarms, 1},
+    {"nAlarmVolume", &Settings::alarmVolume, 100},
+    {"nFadeInSeconds", &Settings::fadeInSeconds, 0},
 };
 
 // folder + "/" + name; a bare name when the folder is unknown, so it never points at the root.
@@ -118,6 +121,7 @@ Settings::Settings(ProfileStore& store, const FolderLocator& folders, const Cloc
 
     const std::string media = MediaStartFolder(1);
     defaultAlarmSound = JoinPath(media, "tada.wav");
+    programSound = defaultAlarmSound;
     timerSound = JoinPath(media, "ringin.wav");
 
     skinName = "Toaster";

@@ -91,6 +91,12 @@ public:
     int showWeekCounter = 0;
     int showZodiacName = 0;
     int showDigitalCalendar = 0;
+    int showMissedAlarms = 0; // the summary of alarms passed over as overdue
+    int alarmVolume = 0;      // percent, for alarms, the timer and Try
+    int fadeInSeconds = 0;    // the inside player rises to the volume over these seconds
+    static constexpr int kMaxFadeInSeconds = 60;
+    // The sound the program ships, played when the chosen one cannot be; not stored.
+    std::string programSound;
     const std::string section = "Options";
     const std::string skinsFolder = "Skins";
     std::string userSkinsFolder; // the user's skins, ahead of the program's; "" when unknown

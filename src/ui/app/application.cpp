@@ -11,6 +11,7 @@
 #include "platform/folder_locator.h"
 #include "platform/settings_profile_store.h"
 #include "platform/single_instance.h"
+#include "platform/sleep_watch.h"
 #include "ui/app/accessible_elements.h"
 #include "ui/app/command_line_client.h"
 #include "ui/app/main_window.h"
@@ -18,6 +19,7 @@
 #include "ui/app/window_placement.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 
 #include <cstdio>
 
@@ -91,6 +93,10 @@ int Application::Run(int argc, char** argv)
         QObject::connect(&instance, &SingleInstance::showRequested, &window, &MainWindow::bringToFront);
         QObject::connect(&window, &MainWindow::exitRequested, &app, &QApplication::quit);
         window.Init(startHidden);
+        // On waking the alarms are looked at at once, not at the next tick.
+        SleepWatch sleepWatch;
+        sleepWatch.Listen(QDBusConnection::systemBus());
+        QObject::connect(&sleepWatch, &SleepWatch::wokeUp, &window, &MainWindow::tickNow);
         window.PublishOnBus();                      // after Init: the store has its alarms
         WindowPlacement placement(window, options); // after Init: the skin has given the window its size
         placement.Restore();

@@ -24,6 +24,7 @@
 #include "ui/dialogs/alarm_list_dialog.h"
 #include "ui/dialogs/options_dialog.h"
 #include "ui/firing/countdown_timer.h"
+#include "ui/firing/missed_alarms_dialog.h"
 #include "ui/skin/skin.h"
 
 #include <QCloseEvent>
@@ -35,6 +36,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -56,7 +58,8 @@ MainWindow::MainWindow(Settings& settings, AlarmActions& actions, const Clock& c
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       SkinElement("Main Window", m_skin, m_layoutEditing), m_settings(settings), m_actions(actions),
       m_clock(clock), m_desktop(desktop), m_heartbeatStore(m_store, m_editFlow),
-      m_heartbeat(m_heartbeatStore, *this, m_firingWindows, actions, settings, clock, m_busy)
+      m_heartbeat(m_heartbeatStore, *this, m_firingWindows, actions, settings, clock, m_busy),
+      m_missedLog(settings.Store())
 {
     setObjectName(QStringLiteral("Main Window"));
     setWindowTitle(kProgramName);
@@ -187,6 +190,13 @@ void MainWindow::Init(bool startHidden)
 
     m_tray.Add(kProgramName);
     m_tray.SetTooltip(kProgramName);
+    m_actions.SetFallbackSound(m_settings.programSound);
+    m_actions.SetLoudness(m_settings.alarmVolume, m_settings.fadeInSeconds);
+    // Missed alarms not yet seen when the program last ended are shown again.
+    m_missedLog.Load();
+    m_heartbeat.SetMissedLog(&m_missedLog);
+    if (m_missedLog.Count() > 0 && m_settings.showMissedAlarms)
+        ShowMissedAlarms();
     m_heartbeatTimer.start();
     LoadAllGeometry();
     RefreshDisplay();
@@ -365,6 +375,7 @@ void MainWindow::openOptions()
     if (dialog.exec() == QDialog::Accepted)
         RecomputeBoldDates();
     m_actions.StopPlayback();
+    m_actions.SetLoudness(m_settings.alarmVolume, m_settings.fadeInSeconds); // Try may have changed it
     if (m_settings.SkinGeometryFile() != geometryFile)
         LoadAllGeometry();
     update();
@@ -518,6 +529,44 @@ void MainWindow::ShowDueList(const std::string& text)
     QString tip = QString::fromStdString(text);
     tip.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     m_tray.SetTooltip(tip);
+}
+
+void MainWindow::ShowMissedAlarms()
+{
+    if (!m_missedWindow) {
+        m_missedWindow = new MissedAlarmsDialog([this](const MissedAlarm& missed) { EditMissed(missed); },
+                                                m_skin.DialogColor(), this);
+        // A top-level window of its own: it shows while the main window is hidden.
+        m_missedWindow->setWindowFlag(Qt::Window);
+        m_missedWindow->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_missedWindow, &MissedAlarmsDialog::seen, this, [this] {
+            m_missedLog.Clear();
+            ShowDueList(MissedAlarmLog::Tooltip(0, m_store.UpcomingText(TrayIcon::kMaxTooltip)));
+        });
+    }
+    m_missedWindow->SetEntries(m_missedLog.Entries());
+    m_missedWindow->show();
+    m_missedWindow->raise();
+}
+
+MissedAlarmsDialog* MainWindow::MissedWindow() const
+{
+    return m_missedWindow.data();
+}
+
+void MainWindow::EditMissed(const MissedAlarm& missed)
+{
+    BusyScope busy(m_busy);
+    m_store.SelectDate(missed.due);
+    const std::vector<Alarm>& alarms = missed.periodical ? m_store.Periodicals() : m_store.DateAlarms();
+    const auto same = [&](const Alarm& alarm) {
+        return alarm.text == missed.text &&
+               alarm.time == TimeOfDay(missed.due.GetHour(), missed.due.GetMinute());
+    };
+    if (const auto it = std::find_if(alarms.begin(), alarms.end(), same); it != alarms.end())
+        m_editFlow.Edit(*it, false);
+    RefreshDisplay();
+    RedrawClockFace();
 }
 
 void MainWindow::RepaintNow()

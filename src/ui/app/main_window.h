@@ -20,6 +20,7 @@
 #include "ui/skin/window_drag.h"
 
 #include <QDate>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -35,6 +36,7 @@ class MonthCalendar;
 class ClockFace;
 class SkinText;
 class CountdownTimer;
+class MissedAlarmsDialog;
 
 class MainWindow : public QWidget, public SkinElement, public StoreView, public HeartbeatHost
 {
@@ -107,12 +109,20 @@ public:
     void ShowDueList(const std::string& text) override;
     std::size_t DueListChars() const override { return TrayIcon::kMaxTooltip; }
     void RepaintNow() override;
+    // The summary of the missed-alarm log: opened, or brought up to date while open.
+    void ShowMissedAlarms() override;
+    MissedAlarmsDialog* MissedWindow() const;
+    MissedAlarmLog& MissedLog() { return m_missedLog; }
+    // The alarm dialog on the alarm a missed entry stands for, when it is still there.
+    void EditMissed(const MissedAlarm& missed);
 
     // Offers the window's alarms on the session bus for the command line and other programs;
     // false (and the program runs on) without a bus or when another copy has the name.
     bool PublishOnBus() { return m_busService.Register(); }
 
 public slots:
+    // A heartbeat tick now, out of turn: the machine has woken up.
+    void tickNow() { m_heartbeat.Tick(); }
     // Shows the window in front, without keeping it on top.
     void bringToFront();
     // The Hide and Minimize buttons: the window goes, the tray icon stays.
@@ -179,8 +189,10 @@ private:
     CountdownTimer* m_timer = nullptr;
     std::vector<SkinElement*> m_elements; // load order, this window first
     HeartbeatStoreAdapter m_heartbeatStore;
-    DialogFiringWindows m_firingWindows{m_skin.DialogColor()};
+    DialogFiringWindows m_firingWindows{m_skin.DialogColor(), &m_actions};
     Heartbeat m_heartbeat;
+    MissedAlarmLog m_missedLog; // beside the settings, in their store
+    QPointer<MissedAlarmsDialog> m_missedWindow;
     QTimer m_heartbeatTimer;
     DialogAlarmEditor m_alarmDialog{m_actions, m_settings, m_clock, m_desktop, m_skin.DialogColor(), this};
     AlarmEditor* m_editor = &m_alarmDialog;

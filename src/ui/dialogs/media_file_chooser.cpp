@@ -5,13 +5,27 @@
 #include <QDir>
 #include <QFileDialog>
 
+QString MediaFilesFilter()
+{
+    // Every format the player decodes here; the desktop's own sounds are .oga.
+    const QStringList kinds{QStringLiteral("wav"), QStringLiteral("mp3"),  QStringLiteral("ogg"),
+                            QStringLiteral("oga"), QStringLiteral("flac"), QStringLiteral("opus")};
+    QStringList shown, patterns;
+    for (const QString& kind : kinds) {
+        shown << QStringLiteral("*.") + kind;
+        patterns << QStringLiteral("*.") + kind << QStringLiteral("*.") + kind.toUpper();
+    }
+    return QStringLiteral("Media Files [%1] (%2)")
+        .arg(shown.join(QLatin1Char(';')), patterns.join(QLatin1Char(' ')));
+}
+
 void SetUpMediaChooser(QFileDialog& chooser, const QString& folder)
 {
     chooser.setAcceptMode(QFileDialog::AcceptOpen);
     chooser.setFileMode(QFileDialog::ExistingFile);
     chooser.setOption(QFileDialog::HideNameFilterDetails);
     // The file system here tells case apart; a sound named LOUD.WAV is still a sound.
-    chooser.setNameFilter(QStringLiteral("Media Files [*.wav;*.mp3] (*.wav *.mp3 *.WAV *.MP3)"));
+    chooser.setNameFilter(MediaFilesFilter());
     if (!folder.isEmpty() && QDir(folder).exists())
         chooser.setDirectory(folder);
 }

@@ -10,7 +10,9 @@ class QWidget;
 // Paths longer than this are refused, as the chooser's buffer holds no more.
 constexpr int kMaxChosenPathLength = 1023;
 
-// Sets up a chooser for existing media files ("Media Files [*.wav;*.mp3]") that opens in the
+// "Media Files [*.wav;*.mp3;...]" with the patterns of every audio format the player decodes.
+QString MediaFilesFilter();
+// Sets up a chooser for existing media files (MediaFilesFilter()) that opens in the
 // given folder (the media start folder of the settings); without an existing one the system
 // chooses where it opens.
 void SetUpMediaChooser(QFileDialog& chooser, const QString& folder);

@@ -8,6 +8,8 @@
 #include "ui/dialogs/dialog_controls.h"
 #include "ui/dialogs/week_options_dialog.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -15,7 +17,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
@@ -104,6 +108,22 @@ OptionsDialog::OptionsDialog(Settings& options, AlarmActions& actions, const Clo
     m_zodiacSign = CheckBox(QStringLiteral("Show Zodiacal Sign"), QStringLiteral("zodiacSignBox"),
                             m_options.showZodiacSign, this);
 
+    m_showMissed = CheckBox(QStringLiteral("Show missed alarms"), QStringLiteral("missedAlarmsBox"),
+                            m_options.showMissedAlarms, this);
+    m_volume = new QSpinBox(this);
+    m_volume->setObjectName(QStringLiteral("alarmVolumeBox"));
+    m_volume->setRange(0, 100);
+    m_volume->setSuffix(QStringLiteral(" %"));
+    m_volume->setValue(std::clamp(m_options.alarmVolume, 0, 100));
+    m_fadeIn = new QSpinBox(this);
+    m_fadeIn->setObjectName(QStringLiteral("fadeInBox"));
+    m_fadeIn->setRange(0, Settings::kMaxFadeInSeconds);
+    m_fadeIn->setValue(std::clamp(m_options.fadeInSeconds, 0, Settings::kMaxFadeInSeconds));
+    m_tryProblem = new QLabel(this);
+    m_tryProblem->setObjectName(QStringLiteral("tryProblemText"));
+    m_tryProblem->setWordWrap(true);
+    m_tryProblem->hide();
+
     auto* weeks = DialogButton(QStringLiteral("Weeks Options"), QStringLiteral("weeksOptionsButton"), this);
     auto* help = DialogButton(QStringLiteral("Help"), QStringLiteral("helpButton"), this);
     auto* ok = DialogButton(QStringLiteral("OK"), QStringLiteral("okButton"), this);
@@ -128,6 +148,18 @@ OptionsDialog::OptionsDialog(Settings& options, AlarmActions& actions, const Clo
     sounds->addWidget(defaultTry, 1, 3);
     sounds->addWidget(defaultStop, 1, 4);
     sounds->setColumnStretch(1, 1);
+    auto* loudness = new QHBoxLayout;
+    auto* volumeLabel = new QLabel(QStringLiteral("Alarm volume:"), this);
+    volumeLabel->setBuddy(m_volume);
+    auto* fadeLabel = new QLabel(QStringLiteral("Fade in over"), this);
+    fadeLabel->setBuddy(m_fadeIn);
+    loudness->addWidget(volumeLabel);
+    loudness->addWidget(m_volume);
+    loudness->addSpacing(16);
+    loudness->addWidget(fadeLabel);
+    loudness->addWidget(m_fadeIn);
+    loudness->addWidget(new QLabel(QStringLiteral("seconds"), this));
+    loudness->addStretch(1);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(help);
     bottom->addStretch(1);
@@ -139,8 +171,10 @@ OptionsDialog::OptionsDialog(Settings& options, AlarmActions& actions, const Clo
     layout->addLayout(top);
     layout->addSpacing(8);
     layout->addLayout(sounds);
+    layout->addWidget(m_tryProblem);
+    layout->addLayout(loudness);
     layout->addSpacing(8);
-    for (QCheckBox* box : {m_soundsOn, m_timerRepeat, m_markDates})
+    for (QCheckBox* box : {m_soundsOn, m_timerRepeat, m_markDates, m_showMissed})
         layout->addLayout(Indented(box, kSwitchIndent));
     layout->addSpacing(8);
     layout->addLayout(Indented(m_scaleCalendar, kSwitchIndent));
@@ -194,14 +228,27 @@ void OptionsDialog::OnFaceCalendarClicked()
 
 void OptionsDialog::TryTimerSound()
 {
-    m_actions.StopPlayback();
-    m_actions.PlaySoundFile(m_timerSound->text().toStdString(), false, m_timerRepeat->isChecked());
+    TrySound(m_timerSound->text(), m_timerRepeat->isChecked());
 }
 
 void OptionsDialog::TryDefaultSound()
 {
+    TrySound(m_defaultSound->text(), false);
+}
+
+void OptionsDialog::TrySound(const QString& path, bool repeat)
+{
     m_actions.StopPlayback();
-    m_actions.PlaySoundFile(m_defaultSound->text().toStdString(), false, false);
+    m_tryProblem->hide();
+    m_actions.SetLoudness(m_volume->value(), m_fadeIn->value());
+    QPointer<QLabel> problem = m_tryProblem;
+    m_actions.TrySoundFile(path.toStdString(), repeat, [problem](const std::string& file) {
+        if (!problem)
+            return;
+        problem->setText(
+            QStringLiteral("The sound %1 could not be played.").arg(QString::fromStdString(file)));
+        problem->show();
+    });
 }
 
 void OptionsDialog::Browse(QLineEdit* path)
@@ -223,6 +270,9 @@ void OptionsDialog::accept()
     m_options.showWeekCounter = m_weeksCounter->isChecked();
     m_options.showZodiacName = m_zodiacName->isChecked();
     m_options.showZodiacSign = m_zodiacSign->isChecked();
+    m_options.showMissedAlarms = m_showMissed->isChecked();
+    m_options.alarmVolume = m_volume->value();
+    m_options.fadeInSeconds = m_fadeIn->value();
     if (m_mediaFolder->currentIndex() >= 0)
         m_options.StartMediaFolder = m_mediaFolder->currentIndex();
     m_options.Save();

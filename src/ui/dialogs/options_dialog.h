@@ -15,7 +15,9 @@ class DesktopOpener;
 class Settings;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
+class QSpinBox;
 
 class OptionsDialog : public SkinColoredDialog
 {
@@ -48,6 +50,8 @@ private:
     void OnFaceCalendarClicked();
     void TryTimerSound();
     void TryDefaultSound();
+    // Plays the file at the dialog's volume and fade-in; a file that cannot be played is reported.
+    void TrySound(const QString& path, bool repeat);
     void Browse(QLineEdit* path);
 
     DesktopOpener& m_desktop;
@@ -70,4 +74,8 @@ private:
     QCheckBox* m_weeksCounter;
     QCheckBox* m_zodiacName;
     QCheckBox* m_zodiacSign;
+    QCheckBox* m_showMissed;
+    QSpinBox* m_volume;
+    QSpinBox* m_fadeIn;
+    QLabel* m_tryProblem;
 };

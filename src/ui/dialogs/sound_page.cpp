@@ -8,7 +8,9 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -45,6 +47,11 @@ SoundPage::SoundPage(AlarmActions& actions, Alarm& record, const QColor& dialogC
     m_speechBox = Control<QCheckBox>("Read aloud the alarm message (Text to Speech)", "speechCheck", this);
     m_speechTry = Control<QPushButton>("Try", "speechTryButton", this);
 
+    m_tryProblem = new QLabel(this);
+    m_tryProblem->setObjectName(QStringLiteral("tryProblemText"));
+    m_tryProblem->setWordWrap(true);
+    m_tryProblem->hide();
+
     auto* grid = new QGridLayout(this);
     grid->addWidget(m_playBox, 0, 0);
     grid->addWidget(m_path, 0, 1, 1, 2);
@@ -56,8 +63,9 @@ SoundPage::SoundPage(AlarmActions& actions, Alarm& record, const QColor& dialogC
     grid->addWidget(m_repeatBox, 2, 1);
     grid->addWidget(m_speechBox, 3, 0, 1, 3);
     grid->addWidget(m_speechTry, 3, 3);
+    grid->addWidget(m_tryProblem, 4, 0, 1, 6);
     grid->setColumnStretch(2, 1);
-    grid->setRowStretch(4, 1);
+    grid->setRowStretch(5, 1);
 
     connect(m_playBox, &QCheckBox::clicked, this, [this](bool on) {
         m_playSound = on;
@@ -145,9 +153,20 @@ void SoundPage::OnTry()
     ReadControls();
     if (m_soundFile.isEmpty())
         return;
-    m_actions.PlaySoundFile(m_soundFile.toStdString(), m_systemPlayer, m_repeat);
-    if (!m_systemPlayer)
-        m_startedPlayback = true;
+    m_tryProblem->hide();
+    if (m_systemPlayer) {
+        m_actions.PlaySoundFile(m_soundFile.toStdString(), true, m_repeat);
+        return;
+    }
+    QPointer<QLabel> problem = m_tryProblem;
+    m_actions.TrySoundFile(m_soundFile.toStdString(), m_repeat, [problem](const std::string& file) {
+        if (!problem)
+            return;
+        problem->setText(
+            QStringLiteral("The sound %1 could not be played.").arg(QString::fromStdString(file)));
+        problem->show();
+    });
+    m_startedPlayback = true;
 }
 
 void SoundPage::OnStop()

@@ -9,6 +9,7 @@
 class AlarmActions;
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -63,4 +64,5 @@ private:
     QCheckBox* m_repeatBox = nullptr;
     QCheckBox* m_speechBox = nullptr;
     QPushButton* m_speechTry = nullptr;
+    QLabel* m_tryProblem = nullptr; // says when Try could not play the file
 };

@@ -39,7 +39,7 @@ AlarmMessageDialog::AlarmMessageDialog(Alarm& record, const QColor& dialogColor,
     : SkinColoredDialog(dialogColor, parent,
                         Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_record(record)
+      m_record(record), m_text(MessageFor(record))
 {
     setWindowTitle(QStringLiteral("Chime Warden: Alarm Message"));
     setModal(true);
@@ -110,6 +110,14 @@ QString AlarmMessageDialog::Heading() const
 QString AlarmMessageDialog::Message() const
 {
     return m_message->toPlainText();
+}
+
+void AlarmMessageDialog::SetNotes(const std::vector<std::string>& notes)
+{
+    QString text = m_text;
+    for (const std::string& note : notes)
+        text += QStringLiteral("\n\n") + QString::fromStdString(note);
+    m_message->setPlainText(text);
 }
 
 void AlarmMessageDialog::OnSnoozeChosen(int index)

@@ -5,6 +5,9 @@
 #include "core/firing/firing_windows.h"
 #include "ui/controls/skin_colored_dialog.h"
 
+#include <string>
+#include <vector>
+
 class Alarm;
 class QComboBox;
 class QLabel;
@@ -25,12 +28,15 @@ public:
 
     QString Heading() const;
     QString Message() const;
+    // Lines about the alarm's actions (a sound that could not be played), below the text.
+    void SetNotes(const std::vector<std::string>& notes);
 
 private:
     void closeWith(MessageChoice choice) { done(static_cast<int>(choice)); }
     void OnSnoozeChosen(int index);
 
     Alarm& m_record;
+    QString m_text;
     QLabel* m_heading;
     QPlainTextEdit* m_message;
     QComboBox* m_snooze;

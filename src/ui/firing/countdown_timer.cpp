@@ -158,10 +158,14 @@ void CountdownTimer::Expire()
 {
     // Not under the busy flag: alarms keep ringing while the message is open.
     const Settings& options = m_settings;
+    m_actions.ForgetNotes();
     if (options.soundOn)
         m_actions.PlaySoundFile(options.timerSound, false, options.timerSoundRepeat != 0);
     const std::string message = m_countdown.ExpiryMessage(m_clock.Now());
     TimerMessageDialog dialog(QString::fromStdString(message), GetSkin().DialogColor(), window());
+    dialog.SetNotes(m_actions.Notes());
+    m_actions.SetNotesListener([&] { dialog.SetNotes(m_actions.Notes()); });
     dialog.exec();
+    m_actions.SetNotesListener({});
     m_actions.StopPlayback();
 }

@@ -6,15 +6,21 @@
 
 #include <QColor>
 
+class AlarmActions;
+
 class DialogFiringWindows : public FiringWindows
 {
 public:
-    // The windows are painted in the given color, which must outlive this object.
-    explicit DialogFiringWindows(const QColor& dialogColor) : m_dialogColor(dialogColor) {}
+    // The windows are painted in the given color, which must outlive this object; the alarm
+    // message shows the notes of the actions, when given.
+    explicit DialogFiringWindows(const QColor& dialogColor, AlarmActions* actions = nullptr)
+        : m_dialogColor(dialogColor), m_actions(actions)
+    {}
 
     MessageChoice ShowAlarmMessage(Alarm& alarm) override;
     CountdownEnd ShutDownCountdown(int seconds) override;
 
 private:
     const QColor& m_dialogColor;
+    AlarmActions* m_actions;
 };

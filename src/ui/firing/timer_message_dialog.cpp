@@ -10,7 +10,8 @@
 TimerMessageDialog::TimerMessageDialog(const QString& message, const QColor& dialogColor, QWidget* parent)
     : SkinColoredDialog(dialogColor, parent,
                         Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
-                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_text(message)
 {
     setWindowTitle(QStringLiteral("Chime Warden: Timer Message"));
     setModal(true);
@@ -38,6 +39,15 @@ TimerMessageDialog::TimerMessageDialog(const QString& message, const QColor& dia
 QString TimerMessageDialog::Message() const
 {
     return m_message->text();
+}
+
+void TimerMessageDialog::SetNotes(const std::vector<std::string>& notes)
+{
+    QString text = m_text;
+    for (const std::string& note : notes)
+        text += QStringLiteral("\n\n") + QString::fromStdString(note);
+    m_message->setWordWrap(!notes.empty());
+    m_message->setText(text);
 }
 
 void TimerMessageDialog::showEvent(QShowEvent* event)
