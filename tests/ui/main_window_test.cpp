@@ -340,7 +340,7 @@ TEST_F(MainWindowTest, ScreenReadersFindEveryControlNamedWithItsRoleAndValue)
         EXPECT_EQ(seen[dial].checked, on) << dial;
     }
     const QString time = QLocale().toString(QTime(10, 0), QLocale::ShortFormat);
-    EXPECT_EQ(seen["Clock face"].role, QAccessible::Clock);
+    EXPECT_EQ(seen["Clock face"].role, QAccessible::Dial);
     EXPECT_EQ(seen["Clock face"].value, time + ", next alarm 11:30 Meeting");
     EXPECT_EQ(seen["Calendar"].value, QLocale().toString(QDate(2007, 3, 9), QLocale::LongFormat));
     EXPECT_EQ(seen["Countdown timer"].role, QAccessible::Slider);

@@ -40,7 +40,8 @@ public:
     }
 };
 
-// An element whose value is a text the element gives, under a name it is known by.
+// An element whose value is a text the element gives, under a name it is known by. The value is
+// its description too, which is what the desktop's accessibility bus passes on to screen readers.
 class AccessibleElement : public QAccessibleWidget
 {
 public:
@@ -51,7 +52,7 @@ public:
     {
         if (t == QAccessible::Name)
             return widget()->accessibleName().isEmpty() ? m_name : widget()->accessibleName();
-        if (t == QAccessible::Value)
+        if (t == QAccessible::Value || t == QAccessible::Description)
             return m_value();
         return QAccessibleWidget::text(t);
     }
@@ -95,11 +96,13 @@ QString TimerValue(const CountdownTimer* timer)
 
 QAccessibleInterface* Describe(const QString& className, QObject* object)
 {
+    if (className == QLatin1String("MainWindow"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     if (className == QLatin1String("SkinToggleButton"))
         return new AccessibleDialButton(static_cast<SkinToggleButton*>(object));
     if (className == QLatin1String("ClockFace")) {
         auto* face = static_cast<ClockFace*>(object);
-        return new AccessibleElement(face, QAccessible::Clock, QStringLiteral("Clock face"),
+        return new AccessibleElement(face, QAccessible::Dial, QStringLiteral("Clock face"),
                                      [face] { return face->AccessibleValue(); });
     }
     if (className == QLatin1String("MonthCalendar")) {
