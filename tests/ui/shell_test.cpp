@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The application shell: one copy per user, the tray icon's tooltip and menu, the exit question.
 #include "platform/single_instance.h"
+#include "platform/sleep_watch.h"
 #include "ui/app/exit_dialog.h"
 #include "ui/app/tray_icon.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
@@ -92,6 +97,44 @@ TEST(SingleInstance, ACommandHoldsTheLockInTheTemporaryFolderWithoutARuntimeFold
     EXPECT_TRUE(after.TakeLock());
     QFile::remove(lockPath);
     qputenv("XDG_RUNTIME_DIR", runtime);
+}
+
+// A private bus on which this test plays logind: it owns logind's name and sends its signal.
+TEST(SleepWatch, HearsLogindSayTheMachineSleepsAndWakes)
+{
+    QProcess daemon;
+    daemon.start(QStringLiteral("dbus-daemon"),
+                 {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
+                  QStringLiteral("--print-address")});
+    ASSERT_TRUE(daemon.waitForReadyRead(10000)) << "dbus-daemon did not start";
+    const QString address = QString::fromUtf8(daemon.readLine()).trimmed();
+    {
+        QDBusConnection program = QDBusConnection::connectToBus(address, QStringLiteral("program"));
+        QDBusConnection logind = QDBusConnection::connectToBus(address, QStringLiteral("logind"));
+        ASSERT_TRUE(logind.registerService(QLatin1String(SleepWatch::kService)));
+        SleepWatch watch;
+        ASSERT_TRUE(watch.Listen(program));
+        QSignalSpy sleeping(&watch, &SleepWatch::goingToSleep);
+        QSignalSpy woke(&watch, &SleepWatch::wokeUp);
+
+        QDBusConnection stranger = QDBusConnection::connectToBus(address, QStringLiteral("stranger"));
+        for (const bool asleep : {true, false}) {
+            QDBusMessage signal = QDBusMessage::createSignal(QLatin1String(SleepWatch::kPath),
+                                                             QLatin1String(SleepWatch::kInterface),
+                                                             QStringLiteral("PrepareForSleep"));
+            signal << asleep;
+            stranger.send(signal); // not logind: not heard
+            logind.send(signal);
+        }
+        EXPECT_TRUE(woke.wait(5000));
+        EXPECT_EQ(sleeping.count(), 1);
+        EXPECT_EQ(woke.count(), 1);
+        EXPECT_FALSE(watch.Listen(QDBusConnection(QStringLiteral("no such bus"))));
+    }
+    for (const char* name : {"program", "logind", "stranger"})
+        QDBusConnection::disconnectFromBus(QString::fromLatin1(name));
+    daemon.terminate();
+    daemon.waitForFinished();
 }
 
 TEST(TrayIcon, TooltipIsCutAt127Characters)
