@@ -22,11 +22,11 @@ int main(int argc, char** argv)
     const Settings settings(profile, noFolders, clock, Settings::SkinsLookup::Skip);
     const AlarmFiles files(settings);
     if (argc == 3 && std::string(argv[1]) == "--dump") {
-        std::vector<Alarm> msgs;
-        files.LoadFile(msgs, argv[2], clock.Now());
-        for (const Alarm& msg : msgs)
-            std::printf("%02d:%02d period=0x%04x %s\n", msg.time.hour, msg.time.minute,
-                        static_cast<unsigned>(msg.periodFlags), msg.text.c_str());
+        std::vector<Alarm> dumped;
+        files.LoadFile(dumped, argv[2], clock.Now());
+        for (const Alarm& alarm : dumped)
+            std::printf("%02d:%02d period=0x%04x %s\n", alarm.time.hour, alarm.time.minute,
+                        static_cast<unsigned>(alarm.periodFlags), alarm.text.c_str());
         return 0;
     }
     if (argc != 8) {
