@@ -3,11 +3,13 @@
 #include "ui/controls/keyboard_focus.h"
 
 #include <QAbstractButton>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPen>
 
-bool RingAfterFocusIn(Qt::FocusReason reason, bool shownBefore)
+namespace {
+bool ByKeyboard(Qt::FocusReason reason, bool before)
 {
     switch (reason) {
     case Qt::TabFocusReason:
@@ -16,27 +18,56 @@ bool RingAfterFocusIn(Qt::FocusReason reason, bool shownBefore)
         return true;
     case Qt::ActiveWindowFocusReason:
     case Qt::PopupFocusReason:
-        return shownBefore;
+        return before;
     default:
         return false;
     }
 }
+} // namespace
 
-void PaintFocusRing(QPainter& painter, const QWidget* widget, const QColor& color)
+KeyboardFocus::KeyboardFocus(QAbstractButton* button) : m_button(button)
 {
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->installEventFilter(this);
+}
+
+bool KeyboardFocus::RingShown() const
+{
+    return m_byKeyboard && m_button->hasFocus();
+}
+
+void KeyboardFocus::PaintRing(QPainter& painter, const QColor& color) const
+{
+    if (!RingShown())
+        return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(color, 2));
-    painter.drawRoundedRect(QRectF(widget->rect()).adjusted(1, 1, -1, -1), 4, 4);
+    painter.drawRoundedRect(QRectF(m_button->rect()).adjusted(1, 1, -1, -1), 4, 4);
     painter.restore();
 }
 
-bool ClickOnEnter(QAbstractButton* button, const QKeyEvent* event)
+bool KeyboardFocus::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
-        return false;
-    if (!event->isAutoRepeat())
-        button->animateClick();
-    return true;
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        m_byKeyboard = ByKeyboard(static_cast<QFocusEvent*>(event)->reason(), m_byKeyboard);
+        m_button->update();
+        break;
+    case QEvent::FocusOut:
+        m_button->update();
+        break;
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            break;
+        if (!key->isAutoRepeat())
+            m_button->animateClick();
+        return true;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
 }

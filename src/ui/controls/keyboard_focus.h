@@ -2,19 +2,30 @@
 // keyboard_focus.h - what the skinned buttons share for the keyboard: the focus ring and Enter.
 #pragma once
 
-#include <Qt>
+#include <QObject>
 
 class QAbstractButton;
 class QColor;
-class QKeyEvent;
 class QPainter;
-class QWidget;
 
-// Whether a control that gets the focus for the reason shows its focus ring: it came by the
-// keyboard (Tab, a shortcut), or it comes back with its window or after a menu and showed the
-// ring before (shownBefore). A click gives a button the focus too, but shows no ring.
-bool RingAfterFocusIn(Qt::FocusReason reason, bool shownBefore);
-// A two-pixel rounded ring just inside the widget's rectangle.
-void PaintFocusRing(QPainter& painter, const QWidget* widget, const QColor& color);
-// Return and Enter click the focused button, as Space does; true when the key was one of them.
-bool ClickOnEnter(QAbstractButton* button, const QKeyEvent* event);
+// Watches one button: Return and Enter click it, as Space does, and it notes whether the focus
+// came by the keyboard (Tab, a shortcut), or came back with its window or after a menu to a
+// button that showed the ring before. A click gives a button the focus too, but shows no ring.
+class KeyboardFocus : public QObject
+{
+public:
+    // A member of the button it watches (it needs no parent).
+    explicit KeyboardFocus(QAbstractButton* button);
+
+    // Whether the button shows its focus ring now.
+    bool RingShown() const;
+    // A two-pixel rounded ring just inside the button's rectangle, when it shows.
+    void PaintRing(QPainter& painter, const QColor& color) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QAbstractButton* m_button;
+    bool m_byKeyboard = false;
+};

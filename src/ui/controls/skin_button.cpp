@@ -3,15 +3,12 @@
 #include "ui/controls/skin_button.h"
 
 #include "core/skin/element_geometry.h"
-#include "ui/controls/keyboard_focus.h"
 #include "ui/skin/skin.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QEnterEvent>
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -32,7 +29,6 @@ SkinButton::SkinButton(const std::string& section, Skin& skin, const LayoutEditi
 {
     setObjectName(QString::fromStdString(section));
     setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
     m_lastMoveTick = Tick();
 }
 
@@ -56,8 +52,7 @@ void SkinButton::paintEvent(QPaintEvent*)
     painter.drawImage(self, skin.Controls(),
                       QRect(params.fromX + look * params.width, params.fromY, params.width, params.height));
     m_drawnState = m_state;
-    if (m_focusRing && hasFocus())
-        PaintFocusRing(painter, this, skin.FocusColor());
+    m_keyboard.PaintRing(painter, skin.FocusColor());
 }
 
 bool SkinButton::NearButton(const QPoint& pos) const
@@ -161,19 +156,6 @@ void SkinButton::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton)
         SetState(Normal);
     QAbstractButton::mouseReleaseEvent(event);
-}
-
-void SkinButton::keyPressEvent(QKeyEvent* event)
-{
-    if (!ClickOnEnter(this, event))
-        QAbstractButton::keyPressEvent(event);
-}
-
-void SkinButton::focusInEvent(QFocusEvent* event)
-{
-    QAbstractButton::focusInEvent(event);
-    m_focusRing = RingAfterFocusIn(event->reason(), m_focusRing);
-    update();
 }
 
 void SkinButton::focusOutEvent(QFocusEvent* event)

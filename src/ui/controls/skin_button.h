@@ -6,6 +6,7 @@
 // ring in the skin's focus color, and Space, Return and Enter press it.
 #pragma once
 
+#include "ui/controls/keyboard_focus.h"
 #include "ui/skin/skin_element.h"
 
 #include <QAbstractButton>
@@ -33,8 +34,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,5 +49,5 @@ private:
     int m_drawnState = Normal;
     qint64 m_lastMoveTick = 0;
     bool m_watchingMargin = false;
-    bool m_focusRing = false; // the focus came by the keyboard
+    KeyboardFocus m_keyboard{this};
 };

@@ -2,11 +2,8 @@
 // skin_toggle_button.cpp - the off picture and the on picture one button width to its right.
 #include "ui/controls/skin_toggle_button.h"
 
-#include "ui/controls/keyboard_focus.h"
 #include "ui/skin/skin.h"
 
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -16,7 +13,6 @@ SkinToggleButton::SkinToggleButton(const std::string& section, Skin& skin, const
 {
     setObjectName(QString::fromStdString(section));
     setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
 }
 
 void SkinToggleButton::SetOn(bool on)
@@ -36,27 +32,7 @@ void SkinToggleButton::paintEvent(QPaintEvent*)
     painter.drawImage(
         QRect(0, 0, params.width, params.height), GetSkin().Controls(),
         QRect(params.fromX + (m_on ? params.width : 0), params.fromY, params.width, params.height));
-    if (m_focusRing && hasFocus())
-        PaintFocusRing(painter, this, GetSkin().FocusColor());
-}
-
-void SkinToggleButton::keyPressEvent(QKeyEvent* event)
-{
-    if (!ClickOnEnter(this, event))
-        QAbstractButton::keyPressEvent(event);
-}
-
-void SkinToggleButton::focusInEvent(QFocusEvent* event)
-{
-    QAbstractButton::focusInEvent(event);
-    m_focusRing = RingAfterFocusIn(event->reason(), m_focusRing);
-    update();
-}
-
-void SkinToggleButton::focusOutEvent(QFocusEvent* event)
-{
-    QAbstractButton::focusOutEvent(event);
-    update();
+    m_keyboard.PaintRing(painter, GetSkin().FocusColor());
 }
 
 void SkinToggleButton::mouseMoveEvent(QMouseEvent* event)

@@ -3,6 +3,7 @@
 // keyboard focus it shows a ring in the skin's focus color, and Space, Return and Enter press it.
 #pragma once
 
+#include "ui/controls/keyboard_focus.h"
 #include "ui/skin/skin_element.h"
 
 #include <QAbstractButton>
@@ -25,11 +26,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     bool m_on = false;
-    bool m_focusRing = false; // the focus came by the keyboard
+    KeyboardFocus m_keyboard{this};
 };

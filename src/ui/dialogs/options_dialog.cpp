@@ -17,7 +17,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -119,10 +118,7 @@ OptionsDialog::OptionsDialog(Settings& options, AlarmActions& actions, const Clo
     m_fadeIn->setObjectName(QStringLiteral("fadeInBox"));
     m_fadeIn->setRange(0, Settings::kMaxFadeInSeconds);
     m_fadeIn->setValue(std::clamp(m_options.fadeInSeconds, 0, Settings::kMaxFadeInSeconds));
-    m_tryProblem = new QLabel(this);
-    m_tryProblem->setObjectName(QStringLiteral("tryProblemText"));
-    m_tryProblem->setWordWrap(true);
-    m_tryProblem->hide();
+    m_tryProblem = TryProblemLabel(this);
 
     auto* weeks = DialogButton(QStringLiteral("Weeks Options"), QStringLiteral("weeksOptionsButton"), this);
     auto* help = DialogButton(QStringLiteral("Help"), QStringLiteral("helpButton"), this);
@@ -239,16 +235,8 @@ void OptionsDialog::TryDefaultSound()
 void OptionsDialog::TrySound(const QString& path, bool repeat)
 {
     m_actions.StopPlayback();
-    m_tryProblem->hide();
     m_actions.SetLoudness(m_volume->value(), m_fadeIn->value());
-    QPointer<QLabel> problem = m_tryProblem;
-    m_actions.TrySoundFile(path.toStdString(), repeat, [problem](const std::string& file) {
-        if (!problem)
-            return;
-        problem->setText(
-            QStringLiteral("The sound %1 could not be played.").arg(QString::fromStdString(file)));
-        problem->show();
-    });
+    TrySoundFile(m_actions, path.toStdString(), repeat, m_tryProblem);
 }
 
 void OptionsDialog::Browse(QLineEdit* path)

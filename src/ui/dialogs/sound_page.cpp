@@ -3,6 +3,7 @@
 #include "ui/dialogs/sound_page.h"
 
 #include "core/firing/alarm_actions.h"
+#include "ui/dialogs/dialog_controls.h"
 #include "ui/dialogs/media_file_chooser.h"
 
 #include <QButtonGroup>
@@ -10,7 +11,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -47,10 +47,7 @@ SoundPage::SoundPage(AlarmActions& actions, Alarm& record, const QColor& dialogC
     m_speechBox = Control<QCheckBox>("Read aloud the alarm message (Text to Speech)", "speechCheck", this);
     m_speechTry = Control<QPushButton>("Try", "speechTryButton", this);
 
-    m_tryProblem = new QLabel(this);
-    m_tryProblem->setObjectName(QStringLiteral("tryProblemText"));
-    m_tryProblem->setWordWrap(true);
-    m_tryProblem->hide();
+    m_tryProblem = TryProblemLabel(this);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(m_playBox, 0, 0);
@@ -158,14 +155,7 @@ void SoundPage::OnTry()
         m_actions.PlaySoundFile(m_soundFile.toStdString(), true, m_repeat);
         return;
     }
-    QPointer<QLabel> problem = m_tryProblem;
-    m_actions.TrySoundFile(m_soundFile.toStdString(), m_repeat, [problem](const std::string& file) {
-        if (!problem)
-            return;
-        problem->setText(
-            QStringLiteral("The sound %1 could not be played.").arg(QString::fromStdString(file)));
-        problem->show();
-    });
+    TrySoundFile(m_actions, m_soundFile.toStdString(), m_repeat, m_tryProblem);
     m_startedPlayback = true;
 }
 
