@@ -11,6 +11,7 @@
 #include "platform/folder_locator.h"
 #include "platform/settings_profile_store.h"
 #include "platform/single_instance.h"
+#include "ui/app/app_icon.h"
 #include "ui/app/command_line_client.h"
 #include "ui/app/main_window.h"
 #include "ui/app/message_boxes.h"
@@ -60,6 +61,7 @@ int Application::Run(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false); // it lives on in the tray
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quillfen.ChimeWardenPlus"));
     InitResources();
+    QApplication::setWindowIcon(AppIcon()); // every window's, the alarm message's too
 
     // Process-wide objects, each built once.
     QtFolderLocator folders(ShowErrorBox);

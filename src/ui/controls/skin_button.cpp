@@ -48,9 +48,9 @@ void SkinButton::paintEvent(QPaintEvent*)
     const Skin& skin = GetSkin();
     QPainter painter(this);
     const QRect self(0, 0, params.width, params.height);
-    painter.drawImage(self, skin.Background(), QRect(params.x, params.y, params.width, params.height));
-    painter.drawImage(
-        self, skin.Controls(),
+    skin.DrawBackground(painter, self, QRect(params.x, params.y, params.width, params.height));
+    skin.DrawControls(
+        painter, self,
         QRect(params.fromX + m_state * params.width, params.fromY, params.width, params.height));
     m_drawnState = m_state;
 }

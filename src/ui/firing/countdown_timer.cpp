@@ -7,6 +7,7 @@
 #include "core/settings/settings.h"
 #include "core/skin/element_table.h"
 #include "ui/firing/timer_message_dialog.h"
+#include "ui/skin/line_height_font.h"
 #include "ui/skin/skin.h"
 
 #include <QFontMetrics>
@@ -26,9 +27,7 @@ CountdownTimer::CountdownTimer(AlarmActions& actions, const Settings& settings, 
     setObjectName(QStringLiteral("Timer"));
     setWindowTitle(QStringLiteral("QFTimer"));
     setMouseTracking(true);
-    m_digitsFont.setFamily(QStringLiteral("Arial"));
-    m_digitsFont.setPixelSize(12); // a 14-pixel cell height
-    m_digitsFont.setWeight(QFont::DemiBold);
+    m_digitsFont = LineHeightFont(QStringLiteral("Arial"), 14, QFont::DemiBold);
     // The digits' own rectangle, widened to the text should the font draw it wider.
     const QFontMetrics metrics(m_digitsFont);
     const int textWidth = metrics.horizontalAdvance(QStringLiteral("00:00:00")) + 4;
@@ -77,13 +76,13 @@ void CountdownTimer::LoadExtra(const SkinFile& file)
 
 void CountdownTimer::paintEvent(QPaintEvent*)
 {
-    const QImage& controls = GetSkin().Controls();
+    const Skin& skin = GetSkin();
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), controls, QRect(params.fromX, params.fromY, width(), height()));
+    skin.DrawControls(painter, rect(), QRect(params.fromX, params.fromY, width(), height()));
     // The pressed pointer is the picture right of the one at rest.
     const QRect pointer =
         m_pointerPicture.translated(m_countdown.Dragging() ? m_pointerPicture.width() : 0, 0);
-    painter.drawImage(PointerRect().topLeft(), controls, pointer);
+    skin.DrawControls(painter, QRect(PointerRect().topLeft(), pointer.size()), pointer);
 
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(m_digitsFont);
