@@ -19,7 +19,9 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -204,6 +206,46 @@ TEST_F(SkinnedWindow, PushButtonShowsThePictureOfItsState)
     EXPECT_EQ(button->State(), SkinButton::Normal);
     EXPECT_EQ(clicks.count(), 1);
     EXPECT_EQ(help.Opened(), QStringList{"index.htm"});
+}
+
+TEST_F(SkinnedWindow, TwiceSizePicturesServeScaledScreensAndOtherwiseThePictureIsScaled)
+{
+    const QImage doubled = PositionPicture(960, 860, 3);
+    const struct
+    {
+        const char* name;
+        std::optional<QImage> twice; // "Controls@2x.bmp", when the skin has one
+        int ratio;
+        bool fromTwice;
+    } cases[] = {
+        {"twice-size picture on a doubled screen", doubled, 2, true},
+        {"twice-size picture on a plain screen", doubled, 1, false},
+        {"no twice-size picture", std::nullopt, 2, false},
+        {"twice-size picture of the wrong size", PositionPicture(480, 430, 3), 2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::create_directories(folder.Folder("Test"));
+        std::filesystem::remove(folder.Folder("Test") / "Controls@2x.bmp");
+        if (c.twice)
+            folder.WriteFile("Test", "Controls@2x.bmp", Bmp32(*c.twice).toStdString());
+        Load("");
+        SkinButton* button = window->Button("HelpBtn");
+        const GeometryParams& p = button->params;
+        QImage image(button->size() * c.ratio, QImage::Format_ARGB32);
+        image.setDevicePixelRatio(c.ratio);
+        image.fill(Qt::black);
+        button->render(&image);
+        // Device pixels at odd and even places: each its own with the twice-size picture,
+        // a logical pixel's copy without.
+        for (const QPoint at : {QPoint(2, 2), QPoint(3, 2), QPoint(5, 7), QPoint(8, 9)}) {
+            const QRgb expected =
+                c.fromTwice ? doubled.pixel(2 * p.fromX + at.x(), 2 * p.fromY + at.y())
+                            : ControlsPicture().pixel(p.fromX + at.x() / c.ratio, p.fromY + at.y() / c.ratio);
+            EXPECT_EQ(QColor(image.pixel(at)).name().toStdString(), QColor(expected).name().toStdString())
+                << at.x() << "," << at.y();
+        }
+    }
 }
 
 TEST_F(SkinnedWindow, HoverFollowsThePointerOverTheWindowWithoutGrabbingIt)

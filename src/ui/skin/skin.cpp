@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -138,8 +139,13 @@ void Skin::DrawControls(QPainter& painter, const QRectF& target, const QRect& so
 void Skin::DrawPiece(QPainter& painter, const QRectF& target, const Picture& picture,
                      const QRect& source) const
 {
-    const QPaintDevice* device = painter.device();
-    if (!device || device->devicePixelRatio() <= 1.0 || picture.file.empty()) {
+    // How many device pixels a logical one covers: the device's ratio, which the transform from
+    // the painter's coordinates to the device's carries also where a widget's painting is
+    // redirected to an image.
+    const QTransform toDevice = painter.deviceTransform();
+    const qreal ratio =
+        std::max(std::hypot(toDevice.m11(), toDevice.m12()), painter.device()->devicePixelRatio());
+    if (ratio <= 1.0 || picture.file.empty()) {
         painter.drawImage(target, picture.image, source);
         return;
     }
