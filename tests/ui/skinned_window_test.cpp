@@ -7,6 +7,8 @@
 #include "support/silent_actions.h"
 #include "support/temp_skin_folder.h"
 #include "ui/app/main_window.h"
+#include "ui/clockface/clock_face.h"
+#include "ui/controls/month_calendar.h"
 #include "ui/controls/skin_button.h"
 #include "ui/controls/skin_colored_dialog.h"
 #include "ui/controls/skin_text.h"
@@ -245,6 +247,42 @@ TEST_F(SkinnedWindow, TwiceSizePicturesServeScaledScreensAndOtherwiseThePictureI
             EXPECT_EQ(QColor(image.pixel(at)).name().toStdString(), QColor(expected).name().toStdString())
                 << at.x() << "," << at.y();
         }
+    }
+}
+
+TEST_F(SkinnedWindow, ShippedSkinsSwitchWithTheirOwnLayoutsAndReadableCalendars)
+{
+    for (const char* name : {"Toaster", "Nightfall"})
+        std::filesystem::create_directory_symlink(std::filesystem::path(CW_DATA_DIR) / "Skins" / name,
+                                                  folder.Root() / "Skins" / name);
+    settings.SetCurrentSkin("Toaster");
+    Open();
+    window->LoadAllGeometry();
+    const struct
+    {
+        const char* skin;
+        QSize size;
+        QPoint face;
+        bool darkCalendar;
+    } cases[] = {{"Nightfall", {640, 372}, {374, 0}, true}, {"Toaster", {620, 380}, {0, 0}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.skin);
+        settings.SetCurrentSkin(c.skin); // as the options dialog does when one is chosen
+        window->LoadAllGeometry();
+        EXPECT_TRUE(warnings.empty());
+        EXPECT_EQ(window->size(), c.size);
+        EXPECT_EQ(window->Scale()->pos(), c.face);
+        // The days stand out from the calendar's background, dark or light.
+        const QImage calendar = window->Calendar()->grab().toImage();
+        const QRect days(0, calendar.height() / 2, calendar.width(), calendar.height() / 2);
+        int light = 0, dark = 0;
+        for (int y = days.top(); y <= days.bottom(); ++y)
+            for (int x = days.left(); x <= days.right(); ++x)
+                (qGray(calendar.pixel(x, y)) > 128 ? light : dark)++;
+        const int ink = c.darkCalendar ? light : dark;
+        const int paper = c.darkCalendar ? dark : light;
+        EXPECT_GT(paper, ink * 3);
+        EXPECT_GT(ink * 40, paper) << "days hardly show: " << ink << " of " << ink + paper;
     }
 }
 
