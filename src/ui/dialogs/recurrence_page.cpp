@@ -136,6 +136,9 @@ void RecurrencePage::CreateControls()
     m_afterLabel = Label("  after", "afterLabel", this);
     m_count = NumberBox("countEdit", this);
     m_events = Label("  months with events", "eventsText", this);
+    m_hint = Label("", "hintText", this);
+    m_hint->setWordWrap(true);
+    m_hint->setContentsMargins(12, 8, 12, 0);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(m_summary, 0, 0, Qt::AlignTop);
@@ -152,6 +155,7 @@ void RecurrencePage::CreateControls()
     grid->addWidget(m_afterLabel, 3, 3);
     grid->addWidget(m_count, 3, 4, Qt::AlignLeft);
     grid->addWidget(m_events, 3, 5);
+    grid->addWidget(m_hint, 1, 0, 3, 7, Qt::AlignTop); // where the hidden repeat controls would be
     grid->setColumnStretch(6, 1);
     grid->setRowStretch(5, 1);
     // The page keeps one arrangement for every type: hidden controls keep their place.
@@ -258,6 +262,11 @@ void RecurrencePage::ApplyType()
     const bool recurring = m_occursType >= PeriodDaily && m_occursType <= PeriodMonthly;
     ShowRecurrenceControls(recurring);
     m_note->setVisible(m_occursType == PeriodWeekly || m_occursType == PeriodMonthly);
+    m_hint->setVisible(!recurring);
+    m_hint->setText(m_occursType == PeriodYearly
+                        ? QStringLiteral("It rings on this day every year, at the alarm's time, with no end.")
+                        : QStringLiteral("It rings once, on the alarm's date and time. To repeat it, choose "
+                                         "Daily, Weekly, Monthly or Yearly under Occurs."));
     switch (m_occursType) {
     case PeriodDaily:
         m_summaryText = QStringLiteral("  Occurs daily.");

@@ -81,6 +81,8 @@ private:
     QString m_eventsText = QStringLiteral("  months with events");
 
     QLabel* m_summary = nullptr;
+    // What an alarm without repeat settings does, and how to make it repeat: the page is not left empty.
+    QLabel* m_hint = nullptr;
     QLabel* m_startsLabel = nullptr;
     QDateEdit* m_start = nullptr;
     QLabel* m_note = nullptr;
