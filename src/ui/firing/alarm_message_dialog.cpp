@@ -29,15 +29,16 @@ QString MessageFor(const Alarm& record)
     return QString::fromStdString(record.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-// The text area's height: the message's lines as wrapped in the area's width, at least two and at
+// The text area's height: the message's lines as wrapped in the area's width, at least three and at
 // most a screenful; a longer message scrolls.
 int TextAreaHeight(const QPlainTextEdit& area, const QString& text, int width)
 {
     const QFontMetrics metrics(area.font());
-    const int margins = 2 * (area.frameWidth() + static_cast<int>(area.document()->documentMargin())) + 4;
+    const int margins = 2 * (area.frameWidth() + static_cast<int>(area.document()->documentMargin())) +
+                        metrics.lineSpacing() / 2;
     const int textHeight =
         metrics.boundingRect(QRect(0, 0, width - margins, 1 << 20), Qt::TextWordWrap, text).height();
-    return std::clamp(textHeight, 2 * metrics.lineSpacing(), 16 * metrics.lineSpacing()) + margins;
+    return std::clamp(textHeight, 3 * metrics.lineSpacing(), 16 * metrics.lineSpacing()) + margins;
 }
 
 QPushButton* Button(const QString& text, const QString& name, QWidget* parent)
@@ -70,6 +71,7 @@ AlarmMessageDialog::AlarmMessageDialog(Alarm& record, const QColor& dialogColor,
     m_message->setObjectName(QStringLiteral("messageText"));
     m_message->setReadOnly(true);
     m_message->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_message->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // lines wrap at the width
     QFont messageFont = m_message->font();
     messageFont.setPointSizeF(messageFont.pointSizeF() * 1.15);
     m_message->setFont(messageFont);
