@@ -262,6 +262,21 @@ TEST_F(ClockFaceTest, AlarmMarksFollowTheDialMode)
     }
 }
 
+// A mark is a bar to spot at a glance: across it, at least four pixels of its color.
+TEST_F(ClockFaceTest, AlarmMarksAreBoldBars)
+{
+    Load();
+    env.options->showFaceCalendar = 0;
+    scale->SetMode(DialMode::Am);
+    store->AddDateAlarm(MakeAlarm(3, 0)); // at three o'clock: a level bar right of the centre
+    const QImage face = scale->RenderFace();
+    const QPoint middle = At(90, 100);
+    int across = 0;
+    for (int y = middle.y() - 8; y <= middle.y() + 8; ++y)
+        across += IsColor(face.pixel(middle.x(), y), 0, 0, 255, 60) ? 1 : 0;
+    EXPECT_GE(across, 4);
+}
+
 TEST_F(ClockFaceTest, MarkColorsByKindSelectionAndDay)
 {
     Load();

@@ -8,7 +8,9 @@
 #include "support/case_name.h"
 #include "ui/firing/alarm_message_dialog.h"
 #include "ui/firing/power_off_dialog.h"
+#include "ui/firing/timer_message_dialog.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -75,6 +77,22 @@ TEST(AlarmMessageLayoutTest, TheTextAreaFitsAShortTextAndGrowsForALongOne)
     const double longLines = areaHeight(longText);
     EXPECT_LT(shortLines, 4.5) << "a one-line message sits in a box " << shortLines << " lines tall";
     EXPECT_GE(longLines, 12.0) << "twelve lines get a box " << longLines << " lines tall";
+}
+
+// The window manager writes the title in bold beside the frame's icon and three buttons.
+TEST(FiringWindowsTest, AreWideEnoughForTheirTitles)
+{
+    Alarm alarm = MakeAlarm(10, 0, "tea", 0);
+    AlarmMessageDialog message(alarm, kDialogColor);
+    TimerMessageDialog timer(QStringLiteral("Time is up"), kDialogColor);
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&message, &timer}) {
+        dialog->show();
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        EXPECT_GE(dialog->width(), metrics.horizontalAdvance(dialog->windowTitle()) + 4 * metrics.height())
+            << dialog->windowTitle().toStdString() << " is " << dialog->width() << " wide";
+    }
 }
 
 class AlarmMessageTest : public ::testing::Test
