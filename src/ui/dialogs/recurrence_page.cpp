@@ -138,7 +138,6 @@ void RecurrencePage::CreateControls()
     m_events = Label("  months with events", "eventsText", this);
     m_hint = Label("", "hintText", this);
     m_hint->setWordWrap(true);
-    m_hint->setContentsMargins(12, 8, 12, 0);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(m_summary, 0, 0, Qt::AlignTop);
@@ -155,7 +154,6 @@ void RecurrencePage::CreateControls()
     grid->addWidget(m_afterLabel, 3, 3);
     grid->addWidget(m_count, 3, 4, Qt::AlignLeft);
     grid->addWidget(m_events, 3, 5);
-    grid->addWidget(m_hint, 1, 0, 3, 7, Qt::AlignTop); // where the hidden repeat controls would be
     grid->setColumnStretch(6, 1);
     grid->setRowStretch(5, 1);
     // The page keeps one arrangement for every type: hidden controls keep their place.
@@ -172,6 +170,20 @@ void RecurrencePage::CreateControls()
     connect(m_count, &QLineEdit::textEdited, this, &RecurrencePage::OnNumberEdited);
     connect(m_start, &QDateEdit::dateChanged, this, &RecurrencePage::OnStartDateChanged);
     connect(m_end, &QDateEdit::dateChanged, this, &RecurrencePage::OnEndDateChanged);
+}
+
+void RecurrencePage::resizeEvent(QResizeEvent* event)
+{
+    SkinColoredPage::resizeEvent(event);
+    PlaceHint();
+}
+
+void RecurrencePage::PlaceHint()
+{
+    const QRect summary = m_summary->geometry();
+    const int left = summary.left() + 12;
+    const int width = std::max(0, this->width() - 2 * left);
+    m_hint->setGeometry(left, summary.bottom() + 12, width, m_hint->heightForWidth(width));
 }
 
 int RecurrencePage::ReadNumber(QString& text)
@@ -267,6 +279,7 @@ void RecurrencePage::ApplyType()
                         ? QStringLiteral("It rings on this day every year, at the alarm's time, with no end.")
                         : QStringLiteral("It rings once, on the alarm's date and time. To repeat it, choose "
                                          "Daily, Weekly, Monthly or Yearly under Occurs."));
+    PlaceHint();
     switch (m_occursType) {
     case PeriodDaily:
         m_summaryText = QStringLiteral("  Occurs daily.");
