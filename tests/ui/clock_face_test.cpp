@@ -557,6 +557,29 @@ TEST_F(ClockFaceTest, ShippedSkinsKeepTheFaceTextsClearOfNumbersTicksAndIndicato
     }
 }
 
+// The zodiac sign of a shipped skin reads at a glance: its strokes span at least 16 pixels.
+TEST_F(ClockFaceTest, ShippedSkinsDrawTheZodiacSignLegibly)
+{
+    Settings& o = *env.options;
+    o.showWeekCounter = o.showZodiacName = o.showDigitalCalendar = 0;
+    o.showZodiacSign = 1;
+    for (const char* skin : {"Toaster", "Nightfall"}) {
+        SCOPED_TRACE(skin);
+        LoadSkin(skin, ShippedFace(skin, false));
+        store->SelectDate(DateTime(2026, 3, 1, 0, 0, 0)); // Pisces
+        o.showFaceCalendar = 0;
+        const QImage without = scale->RenderFace();
+        o.showFaceCalendar = 1;
+        const QImage sign = Added(without, scale->RenderFace());
+        int top = sign.height(), bottom = -1;
+        for (int y = 0; y < sign.height(); ++y)
+            for (int x = 0; x < sign.width(); ++x)
+                if (Ink(sign.pixel(x, y)))
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+        EXPECT_GE(bottom - top + 1, 16);
+    }
+}
+
 TEST_F(ClockFaceTest, DotsFromTheirSprites)
 {
     for (const char* show : {"1", "0"}) {
