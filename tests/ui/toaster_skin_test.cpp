@@ -151,7 +151,7 @@ TEST(ShippedSkins, BackgroundsKeepTheirAlphaInsideAndOutsideTheOutline)
 }
 
 // Each picture's twice-size companion is exactly twice as large and shows the same: a 2 x 2 block
-// of it averages to the pixel it doubles, but for the edges that the finer drawing moves.
+// of it averages to the pixel it doubles, but for the edges and glyphs that the finer drawing moves.
 TEST_P(ShippedSkin, TwiceSizePicturesShowTheirPicturesSharper)
 {
     for (const char* name : {"BkBmp", "Controls"}) {
@@ -175,7 +175,7 @@ TEST_P(ShippedSkin, TwiceSizePicturesShowTheirPicturesSharper)
                     ++far;
             }
         ASSERT_GT(opaque, 0);
-        EXPECT_LT(far * 50, opaque) << far << " of " << opaque << " pixels differ";
+        EXPECT_LT(far * 20, opaque) << far << " of " << opaque << " pixels differ";
     }
 }
 

@@ -243,14 +243,17 @@ void DrawTimerPlate(QPainter& p)
 {
     p.save();
     Smooth(p);
-    const QRectF plate(1, 1, 465, 45);
+    const TimerPlan t = Timer();
+    const QRectF plate(1, 1, t.width - 2, 45);
     QLinearGradient steel(plate.topLeft(), plate.bottomLeft());
     steel.setColorAt(0.0, Dark() ? QColor(30, 34, 50) : QColor(205, 211, 218));
     steel.setColorAt(1.0, Dark() ? QColor(40, 46, 66) : QColor(226, 230, 235));
     DrawWell(p, plate, 7, steel);
 
     // scale: a tick every 5 minutes, longer each 10, longest each 30, centred under the pointer's tip
-    auto tipX = [](int minutes) { return kTrackStart + minutes * (kTrackEnd - kTrackStart) / 120 + 7.5; };
+    auto tipX = [&t](int minutes) {
+        return t.trackStart + minutes * (t.trackEnd - t.trackStart) / 120 + 7.5;
+    };
     p.setRenderHint(QPainter::Antialiasing, false);
     for (int m = 0; m <= 120; m += 5) {
         const int x = int(tipX(m) - 0.5);
@@ -279,7 +282,7 @@ void DrawTimerPlate(QPainter& p)
     }
 
     // the slot the pointer rides in
-    const QRectF slot(tipX(0) - 4, 32, 402 - (tipX(0) - 4), 5);
+    const QRectF slot(tipX(0) - 4, 32, t.trackEnd + 5 - (tipX(0) - 4), 5);
     QLinearGradient groove(slot.topLeft(), slot.bottomLeft());
     groove.setColorAt(0.0, QColor(34, 38, 44));
     groove.setColorAt(1.0, QColor(78, 86, 96));
@@ -291,14 +294,14 @@ void DrawTimerPlate(QPainter& p)
     p.drawRoundedRect(slot, 3, 3);
 
     // the digits' window: the program writes the time in it, centred on x 435 from y 12
-    const QRectF digits(403.5, 4.5, 62, 24.5);
+    const QRectF digits(t.width - 63.5, 4.5, 62, 24.5);
     DrawWell(p, digits, 5, DarkGlass(digits));
     p.setPen(QPen(Dark() ? QColor(8, 10, 18) : QColor(110, 120, 132), 1.0));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(plate.adjusted(0.5, 0.5, -0.5, -0.5), 6.5, 6.5);
     p.setFont(Font(8, true));
     p.setPen(Dark() ? QColor(120, 132, 162) : QColor(112, 120, 130));
-    p.drawText(QRectF(414, 32, 44, 10), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("TIMER"));
+    p.drawText(QRectF(t.width - 53, 32, 44, 10), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("TIMER"));
     p.restore();
 }
 
@@ -330,7 +333,7 @@ QImage MakeBackground()
     const QRectF tray = QRectF(keys).adjusted(-6, -5, 6, 5);
     DrawWell(p, tray, 9, Dark() ? DarkGlass(tray) : SteelWell(tray));
     if (Dark())
-        DrawMoon(p, QPointF(572, 340));
+        DrawMoon(p, QPointF(503, 296)); // under the dial
     else
         DrawEmblem(p, QPointF(550.5, 251.5));
 

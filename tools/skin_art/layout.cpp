@@ -40,8 +40,8 @@ const std::vector<Element>& ToasterElements()
     return elements;
 }
 
-// The dial on the right, the buttons in a column on the left, the calendar between them and the
-// timer along the bottom; the window keys sit in the title plate.
+// The dial on the right, the buttons in a column on the left, the calendar between them, a compact
+// timer and the dial-mode keys along the bottom; the window keys sit in the title plate.
 const std::vector<Element>& NightfallElements()
 {
     static const std::vector<Element> elements{
@@ -57,12 +57,12 @@ const std::vector<Element>& NightfallElements()
         {"PrevBtn", Kind::Push, {244, 0}, {118, 222, 21, 12}},
         {"NextBtn", Kind::Push, {244, 12}, {274, 222, 21, 12}},
         {"TodayBtn", Kind::Push, {244, 24}, {300, 222, 35, 12}},
-        {"PmBtn", Kind::TwoState, {267, 186}, {482, 280, 50, 26}},
-        {"AmBtn", Kind::TwoState, {267, 160}, {422, 280, 50, 26}},
-        {"24Btn", Kind::TwoState, {267, 212}, {542, 280, 50, 26}},
+        {"PmBtn", Kind::TwoState, {267, 186}, {404, 326, 50, 26}},
+        {"AmBtn", Kind::TwoState, {267, 160}, {344, 326, 50, 26}},
+        {"24Btn", Kind::TwoState, {267, 212}, {464, 326, 50, 26}},
         {"AboutBtn", Kind::Push, {390, 0}, {602, 320, 10, 31}},
         {"Clock Scale", Kind::Dial, {0, 160}, {374, 0, 266, 266}},
-        {"Timer", Kind::Timer, {0, 113}, {16, 316, 467, 47}},
+        {"Timer", Kind::Timer, {0, 113}, {16, 316, 300, 47}},
         {"Calendar", Kind::Calendar, {0, 0}, {122, 57, 210, 145}},
         {"MonthYearTxt", Kind::Text, {0, 0}, {141, 218, 131, 20}},
         {"PastTxt", Kind::Text, {0, 0}, {122, 258, 210, 20}},
@@ -95,6 +95,13 @@ const std::vector<Element>& Elements()
 QSize WindowSize()
 {
     return ElementNamed(QStringLiteral("Main Window")).window.size();
+}
+
+TimerPlan Timer()
+{
+    // Nightfall's is compact: the same two hours on a shorter track.
+    return design == Design::Nightfall ? TimerPlan{300, 15, 230, 25, 268, 12, false}
+                                       : TimerPlan{467, 15, 397, 25, 435, 12, true};
 }
 
 QRect TimerPointer()

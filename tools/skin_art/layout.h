@@ -45,10 +45,16 @@ QRect TimerPointer();
 inline constexpr QRect kBigDot{267, 244, 5, 5};
 inline constexpr QRect kSmallDot{272, 244, 3, 3};
 
-// Fixed geometry of the timer as the program uses it.
-inline constexpr int kTrackStart = 15;
-inline constexpr int kTrackEnd = 397;
-inline constexpr int kPointerY = 25;
+// The timer of the current skin: the plate's width, where the pointer stands at 0 and at 120
+// minutes and its top, and the digits' centre and top. Toaster's is the program's built-in one.
+struct TimerPlan
+{
+    int width;
+    int trackStart, trackEnd, pointerY;
+    int digitsX, digitsY;
+    bool builtIn;
+};
+TimerPlan Timer();
 
 // Where each rectangle of the controls sheet lies: name, rectangle (all pictures of one element).
 struct SheetArea

@@ -108,6 +108,13 @@ QString SkinIni()
             break;
         case Kind::Timer:
             ini.Key("TimerPointer", Rect(TimerPointer()));
+            if (!Timer().builtIn) {
+                ini.Key("PointerTrack", QStringLiteral("%1 %2 %3")
+                                            .arg(Timer().trackStart)
+                                            .arg(Timer().trackEnd)
+                                            .arg(Timer().pointerY));
+                ini.Key("DigitsPlace", QStringLiteral("%1 %2").arg(Timer().digitsX).arg(Timer().digitsY));
+            }
             ini.Key("DigitsColor", Rgb(CurrentScheme().digits));
             break;
         case Kind::Dial:
