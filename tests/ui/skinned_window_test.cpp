@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
@@ -219,18 +220,25 @@ TEST_F(SkinnedWindow, TwiceSizePicturesServeScaledScreensAndOtherwiseThePictureI
         std::optional<QImage> twice; // "Controls@2x.bmp", when the skin has one
         int ratio;
         bool fromTwice;
+        bool outside = false; // the skin's file is a link to a picture outside the skin's folder
     } cases[] = {
         {"twice-size picture on a doubled screen", doubled, 2, true},
         {"twice-size picture on a plain screen", doubled, 1, false},
         {"no twice-size picture", std::nullopt, 2, false},
         {"twice-size picture of the wrong size", PositionPicture(480, 430, 3), 2, false},
+        {"twice-size picture outside the skin", doubled, 2, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::create_directories(folder.Folder("Test"));
         std::filesystem::remove(folder.Folder("Test") / "Controls@2x.bmp");
-        if (c.twice)
+        if (c.twice && c.outside) {
+            std::ofstream(folder.Root() / "Outside.bmp", std::ios::binary) << Bmp32(*c.twice).toStdString();
+            std::filesystem::create_symlink(folder.Root() / "Outside.bmp",
+                                            folder.Folder("Test") / "Controls@2x.bmp");
+        } else if (c.twice) {
             folder.WriteFile("Test", "Controls@2x.bmp", Bmp32(*c.twice).toStdString());
+        }
         Load("");
         SkinButton* button = window->Button("HelpBtn");
         const GeometryParams& p = button->params;

@@ -63,23 +63,29 @@ private:
     std::optional<BusyScope> m_scope;
 };
 
-// The skin's picture, with the path it came from; the built-in one (and no path) when the skin
-// cannot give it.
-std::pair<QImage, std::string> SkinPicture(const std::string& skinFolder, const std::string& fileName,
-                                           const QString& builtIn)
+// The skin's picture, or none when the file is missing, unreadable or outside the skin's folder.
+QImage SkinPicture(const std::string& skinFolder, const std::string& fileName)
 {
-    if (const auto path = SkinFilePath(skinFolder, fileName)) {
-        QImage picture = LoadSkinPicture(QString::fromStdString(*path));
-        if (!picture.isNull())
-            return {picture, *path};
-    }
+    if (const auto path = SkinFilePath(skinFolder, fileName))
+        return LoadSkinPicture(QString::fromStdString(*path));
+    return {};
+}
+
+// The skin's picture with its file name; the built-in one, without a name, when the skin cannot
+// give it.
+std::pair<QImage, std::string> SkinOrBuiltInPicture(const std::string& skinFolder,
+                                                    const std::string& fileName, const QString& builtIn)
+{
+    QImage picture = SkinPicture(skinFolder, fileName);
+    if (!picture.isNull())
+        return {picture, fileName};
     return {QImage(builtIn), {}};
 }
 
 // "BkBmp@2x.bmp" for "BkBmp.bmp": the suffix goes before the extension of the file name.
 std::string DoubledName(const std::string& path)
 {
-    const std::size_t slash = path.find_last_of('/');
+    const std::size_t slash = path.find_last_of("/\\");
     const std::size_t dot = path.find_last_of('.');
     const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
     return hasExtension ? path.substr(0, dot) + "@2x" + path.substr(dot) : path + "@2x";
@@ -119,10 +125,10 @@ void Skin::LoadSkin(QWidget* messageParent, BusyState& busy)
 void Skin::LoadPictures()
 {
     const std::string folder = m_options.SkinFolder();
-    auto [background, backgroundFile] = SkinPicture(folder, m_values.bkBmp, kBuiltInBackground);
-    auto [controls, controlsFile] = SkinPicture(folder, m_values.controlsBmp, kBuiltInControls);
-    m_backgroundPicture = {std::move(background), std::move(backgroundFile), std::nullopt};
-    m_controlsPicture = {controls.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+    auto [background, backgroundFile] = SkinOrBuiltInPicture(folder, m_values.bkBmp, kBuiltInBackground);
+    auto [controls, controlsFile] = SkinOrBuiltInPicture(folder, m_values.controlsBmp, kBuiltInControls);
+    m_backgroundPicture = {std::move(background), folder, std::move(backgroundFile), std::nullopt};
+    m_controlsPicture = {controls.convertToFormat(QImage::Format_ARGB32_Premultiplied), folder,
                          std::move(controlsFile), std::nullopt};
 }
 
@@ -150,8 +156,9 @@ void Skin::DrawPiece(QPainter& painter, const QRectF& target, const Picture& pic
         return;
     }
     if (!picture.doubled) {
-        // Used only when it is exactly twice the size of its picture, in the same pixel format.
-        QImage doubled = LoadSkinPicture(QString::fromStdString(DoubledName(picture.file)));
+        // Used only when it is exactly twice the size of its picture, in the same pixel format,
+        // and, like every file of the skin, inside the skin's folder.
+        QImage doubled = SkinPicture(picture.folder, DoubledName(picture.file));
         if (doubled.size() != picture.image.size() * 2)
             doubled = QImage();
         else

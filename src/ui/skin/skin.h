@@ -101,7 +101,7 @@ private:
     struct Picture
     {
         QImage image;
-        std::string file; // the skin's file; empty for the built-in picture
+        std::string folder, file; // the skin's folder and file name; no name for the built-in picture
         mutable std::optional<QImage> doubled;
     };
     void DrawPiece(QPainter& painter, const QRectF& target, const Picture& picture,
