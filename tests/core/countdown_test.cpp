@@ -56,6 +56,31 @@ protected:
     Countdown countdown{clock};
 };
 
+TEST_F(CountdownTest, AnotherTrackSpreadsTheTwoHoursOverItsLength)
+{
+    EXPECT_FALSE(countdown.SetTrack(10, 10 + Countdown::kMinTrackLength - 1)); // too short
+    EXPECT_EQ(countdown.TrackEnd(), kEnd);
+    ASSERT_TRUE(countdown.SetTrack(10, 190));
+    EXPECT_EQ(countdown.PointerX(), 10);
+    countdown.BeginDrag(15);
+    countdown.DragTo(1000);
+    EXPECT_EQ(countdown.PointerX(), 190); // held at the track's end
+    EXPECT_EQ(countdown.Digits(), "02:00");
+    countdown.DragTo(15 + 90);
+    EXPECT_EQ(countdown.Digits(), "01:00");
+    ASSERT_TRUE(countdown.Release());
+    EXPECT_EQ(countdown.MinutesSet(), 60);
+
+    // A running countdown keeps its time on the built-in track again; an idle pointer starts over.
+    ASSERT_TRUE(countdown.SetTrack(kStart, kEnd));
+    EXPECT_EQ(countdown.PointerX(), Countdown::PositionOf(60));
+    EXPECT_TRUE(countdown.Running());
+    while (!TickAfter(600)) {
+    }
+    ASSERT_TRUE(countdown.SetTrack(40, 100));
+    EXPECT_EQ(countdown.PointerX(), 40);
+}
+
 TEST_F(CountdownTest, DragIsHeldOnTheTrack)
 {
     countdown.BeginDrag(100);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The clock face on screen: hands, marks, indicators, calendar block and dots at chosen pixels;
 // the skin keys; the pointer ring, its highlight, tooltip, click and popup menu.
+#include "core/clockface/week_counter.h"
+#include "core/clockface/zodiac.h"
 #include "core/firing/busy_flag.h"
 #include "core/model/alarm_edit_flow.h"
 #include "core/model/alarm_editor.h"
@@ -12,11 +14,14 @@
 #include "support/temp_skin_folder.h"
 #include "ui/app/main_window.h"
 #include "ui/clockface/clock_face.h"
+#include "ui/skin/line_height_font.h"
 #include "ui/skin/skin.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QBackingStore>
+#include <QDate>
+#include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
@@ -24,7 +29,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 
 namespace {
@@ -103,9 +110,16 @@ protected:
     // a main window with the face.
     void Load(const std::string& clockFaceKeys = "", const std::string& sections = "")
     {
-        folder.AddSkin("Test", std::string(kGeometry) + kClockFace + clockFaceKeys + sections);
-        folder.WriteFile("Test", "Controls.bmp", Bmp32(ControlsPicture()).toStdString());
-        folder.WriteFile("Test", "BkBmp.bmp", Bmp32(QImage(620, 380, QImage::Format_ARGB32)).toStdString());
+        LoadSkin("Test", std::string(kGeometry) + kClockFace + clockFaceKeys + sections);
+    }
+
+    // A skin of the given geometry file over the black test pictures, in a new main window.
+    void LoadSkin(const std::string& name, const std::string& ini)
+    {
+        window.reset();
+        folder.AddSkin(name, ini);
+        folder.WriteFile(name, "Controls.bmp", Bmp32(ControlsPicture()).toStdString());
+        folder.WriteFile(name, "BkBmp.bmp", Bmp32(QImage(620, 380, QImage::Format_ARGB32)).toStdString());
         window = std::make_unique<MainWindow>(*env.options, silent.actions, env.clock, desktop);
         window->GetSkin().SetWarner([](const std::string&) {});
         store = &window->Store();
@@ -248,6 +262,21 @@ TEST_F(ClockFaceTest, AlarmMarksFollowTheDialMode)
     }
 }
 
+// A mark is a bar to spot at a glance: across it, at least four pixels of its color.
+TEST_F(ClockFaceTest, AlarmMarksAreBoldBars)
+{
+    Load();
+    env.options->showFaceCalendar = 0;
+    scale->SetMode(DialMode::Am);
+    store->AddDateAlarm(MakeAlarm(3, 0)); // at three o'clock: a level bar right of the centre
+    const QImage face = scale->RenderFace();
+    const QPoint middle = At(90, 100);
+    int across = 0;
+    for (int y = middle.y() - 8; y <= middle.y() + 8; ++y)
+        across += IsColor(face.pixel(middle.x(), y), 0, 0, 255, 60) ? 1 : 0;
+    EXPECT_GE(across, 4);
+}
+
 TEST_F(ClockFaceTest, MarkColorsByKindSelectionAndDay)
 {
     Load();
@@ -345,9 +374,8 @@ TEST_F(ClockFaceTest, OuterRingLabelAtTwelveByMode)
     Load();
     env.options->showFaceCalendar = 0;
     env.clock.Set(DateTime(2024, 3, 13, 6, 30, 30)); // hands away from the top
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(14);
-    const QFontMetrics metrics(font);
+    // The numbers' font is 14 pixels from line to line, as the skin's static texts count it.
+    const QFontMetrics metrics(LineHeightFont(QStringLiteral("Arial"), 14));
     for (auto [mode, label] :
          {std::pair{DialMode::Hours24, "0"}, std::pair{DialMode::Am, "12"}, std::pair{DialMode::Pm, "12"}}) {
         scale->SetMode(mode);
@@ -360,7 +388,7 @@ TEST_F(ClockFaceTest, OuterRingLabelAtTwelveByMode)
                 if (IsColor(face.pixel(x, y), 255, 255, 255, 100))
                     left = std::min(left, x), right = std::max(right, x);
         ASSERT_GE(right, 0) << mode;
-        EXPECT_NEAR(right - left + 1, metrics.boundingRect(QString::fromLatin1(label)).width(), 2) << mode;
+        EXPECT_NEAR(right - left + 1, metrics.horizontalAdvance(QString::fromLatin1(label)), 2) << mode;
         EXPECT_NEAR((left + right) / 2.0, top.x(), 2) << mode;
     }
 }
@@ -394,6 +422,161 @@ TEST_F(ClockFaceTest, CalendarBlockFollowsTheSettings)
         EXPECT_EQ(textIn(face, cy + 15, cy + 25), c.block && c.name) << row;
         EXPECT_EQ(textIn(face, cy + 33, cy + 55), c.block && c.digital) << row;
         EXPECT_EQ(textIn(face, cy - 34, cy - 20), c.block && c.sign) << row;
+    }
+}
+
+// A shipped skin's geometry file with the hands taken off (and the indicators, when asked), so that
+// over the black test dial only what the face writes remains.
+std::string ShippedFace(const std::string& skin, bool indicators)
+{
+    std::ifstream in(std::string(CW_DATA_DIR) + "/Skins/" + skin + "/" + skin + ".ini");
+    std::string text, line;
+    const auto cleared = [&line] { return line.substr(0, line.find('=') + 1) + "0"; };
+    while (std::getline(in, line)) {
+        if (line.find("TopPoints=") != std::string::npos || line.find("BottomPoints=") != std::string::npos)
+            line = cleared();
+        if (!indicators && (line.rfind("ShowClockAmPm=", 0) == 0 || line.rfind("ShowSetAmPm=", 0) == 0))
+            line = cleared();
+        text += line + "\n";
+    }
+    EXPECT_NE(text.find("[Clock Scale]"), std::string::npos) << skin;
+    return text;
+}
+
+bool Ink(QRgb pixel)
+{
+    return qRed(pixel) + qGreen(pixel) + qBlue(pixel) > 60;
+}
+
+// Pixels the second picture has that the first does not.
+QImage Added(const QImage& before, const QImage& after)
+{
+    QImage added(after.size(), QImage::Format_ARGB32);
+    added.fill(qRgb(0, 0, 0));
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if (after.pixel(x, y) != before.pixel(x, y) && Ink(after.pixel(x, y)))
+                added.setPixel(x, y, qRgb(255, 255, 255));
+    return added;
+}
+
+// The first inked pixel of "what" that lies on or beside an inked pixel of "others", if any.
+std::optional<QPoint> Touching(const QImage& what, const QImage& others)
+{
+    for (int y = 1; y < what.height() - 1; ++y)
+        for (int x = 1; x < what.width() - 1; ++x) {
+            if (!Ink(what.pixel(x, y)))
+                continue;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (Ink(others.pixel(x + dx, y + dy)))
+                        return QPoint(x, y);
+        }
+    return std::nullopt;
+}
+
+std::string Where(const std::optional<QPoint>& at)
+{
+    return at ? std::to_string(at->x()) + "," + std::to_string(at->y()) : "nowhere";
+}
+
+// Dates with the longest texts of the calendar block: the locale's widest month name on its
+// widest weekday, the widest zodiac name on that weekday, and a day of week 53.
+std::vector<DateTime> LongestCalendarTexts(const Settings& settings)
+{
+    const QLocale locale = QLocale::system();
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(100);
+    const QFontMetrics metrics(font);
+    const auto widest = [&metrics](int first, int last, const std::function<QString(int)>& text) {
+        int best = first;
+        for (int i = first; i <= last; ++i)
+            if (metrics.horizontalAdvance(text(i)) > metrics.horizontalAdvance(text(best)))
+                best = i;
+        return best;
+    };
+    const int month = widest(1, 12, [&](int m) { return locale.monthName(m); });
+    const int weekday = widest(1, 7, [&](int d) { return locale.dayName(d); });
+    const int sign = widest(0, 11, [](int i) { return QString::fromStdString(ZodiacText(i)); });
+
+    std::vector<DateTime> dates;
+    const auto add = [&dates](const QDate& d) { dates.emplace_back(d.year(), d.month(), d.day(), 0, 0, 0); };
+    const auto first = [](const std::function<bool(const QDate&)>& wanted) {
+        for (QDate d(2026, 1, 1); d.year() < 2034; d = d.addDays(1))
+            if (wanted(d))
+                return d;
+        return QDate();
+    };
+    const QDate longMonth =
+        first([&](const QDate& d) { return d.month() == month && d.dayOfWeek() == weekday; });
+    const QDate longSign = first(
+        [&](const QDate& d) { return ZodiacIndex(d.month(), d.day()) == sign && d.dayOfWeek() == weekday; });
+    const QDate week53 = first([&](const QDate& d) {
+        return WeekNumber(DateTime(d.year(), d.month(), d.day(), 0, 0, 0), settings.weekStart,
+                          settings.firstWeekNumber) == 53;
+    });
+    for (const QDate& d : {longMonth, longSign, week53}) {
+        EXPECT_TRUE(d.isValid());
+        if (d.isValid())
+            add(d);
+    }
+    return dates;
+}
+
+TEST_F(ClockFaceTest, ShippedSkinsKeepTheFaceTextsClearOfNumbersTicksAndIndicators)
+{
+    Settings& o = *env.options;
+    o.showWeekCounter = o.showZodiacName = o.showDigitalCalendar = o.showZodiacSign = 1;
+    const std::vector<DateTime> dates = LongestCalendarTexts(o);
+    for (const char* skin : {"Toaster", "Nightfall"}) {
+        // The rings alone, then with the am/pm indicators, in both kinds of dial.
+        std::map<int, QImage> rings, withIndicators;
+        for (const bool indicators : {false, true}) {
+            LoadSkin(skin, ShippedFace(skin, indicators));
+            o.showFaceCalendar = 0;
+            for (const int mode : {DialMode::Am, DialMode::Hours24}) {
+                scale->SetMode(mode);
+                (indicators ? withIndicators : rings)[mode] = scale->RenderFace();
+            }
+        }
+        o.showFaceCalendar = 1;
+        for (const int mode : {DialMode::Am, DialMode::Hours24}) {
+            SCOPED_TRACE(std::string(skin) + " in mode " + std::to_string(mode));
+            const QImage indicatorInk = Added(rings[mode], withIndicators[mode]);
+            EXPECT_FALSE(Touching(indicatorInk, rings[mode]))
+                << "an indicator touches the rings at " << Where(Touching(indicatorInk, rings[mode]));
+            scale->SetMode(mode);
+            for (const DateTime& date : dates) {
+                store->SelectDate(date);
+                const QImage calendarInk = Added(withIndicators[mode], scale->RenderFace());
+                const auto at = Touching(calendarInk, withIndicators[mode]);
+                EXPECT_FALSE(at) << "the calendar block of " << date.Format()
+                                 << " touches a number, tick or indicator at " << Where(at);
+            }
+        }
+    }
+}
+
+// The zodiac sign of a shipped skin reads at a glance: its strokes span at least 16 pixels.
+TEST_F(ClockFaceTest, ShippedSkinsDrawTheZodiacSignLegibly)
+{
+    Settings& o = *env.options;
+    o.showWeekCounter = o.showZodiacName = o.showDigitalCalendar = 0;
+    o.showZodiacSign = 1;
+    for (const char* skin : {"Toaster", "Nightfall"}) {
+        SCOPED_TRACE(skin);
+        LoadSkin(skin, ShippedFace(skin, false));
+        store->SelectDate(DateTime(2026, 3, 1, 0, 0, 0)); // Pisces
+        o.showFaceCalendar = 0;
+        const QImage without = scale->RenderFace();
+        o.showFaceCalendar = 1;
+        const QImage sign = Added(without, scale->RenderFace());
+        int top = sign.height(), bottom = -1;
+        for (int y = 0; y < sign.height(); ++y)
+            for (int x = 0; x < sign.width(); ++x)
+                if (Ink(sign.pixel(x, y)))
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+        EXPECT_GE(bottom - top + 1, 16);
     }
 }
 

@@ -8,9 +8,12 @@
 #include "support/case_name.h"
 #include "ui/firing/alarm_message_dialog.h"
 #include "ui/firing/power_off_dialog.h"
+#include "ui/firing/timer_message_dialog.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -57,6 +60,40 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TextCase{"EmptyText", 7, 5, "", "ALARM MESSAGE AT 07:05", "No message."},
                       TextCase{"LineBreak", 23, 59, "Tea\r\nnow", "ALARM MESSAGE AT 23:59", "Tea\nnow"}),
     CaseName);
+
+TEST(AlarmMessageLayoutTest, TheTextAreaFitsAShortTextAndGrowsForALongOne)
+{
+    const auto areaHeight = [](const std::string& text) {
+        Alarm alarm = MakeAlarm(10, 0, text, 0);
+        AlarmMessageDialog dialog(alarm, kDialogColor);
+        dialog.show();
+        const auto* area = Child<QPlainTextEdit>(dialog, "messageText");
+        return area->height() / double(QFontMetrics(area->font()).lineSpacing());
+    };
+    std::string longText;
+    for (int i = 1; i <= 12; ++i)
+        longText += "Line " + std::to_string(i) + " of the list\r\n";
+    const double shortLines = areaHeight("Stand up and stretch");
+    const double longLines = areaHeight(longText);
+    EXPECT_LT(shortLines, 4.5) << "a one-line message sits in a box " << shortLines << " lines tall";
+    EXPECT_GE(longLines, 12.0) << "twelve lines get a box " << longLines << " lines tall";
+}
+
+// The window manager writes the title in bold beside the frame's icon and three buttons.
+TEST(FiringWindowsTest, AreWideEnoughForTheirTitles)
+{
+    Alarm alarm = MakeAlarm(10, 0, "tea", 0);
+    AlarmMessageDialog message(alarm, kDialogColor);
+    TimerMessageDialog timer(QStringLiteral("Time is up"), kDialogColor);
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&message, &timer}) {
+        dialog->show();
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        EXPECT_GE(dialog->width(), metrics.horizontalAdvance(dialog->windowTitle()) + 4 * metrics.height())
+            << dialog->windowTitle().toStdString() << " is " << dialog->width() << " wide";
+    }
+}
 
 class AlarmMessageTest : public ::testing::Test
 {

@@ -212,6 +212,8 @@ TEST_F(PeriodPageTest, SummaryAndControlsFollowTheType)
         for (const char* name : controls)
             EXPECT_EQ(Get<QWidget>(name)->isVisible(), c.controlsShown) << name;
         EXPECT_EQ(Get<QLabel>("noteText")->isVisible(), c.noteShown);
+        // The kinds without repeat controls say what they do instead.
+        EXPECT_EQ(Get<QLabel>("hintText")->isVisible(), !c.controlsShown);
         EXPECT_EQ(Get<QPushButton>("businessDaysButton")->isVisible(), c.weeklyShown);
         EXPECT_EQ(Get<QLineEdit>("dayEdit")->isVisible(), c.monthlyShown);
     }

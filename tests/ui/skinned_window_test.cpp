@@ -7,6 +7,8 @@
 #include "support/silent_actions.h"
 #include "support/temp_skin_folder.h"
 #include "ui/app/main_window.h"
+#include "ui/clockface/clock_face.h"
+#include "ui/controls/month_calendar.h"
 #include "ui/controls/skin_button.h"
 #include "ui/controls/skin_colored_dialog.h"
 #include "ui/controls/skin_text.h"
@@ -19,7 +21,10 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -204,6 +209,89 @@ TEST_F(SkinnedWindow, PushButtonShowsThePictureOfItsState)
     EXPECT_EQ(button->State(), SkinButton::Normal);
     EXPECT_EQ(clicks.count(), 1);
     EXPECT_EQ(help.Opened(), QStringList{"index.htm"});
+}
+
+TEST_F(SkinnedWindow, TwiceSizePicturesServeScaledScreensAndOtherwiseThePictureIsScaled)
+{
+    const QImage doubled = PositionPicture(960, 860, 3);
+    const struct
+    {
+        const char* name;
+        std::optional<QImage> twice; // "Controls@2x.bmp", when the skin has one
+        int ratio;
+        bool fromTwice;
+        bool outside = false; // the skin's file is a link to a picture outside the skin's folder
+    } cases[] = {
+        {"twice-size picture on a doubled screen", doubled, 2, true},
+        {"twice-size picture on a plain screen", doubled, 1, false},
+        {"no twice-size picture", std::nullopt, 2, false},
+        {"twice-size picture of the wrong size", PositionPicture(480, 430, 3), 2, false},
+        {"twice-size picture outside the skin", doubled, 2, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::create_directories(folder.Folder("Test"));
+        std::filesystem::remove(folder.Folder("Test") / "Controls@2x.bmp");
+        if (c.twice && c.outside) {
+            std::ofstream(folder.Root() / "Outside.bmp", std::ios::binary) << Bmp32(*c.twice).toStdString();
+            std::filesystem::create_symlink(folder.Root() / "Outside.bmp",
+                                            folder.Folder("Test") / "Controls@2x.bmp");
+        } else if (c.twice) {
+            folder.WriteFile("Test", "Controls@2x.bmp", Bmp32(*c.twice).toStdString());
+        }
+        Load("");
+        SkinButton* button = window->Button("HelpBtn");
+        const GeometryParams& p = button->params;
+        QImage image(button->size() * c.ratio, QImage::Format_ARGB32);
+        image.setDevicePixelRatio(c.ratio);
+        image.fill(Qt::black);
+        button->render(&image);
+        // Device pixels at odd and even places: each its own with the twice-size picture,
+        // a logical pixel's copy without.
+        for (const QPoint at : {QPoint(2, 2), QPoint(3, 2), QPoint(5, 7), QPoint(8, 9)}) {
+            const QRgb expected =
+                c.fromTwice ? doubled.pixel(2 * p.fromX + at.x(), 2 * p.fromY + at.y())
+                            : ControlsPicture().pixel(p.fromX + at.x() / c.ratio, p.fromY + at.y() / c.ratio);
+            EXPECT_EQ(QColor(image.pixel(at)).name().toStdString(), QColor(expected).name().toStdString())
+                << at.x() << "," << at.y();
+        }
+    }
+}
+
+TEST_F(SkinnedWindow, ShippedSkinsSwitchWithTheirOwnLayoutsAndReadableCalendars)
+{
+    for (const char* name : {"Toaster", "Nightfall"})
+        std::filesystem::create_directory_symlink(std::filesystem::path(CW_DATA_DIR) / "Skins" / name,
+                                                  folder.Root() / "Skins" / name);
+    settings.SetCurrentSkin("Toaster");
+    Open();
+    window->LoadAllGeometry();
+    const struct
+    {
+        const char* skin;
+        QSize size;
+        QPoint face;
+        bool darkCalendar;
+    } cases[] = {{"Nightfall", {640, 372}, {374, 0}, true}, {"Toaster", {620, 380}, {0, 0}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.skin);
+        settings.SetCurrentSkin(c.skin); // as the options dialog does when one is chosen
+        window->LoadAllGeometry();
+        EXPECT_TRUE(warnings.empty());
+        EXPECT_EQ(window->size(), c.size);
+        EXPECT_EQ(window->Scale()->pos(), c.face);
+        // The days stand out from the calendar's background, dark or light.
+        const QImage calendar = window->Calendar()->grab().toImage();
+        const QRect days(0, calendar.height() / 2, calendar.width(), calendar.height() / 2);
+        int light = 0, dark = 0;
+        for (int y = days.top(); y <= days.bottom(); ++y)
+            for (int x = days.left(); x <= days.right(); ++x)
+                (qGray(calendar.pixel(x, y)) > 128 ? light : dark)++;
+        const int ink = c.darkCalendar ? light : dark;
+        const int paper = c.darkCalendar ? dark : light;
+        EXPECT_GT(paper, ink * 3);
+        EXPECT_GT(ink * 40, paper) << "days hardly show: " << ink << " of " << ink + paper;
+    }
 }
 
 TEST_F(SkinnedWindow, HoverFollowsThePointerOverTheWindowWithoutGrabbingIt)

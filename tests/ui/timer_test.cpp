@@ -126,6 +126,26 @@ TEST_F(TimerTest, PicturesAndDigitsColorFromTheSkin)
     EXPECT_TRUE(IsColor(Shot().pixel(PointerCentre()), kPointer, 0));
 }
 
+// A compact timer: the skin puts the track, the pointer and the digits where its picture has them.
+TEST_F(TimerTest, SkinPlacesTheTrackAndTheDigits)
+{
+    Load("DigitsColor=255 255 0\nPointerTrack=10 190 20\nDigitsPlace=240 8\n");
+    EXPECT_EQ(timer->PointerRect(), QRect(10, 20, 15, 18));
+    QTest::mousePress(timer, Qt::LeftButton, {}, PointerCentre());
+    QTest::mouseMove(timer, PointerCentre() + QPoint(600, 0));
+    EXPECT_EQ(timer->PointerRect().x(), 190);
+    EXPECT_EQ(timer->State().Digits(), "02:00");
+    QTest::mouseRelease(timer, Qt::LeftButton, {}, PointerCentre());
+    const QImage shot = Shot();
+    EXPECT_GT(CountColor(shot, QRect(200, 6, 80, 24), qRgb(255, 255, 0)), 10);
+    EXPECT_EQ(CountColor(shot, kDigitsArea, qRgb(255, 255, 0)), 0);
+
+    // A skin without them has the built-in track and digits.
+    Load("DigitsColor=255 255 0\n");
+    EXPECT_EQ(timer->PointerRect().topLeft(), QPoint(Countdown::kTrackEnd, CountdownTimer::kPointerY));
+    EXPECT_GT(CountColor(Shot(), kDigitsArea, qRgb(255, 255, 0)), 10);
+}
+
 TEST_F(TimerTest, DragToTheTrackEndStartsTwoHoursThatTheTimerCountsDown)
 {
     Load("");

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// toaster_skin_test.cpp - the shipped Toaster skin: pictures with alpha, a consistent controls
-// sheet, and cursors whose hot spots lie on their shapes.
+// toaster_skin_test.cpp - the shipped skins, Toaster and Nightfall: pictures with alpha and their
+// twice-size companions, a consistent controls sheet, and cursors whose hot spots lie on their shapes.
 #include <QFile>
 #include <QImage>
 #include <QRect>
@@ -22,6 +22,21 @@ static void LoadBuiltInResources()
 namespace {
 
 const QString kSkin = QStringLiteral(CW_DATA_DIR "/Skins/Toaster/");
+
+QString SkinFolder(const char* skin)
+{
+    return QStringLiteral(CW_DATA_DIR "/Skins/%1/").arg(QLatin1String(skin));
+}
+
+QString IniPath(const char* skin)
+{
+    return SkinFolder(skin) + QLatin1String(skin) + ".ini";
+}
+
+class ShippedSkin : public ::testing::TestWithParam<const char*>
+{
+};
+INSTANTIATE_TEST_SUITE_P(Both, ShippedSkin, ::testing::Values("Toaster", "Nightfall"));
 
 QList<int> Numbers(const QSettings& ini, const QString& key)
 {
@@ -84,32 +99,91 @@ bool AnyVisiblePixel(const QImage& image, const QRect& r)
     return false;
 }
 
-TEST(ToasterSkin, BackgroundKeepsItsAlphaInsideAndOutsideTheOutline)
+TEST(ShippedSkins, BackgroundsKeepTheirAlphaInsideAndOutsideTheOutline)
 {
-    const QImage background(kSkin + "BkBmp.bmp");
-    ASSERT_EQ(background.size(), QSize(620, 380));
-    ASSERT_TRUE(background.hasAlphaChannel());
     struct Probe
     {
         QPoint at;
         bool opaque;
     };
-    const Probe probes[] = {
-        {{300, 200}, true}, {{133, 133}, true}, {{90, 300}, true},   {{618, 200}, true},
-        {{605, 370}, true}, {{2, 133}, true},   {{0, 379}, false},   {{619, 0}, false},
-        {{300, 30}, false}, {{40, 300}, false}, {{619, 379}, false}, {{20, 20}, false},
+    const struct
+    {
+        const char* skin;
+        QSize size;
+        std::vector<Probe> probes;
+    } skins[] = {
+        {"Toaster",
+         {620, 380},
+         {{{300, 200}, true},
+          {{133, 133}, true},
+          {{90, 300}, true},
+          {{618, 200}, true},
+          {{605, 370}, true},
+          {{2, 133}, true},
+          {{0, 379}, false},
+          {{619, 0}, false},
+          {{300, 30}, false},
+          {{40, 300}, false},
+          {{619, 379}, false},
+          {{20, 20}, false}}},
+        {"Nightfall",
+         {640, 372},
+         {{{300, 200}, true},
+          {{507, 133}, true},
+          {{2, 200}, true},
+          {{638, 133}, true},
+          {{300, 370}, true},
+          {{0, 0}, false},
+          {{100, 10}, false},
+          {{630, 5}, false},
+          {{639, 300}, false},
+          {{639, 371}, false}}},
     };
-    for (const Probe& probe : probes)
-        EXPECT_EQ(qAlpha(background.pixel(probe.at)) == 255, probe.opaque)
-            << "at " << probe.at.x() << "," << probe.at.y() << " alpha "
-            << qAlpha(background.pixel(probe.at));
+    for (const auto& skin : skins) {
+        const QImage background(SkinFolder(skin.skin) + "BkBmp.bmp");
+        ASSERT_EQ(background.size(), skin.size) << skin.skin;
+        ASSERT_TRUE(background.hasAlphaChannel()) << skin.skin;
+        for (const Probe& probe : skin.probes)
+            EXPECT_EQ(qAlpha(background.pixel(probe.at)) == 255, probe.opaque)
+                << skin.skin << " at " << probe.at.x() << "," << probe.at.y() << " alpha "
+                << qAlpha(background.pixel(probe.at));
+    }
 }
 
-TEST(ToasterSkin, ControlsSheetHoldsEveryPictureWithoutOverlap)
+// Each picture's twice-size companion is exactly twice as large and shows the same: a 2 x 2 block
+// of it averages to the pixel it doubles, but for the edges and glyphs that the finer drawing moves.
+TEST_P(ShippedSkin, TwiceSizePicturesShowTheirPicturesSharper)
 {
-    QSettings ini(kSkin + "Toaster.ini", QSettings::IniFormat);
+    for (const char* name : {"BkBmp", "Controls"}) {
+        SCOPED_TRACE(name);
+        const QString base = SkinFolder(GetParam()) + QLatin1String(name);
+        const QImage single = QImage(base + ".bmp").convertToFormat(QImage::Format_ARGB32);
+        const QImage doubled = QImage(base + "@2x.bmp").convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(single.isNull());
+        ASSERT_EQ(doubled.size(), single.size() * 2);
+        long long far = 0, opaque = 0;
+        for (int y = 0; y < single.height(); ++y)
+            for (int x = 0; x < single.width(); ++x) {
+                const QRgb one = single.pixel(x, y);
+                if (qAlpha(one) < 255)
+                    continue;
+                ++opaque;
+                int sum = 0;
+                for (const QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
+                    sum += qGray(doubled.pixel(2 * x + d.x(), 2 * y + d.y()));
+                if (std::abs(sum / 4 - qGray(one)) > 48)
+                    ++far;
+            }
+        ASSERT_GT(opaque, 0);
+        EXPECT_LT(far * 20, opaque) << far << " of " << opaque << " pixels differ";
+    }
+}
+
+TEST_P(ShippedSkin, ControlsSheetHoldsEveryPictureWithoutOverlap)
+{
+    QSettings ini(IniPath(GetParam()), QSettings::IniFormat);
     ASSERT_EQ(ini.value("Geometry/SkinVersion").toInt(), 2);
-    const QImage sheet(kSkin + ini.value("Geometry/ControlsBmp").toString());
+    const QImage sheet(SkinFolder(GetParam()) + ini.value("Geometry/ControlsBmp").toString());
     ASSERT_FALSE(sheet.isNull());
     ASSERT_TRUE(sheet.hasAlphaChannel());
 
@@ -124,9 +198,11 @@ TEST(ToasterSkin, ControlsSheetHoldsEveryPictureWithoutOverlap)
     }
 }
 
-TEST(ToasterSkin, ElementsSitInsideTheWindowWithoutCoveringEachOther)
+TEST_P(ShippedSkin, ElementsSitInsideTheWindowWithoutCoveringEachOther)
 {
-    QSettings ini(kSkin + "Toaster.ini", QSettings::IniFormat);
+    QSettings ini(IniPath(GetParam()), QSettings::IniFormat);
+    const QList<int> main = Numbers(ini, "Main Window/Window");
+    ASSERT_EQ(main.size(), 4);
     std::vector<Area> windows;
     for (const QString& section : ini.childGroups()) {
         const QList<int> w = Numbers(ini, section + "/Window");
@@ -138,14 +214,14 @@ TEST(ToasterSkin, ElementsSitInsideTheWindowWithoutCoveringEachOther)
     }
     ASSERT_EQ(windows.size(), 20u);
     for (std::size_t i = 0; i < windows.size(); ++i) {
-        EXPECT_TRUE(QRect(0, 0, 620, 380).contains(windows[i].rect)) << windows[i].name.toStdString();
+        EXPECT_TRUE(QRect(0, 0, main[2], main[3]).contains(windows[i].rect)) << windows[i].name.toStdString();
         for (std::size_t j = i + 1; j < windows.size(); ++j)
             EXPECT_FALSE(windows[i].rect.intersects(windows[j].rect))
                 << windows[i].name.toStdString() << " covers " << windows[j].name.toStdString();
     }
 }
 
-TEST(ToasterSkin, BuiltInPicturesAreTheToasterOnes)
+TEST(ShippedSkins, BuiltInPicturesAreTheToasterOnes)
 {
     LoadBuiltInResources();
     const struct
@@ -182,14 +258,14 @@ std::uint32_t Le(const QByteArray& b, int at, int bytes)
     return v;
 }
 
-TEST(ToasterSkin, CursorHotSpotsLieOnTheirShapes)
+TEST_P(ShippedSkin, CursorHotSpotsLieOnTheirShapes)
 {
     const char* names[] = {"MainCursur",   "MainConstructorCursor", "MoveMainCursor", "ElemConstructorCursor",
                            "ButtonCursor", "ScaleCursor",           "TimerCursor",    "MoveTimerCursor"};
-    QSettings ini(kSkin + "Toaster.ini", QSettings::IniFormat);
+    QSettings ini(IniPath(GetParam()), QSettings::IniFormat);
     for (const char* name : names) {
         SCOPED_TRACE(name);
-        QFile file(kSkin + ini.value(QStringLiteral("Geometry/") + name).toString());
+        QFile file(SkinFolder(GetParam()) + ini.value(QStringLiteral("Geometry/") + name).toString());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray b = file.readAll();
         ASSERT_GE(b.size(), 22 + 40 + 32 * 32 * 4);

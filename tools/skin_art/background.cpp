@@ -13,15 +13,25 @@
 namespace art {
 namespace {
 
-constexpr QPointF kDialCentre{133, 133};
+constexpr QPointF kDialCentre{133, 133}; // in the dial's own picture
+
+// The dial's centre on the window.
+QPointF DialCentreOnWindow()
+{
+    return QRectF(ElementNamed(QStringLiteral("Clock Scale")).window).center();
+}
+
+QRectF BodyRect()
+{
+    return Dark() ? QRectF(0, 40, 620, 332) : QRectF(89, 58, 531, 322);
+}
 
 QPainterPath RoundedBody(qreal inset)
 {
     QPainterPath body;
-    body.addRoundedRect(QRectF(89, 58, 531, 322).adjusted(inset, inset, -inset, -inset), 20 - inset,
-                        20 - inset);
+    body.addRoundedRect(BodyRect().adjusted(inset, inset, -inset, -inset), 20 - inset, 20 - inset);
     QPainterPath face;
-    face.addEllipse(kDialCentre, 133 - inset, 133 - inset);
+    face.addEllipse(DialCentreOnWindow(), 133 - inset, 133 - inset);
     return body.united(face);
 }
 
@@ -43,7 +53,7 @@ QBrush DarkGlass(const QRectF& r)
 
 void DrawTitlePlate(QPainter& p)
 {
-    const QRectF plate(262, 62, 336, 24);
+    const QRectF plate = Dark() ? QRectF(12, 52, 360, 24) : QRectF(262, 62, 336, 24);
     DrawWell(p, plate, 12, DarkGlass(plate));
 
     p.save();
@@ -54,22 +64,53 @@ void DrawTitlePlate(QPainter& p)
     const QFontMetricsF m(title);
     const qreal baseline = plate.center().y() + (m.ascent() - m.descent()) / 2;
     p.setPen(QColor(246, 238, 222));
-    p.drawText(QPointF(274, baseline), name);
-    p.setPen(pal::toast.lighter(115));
-    p.drawText(QPointF(274 + m.horizontalAdvance(name) + 4, baseline), QStringLiteral("Plus"));
+    const qreal left = plate.left() + 12;
+    p.drawText(QPointF(left, baseline), name);
+    p.setPen(Dark() ? QColor(255, 196, 92) : pal::toast.lighter(115));
+    p.drawText(QPointF(left + m.horizontalAdvance(name) + 4, baseline), QStringLiteral("Plus"));
     p.restore();
 }
 
+// The panel the month calendar and its navigation row lie in, with a line between them.
 void DrawCalendarPanel(QPainter& p)
 {
-    const QRectF panel(277, 104, 226, 162);
-    DrawWell(p, panel, 8, QColor(pal::cream));
+    const QRect calendar = ElementNamed(QStringLiteral("Calendar")).window;
+    const QRectF panel(calendar.x() - 8, calendar.y() + 24, calendar.width() + 16, 162);
+    DrawWell(p, panel, 8, Dark() ? QColor(22, 26, 40) : QColor(pal::cream));
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QColor(224, 212, 188));
-    p.drawLine(QPointF(287, 233), QPointF(492, 233));
-    p.setPen(QColor(255, 255, 255));
-    p.drawLine(QPointF(287, 234), QPointF(492, 234));
+    const qreal lineY = calendar.y() + 153;
+    p.setPen(Dark() ? QColor(8, 10, 18) : QColor(224, 212, 188));
+    p.drawLine(QPointF(calendar.x() + 2, lineY), QPointF(calendar.x() + 207, lineY));
+    p.setPen(Dark() ? QColor(54, 62, 86) : QColor(255, 255, 255));
+    p.drawLine(QPointF(calendar.x() + 2, lineY + 1), QPointF(calendar.x() + 207, lineY + 1));
+    p.restore();
+}
+
+// A crescent moon and a star, engraved: Nightfall's mark.
+void DrawMoon(QPainter& p, QPointF c)
+{
+    QPainterPath moon;
+    moon.addEllipse(c, 9, 9);
+    QPainterPath bite;
+    bite.addEllipse(c + QPointF(4.5, -3.5), 8, 8);
+    moon = moon.subtracted(bite);
+    QPainterPath star;
+    const QPointF s = c + QPointF(9, 3);
+    star.moveTo(s + QPointF(0, -3.5));
+    star.lineTo(s + QPointF(1, -1));
+    star.lineTo(s + QPointF(3.5, 0));
+    star.lineTo(s + QPointF(1, 1));
+    star.lineTo(s + QPointF(0, 3.5));
+    star.lineTo(s + QPointF(-1, 1));
+    star.lineTo(s + QPointF(-3.5, 0));
+    star.lineTo(s + QPointF(-1, -1));
+    star.closeSubpath();
+    p.save();
+    Smooth(p);
+    p.fillPath(moon.translated(0, 1), QColor(0, 0, 0, 160));
+    p.fillPath(moon, QColor(214, 190, 120));
+    p.fillPath(star, QColor(236, 226, 190));
     p.restore();
 }
 
@@ -98,6 +139,44 @@ QPainterPath BodyShape()
     return RoundedBody(0);
 }
 
+// The dark dial: a gunmetal ring, a midnight band for the dots and numbers, a deep face.
+void DrawNightDial(QPainter& p, QPointF c)
+{
+    QRadialGradient band(c, 123.5);
+    band.setColorAt(0.70, QColor(30, 35, 52));
+    band.setColorAt(0.93, QColor(24, 28, 42));
+    band.setColorAt(1.00, QColor(14, 16, 26));
+    p.setPen(Qt::NoPen);
+    p.setBrush(band);
+    p.drawEllipse(c, 123.5, 123.5);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(6, 8, 14), 1.0));
+    p.drawEllipse(c, 123.3, 123.3);
+    p.setPen(QPen(QColor(52, 60, 84), 1.0));
+    p.drawEllipse(c, 118, 118);
+
+    p.setPen(QPen(QColor(70, 80, 110, 200), 1.2));
+    p.drawEllipse(c, 91.6, 91.6);
+    p.setPen(QPen(QColor(6, 8, 14), 1.2));
+    p.drawEllipse(c, 90.6, 90.6);
+    QRadialGradient face(c - QPointF(0, 24), 112);
+    face.setColorAt(0.0, QColor(44, 52, 78));
+    face.setColorAt(0.75, QColor(26, 31, 48));
+    face.setColorAt(1.0, QColor(18, 21, 34));
+    p.setPen(Qt::NoPen);
+    p.setBrush(face);
+    p.drawEllipse(c, 90, 90);
+
+    p.setPen(QPen(QColor(86, 98, 132), 1.0));
+    for (int i = 0; i < 60; ++i) {
+        if (i % 5 == 0)
+            continue;
+        const double a = i * 2 * std::numbers::pi / 60 - std::numbers::pi / 2;
+        const QPointF dir(std::cos(a), std::sin(a));
+        p.drawLine(c + dir * 84.5, c + dir * 87.5);
+    }
+}
+
 QImage MakeDial()
 {
     QImage art = Blank(QSize(266, 266));
@@ -107,8 +186,15 @@ QImage MakeDial()
 
     DrawChromeRing(p, c, 133, 123);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(pal::rim, 1.6));
+    p.setPen(QPen(RimColor(), 1.6));
     p.drawEllipse(c, 132.2, 132.2);
+    if (Dark()) {
+        DrawNightDial(p, c);
+        p.end();
+        QPainterPath circle;
+        circle.addEllipse(QRectF(0, 0, 266, 266));
+        return OpaqueWithin(art, circle, RimColor());
+    }
 
     // the band that carries the ring of dots and the dial-mode numbers
     QRadialGradient band(c, 123.5);
@@ -150,28 +236,34 @@ QImage MakeDial()
 
     QPainterPath circle;
     circle.addEllipse(QRectF(0, 0, 266, 266));
-    return OpaqueWithin(art, circle, pal::rim);
+    return OpaqueWithin(art, circle, RimColor());
 }
 
 void DrawTimerPlate(QPainter& p)
 {
     p.save();
     Smooth(p);
-    const QRectF plate(1, 1, 465, 45);
+    const TimerPlan t = Timer();
+    const QRectF plate(1, 1, t.width - 2, 45);
     QLinearGradient steel(plate.topLeft(), plate.bottomLeft());
-    steel.setColorAt(0.0, QColor(205, 211, 218));
-    steel.setColorAt(1.0, QColor(226, 230, 235));
+    steel.setColorAt(0.0, Dark() ? QColor(30, 34, 50) : QColor(205, 211, 218));
+    steel.setColorAt(1.0, Dark() ? QColor(40, 46, 66) : QColor(226, 230, 235));
     DrawWell(p, plate, 7, steel);
 
     // scale: a tick every 5 minutes, longer each 10, longest each 30, centred under the pointer's tip
-    auto tipX = [](int minutes) { return kTrackStart + minutes * (kTrackEnd - kTrackStart) / 120 + 7.5; };
+    auto tipX = [&t](int minutes) {
+        return t.trackStart + minutes * (t.trackEnd - t.trackStart) / 120 + 7.5;
+    };
     p.setRenderHint(QPainter::Antialiasing, false);
     for (int m = 0; m <= 120; m += 5) {
         const int x = int(tipX(m) - 0.5);
         const int top = m % 30 == 0 ? 16 : m % 10 == 0 ? 19 : 21;
-        p.setPen(m % 30 == 0 ? QColor(58, 64, 72) : QColor(112, 120, 130));
+        if (Dark())
+            p.setPen(m % 30 == 0 ? QColor(200, 208, 228) : QColor(110, 122, 152));
+        else
+            p.setPen(m % 30 == 0 ? QColor(58, 64, 72) : QColor(112, 120, 130));
         p.drawLine(x, top, x, 23);
-        p.setPen(QColor(255, 255, 255, 170));
+        p.setPen(Dark() ? QColor(0, 0, 0, 150) : QColor(255, 255, 255, 170));
         p.drawLine(x + 1, top, x + 1, 23);
     }
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -183,18 +275,18 @@ void DrawTimerPlate(QPainter& p)
             box.moveRight(tipX(120) - 4);
         const Qt::Alignment align = i == 4 ? (Qt::AlignRight | Qt::AlignVCenter) : Qt::AlignCenter;
         p.setFont(labels);
-        p.setPen(QColor(255, 255, 255, 200));
+        p.setPen(Dark() ? QColor(0, 0, 0, 200) : QColor(255, 255, 255, 200));
         p.drawText(box.translated(0, 1), align, QString::fromLatin1(texts[i]));
-        p.setPen(QColor(74, 82, 92));
+        p.setPen(Dark() ? QColor(176, 186, 212) : QColor(74, 82, 92));
         p.drawText(box, align, QString::fromLatin1(texts[i]));
     }
 
     // the slot the pointer rides in
-    const QRectF slot(tipX(0) - 4, 32, 402 - (tipX(0) - 4), 5);
+    const QRectF slot(tipX(0) - 4, 32, t.trackEnd + 5 - (tipX(0) - 4), 5);
     QLinearGradient groove(slot.topLeft(), slot.bottomLeft());
     groove.setColorAt(0.0, QColor(34, 38, 44));
     groove.setColorAt(1.0, QColor(78, 86, 96));
-    p.setPen(QPen(QColor(255, 255, 255, 220), 1.0));
+    p.setPen(QPen(Dark() ? QColor(90, 100, 130, 200) : QColor(255, 255, 255, 220), 1.0));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(slot.adjusted(-0.5, 0, 0.5, 1.0), 3.5, 3.5);
     p.setPen(Qt::NoPen);
@@ -202,39 +294,48 @@ void DrawTimerPlate(QPainter& p)
     p.drawRoundedRect(slot, 3, 3);
 
     // the digits' window: the program writes the time in it, centred on x 435 from y 12
-    const QRectF digits(403.5, 4.5, 62, 24.5);
+    const QRectF digits(t.width - 63.5, 4.5, 62, 24.5);
     DrawWell(p, digits, 5, DarkGlass(digits));
-    p.setPen(QPen(QColor(110, 120, 132), 1.0));
+    p.setPen(QPen(Dark() ? QColor(8, 10, 18) : QColor(110, 120, 132), 1.0));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(plate.adjusted(0.5, 0.5, -0.5, -0.5), 6.5, 6.5);
     p.setFont(Font(8, true));
-    p.setPen(QColor(112, 120, 130));
-    p.drawText(QRectF(414, 32, 44, 10), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("TIMER"));
+    p.setPen(Dark() ? QColor(120, 132, 162) : QColor(112, 120, 130));
+    p.drawText(QRectF(t.width - 53, 32, 44, 10), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("TIMER"));
     p.restore();
 }
 
 QImage MakeBackground()
 {
-    QImage art = Blank(kWindowSize);
+    const QSize size = WindowSize();
+    QImage art = Blank(size);
     QPainter p(&art);
     Smooth(p);
 
     const QPainterPath body = BodyShape();
-    FillChrome(p, body, QRectF(0, 40, 620, 340));
+    FillChrome(p, body, QRectF(0, 40, size.width(), size.height() - 40));
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(pal::rim, 3.0));
+    p.setPen(QPen(RimColor(), 3.0));
     p.drawPath(RoundedBody(1.5));
-    p.setPen(QPen(QColor(255, 255, 255, 170), 1.0));
+    p.setPen(QPen(QColor(255, 255, 255, Dark() ? 40 : 170), 1.0));
     p.drawPath(RoundedBody(3.5));
 
-    p.drawImage(0, 0, MakeDial());
+    p.drawImage(ElementNamed(QStringLiteral("Clock Scale")).window.topLeft(), MakeDial());
     DrawTitlePlate(p);
     DrawCalendarPanel(p);
-    const QRectF slot(508, 106, 85, 128);
-    DrawWell(p, slot, 10, SteelWell(slot));
-    const QRectF tray(102, 269, 182, 36);
-    DrawWell(p, tray, 9, SteelWell(tray));
-    DrawEmblem(p, QPointF(550.5, 251.5));
+    // the well of the button column, and the tray of the dial-mode keys
+    const QRect first = ElementNamed(QStringLiteral("NewBtn")).window;
+    const QRect last = ElementNamed(QString::fromLatin1(Dark() ? "FreeNotesBtn" : "OptionsBtn")).window;
+    const QRectF slot = QRectF(first.united(last)).adjusted(-8, -8, 8, 8);
+    DrawWell(p, slot, 10, Dark() ? DarkGlass(slot) : SteelWell(slot));
+    const QRect keys =
+        ElementNamed(QStringLiteral("AmBtn")).window.united(ElementNamed(QStringLiteral("24Btn")).window);
+    const QRectF tray = QRectF(keys).adjusted(-6, -5, 6, 5);
+    DrawWell(p, tray, 9, Dark() ? DarkGlass(tray) : SteelWell(tray));
+    if (Dark())
+        DrawMoon(p, QPointF(503, 296)); // under the dial
+    else
+        DrawEmblem(p, QPointF(550.5, 251.5));
 
     p.save();
     p.translate(ElementNamed("Timer").window.topLeft());
@@ -242,7 +343,7 @@ QImage MakeBackground()
     p.restore();
     p.end();
 
-    return OpaqueWithin(art, body, pal::rim);
+    return OpaqueWithin(art, body, RimColor());
 }
 
 } // namespace art

@@ -83,7 +83,8 @@ void DrawPushButton(QPainter& p, const Element& e, const Glyph& glyph)
         Smooth(p);
         p.setClipRect(r);
         if (look != Look::Pressed) // a soft emboss under the symbol
-            glyph(p, r.translated(PressShift(look) + QPointF(0, 1)), QColor(255, 255, 255, 150));
+            glyph(p, r.translated(PressShift(look) + QPointF(0, 1)),
+                  Dark() ? QColor(0, 0, 0, 150) : QColor(255, 255, 255, 150));
         glyph(p, r.translated(PressShift(look)), LabelColor(look));
         p.restore();
     }
@@ -116,13 +117,15 @@ void DrawTwoStateButton(QPainter& p, const Element& e, const char* label, const 
     for (int on = 0; on < 2; ++on) {
         const QRectF r(QPointF(e.from.x() + on * size.width(), e.from.y()), QSizeF(size));
         // the key is drawn alone, so it carries the background it sits on
-        p.drawImage(r.topLeft(), background.copy(e.window));
+        p.drawImage(r.topLeft(), Piece(background, e.window));
         DrawKey(p, r, 6, on ? Look::Pressed : Look::Normal);
         DrawLed(p, r.topLeft() + QPointF(10, size.height() / 2.0 + (on ? 0.5 : 0)), on != 0);
         const QRectF text = r.adjusted(16, 0, -2, 0).translated(on ? QPointF(0, 1) : QPointF(0, 0));
         DrawCentredText(p, text, QString::fromLatin1(label), Font(12, true),
-                        on ? QColor(255, 255, 255) : QColor(78, 86, 96),
-                        on ? QColor(110, 44, 8, 160) : QColor(255, 255, 255, 190));
+                        Dark() ? LabelColor(on ? Look::Pressed : Look::Normal)
+                               : (on ? QColor(255, 255, 255) : QColor(78, 86, 96)),
+                        Dark() ? (on ? QColor(255, 236, 190, 120) : QColor(0, 0, 0, 170))
+                               : (on ? QColor(110, 44, 8, 160) : QColor(255, 255, 255, 190)));
     }
 }
 
@@ -204,13 +207,14 @@ QImage MakeControls(const QImage& background)
 
     // the timer's picture is the background under it, where the plate is already drawn
     const Element& timer = ElementNamed(QStringLiteral("Timer"));
-    p.drawImage(timer.from, background.copy(timer.window));
+    p.drawImage(timer.from, Piece(background, timer.window));
 
-    DrawPointer(p, QRectF(kTimerPointer), false);
-    DrawPointer(p, QRectF(kTimerPointer.translated(kTimerPointer.width(), 0)), true);
+    const QRect pointer = TimerPointer();
+    DrawPointer(p, QRectF(pointer), false);
+    DrawPointer(p, QRectF(pointer.translated(pointer.width(), 0)), true);
 
-    DrawDot(p, kBigDot, 2.2, QColor(46, 52, 60));
-    DrawDot(p, kSmallDot, 1.2, QColor(118, 110, 98));
+    DrawDot(p, kBigDot, 2.2, Dark() ? QColor(206, 214, 236) : QColor(46, 52, 60));
+    DrawDot(p, kSmallDot, 1.2, Dark() ? QColor(96, 108, 140) : QColor(118, 110, 98));
     p.end();
     return sheet;
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// layout.h - where every element of the Toaster skin sits: on the window and in the controls sheet.
+// layout.h - which skin is being drawn, and where each of its elements sits: on the window and in
+// the controls sheet.
 #pragma once
 
 #include <QPoint>
@@ -9,6 +10,14 @@
 #include <vector>
 
 namespace art {
+
+// The skins the generator draws: Toaster (chrome and cream, the dial on the left) and Nightfall
+// (dark, the dial on the right, the buttons in a column).
+enum class Design { Toaster, Nightfall };
+void UseDesign(Design design);
+Design CurrentDesign();
+// The skin's folder and geometry file name.
+QString DesignName();
 
 enum class Kind { Window, Push, TwoState, Text, Dial, Timer, Calendar };
 
@@ -20,7 +29,7 @@ struct Element
     QRect window; // placement on the main window
 };
 
-// Every element in the order the program loads them.
+// Every element of the current skin in the order the program loads them.
 const std::vector<Element>& Elements();
 const Element& ElementNamed(const QString& name);
 
@@ -29,17 +38,23 @@ QString RegionText(const Element& e);
 
 // Size of the controls sheet and of the background.
 inline constexpr QSize kSheetSize{480, 432};
-inline constexpr QSize kWindowSize{620, 380};
+QSize WindowSize();
 
 // The timer pointer's two pictures and the dial's dot sprites in the controls sheet.
-inline constexpr QRect kTimerPointer{270, 0, 15, 18};
+QRect TimerPointer();
 inline constexpr QRect kBigDot{267, 244, 5, 5};
 inline constexpr QRect kSmallDot{272, 244, 3, 3};
 
-// Fixed geometry of the timer as the program uses it.
-inline constexpr int kTrackStart = 15;
-inline constexpr int kTrackEnd = 397;
-inline constexpr int kPointerY = 25;
+// The timer of the current skin: the plate's width, where the pointer stands at 0 and at 120
+// minutes and its top, and the digits' centre and top. Toaster's is the program's built-in one.
+struct TimerPlan
+{
+    int width;
+    int trackStart, trackEnd, pointerY;
+    int digitsX, digitsY;
+    bool builtIn;
+};
+TimerPlan Timer();
 
 // Where each rectangle of the controls sheet lies: name, rectangle (all pictures of one element).
 struct SheetArea

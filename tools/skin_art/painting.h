@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// painting.h - the Toaster palette and the drawing pieces every picture of the skin shares.
+// painting.h - the palettes and the drawing pieces every picture of a skin shares.
 #pragma once
 
 #include <QColor>
@@ -30,11 +30,21 @@ inline const QColor ember{255, 168, 64};
 inline const QColor warning{196, 44, 24};
 } // namespace pal
 
+// Whether the skin being drawn is the dark one: metal, wells and keys take its colors.
+bool Dark();
+// The dark outer edge of the window and the dial.
+QColor RimColor();
+
 // Looks of a push button: the order of its three pictures in the controls sheet.
 enum class Look { Normal, Hover, Pressed };
 
 QFont Font(qreal pixelSize, bool bold);
+// The pictures of the skin are drawn in logical pixels at a scale: 1, or 2 for the twice-size
+// pictures ("BkBmp@2x.bmp"). Blank pictures are made at the scale; cursors and icons use 1.
+void SetPictureScale(int scale);
 QImage Blank(QSize size);
+// The piece of a picture under a rectangle of logical pixels, at the picture's scale.
+QImage Piece(const QImage& picture, const QRect& logical);
 
 // A painter with antialiasing for all shapes and text.
 void Smooth(QPainter& p);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// scheme.h - colors and hands that the program draws itself over the Toaster pictures.
+// scheme.h - colors, hands and calendar places that the program draws itself over a skin's
+// pictures, for the skin being drawn.
 #pragma once
 
 #include <QColor>
@@ -7,26 +8,7 @@
 
 #include <vector>
 
-namespace art::scheme {
-
-inline const QColor dialogs{243, 239, 230};
-inline const QColor calendarBk{251, 247, 237};
-inline const QColor monthText{58, 64, 72};
-inline const QColor pastText{196, 44, 24};
-inline const QColor digits{255, 168, 64};
-
-inline const QColor setNums{178, 84, 24};
-inline const QColor clockNums{52, 58, 66};
-inline const QColor activeSetAmPm{178, 84, 24};
-inline const QColor passiveSetAmPm{184, 174, 156};
-inline const QColor activeClockAmPm{52, 58, 66};
-inline const QColor passiveClockAmPm{184, 174, 156};
-inline const QColor calendarText{122, 98, 72};
-inline const QColor calendarTextBk{251, 247, 237};
-
-// The dot sprites are centred on their ring positions by these offsets.
-inline constexpr QPoint smallDelta{1, 1};
-inline constexpr QPoint bigDelta{2, 2};
+namespace art {
 
 struct Hand
 {
@@ -36,32 +18,42 @@ struct Hand
     std::vector<QPoint> top, bottom;
 };
 
-inline const std::vector<Hand>& Hands()
+struct Scheme
 {
-    static const std::vector<Hand> hands{
-        {"HourHand",
-         {150, 160, 172},
-         {52, 58, 66},
-         {14, 16, 20},
-         {12, 5},
-         {{0, 5}, {12, 1}, {56, 3}, {64, 5}},
-         {{64, 5}, {56, 7}, {12, 9}, {0, 5}}},
-        {"MinuteHand",
-         {150, 160, 172},
-         {52, 58, 66},
-         {14, 16, 20},
-         {14, 4},
-         {{0, 4}, {14, 0}, {84, 3}, {92, 4}},
-         {{92, 4}, {84, 5}, {14, 8}, {0, 4}}},
-        {"SecondHand",
-         {255, 176, 120},
-         {222, 98, 32},
-         {140, 52, 10},
-         {24, 2},
-         {{0, 1}, {24, 1}, {134, 2}},
-         {{134, 2}, {24, 3}, {0, 3}}},
-    };
-    return hands;
-}
+    QColor dialogs;
+    QColor calendarBk;
+    QColor monthText;
+    QColor pastText;
+    QColor digits;
 
-} // namespace art::scheme
+    QColor setNums;
+    QColor clockNums;
+    QColor activeSetAmPm;
+    QColor passiveSetAmPm;
+    QColor activeClockAmPm;
+    QColor passiveClockAmPm;
+    QColor calendarText;
+    QColor calendarTextBk;
+
+    // The dot sprites are centred on their ring positions by these offsets.
+    QPoint smallDelta;
+    QPoint bigDelta;
+
+    std::vector<Hand> hands;
+
+    // The calendar block inside the inner ring of numbers: line height of its texts and of the
+    // zodiac sign, and the tops of its lines as offsets from the dial's centre.
+    int calendarTextHeight;
+    int signHeight;
+    int signTop;
+    int weekTop;
+    int zodiacTop;
+    int dateTop;
+    // The clock's am/pm beside the zodiac sign: x of "am", x of "pm", y of both.
+    int clockAmX, clockPmX, clockAmPmY;
+};
+
+// The scheme of the skin being drawn (see UseDesign).
+const Scheme& CurrentScheme();
+
+} // namespace art

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// skin_art.h - the pictures of the Toaster skin and the files they are written to.
+// skin_art.h - the pictures of a skin (the one UseDesign chose) and the files they are written to.
 #pragma once
 
 #include <QImage>
@@ -16,7 +16,7 @@ QPainterPath BodyShape();
 
 // The 266 x 266 clock face picture, opaque inside its circle.
 QImage MakeDial();
-// The 620 x 380 background, transparent outside the window outline.
+// The background, the window's size, transparent outside the window outline.
 QImage MakeBackground();
 // The controls sheet: every button look, the dial, the timer and its pointer, the dot sprites.
 QImage MakeControls(const QImage& background);
@@ -36,8 +36,5 @@ bool WriteIcons(const QString& folder);
 
 // The geometry file of the skin.
 QString SkinIni();
-
-// A mock of the running window: background, elements at their places, drawn like the program.
-QImage MakePreview(const QImage& background, const QImage& controls);
 
 } // namespace art

@@ -39,8 +39,8 @@ QString OutlinePoints()
     const QList<QPolygonF> polygons = BodyShape().simplified().toFillPolygons();
     std::vector<QPoint> points;
     for (const QPointF& f : polygons.value(0)) {
-        const QPoint p(qBound(0, qRound(f.x()), kWindowSize.width()),
-                       qBound(0, qRound(f.y()), kWindowSize.height()));
+        const QPoint p(qBound(0, qRound(f.x()), WindowSize().width()),
+                       qBound(0, qRound(f.y()), WindowSize().height()));
         if (points.empty() || (QPointF(points.back() - p)).manhattanLength() >= 8)
             points.push_back(p);
     }
@@ -70,8 +70,11 @@ private:
 QString SkinIni()
 {
     IniText ini;
-    ini.Section(QStringLiteral("Geometry"),
-                QStringLiteral("Toaster: chrome, cream and toast orange. Drawn by tools/skin_art."));
+    ini.Section(
+        QStringLiteral("Geometry"),
+        CurrentDesign() == Design::Nightfall
+            ? QStringLiteral("Nightfall: midnight blue, moonlight and amber. Drawn by tools/skin_art.")
+            : QStringLiteral("Toaster: chrome, cream and toast orange. Drawn by tools/skin_art."));
     ini.Key("SkinVersion", "2");
     ini.Key("SkinSubVersion", "1");
     ini.Key("HasTransparency", "0");
@@ -82,7 +85,7 @@ QString SkinIni()
          {"MainCursur", "MainConstructorCursor", "MoveMainCursor", "ElemConstructorCursor", "ButtonCursor",
           "ScaleCursor", "TimerCursor", "MoveTimerCursor"})
         ini.Key(cursor, QString::fromLatin1(cursor) + ".cur");
-    ini.Key("BkDialogsColor", Rgb(scheme::dialogs));
+    ini.Key("BkDialogsColor", Rgb(CurrentScheme().dialogs));
     ini.Key("AlphaRgnType", "Polygon");
     ini.Key("AlphaRgnPoints", OutlinePoints());
 
@@ -96,32 +99,50 @@ QString SkinIni()
             ini.Key("ShowPastWarning", "1");
             break;
         case Kind::Calendar:
-            ini.Key("BkColor", Rgb(scheme::calendarBk));
+            ini.Key("BkColor", Rgb(CurrentScheme().calendarBk));
             break;
         case Kind::Text:
-            ini.Key("TextColor", Rgb(QLatin1String(e.name) == QLatin1String("PastTxt") ? scheme::pastText
-                                                                                       : scheme::monthText));
+            ini.Key("TextColor",
+                    Rgb(QLatin1String(e.name) == QLatin1String("PastTxt") ? CurrentScheme().pastText
+                                                                          : CurrentScheme().monthText));
             break;
         case Kind::Timer:
-            ini.Key("TimerPointer", Rect(kTimerPointer));
-            ini.Key("DigitsColor", Rgb(scheme::digits));
+            ini.Key("TimerPointer", Rect(TimerPointer()));
+            if (!Timer().builtIn) {
+                ini.Key("PointerTrack", QStringLiteral("%1 %2 %3")
+                                            .arg(Timer().trackStart)
+                                            .arg(Timer().trackEnd)
+                                            .arg(Timer().pointerY));
+                ini.Key("DigitsPlace", QStringLiteral("%1 %2").arg(Timer().digitsX).arg(Timer().digitsY));
+            }
+            ini.Key("DigitsColor", Rgb(CurrentScheme().digits));
             break;
         case Kind::Dial:
             ini.Key("SmallPoint", Rect(kSmallDot));
             ini.Key("BigPoint", Rect(kBigDot));
-            ini.Key("ActiveSetAmPmColor", Rgb(scheme::activeSetAmPm));
-            ini.Key("PassiveSetAmPmColor", Rgb(scheme::passiveSetAmPm));
-            ini.Key("ActiveClockAmPmColor", Rgb(scheme::activeClockAmPm));
-            ini.Key("PassiveClockAmPmColor", Rgb(scheme::passiveClockAmPm));
-            ini.Key("SetNumsColor", Rgb(scheme::setNums));
-            ini.Key("ClockNumsColor", Rgb(scheme::clockNums));
-            ini.Key("DigCalendarTextColor", Rgb(scheme::calendarText));
-            ini.Key("DigCalendarBkColor", Rgb(scheme::calendarTextBk));
+            ini.Key("ActiveSetAmPmColor", Rgb(CurrentScheme().activeSetAmPm));
+            ini.Key("PassiveSetAmPmColor", Rgb(CurrentScheme().passiveSetAmPm));
+            ini.Key("ActiveClockAmPmColor", Rgb(CurrentScheme().activeClockAmPm));
+            ini.Key("PassiveClockAmPmColor", Rgb(CurrentScheme().passiveClockAmPm));
+            ini.Key("SetNumsColor", Rgb(CurrentScheme().setNums));
+            ini.Key("ClockNumsColor", Rgb(CurrentScheme().clockNums));
+            ini.Key("DigCalendarTextColor", Rgb(CurrentScheme().calendarText));
+            ini.Key("DigCalendarBkColor", Rgb(CurrentScheme().calendarTextBk));
             for (const char* flag :
                  {"ShowClockDigits", "ShowDigitCalendar", "ShowClockAmPm", "ShowSetAmPm", "ShowClockPoints"})
                 ini.Key(flag, "1");
-            ini.Key("PntCenterDeltaSmall", Point(scheme::smallDelta));
-            ini.Key("PntCenterDeltaBig", Point(scheme::bigDelta));
+            ini.Key("PntCenterDeltaSmall", Point(CurrentScheme().smallDelta));
+            ini.Key("PntCenterDeltaBig", Point(CurrentScheme().bigDelta));
+            ini.Key("CalendarTextHeight", QString::number(CurrentScheme().calendarTextHeight));
+            ini.Key("ZodiacSignHeight", QString::number(CurrentScheme().signHeight));
+            ini.Key("ZodiacSignTop", QString::number(CurrentScheme().signTop));
+            ini.Key("WeekTextTop", QString::number(CurrentScheme().weekTop));
+            ini.Key("ZodiacTextTop", QString::number(CurrentScheme().zodiacTop));
+            ini.Key("DateTextTop", QString::number(CurrentScheme().dateTop));
+            ini.Key("ClockAmPmPlace", QStringLiteral("%1 %2 %3")
+                                          .arg(CurrentScheme().clockAmX)
+                                          .arg(CurrentScheme().clockPmX)
+                                          .arg(CurrentScheme().clockAmPmY));
             break;
         case Kind::Push:
         case Kind::TwoState:
@@ -132,7 +153,7 @@ QString SkinIni()
     ini.Section(QStringLiteral("Scale Hands"),
                 QStringLiteral(
                     "Each hand lies along the x axis, pointing right; CenterPoint sits on the dial centre."));
-    for (const scheme::Hand& hand : scheme::Hands()) {
+    for (const Hand& hand : CurrentScheme().hands) {
         const QString name = QString::fromLatin1(hand.name);
         ini.Key(name + "LightColor", Rgb(hand.light));
         ini.Key(name + "NormalColor", Rgb(hand.normal));

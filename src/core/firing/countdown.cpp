@@ -5,10 +5,6 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace {
-constexpr int kTrackLength = Countdown::kTrackEnd - Countdown::kTrackStart;
-} // namespace
-
 // Now in universal time. The offset is read on both sides of the clock, so a change of offset
 // that falls between the reads cannot pair a local time with the wrong offset.
 DateTime Countdown::UniversalNow() const
@@ -21,14 +17,26 @@ DateTime Countdown::UniversalNow() const
     return now - TimeSpan(0, 0, after, 0);
 }
 
-int Countdown::MinutesOf(int x)
+int Countdown::MinutesOf(int x, int trackStart, int trackEnd)
 {
-    return (x - kTrackEnd) * kFullMinutes / kTrackLength + kFullMinutes;
+    return (x - trackEnd) * kFullMinutes / (trackEnd - trackStart) + kFullMinutes;
 }
 
-int Countdown::PositionOf(int minutes)
+int Countdown::PositionOf(int minutes, int trackStart, int trackEnd)
 {
-    return kTrackStart + minutes * kTrackLength / kFullMinutes;
+    return trackStart + minutes * (trackEnd - trackStart) / kFullMinutes;
+}
+
+bool Countdown::SetTrack(int start, int end)
+{
+    if (end - start < kMinTrackLength)
+        return false;
+    const int minutes = MinutesOf(m_pointerX, m_trackStart, m_trackEnd);
+    m_trackStart = start;
+    m_trackEnd = end;
+    m_dragging = false;
+    m_pointerX = m_running ? PositionOf(minutes, start, end) : start;
+    return true;
 }
 
 void Countdown::BeginDrag(int pressX)
@@ -42,13 +50,13 @@ void Countdown::BeginDrag(int pressX)
 void Countdown::DragTo(int mouseX)
 {
     if (m_dragging)
-        m_pointerX = std::clamp(m_dragStartX + (mouseX - m_pressX), kTrackStart, kTrackEnd);
+        m_pointerX = std::clamp(m_dragStartX + (mouseX - m_pressX), m_trackStart, m_trackEnd);
 }
 
 bool Countdown::Release()
 {
     m_dragging = false;
-    const int minutes = MinutesOf(m_pointerX);
+    const int minutes = MinutesOf(m_pointerX, m_trackStart, m_trackEnd);
     if (minutes <= 0) {
         m_running = false;
         return false;
@@ -69,10 +77,10 @@ bool Countdown::Tick()
     if (m_secondsLeft > 0) {
         // A clock set back while the countdown runs must not push the pointer off its track.
         const long minutes = std::min<long>(WholeMinutesBetween(now, m_endUniversal), kFullMinutes);
-        m_pointerX = PositionOf(static_cast<int>(minutes));
+        m_pointerX = PositionOf(static_cast<int>(minutes), m_trackStart, m_trackEnd);
         return false;
     }
-    m_pointerX = kTrackStart;
+    m_pointerX = m_trackStart;
     m_running = false;
     return true;
 }
@@ -84,7 +92,7 @@ std::string Countdown::Digits() const
         const int s = m_secondsLeft;
         std::snprintf(text, sizeof text, "%02d:%02d:%02d", s / 3600, s % 3600 / 60, s % 60);
     } else {
-        const int m = MinutesOf(m_pointerX);
+        const int m = MinutesOf(m_pointerX, m_trackStart, m_trackEnd);
         std::snprintf(text, sizeof text, "%02d:%02d", m / 60, m % 60);
     }
     return text;

@@ -2,7 +2,8 @@
 // countdown.h - the countdown timer's state: the pointer on its track, the drag, the time left and
 // the texts it shows.
 //
-// The track runs from kTrackStart (0 minutes) to kTrackEnd (kFullMinutes). A countdown runs in
+// The track runs from its start (0 minutes) to its end (kFullMinutes): kTrackStart and kTrackEnd
+// unless a skin gives another. A countdown runs in
 // real time: the end is kept in universal time, so a daylight-saving change while it runs neither
 // ends it an hour early nor keeps it going an hour longer.
 #pragma once
@@ -20,12 +21,20 @@ public:
     static constexpr int kTrackStart = 15;
     static constexpr int kTrackEnd = 397;
     static constexpr int kFullMinutes = 120;
+    // A shorter track is refused: five minutes take a pixel at least.
+    static constexpr int kMinTrackLength = kFullMinutes / 5;
 
     // The minutes a pointer at x stands for, truncated toward zero: every pixel right of the track
     // start counts as at least one minute.
-    static int MinutesOf(int x);
+    static int MinutesOf(int x, int trackStart = kTrackStart, int trackEnd = kTrackEnd);
     // The pointer x for m minutes, truncated.
-    static int PositionOf(int minutes);
+    static int PositionOf(int minutes, int trackStart = kTrackStart, int trackEnd = kTrackEnd);
+
+    // Another track; false (and the track kept) when it is shorter than kMinTrackLength. A
+    // running countdown's pointer moves to its place on the new track, an idle one to the start.
+    bool SetTrack(int start, int end);
+    int TrackStart() const { return m_trackStart; }
+    int TrackEnd() const { return m_trackEnd; }
 
     int PointerX() const { return m_pointerX; }
     bool Dragging() const { return m_dragging; }
@@ -54,6 +63,8 @@ private:
     DateTime UniversalNow() const;
 
     const Clock& m_clock;
+    int m_trackStart = kTrackStart;
+    int m_trackEnd = kTrackEnd;
     int m_pointerX = kTrackStart;
     int m_dragStartX = kTrackStart;
     int m_pressX = 0;

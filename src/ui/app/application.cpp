@@ -13,6 +13,7 @@
 #include "platform/single_instance.h"
 #include "platform/sleep_watch.h"
 #include "ui/app/accessible_elements.h"
+#include "ui/app/app_icon.h"
 #include "ui/app/command_line_client.h"
 #include "ui/app/main_window.h"
 #include "ui/app/message_boxes.h"
@@ -64,6 +65,7 @@ int Application::Run(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quillfen.ChimeWardenPlus"));
     InitResources();
     InstallAccessibleElements();
+    QApplication::setWindowIcon(AppIcon()); // every window's, the alarm message's too
 
     // Process-wide objects, each built once.
     QtFolderLocator folders(ShowErrorBox);

@@ -19,6 +19,7 @@
 #include "ui/controls/month_calendar.h"
 #include "ui/controls/qt_dates.h"
 #include "ui/controls/skin_button.h"
+#include "ui/controls/skin_colored_dialog.h"
 #include "ui/controls/skin_text.h"
 #include "ui/controls/skin_toggle_button.h"
 #include "ui/dialogs/alarm_list_dialog.h"
@@ -30,6 +31,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMessageBox>
@@ -363,6 +365,14 @@ void MainWindow::About()
     about.setInformativeText(
         QStringLiteral("A desktop alarm clock and reminder.\n\nFree software under the GNU "
                        "General Public License, version 3 or later (GPL-3.0-or-later)."));
+    // In the skin's dialog color like the other dialogs, and wide enough for its title.
+    QPalette palette = about.palette();
+    palette.setColor(QPalette::Window, m_skin.DialogColor());
+    about.setPalette(palette);
+    if (auto* grid = qobject_cast<QGridLayout*>(about.layout()))
+        grid->addItem(
+            new QSpacerItem(SkinColoredDialog::TitleWidth(about.windowTitle()), 0, QSizePolicy::Fixed),
+            grid->rowCount(), 0, 1, grid->columnCount());
     about.exec();
 }
 

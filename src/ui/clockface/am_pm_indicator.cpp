@@ -2,6 +2,8 @@
 // am_pm_indicator.cpp - which label is lit, and drawing the two labels.
 #include "ui/clockface/am_pm_indicator.h"
 
+#include "ui/skin/line_height_font.h"
+
 #include <QPainter>
 
 AmPmIndicator::AmPmIndicator()
@@ -30,9 +32,7 @@ void AmPmIndicator::SetLayout(int amX, int pmX, int y, int fontHeight, ArgbColor
 {
     m_amPos = {amX, y};
     m_pmPos = {pmX, y};
-    m_font = QFont(QStringLiteral("Arial"));
-    m_font.setPixelSize(fontHeight);
-    m_font.setWeight(QFont::Normal);
+    m_font = LineHeightFont(QStringLiteral("Arial"), fontHeight);
     m_active = active;
     m_passive = passive;
 }

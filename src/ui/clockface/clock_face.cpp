@@ -11,6 +11,7 @@
 #include "core/settings/settings.h"
 #include "core/skin/element_table.h"
 #include "ui/clockface/alarm_mark.h"
+#include "ui/skin/line_height_font.h"
 #include "ui/skin/skin.h"
 
 #include <QLocale>
@@ -20,17 +21,17 @@
 #include <QPainter>
 #include <QTime>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 constexpr const char* kHandsSection = "Scale Hands";
 
-QFont PixelFont(const QString& family, int pixels, QFont::Weight weight)
+constexpr int kMaxTextHeight = 64; // a text height the skin gives is kept within 1 ... this
+
+int TextHeight(int height)
 {
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setWeight(weight);
-    return font;
+    return std::clamp(height, 1, kMaxTextHeight);
 }
 
 // Text with its top edge at y, horizontally centred on x.
@@ -54,6 +55,19 @@ QPolygon Polygon(const std::vector<SkinPoint>& points)
     return polygon;
 }
 
+QSize DevicePixels(QSize size, qreal ratio)
+{
+    return (QSizeF(size) * ratio).toSize();
+}
+
+// An image of the logical size in the device's pixels.
+QImage Canvas(QSize size, qreal ratio)
+{
+    QImage image(DevicePixels(size, ratio), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
 QPen LinePen(QColor color, qreal width)
 {
     return QPen(color, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
@@ -63,10 +77,11 @@ QPen LinePen(QColor color, qreal width)
 ClockFace::ClockFace(const Settings& settings, const Clock& clock, BusyState& busy, Skin& skin,
                      const LayoutEditing& editing, QWidget* parent)
     : QWidget(parent), SkinElement("Clock Scale", skin, editing), m_settings(settings), m_clock(clock),
-      m_busy(busy), m_numbersFont(PixelFont(QStringLiteral("Arial"), 14, QFont::Normal)),
-      m_digitsFont(PixelFont(QStringLiteral("Arial"), 18, QFont::Bold)),
-      m_calendarFont(PixelFont(QStringLiteral("Arial"), 12, QFont::Normal)),
-      m_symbolFont(PixelFont(QStringLiteral("DejaVu Sans"), 18, QFont::Normal)), m_hands(BuiltInHands())
+      m_busy(busy), m_numbersFont(LineHeightFont(QStringLiteral("Arial"), 14)),
+      m_digitsFont(LineHeightFont(QStringLiteral("Arial"), 18, QFont::Bold)),
+      m_calendarFont(LineHeightFont(QStringLiteral("Arial"), 12)),
+      m_symbolFont(LineHeightFont(QStringLiteral("DejaVu Sans"), TextPlaces().signHeight)),
+      m_hands(BuiltInHands())
 {
     setObjectName(QStringLiteral("Clock Scale"));
     setWindowTitle(QStringLiteral("QFScale"));
@@ -148,6 +163,7 @@ void ClockFace::BeforeLoad()
 {
     m_hands = BuiltInHands();
     m_showClockDigits = m_showDigitCalendar = m_showClockAmPm = m_showSetAmPm = m_showClockPoints = 1;
+    m_textPlaces = {};
 }
 
 void ClockFace::LoadExtra(const SkinFile& file)
@@ -188,13 +204,33 @@ void ClockFace::LoadExtra(const SkinFile& file)
 
     file.ReadInts(name, "PntCenterDeltaSmall", {&m_smallDelta.x, &m_smallDelta.y}, kPointChars);
     file.ReadInts(name, "PntCenterDeltaBig", {&m_bigDelta.x, &m_bigDelta.y}, kPointChars);
+
+    TextPlaces& places = m_textPlaces;
+    for (auto [key, place] :
+         {std::pair{"ClockAmPmPlace", &places.clockAmPm}, std::pair{"SetAmPmPlace", &places.setAmPm}})
+        file.ReadInts(name, key, {&(*place)[0], &(*place)[1], &(*place)[2]}, kPointChars);
     SetIndicatorLayout();
+    file.ReadInt(name, "WeekTextTop", places.weekTop);
+    file.ReadInt(name, "ZodiacTextTop", places.zodiacTop);
+    if (!file.ReadText(name, "DateTextTop", "", kPointChars).empty()) {
+        int dateTop = places.zodiacTop;
+        file.ReadInt(name, "DateTextTop", dateTop);
+        places.dateTop = dateTop;
+    }
+    file.ReadInt(name, "ZodiacSignTop", places.signTop);
+    file.ReadInt(name, "CalendarTextHeight", places.textHeight);
+    file.ReadInt(name, "ZodiacSignHeight", places.signHeight);
+    m_calendarFont = LineHeightFont(QStringLiteral("Arial"), TextHeight(places.textHeight));
+    m_symbolFont = LineHeightFont(QStringLiteral("DejaVu Sans"), TextHeight(places.signHeight));
 }
 
 void ClockFace::SetIndicatorLayout()
 {
-    m_setIndicator.SetLayout(107, 140, 230, 15, m_activeSetAmPmColor, m_passiveSetAmPmColor);
-    m_clockIndicator.SetLayout(107, 140, 192, 15, m_activeClockAmPmColor, m_passiveClockAmPmColor);
+    const auto& set = m_textPlaces.setAmPm;
+    const auto& clock = m_textPlaces.clockAmPm;
+    m_setIndicator.SetLayout(set[0], set[1], set[2], 15, m_activeSetAmPmColor, m_passiveSetAmPmColor);
+    m_clockIndicator.SetLayout(clock[0], clock[1], clock[2], 15, m_activeClockAmPmColor,
+                               m_passiveClockAmPmColor);
 }
 
 void ClockFace::AfterLoad()
@@ -231,8 +267,10 @@ void ClockFace::paintEvent(QPaintEvent* event)
     // A paint of part of the face keeps the time of the rest of it.
     if ((QRegion(rect()) - event->region()).isEmpty())
         ShowTime(m_clock.Now());
-    if (m_canvas.size() != size())
-        m_canvas = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    // The face is painted in the screen's own pixels: sharp at any scale.
+    const qreal ratio = devicePixelRatio();
+    if (m_canvas.size() != DevicePixels(size(), ratio) || m_canvas.devicePixelRatio() != ratio)
+        m_canvas = Canvas(size(), ratio);
     {
         QPainter canvas(&m_canvas);
         canvas.setClipRegion(event->region());
@@ -259,6 +297,7 @@ ClockFace::UnderKey ClockFace::CurrentUnderKey() const
             params.fromX,
             params.fromY,
             size(),
+            devicePixelRatio(),
             o.showFaceCalendar,
             o.showZodiacName,
             o.showWeekCounter,
@@ -272,7 +311,7 @@ const QImage& ClockFace::UnderHands()
 {
     const UnderKey key = CurrentUnderKey();
     if (m_underKey != key) {
-        m_under = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+        m_under = Canvas(size(), devicePixelRatio());
         m_under.fill(Qt::transparent);
         QPainter painter(&m_under);
         DrawUnderHands(painter, m_time);
@@ -281,9 +320,9 @@ const QImage& ClockFace::UnderHands()
     return m_under;
 }
 
-QImage ClockFace::RenderFace()
+QImage ClockFace::RenderFace(qreal ratio)
 {
-    QImage image(size(), QImage::Format_ARGB32_Premultiplied);
+    QImage image = Canvas(size(), ratio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     DrawFace(painter);
@@ -300,8 +339,8 @@ void ClockFace::DrawFace(QPainter& painter)
 void ClockFace::DrawUnderHands(QPainter& painter, const DateTime& time) const
 {
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    painter.drawImage(QPoint(0, 0), GetSkin().Controls(),
-                      QRect(params.fromX, params.fromY, params.width, params.height));
+    GetSkin().DrawControls(painter, QRect(0, 0, params.width, params.height),
+                           QRect(params.fromX, params.fromY, params.width, params.height));
     if (m_showClockPoints)
         DrawDots(painter);
     DrawOuterRing(painter);
@@ -325,13 +364,13 @@ void ClockFace::DrawFromHands(QPainter& painter, const DateTime& time) const
 
 void ClockFace::DrawDots(QPainter& painter) const
 {
-    const QImage& controls = GetSkin().Controls();
+    const Skin& skin = GetSkin();
     for (int i = 0; i < m_pointCount; ++i) {
         const bool big = i % 6 == 0;
         const Sprite& s = big ? m_bigPoint : m_smallPoint;
         const SkinPoint at =
             DotCorner(i, m_pointCount, m_centerX, m_centerY, big ? m_bigDelta : m_smallDelta);
-        painter.drawImage(QPoint(at.x, at.y), controls, QRect(s.x, s.y, s.width, s.height));
+        skin.DrawControls(painter, QRect(at.x, at.y, s.width, s.height), QRect(s.x, s.y, s.width, s.height));
     }
 }
 
@@ -385,23 +424,26 @@ void ClockFace::DrawCalendar(QPainter& painter) const
     const QString weekdayText = locale.dayName(p.dayOfWeek == 1 ? 7 : p.dayOfWeek - 1);
     const int zodiac = ZodiacIndex(p.month, p.day);
 
+    const TextPlaces& places = m_textPlaces;
     const int step = QFontMetrics(m_calendarFont).height() + 2;
-    const int top = m_centerY + 13;
+    const int dateTop = m_centerY + places.dateTop.value_or(places.zodiacTop + step);
     painter.setFont(m_calendarFont);
     painter.setPen(QColor::fromRgba(m_digCalendarTextColor));
     if (options.showZodiacName)
-        DrawCentred(painter, m_centerX, top, QString::fromStdString(ZodiacText(zodiac)));
+        DrawCentred(painter, m_centerX, m_centerY + places.zodiacTop,
+                    QString::fromStdString(ZodiacText(zodiac)));
     if (options.showWeekCounter)
         DrawCentred(
-            painter, m_centerX, top - 30,
+            painter, m_centerX, m_centerY + places.weekTop,
             QString::fromStdString(WeekText(WeekNumber(date, options.weekStart, options.firstWeekNumber))));
     if (options.showDigitalCalendar) {
-        DrawCentred(painter, m_centerX, top + step, dateText);
-        DrawCentred(painter, m_centerX, top + 2 * step, weekdayText);
+        DrawCentred(painter, m_centerX, dateTop, dateText);
+        DrawCentred(painter, m_centerX, dateTop + step, weekdayText);
     }
     if (options.showZodiacSign) {
         painter.setFont(m_symbolFont);
-        DrawCentred(painter, m_centerX + 1, m_centerY - 37, QString::fromStdString(ZodiacSymbol(zodiac)));
+        DrawCentred(painter, m_centerX + 1, m_centerY + places.signTop,
+                    QString::fromStdString(ZodiacSymbol(zodiac)));
     }
 }
 

@@ -57,8 +57,8 @@ public:
     // only what the second hand leaves and enters is repainted.
     void AdvanceTime();
 
-    // The whole face as a paint draws it, in an image of the window's size.
-    QImage RenderFace();
+    // The whole face as a paint draws it, in an image of the window's size at the pixel ratio.
+    QImage RenderFace(qreal ratio = 1);
     // Every paint step, in order, onto a canvas the size of the window.
     void DrawFace(QPainter& painter);
     // The area the second hand covers at a time (its outline, with room for the smoothing).
@@ -124,6 +124,7 @@ private:
         int skinLoads;          // sprites, colors, hands, show flags, centre
         int fromX, fromY;       // where the dial lies in the controls picture
         QSize size;
+        qreal ratio;
         int showScaleCalendar, showZodiacalName, showWeeksCounter, showDigitalCalendar, showZodiacalSign;
         int weekStart, firstWeekNumber;
         bool operator==(const UnderKey&) const = default;
@@ -156,6 +157,23 @@ private:
     QFont m_digitsFont;
     QFont m_calendarFont;
     QFont m_symbolFont;
+    // Where the face's own texts go. The calendar block's lines start at offsets from the centre
+    // to their tops ("WeekTextTop", "ZodiacTextTop", "DateTextTop", "ZodiacSignTop"), in the line
+    // heights "CalendarTextHeight" and "ZodiacSignHeight"; the date line follows the zodiac name by
+    // one line step unless the skin places it. A skin without these keys gets the places below.
+    struct TextPlaces
+    {
+        int weekTop = -17;
+        int zodiacTop = 13;
+        std::optional<int> dateTop;
+        int signTop = -37;
+        int textHeight = 12;
+        int signHeight = 22; // a symbol is finer than a letter: a little taller reads as well
+        // The am/pm indicators: x of "am", x of "pm", y of both ("ClockAmPmPlace", "SetAmPmPlace").
+        std::array<int, 3> clockAmPm{107, 140, 192};
+        std::array<int, 3> setAmPm{107, 140, 230};
+    };
+    TextPlaces m_textPlaces;
     AmPmIndicator m_setIndicator;
     AmPmIndicator m_clockIndicator;
     PointerMark m_cursorMark{m_clock};

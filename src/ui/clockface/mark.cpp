@@ -4,6 +4,10 @@
 
 #include <QPainter>
 
+namespace {
+constexpr int kWidth = 4; // of the bar, spotted at a glance
+} // namespace
+
 bool Mark::Past() const
 {
     return IsPastDay(when, m_clock.Now());
@@ -16,7 +20,7 @@ void Mark::Draw(QPainter& painter, QPoint centre, RgbColor color, bool withCircl
     const SkinPoint outer = MarkPoint(angle, markRadius, centre.x(), centre.y());
     const SkinPoint inner = MarkPoint(angle, markRadius - markLength, centre.x(), centre.y());
     // A paint of part of the face (the second hand's path) skips the marks elsewhere.
-    constexpr int kReach = 4; // the line's width, the circles and the smoothing
+    constexpr int kReach = 5; // the line's width and edge, the circles and the smoothing
     const QRect bounds = QRect(QPoint(outer.x, outer.y), QPoint(inner.x, inner.y))
                              .normalized()
                              .adjusted(-kReach, -kReach, kReach, kReach);
@@ -26,11 +30,15 @@ void Mark::Draw(QPainter& painter, QPoint centre, RgbColor color, bool withCircl
     if (past)
         color = PastColor(color);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(RgbRed(color), RgbGreen(color), RgbBlue(color)), 2));
+    // A bar with a darker edge, so that a mark stands out on light and dark dials alike.
+    const QColor fill(RgbRed(color), RgbGreen(color), RgbBlue(color));
+    painter.setPen(QPen(fill.darker(180), kWidth + 2, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(outer.x, outer.y, inner.x, inner.y);
+    painter.setPen(QPen(fill, kWidth, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(outer.x, outer.y, inner.x, inner.y);
     if (withCircles && past) {
-        painter.setPen(QPen(QColor(255, 0, 0), 1));
+        painter.setPen(QPen(QColor(255, 0, 0), 1.5));
         for (const SkinPoint& end : {outer, inner})
-            painter.drawEllipse(end.x - 2, end.y - 2, 4, 4);
+            painter.drawEllipse(QPointF(end.x, end.y), 3, 3);
     }
 }

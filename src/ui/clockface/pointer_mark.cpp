@@ -2,15 +2,15 @@
 // pointer_mark.cpp - following the pointer and drawing the time label.
 #include "ui/clockface/pointer_mark.h"
 
+#include "ui/skin/line_height_font.h"
+
 #include <QPainter>
 
 #include <cmath>
 
-PointerMark::PointerMark(const Clock& clock) : Mark(clock), m_labelFont(QStringLiteral("Arial"))
-{
-    m_labelFont.setPixelSize(12);
-    m_labelFont.setWeight(QFont::Normal);
-}
+PointerMark::PointerMark(const Clock& clock)
+    : Mark(clock), m_labelFont(LineHeightFont(QStringLiteral("Arial"), 12))
+{}
 
 void PointerMark::SetFromPoint(QPoint point, QPoint centre, const DateTime& selectedDate)
 {

@@ -95,9 +95,11 @@ void MonthView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), m_background);
-    const QColor ink = palette().color(QPalette::WindowText);
-    const QColor dim(150, 150, 150);
-    const QColor accent(60, 110, 200);
+    // On a dark background (a dark skin's) the days are written light.
+    const bool dark = m_background.lightness() < 110;
+    const QColor ink = dark ? QColor(228, 232, 242) : palette().color(QPalette::WindowText);
+    const QColor dim = dark ? QColor(112, 120, 138) : QColor(150, 150, 150);
+    const QColor accent = dark ? QColor(96, 146, 236) : QColor(60, 110, 200);
 
     // Weekday header and the line under it.
     const QLocale locale = QLocale::system();
@@ -128,7 +130,7 @@ void MonthView::paintEvent(QPaintEvent*)
                 painter.drawRoundedRect(cell.adjusted(1, 1, -1, -1), 3, 3);
             }
             if (date == m_today) {
-                painter.setPen(QPen(QColor(200, 40, 40), 1.2));
+                painter.setPen(QPen(dark ? QColor(255, 120, 100) : QColor(200, 40, 40), 1.2));
                 painter.setBrush(Qt::NoBrush);
                 painter.drawRoundedRect(cell.adjusted(1, 1, -1, -1), 3, 3);
             }

@@ -47,9 +47,9 @@ void SkinButton::paintEvent(QPaintEvent*)
     const Skin& skin = GetSkin();
     QPainter painter(this);
     const QRect self(0, 0, params.width, params.height);
-    painter.drawImage(self, skin.Background(), QRect(params.x, params.y, params.width, params.height));
+    skin.DrawBackground(painter, self, QRect(params.x, params.y, params.width, params.height));
     const int look = isDown() ? Pressed : m_state; // Space holds it down too
-    painter.drawImage(self, skin.Controls(),
+    skin.DrawControls(painter, self,
                       QRect(params.fromX + look * params.width, params.fromY, params.width, params.height));
     m_drawnState = m_state;
     m_keyboard.PaintRing(painter, skin.FocusColor());

@@ -2,6 +2,8 @@
 // skin_colored_dialog.cpp - dialogs filled with the skin's dialog color before their controls draw.
 #include "ui/controls/skin_colored_dialog.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace {
@@ -19,6 +21,28 @@ SkinColoredDialog::SkinColoredDialog(const QColor& dialogColor, QWidget* parent,
 void SkinColoredDialog::paintEvent(QPaintEvent*)
 {
     FillWith(this, m_dialogColor);
+}
+
+int SkinColoredDialog::TitleWidth(const QString& title)
+{
+    // Title bars draw their text in a bold face of the desktop's font; the frame's icon and
+    // buttons take about as much again as three lines of text are high.
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(title) + 6 * metrics.height() + 24;
+}
+
+void SkinColoredDialog::showEvent(QShowEvent* event)
+{
+    if (isWindow() && !windowTitle().isEmpty()) {
+        const int needed = TitleWidth(windowTitle());
+        if (minimumWidth() < needed && maximumWidth() >= needed)
+            setMinimumWidth(needed);
+        if (width() < needed)
+            resize(needed, height());
+    }
+    QDialog::showEvent(event);
 }
 
 SkinColoredPage::SkinColoredPage(const QColor& dialogColor, QWidget* parent)

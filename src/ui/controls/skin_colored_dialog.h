@@ -15,9 +15,14 @@ public:
                                Qt::WindowFlags flags = {});
 
     const QColor& DialogColor() const { return m_dialogColor; }
+    // The width a window needs so that the title bar shows its whole title beside the frame's
+    // icon and buttons.
+    static int TitleWidth(const QString& title);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Widens the dialog to its title before it shows.
+    void showEvent(QShowEvent* event) override;
 
 private:
     const QColor& m_dialogColor;

@@ -2,6 +2,7 @@
 // skin_text.cpp - background piece, centred text in the skin's color, window drag.
 #include "ui/controls/skin_text.h"
 
+#include "ui/skin/line_height_font.h"
 #include "ui/skin/skin.h"
 
 #include <QMouseEvent>
@@ -13,9 +14,7 @@ SkinText::SkinText(const std::string& section, BusyState& busy, Skin& skin, cons
 {
     setObjectName(QString::fromStdString(section));
     setMouseTracking(true);
-    m_font.setFamily(QStringLiteral("Arial"));
-    m_font.setPixelSize(14); // a 16-pixel cell height
-    m_font.setWeight(QFont::DemiBold);
+    m_font = LineHeightFont(QStringLiteral("Arial"), 16, QFont::DemiBold);
 }
 
 void SkinText::SetText(const QString& text)
@@ -49,8 +48,8 @@ void SkinText::LoadExtra(const SkinFile& file)
 void SkinText::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), GetSkin().Background(),
-                      QRect(params.x, params.y, params.width, params.height));
+    GetSkin().DrawBackground(painter, QRect(0, 0, params.width, params.height),
+                             QRect(params.x, params.y, params.width, params.height));
     if (!m_showText)
         return;
     painter.setRenderHint(QPainter::TextAntialiasing);

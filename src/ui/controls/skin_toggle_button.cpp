@@ -29,8 +29,8 @@ void SkinToggleButton::SetHoverCursor()
 void SkinToggleButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawImage(
-        QRect(0, 0, params.width, params.height), GetSkin().Controls(),
+    GetSkin().DrawControls(
+        painter, QRect(0, 0, params.width, params.height),
         QRect(params.fromX + (m_on ? params.width : 0), params.fromY, params.width, params.height));
     m_keyboard.PaintRing(painter, GetSkin().FocusColor());
 }

@@ -136,6 +136,8 @@ void RecurrencePage::CreateControls()
     m_afterLabel = Label("  after", "afterLabel", this);
     m_count = NumberBox("countEdit", this);
     m_events = Label("  months with events", "eventsText", this);
+    m_hint = Label("", "hintText", this);
+    m_hint->setWordWrap(true);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(m_summary, 0, 0, Qt::AlignTop);
@@ -168,6 +170,20 @@ void RecurrencePage::CreateControls()
     connect(m_count, &QLineEdit::textEdited, this, &RecurrencePage::OnNumberEdited);
     connect(m_start, &QDateEdit::dateChanged, this, &RecurrencePage::OnStartDateChanged);
     connect(m_end, &QDateEdit::dateChanged, this, &RecurrencePage::OnEndDateChanged);
+}
+
+void RecurrencePage::resizeEvent(QResizeEvent* event)
+{
+    SkinColoredPage::resizeEvent(event);
+    PlaceHint();
+}
+
+void RecurrencePage::PlaceHint()
+{
+    const QRect summary = m_summary->geometry();
+    const int left = summary.left() + 12;
+    const int width = std::max(0, this->width() - 2 * left);
+    m_hint->setGeometry(left, summary.bottom() + 12, width, m_hint->heightForWidth(width));
 }
 
 int RecurrencePage::ReadNumber(QString& text)
@@ -258,6 +274,12 @@ void RecurrencePage::ApplyType()
     const bool recurring = m_occursType >= PeriodDaily && m_occursType <= PeriodMonthly;
     ShowRecurrenceControls(recurring);
     m_note->setVisible(m_occursType == PeriodWeekly || m_occursType == PeriodMonthly);
+    m_hint->setVisible(!recurring);
+    m_hint->setText(m_occursType == PeriodYearly
+                        ? QStringLiteral("It rings on this day every year, at the alarm's time, with no end.")
+                        : QStringLiteral("It rings once, on the alarm's date and time. To repeat it, choose "
+                                         "Daily, Weekly, Monthly or Yearly under Occurs."));
+    PlaceHint();
     switch (m_occursType) {
     case PeriodDaily:
         m_summaryText = QStringLiteral("  Occurs daily.");

@@ -45,6 +45,9 @@ public:
     // to kMaxNumber, in which case the text becomes "1000000" too.
     static int ReadNumber(QString& text);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void CreateControls();
     // Shows the controls of the type and sets the start date (the dialog's date, or the alarm's
@@ -81,6 +84,10 @@ private:
     QString m_eventsText = QStringLiteral("  months with events");
 
     QLabel* m_summary = nullptr;
+    // What an alarm without repeat settings does, and how to make it repeat: the page is not left
+    // empty. It lies under the summary, outside the page's layout, which it leaves as it is.
+    QLabel* m_hint = nullptr;
+    void PlaceHint();
     QLabel* m_startsLabel = nullptr;
     QDateEdit* m_start = nullptr;
     QLabel* m_note = nullptr;

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 QString HeadingFor(const Alarm& record)
 {
@@ -25,6 +27,18 @@ QString MessageFor(const Alarm& record)
     if (record.text.empty())
         return QStringLiteral("No message.");
     return QString::fromStdString(record.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+// The text area's height: the message's lines as wrapped in the area's width, at least three and at
+// most a screenful; a longer message scrolls.
+int TextAreaHeight(const QPlainTextEdit& area, const QString& text, int width)
+{
+    const QFontMetrics metrics(area.font());
+    const int margins = 2 * (area.frameWidth() + static_cast<int>(area.document()->documentMargin())) +
+                        metrics.lineSpacing() / 2;
+    const int textHeight =
+        metrics.boundingRect(QRect(0, 0, width - margins, 1 << 20), Qt::TextWordWrap, text).height();
+    return std::clamp(textHeight, 3 * metrics.lineSpacing(), 16 * metrics.lineSpacing()) + margins;
 }
 
 QPushButton* Button(const QString& text, const QString& name, QWidget* parent)
@@ -47,13 +61,24 @@ AlarmMessageDialog::AlarmMessageDialog(Alarm& record, const QColor& dialogColor,
     m_heading = new QLabel(HeadingFor(record), this);
     m_heading->setObjectName(QStringLiteral("heading"));
     m_heading->setAlignment(Qt::AlignCenter);
+    QFont headingFont = m_heading->font();
+    headingFont.setBold(true);
+    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.2);
+    m_heading->setFont(headingFont);
     auto* edit = Button(QStringLiteral("Edit"), QStringLiteral("editButton"), this);
     edit->setAutoDefault(false);
     m_message = new QPlainTextEdit(MessageFor(record), this);
     m_message->setObjectName(QStringLiteral("messageText"));
     m_message->setReadOnly(true);
     m_message->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_message->setMinimumSize(340, 90);
+    m_message->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // lines wrap at the width
+    QFont messageFont = m_message->font();
+    messageFont.setPointSizeF(messageFont.pointSizeF() * 1.15);
+    m_message->setFont(messageFont);
+    // As tall as the message needs: a short one leaves no empty box; the area grows with the window.
+    constexpr int kTextWidth = 340;
+    m_message->setMinimumSize(kTextWidth, TextAreaHeight(*m_message, m_message->toPlainText(), kTextWidth));
+    m_message->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     auto* snoozeLabel = new QLabel(QStringLiteral("Snooze:"), this);
     snoozeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_snooze = new QComboBox(this);

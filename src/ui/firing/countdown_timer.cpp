@@ -7,6 +7,7 @@
 #include "core/settings/settings.h"
 #include "core/skin/element_table.h"
 #include "ui/firing/timer_message_dialog.h"
+#include "ui/skin/line_height_font.h"
 #include "ui/skin/skin.h"
 
 #include <QFontMetrics>
@@ -26,14 +27,8 @@ CountdownTimer::CountdownTimer(AlarmActions& actions, const Settings& settings, 
     setObjectName(QStringLiteral("Timer"));
     setWindowTitle(QStringLiteral("QFTimer"));
     setMouseTracking(true);
-    m_digitsFont.setFamily(QStringLiteral("Arial"));
-    m_digitsFont.setPixelSize(12); // a 14-pixel cell height
-    m_digitsFont.setWeight(QFont::DemiBold);
-    // The digits' own rectangle, widened to the text should the font draw it wider.
-    const QFontMetrics metrics(m_digitsFont);
-    const int textWidth = metrics.horizontalAdvance(QStringLiteral("00:00:00")) + 4;
-    m_digitsRect = QRect(QPoint(410, kDigitsY), QPoint(460, 32)) |
-                   QRect(kDigitsX - textWidth / 2, kDigitsY, textWidth, metrics.height());
+    m_digitsFont = LineHeightFont(QStringLiteral("Arial"), 14, QFont::DemiBold);
+    PlaceDigits(m_digitsAt);
 
     m_ticker.setInterval(kTickMs);
     connect(&m_ticker, &QTimer::timeout, this, &CountdownTimer::Tick);
@@ -44,9 +39,19 @@ CountdownTimer::CountdownTimer(AlarmActions& actions, const Settings& settings, 
     show();
 }
 
+void CountdownTimer::PlaceDigits(QPoint at)
+{
+    m_digitsAt = at;
+    // The digits' own rectangle, widened to the text should the font draw it wider.
+    const QFontMetrics metrics(m_digitsFont);
+    const int textWidth = metrics.horizontalAdvance(QStringLiteral("00:00:00")) + 4;
+    m_digitsRect = QRect(QPoint(at.x() - 25, at.y()), QPoint(at.x() + 25, at.y() + 20)) |
+                   QRect(at.x() - textWidth / 2, at.y(), textWidth, metrics.height());
+}
+
 QRect CountdownTimer::PointerRect() const
 {
-    return {m_countdown.PointerX(), kPointerY, m_pointerPicture.width(), m_pointerPicture.height()};
+    return {m_countdown.PointerX(), m_pointerY, m_pointerPicture.width(), m_pointerPicture.height()};
 }
 
 QRegion CountdownTimer::RedrawRegion() const
@@ -64,6 +69,9 @@ void CountdownTimer::BeforeLoad()
     // A skin without the keys gets the built-in pointer and color, not the last skin's.
     m_pointerPicture = kBuiltInPointer;
     m_digitsColor = kBuiltInDigitsColor;
+    m_countdown.SetTrack(Countdown::kTrackStart, Countdown::kTrackEnd);
+    m_pointerY = kPointerY;
+    PlaceDigits({kDigitsX, kDigitsY});
 }
 
 void CountdownTimer::LoadExtra(const SkinFile& file)
@@ -73,23 +81,32 @@ void CountdownTimer::LoadExtra(const SkinFile& file)
     file.ReadInts(name, "TimerPointer", {&x, &y, &width, &height}, kSpriteRectChars);
     m_pointerPicture = QRect(x, y, width, height);
     file.ReadRgb(name, "DigitsColor", m_digitsColor, GetSkin().UsedAlpha());
+
+    // A track of the skin's own: where the pointer stands at 0 and at 120 minutes, and its top.
+    int start = Countdown::kTrackStart, end = Countdown::kTrackEnd, top = kPointerY;
+    file.ReadInts(name, "PointerTrack", {&start, &end, &top}, kPointChars);
+    if (m_countdown.SetTrack(start, end))
+        m_pointerY = top;
+    QPoint digits = m_digitsAt;
+    file.ReadInts(name, "DigitsPlace", {&digits.rx(), &digits.ry()}, kPointChars);
+    PlaceDigits(digits);
 }
 
 void CountdownTimer::paintEvent(QPaintEvent*)
 {
-    const QImage& controls = GetSkin().Controls();
+    const Skin& skin = GetSkin();
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), controls, QRect(params.fromX, params.fromY, width(), height()));
+    skin.DrawControls(painter, rect(), QRect(params.fromX, params.fromY, width(), height()));
     // The pressed pointer is the picture right of the one at rest.
     const QRect pointer =
         m_pointerPicture.translated(m_countdown.Dragging() ? m_pointerPicture.width() : 0, 0);
-    painter.drawImage(PointerRect().topLeft(), controls, pointer);
+    skin.DrawControls(painter, QRect(PointerRect().topLeft(), pointer.size()), pointer);
 
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(m_digitsFont);
     painter.setPen(QColor(RgbRed(m_digitsColor), RgbGreen(m_digitsColor), RgbBlue(m_digitsColor)));
     // A box centred on the digits' x, so that the text's centre falls on it.
-    painter.drawText(QRect(0, kDigitsY, 2 * kDigitsX, height()), Qt::AlignHCenter | Qt::AlignTop,
+    painter.drawText(QRect(0, m_digitsAt.y(), 2 * m_digitsAt.x(), height()), Qt::AlignHCenter | Qt::AlignTop,
                      QString::fromStdString(m_countdown.Digits()));
 }
 

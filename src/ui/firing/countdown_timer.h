@@ -18,9 +18,10 @@ class CountdownTimer : public QWidget, public SkinElement
 {
     Q_OBJECT
 public:
+    // The built-in places of the pointer's top and of the digits (horizontal centre and top of
+    // the text); a skin may give others with the track ("PointerTrack", "DigitsPlace").
     static constexpr int kPointerY = 25;
     static constexpr int kTickMs = 1000;
-    // The digits: horizontal centre and top of the text.
     static constexpr int kDigitsX = 435;
     static constexpr int kDigitsY = 12;
 
@@ -59,6 +60,7 @@ private:
     void Start();
     // The sound, the message until OK, then silence.
     void Expire();
+    void PlaceDigits(QPoint at);
 
     const Settings& m_settings;
     const Clock& m_clock;
@@ -66,6 +68,8 @@ private:
     QRect m_pointerPicture{270, 0, 15, 18};
     RgbColor m_digitsColor = MakeRgb(0, 0, 100);
     QFont m_digitsFont;
+    int m_pointerY = kPointerY;
+    QPoint m_digitsAt{kDigitsX, kDigitsY};
     QRect m_digitsRect;
     QTimer m_ticker;
 };

@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -62,14 +63,32 @@ private:
     std::optional<BusyScope> m_scope;
 };
 
-QImage SkinPicture(const std::string& skinFolder, const std::string& fileName, const QString& builtIn)
+// The skin's picture, or none when the file is missing, unreadable or outside the skin's folder.
+QImage SkinPicture(const std::string& skinFolder, const std::string& fileName)
 {
-    if (const auto path = SkinFilePath(skinFolder, fileName)) {
-        QImage picture = LoadSkinPicture(QString::fromStdString(*path));
-        if (!picture.isNull())
-            return picture;
-    }
-    return QImage(builtIn);
+    if (const auto path = SkinFilePath(skinFolder, fileName))
+        return LoadSkinPicture(QString::fromStdString(*path));
+    return {};
+}
+
+// The skin's picture with its file name; the built-in one, without a name, when the skin cannot
+// give it.
+std::pair<QImage, std::string> SkinOrBuiltInPicture(const std::string& skinFolder,
+                                                    const std::string& fileName, const QString& builtIn)
+{
+    QImage picture = SkinPicture(skinFolder, fileName);
+    if (!picture.isNull())
+        return {picture, fileName};
+    return {QImage(builtIn), {}};
+}
+
+// "BkBmp@2x.bmp" for "BkBmp.bmp": the suffix goes before the extension of the file name.
+std::string DoubledName(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of("/\\");
+    const std::size_t dot = path.find_last_of('.');
+    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    return hasExtension ? path.substr(0, dot) + "@2x" + path.substr(dot) : path + "@2x";
 }
 } // namespace
 
@@ -115,9 +134,52 @@ void Skin::LoadSkin(QWidget* messageParent, BusyState& busy)
 void Skin::LoadPictures()
 {
     const std::string folder = m_options.SkinFolder();
-    m_background = SkinPicture(folder, m_values.bkBmp, kBuiltInBackground);
-    m_controls = SkinPicture(folder, m_values.controlsBmp, kBuiltInControls)
-                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    auto [background, backgroundFile] = SkinOrBuiltInPicture(folder, m_values.bkBmp, kBuiltInBackground);
+    auto [controls, controlsFile] = SkinOrBuiltInPicture(folder, m_values.controlsBmp, kBuiltInControls);
+    m_backgroundPicture = {std::move(background), folder, std::move(backgroundFile), std::nullopt};
+    m_controlsPicture = {controls.convertToFormat(QImage::Format_ARGB32_Premultiplied), folder,
+                         std::move(controlsFile), std::nullopt};
+}
+
+void Skin::DrawBackground(QPainter& painter, const QRectF& target, const QRect& source) const
+{
+    DrawPiece(painter, target, m_backgroundPicture, source);
+}
+
+void Skin::DrawControls(QPainter& painter, const QRectF& target, const QRect& source) const
+{
+    DrawPiece(painter, target, m_controlsPicture, source);
+}
+
+void Skin::DrawPiece(QPainter& painter, const QRectF& target, const Picture& picture,
+                     const QRect& source) const
+{
+    // How many device pixels a logical one covers: the device's ratio, which the transform from
+    // the painter's coordinates to the device's carries also where a widget's painting is
+    // redirected to an image.
+    const QTransform toDevice = painter.deviceTransform();
+    const qreal ratio =
+        std::max(std::hypot(toDevice.m11(), toDevice.m12()), painter.device()->devicePixelRatio());
+    if (ratio <= 1.0 || picture.file.empty()) {
+        painter.drawImage(target, picture.image, source);
+        return;
+    }
+    if (!picture.doubled) {
+        // Used only when it is exactly twice the size of its picture, in the same pixel format,
+        // and, like every file of the skin, inside the skin's folder.
+        QImage doubled = SkinPicture(picture.folder, DoubledName(picture.file));
+        if (doubled.size() != picture.image.size() * 2)
+            doubled = QImage();
+        else
+            doubled = doubled.convertToFormat(picture.image.format());
+        picture.doubled = std::move(doubled);
+    }
+    if (picture.doubled->isNull()) {
+        painter.drawImage(target, picture.image, source);
+        return;
+    }
+    const QRectF doubledSource(source.x() * 2, source.y() * 2, source.width() * 2, source.height() * 2);
+    painter.drawImage(target, *picture.doubled, doubledSource);
 }
 
 void Skin::LoadCursors()
@@ -222,7 +284,7 @@ void Skin::PaintMainWindow(QPainter& painter, const QWidget* mainWindow, int wid
         painter.drawPixmap(QRectF(0, 0, width, height), m_desktop,
                            QRectF(at.x() * ratio, at.y() * ratio, width * ratio, height * ratio));
     }
-    painter.drawImage(QPoint(0, 0), m_background, QRect(0, 0, width, height));
+    DrawBackground(painter, QRectF(0, 0, width, height), QRect(0, 0, width, height));
     if (grid) {
         painter.setPen(QPen(QColor(200, 200, 200), 1));
         for (int x = 0; x < client.width(); x += 10)

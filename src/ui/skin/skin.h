@@ -56,8 +56,15 @@ public:
     bool UsedAlpha() const { return m_values.usedAlpha == 1; }
 
     // The background keeps its own pixel format; the controls picture is premultiplied ARGB.
-    const QImage& Background() const { return m_background; }
-    const QImage& Controls() const { return m_controls; }
+    const QImage& Background() const { return m_backgroundPicture.image; }
+    const QImage& Controls() const { return m_controlsPicture.image; }
+    // Draw a piece of the background or controls picture, given in the pictures' own pixels,
+    // into a rectangle of the painter's logical coordinates. On a device whose pixel ratio is
+    // above 1, a picture the skin carries at twice the size beside the named one ("BkBmp@2x.bmp"
+    // beside "BkBmp.bmp") is used for it; it is read at its first use. Without one, the picture
+    // is scaled up.
+    void DrawBackground(QPainter& painter, const QRectF& target, const QRect& source) const;
+    void DrawControls(QPainter& painter, const QRectF& target, const QRect& source) const;
     const QCursor& Cursor(CursorRole role) const { return m_cursors[static_cast<std::size_t>(role)]; }
     // The color dialogs fill with ("BkDialogsColor"); RGB 227, 235, 253 until a skin sets one.
     // Dialogs hold it by reference and follow a skin change.
@@ -93,8 +100,17 @@ private:
     Settings& m_options;
     SkinFile m_file{m_options};
     SkinSettings m_values;
-    QImage m_background;
-    QImage m_controls;
+    // A picture of the skin and its twice-size companion, looked for once it is first needed.
+    struct Picture
+    {
+        QImage image;
+        std::string folder, file; // the skin's folder and file name; no name for the built-in picture
+        mutable std::optional<QImage> doubled;
+    };
+    void DrawPiece(QPainter& painter, const QRectF& target, const Picture& picture,
+                   const QRect& source) const;
+    Picture m_backgroundPicture;
+    Picture m_controlsPicture;
     std::array<QCursor, kCursorRoleCount> m_cursors;
     QColor m_dialogColor{227, 235, 253};
     std::optional<QRegion> m_alphaRegion;
