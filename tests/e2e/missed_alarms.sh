@@ -19,7 +19,7 @@ grep -q 'Count=2' "$XDG_CONFIG_HOME/Quillfen/Chime Warden Plus.conf" ||
 # Closed: seen. A restart shows nothing more.
 window=$(window_id "$summary")
 take_keyboard "$window" || fail "the missed-alarms window did not take the keyboard"
-xdotool key --window "$window" Escape
+xdotool key Escape # to the window that has the keyboard, as a person presses it
 wait_until 10 grep -q 'Count=0' "$XDG_CONFIG_HOME/Quillfen/Chime Warden Plus.conf" ||
   fail "closing the window did not clear the missed alarms"
 kill "$program"
