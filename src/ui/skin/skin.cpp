@@ -106,7 +106,10 @@ void Skin::LoadSkin(QWidget* messageParent, BusyState& busy)
 void Skin::LoadPictures()
 {
     const std::string folder = m_options.SkinFolder();
-    m_background = SkinPicture(folder, m_values.bkBmp, kBuiltInBackground);
+    // Premultiplied, the painter's own format: each paint copies the rows straight across instead
+    // of converting every pixel again (and waking helper threads to do it).
+    m_background = SkinPicture(folder, m_values.bkBmp, kBuiltInBackground)
+                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     m_controls = SkinPicture(folder, m_values.controlsBmp, kBuiltInControls)
                      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
