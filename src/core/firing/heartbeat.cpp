@@ -55,6 +55,7 @@ void Heartbeat::Tick()
         m_previousTick = now;
         m_ticked = true;
     }
+    m_foundDue = false;
     if (m_previousTick.GetDay() != now.GetDay()) {
         m_store.NewDay();
         m_host.RefreshDisplay();
@@ -85,6 +86,7 @@ void Heartbeat::Scan(Kind kind)
         const DateTime now = m_clock.Now();
         const std::size_t due = FindDue(Alarms(kind), kind, now);
         if (due != npos) {
+            m_foundDue = true;
             Alarm& alarm = AlarmAt(kind, due);
             const long late = m_shift.MinutesSince(alarm.time, now);
             RingResult result = RingResult::Handled;

@@ -76,6 +76,9 @@ public:
 
     // One tick of the one-second timer. Does nothing while busy.
     void Tick();
+    // Whether the last tick that scanned found an alarm due: another may be due at once, and the
+    // next tick should not wait for the next minute.
+    bool FoundDue() const { return m_foundDue; }
 
     // The longest pause between two ticks that still counts as a running heartbeat; a longer
     // one means the machine slept or the clock was set.
@@ -122,4 +125,5 @@ private:
     DateTime m_lastTick;    // the last tick of any kind, local time
     DateTime m_lastTickUtc; // the same moment in UTC, to tell a pause from a clock change
     bool m_seenTick = false;
+    bool m_foundDue = false;
 };
