@@ -11,6 +11,7 @@
 #include "core/model/alarm_store.h"
 #include "core/model/store_view.h"
 #include "ui/app/alarm_bus_service.h"
+#include "ui/app/heartbeat_timer.h"
 #include "ui/app/layout_editor.h"
 #include "ui/app/tray_icon.h"
 #include "ui/dialogs/dialog_alarm_editor.h"
@@ -40,8 +41,6 @@ class MainWindow : public QWidget, public SkinElement, public StoreView, public 
 {
     Q_OBJECT
 public:
-    static constexpr int kHeartbeatMs = 1000;
-
     // Builds every element at its built-in placement; nothing runs until Init().
     // The clock is where every part of the window takes "now" from; it, the settings the window
     // shows and changes, and the desktop opener (notes and help pages) must outlive the window.
@@ -76,6 +75,8 @@ public:
     // Held by every operation that must keep the heartbeat out.
     BusyState& Busy() { return m_busy; }
     TrayIcon& Tray() { return m_tray; }
+    // Ticks each second while the window shows, each minute while it is hidden.
+    HeartbeatTimer& HeartbeatClock() { return m_heartbeatTimer; }
     // Replaces the alarm dialog the store opens for new and edited alarms (tests).
     void SetAlarmEditor(AlarmEditor* editor);
 
@@ -146,6 +147,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     SkinButton* addButton(const char* section, void (MainWindow::*slot)());
@@ -180,7 +183,10 @@ private:
     HeartbeatStoreAdapter m_heartbeatStore;
     DialogFiringWindows m_firingWindows{m_skin.DialogColor()};
     Heartbeat m_heartbeat;
-    QTimer m_heartbeatTimer;
+    // Every second while the face shows the time, alarms are held back or the last tick found one
+    // due; otherwise once a minute.
+    HeartbeatTimer m_heartbeatTimer{
+        m_clock, [this] { return isVisible() || m_busy.Busy() || m_heartbeat.FoundDue(); }};
     DialogAlarmEditor m_alarmDialog{m_actions, m_settings, m_clock, m_desktop, m_skin.DialogColor(), this};
     AlarmEditor* m_editor = &m_alarmDialog;
     LayoutEditor m_editMode{*this, m_settings, m_busy, m_layoutEditing};
