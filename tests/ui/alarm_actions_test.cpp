@@ -4,6 +4,7 @@
 
 #include "platform/qt_media_player.h"
 #include "platform/qt_speech.h"
+#include "platform/sound_module.h"
 #include "platform/system_file_opener.h"
 #include "support/case_name.h"
 
@@ -90,6 +91,26 @@ TEST_F(InsidePlayerTest, AFileThatCannotBePlayedIsSilent)
         EXPECT_TRUE(finished.isEmpty());
         player.Stop();
     }
+}
+
+TEST_F(InsidePlayerTest, TheSoundModuleLoadsAtTheFirstSoundAndAMissingOneIsSilent)
+{
+    SoundModule module(QStringLiteral(CW_SOUND_MODULE));
+    ModuleMediaPlayer player(module);
+    player.Stop(); // after every message window: loads nothing
+    EXPECT_FALSE(module.Loaded());
+    player.Play(shortTone.toStdString(), false);
+    EXPECT_TRUE(module.Loaded());
+    EXPECT_NE(module.LoadedPlayer(), nullptr);
+    player.Stop();
+
+    SoundModule missing(dir.filePath(QStringLiteral("missing.so")));
+    ModuleMediaPlayer silent(missing);
+    ModuleSpeech mute(missing);
+    silent.Play(shortTone.toStdString(), true);
+    mute.Speak("nothing");
+    EXPECT_EQ(missing.Player(), nullptr);
+    EXPECT_EQ(missing.Voice(), nullptr);
 }
 
 TEST(SpeechTest, ReturnsOnlyAfterTheTextHasBeenSpoken)
