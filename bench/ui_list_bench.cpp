@@ -9,6 +9,7 @@
 #include "core/settings/profile_store.h"
 #include "core/settings/settings.h"
 #include "platform/desktop_opener.h"
+#include "platform/settings_profile_store.h"
 #include "ui/dialogs/alarm_list_dialog.h"
 
 #include <QApplication>
@@ -31,10 +32,9 @@ public:
 
     TenThousandDays()
     {
-        std::random_device rd;
-        m_folder = fs::temp_directory_path() / ("cw_list_bench_" + std::to_string(rd()));
         fs::create_directories(m_folder);
         m_options.dataFolder = m_folder.string() + "/";
+        m_storedOptions.dataFolder = m_options.dataFolder;
         const AlarmFiles files(m_options);
         DateTime day(2000, 1, 1, 0, 0, 0);
         for (int i = 0; i < kFiles; ++i, day += TimeSpan(1, 0, 0, 0)) {
@@ -54,13 +54,19 @@ public:
     }
 
     Settings& Options() { return m_options; }
+    // The same data folder with the settings kept in the program's own store (an INI file).
+    Settings& StoredOptions() { return m_storedOptions; }
 
 private:
-    fs::path m_folder;
+    // First: the settings store below keeps its file in it.
+    fs::path m_folder =
+        fs::temp_directory_path() / ("cw_list_bench_" + std::to_string(std::random_device{}()));
     MemoryProfileStore m_profile;
     SystemClock m_clock;
     NoFolderLocator m_locator;
     Settings m_options{m_profile, m_locator, m_clock, Settings::SkinsLookup::Skip};
+    SettingsProfileStore m_storedProfile{QString::fromStdString((m_folder / "settings.conf").string())};
+    Settings m_storedOptions{m_storedProfile, m_locator, m_clock, Settings::SkinsLookup::Skip};
 };
 
 void ListAllTargetDateAlarms(benchmark::State& state, Settings& settings)
@@ -98,6 +104,9 @@ int main(int argc, char** argv)
     const auto days = std::make_unique<TenThousandDays>(); // before the benchmarks, gone after
     benchmark::RegisterBenchmark("AllTargetDateAlarms", [&days](benchmark::State& state) {
         ListAllTargetDateAlarms(state, days->Options());
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("AllTargetDateAlarms/SettingsStore", [&days](benchmark::State& state) {
+        ListAllTargetDateAlarms(state, days->StoredOptions());
     })->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

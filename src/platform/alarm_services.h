@@ -4,8 +4,7 @@
 
 #include "core/firing/alarm_actions.h"
 #include "platform/logind_power_off.h"
-#include "platform/qt_media_player.h"
-#include "platform/qt_speech.h"
+#include "platform/sound_module.h"
 #include "platform/system_file_opener.h"
 
 // Made once when the program starts (after the application object) and handed, as Actions(),
@@ -24,8 +23,9 @@ public:
     AlarmActions& Actions() { return m_actions; }
 
 private:
-    QtMediaPlayer m_player;
-    QtSpeech m_speech;
+    SoundModule m_sound;
+    ModuleMediaPlayer m_player{m_sound};
+    ModuleSpeech m_speech{m_sound};
     SystemFileOpener m_opener;
     LogindPowerOff m_power;
     AlarmActions m_actions{m_player, m_speech, m_opener, m_power};

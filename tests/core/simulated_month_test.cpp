@@ -7,6 +7,7 @@
 #include "store_test_env.h"
 
 #include "core/firing/heartbeat_store.h"
+#include "core/firing/tick_schedule.h"
 #include "core/model/alarm_edit_flow.h"
 #include "core/model/alarm_files.h"
 #include "core/model/alarm_store.h"
@@ -253,7 +254,6 @@ class SimulatedMonth : public ::testing::Test
 {
 protected:
     static constexpr int kDays = 31;
-    static constexpr int kTickSeconds = 20;
     const long first = DaysFromCivil(2024, 2, 10);
     const long last = first + kDays - 1; // 11 March 2024
 
@@ -410,11 +410,12 @@ TEST_F(SimulatedMonth, EveryOccurrenceRingsOnceOrIsOverdueAndTheFilesHoldTheDone
             program.reset(); // the old process ends before the new one reads the files
             program = std::make_unique<Program>(*env.options, user, log.actions, clock);
         }
-        // The real timer ticks every second; between alarms a tick every 20 seconds sees the
-        // same, except just after a start, where a backlog is handled one alarm per tick.
+        // The window stays hidden: the program wakes on each whole minute, and a second after a
+        // tick that found an alarm due (after a start, a backlog is handled one alarm per tick).
         while (SecondsOf(clock.Now(), first) < span.to) {
             program->heartbeat->Tick();
-            clock.Advance(SecondsOf(clock.Now(), first) - span.from < 900 ? 1 : kTickSeconds);
+            const bool everySecond = program->busy.Busy() || program->heartbeat->FoundDue();
+            clock.Advance(TickSchedule::DelayMs(clock.Now(), 0, everySecond) / TickSchedule::kSecondMs);
         }
     }
     ASSERT_FALSE(program->busy.Busy());
@@ -542,7 +543,8 @@ TEST_F(SimulatedMonth, PeriodicalsMadeWeeksEarlierRingOnTheDayTheyAreEdited)
             EXPECT_EQ(DayOf(store.SelectedDate()), editDay);
         }
         heartbeat.Tick();
-        clock.Advance(kTickSeconds);
+        clock.Advance(TickSchedule::DelayMs(clock.Now(), 0, busy.Busy() || heartbeat.FoundDue()) /
+                      TickSchedule::kSecondMs);
     }
     ASSERT_TRUE(edited);
 

@@ -4,6 +4,7 @@
 
 #include "platform/qt_media_player.h"
 #include "platform/qt_speech.h"
+#include "platform/sound_module.h"
 #include "platform/system_file_opener.h"
 #include "support/case_name.h"
 
@@ -90,6 +91,36 @@ TEST_F(InsidePlayerTest, AFileThatCannotBePlayedIsSilent)
         EXPECT_TRUE(finished.isEmpty());
         player.Stop();
     }
+}
+
+TEST_F(InsidePlayerTest, TheSoundModuleLoadsAtTheFirstSoundAndAMissingOneIsReported)
+{
+    SoundModule module(QStringLiteral(CW_SOUND_MODULE));
+    ModuleMediaPlayer player(module);
+    std::vector<std::string> unplayable;
+    player.OnFailure([&](const std::string& path) { unplayable.push_back(path); });
+    player.Stop(); // after every message window: loads nothing
+    EXPECT_FALSE(module.Loaded());
+    player.Play((dir.filePath(QStringLiteral("missing.wav"))).toStdString(), false);
+    EXPECT_TRUE(module.Loaded());
+    EXPECT_NE(module.LoadedPlayer(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !unplayable.empty(); }, 5000))
+        << "the module's player reports through the program's";
+    player.Stop();
+
+    SoundModule missing(dir.filePath(QStringLiteral("missing.so")));
+    ModuleMediaPlayer silent(missing);
+    ModuleSpeech mute(missing);
+    std::vector<std::string> lost;
+    silent.OnFailure([&](const std::string& path) { lost.push_back(path); });
+    bool speechFailed = false;
+    mute.OnFailure([&] { speechFailed = true; });
+    silent.Play(shortTone.toStdString(), true);
+    mute.Speak("nothing");
+    EXPECT_EQ(missing.Player(), nullptr);
+    EXPECT_EQ(missing.Voice(), nullptr);
+    EXPECT_EQ(lost, std::vector<std::string>{shortTone.toStdString()}) << "no module: the sound is reported";
+    EXPECT_TRUE(speechFailed);
 }
 
 TEST(SpeechTest, ReturnsOnlyAfterTheTextHasBeenSpoken)

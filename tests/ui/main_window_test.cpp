@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's behaviour: date navigation, the past-date text, bold days, commands, exit.
 #include "core/firing/busy_flag.h"
+#include "core/firing/tick_schedule.h"
 #include "core/model/alarm_files.h"
 #include "core/model/clock.h"
 #include "core/settings/alarm_presetting.h"
@@ -347,6 +348,69 @@ TEST_F(MainWindowTest, ScreenReadersFindEveryControlNamedWithItsRoleAndValue)
     EXPECT_EQ(seen["Countdown timer"].value, "00:00");
     EXPECT_EQ(seen.count(Month(3) + "-2007"), 1u) << "the month's text is read as drawn";
     EXPECT_EQ(seen.count("Date in the Past !!!"), 0u) << "a hidden warning is not read";
+}
+
+TEST_F(MainWindowTest, HiddenTheHeartbeatWaitsForTheNextMinuteShownForTheNextSecond)
+{
+    constexpr int kLate = TickSchedule::kLateMs;
+    Start(DateTime(2024, 3, 13, 9, 59, 30)); // not shown yet
+    HeartbeatTimer& timer = window->HeartbeatClock();
+    timer.SetMillisecondsIntoSecond([] { return 0; });
+    timer.Reschedule();
+    EXPECT_TRUE(timer.IsActive());
+    EXPECT_EQ(timer.WaitMs(), 1000 + kLate); // the first look comes at once
+    timer.TickNow();
+    EXPECT_EQ(timer.WaitMs(), 30000 + kLate);
+    // A change to the alarms (an edit, the list, a command) is looked at within the second.
+    window->RefreshDisplay();
+    EXPECT_EQ(timer.WaitMs(), 1000 + kLate);
+    timer.TickNow();
+    EXPECT_EQ(timer.WaitMs(), 30000 + kLate);
+
+    window->show();
+    EXPECT_EQ(timer.WaitMs(), 1000 + kLate);
+    window->hide();
+    EXPECT_EQ(timer.WaitMs(), 30000 + kLate);
+    {
+        BusyScope dialog(window->Busy()); // alarms held back are looked at again each second
+        timer.TickNow();
+        EXPECT_EQ(timer.WaitMs(), 1000 + kLate);
+    }
+}
+
+TEST_F(MainWindowTest, HiddenWindowRingsTwoAlarmsOfOneMinuteInThatMinute)
+{
+    Alarm first(10, 0), second(10, 0);
+    first.text = "first";
+    second.text = "second";
+    first.flags = second.flags = 0; // nothing to show or play: each is only marked done
+    ASSERT_TRUE(AlarmFiles(settings).SaveFile(
+        {first, second}, settings.dataFolder + AlarmFiles::FileName(DateTime(2024, 3, 13, 0, 0, 0))));
+    Start(DateTime(2024, 3, 13, 9, 59, 30));
+    HeartbeatTimer& timer = window->HeartbeatClock();
+    timer.SetMillisecondsIntoSecond([] { return 0; });
+    timer.TickNow(); // the first look at start
+    const auto done = [&] {
+        int count = 0;
+        for (const Alarm& alarm : window->Store().TodayAlarms())
+            count += alarm.IsDone();
+        return count;
+    };
+    // The timer's waits, passed on the clock.
+    const auto wait = [&] {
+        clock.Set(clock.Now() + TimeSpan(0, 0, 0, timer.WaitMs() / TickSchedule::kSecondMs));
+        timer.TickNow();
+    };
+    wait();
+    EXPECT_EQ(clock.Now(), DateTime(2024, 3, 13, 10, 0, 0));
+    EXPECT_EQ(done(), 1);
+    wait();
+    EXPECT_EQ(clock.Now(), DateTime(2024, 3, 13, 10, 0, 1));
+    EXPECT_EQ(done(), 2);
+    wait();
+    EXPECT_EQ(clock.Now(), DateTime(2024, 3, 13, 10, 0, 2)); // the tick after one that found an alarm
+    wait();
+    EXPECT_EQ(clock.Now(), DateTime(2024, 3, 13, 10, 1, 0));
 }
 
 TEST(StartUp, OnlyACommandLineEndingInStartUpStartsHidden)

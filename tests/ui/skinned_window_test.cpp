@@ -404,7 +404,9 @@ TEST_F(SkinnedWindow, SkinFileNamesCannotLeaveTheSkinFolder)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Load("[Geometry]\nBkBmp=" + c.name + "\n");
-        EXPECT_EQ(window->GetSkin().Background() == other, c.loaded);
+        EXPECT_EQ(window->GetSkin().Background() ==
+                      other.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  c.loaded);
     }
 }
 
@@ -418,7 +420,10 @@ TEST_F(SkinnedWindow, MissingFilesAreReplacedByBuiltInOnesNotByTheSkinBefore)
     const QImage builtIn(QStringLiteral(":/skin/Controls.png"));
     ASSERT_FALSE(builtIn.isNull());
     EXPECT_EQ(window->GetSkin().Controls(), builtIn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
-    EXPECT_EQ(window->GetSkin().Background(), QImage(QStringLiteral(":/skin/BkBmp.png")));
+    // Both pictures are kept premultiplied, the format the painter draws without converting.
+    EXPECT_EQ(
+        window->GetSkin().Background(),
+        QImage(QStringLiteral(":/skin/BkBmp.png")).convertToFormat(QImage::Format_ARGB32_Premultiplied));
     EXPECT_TRUE(warnings.empty());
     for (int role = 0; role < kCursorRoleCount; ++role) {
         SCOPED_TRACE(CursorKey(static_cast<CursorRole>(role)));

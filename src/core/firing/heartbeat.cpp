@@ -55,6 +55,7 @@ void Heartbeat::Tick()
         m_previousTick = now;
         m_ticked = true;
     }
+    m_foundDue = false;
     if (m_previousTick.GetDay() != now.GetDay()) {
         if (now > m_previousTick)
             PassOverRestOfDay(m_previousTick);
@@ -128,6 +129,7 @@ void Heartbeat::Scan(Kind kind)
         std::size_t passes = Alarms(kind).size() + 1;
         for (std::size_t due = FindDue(Alarms(kind), kind, now); due != npos && passes-- > 0;
              due = FindDue(Alarms(kind), kind, now)) {
+            m_foundDue = true;
             Alarm& alarm = AlarmAt(kind, due);
             const long late = m_shift.MinutesSince(alarm.time, now);
             if (late < m_store.OverdueWindow() || Has(alarm, AlarmFlag::PlayIfOverdue) ||

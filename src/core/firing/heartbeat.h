@@ -79,6 +79,9 @@ public:
 
     // One tick of the one-second timer. Does nothing while busy.
     void Tick();
+    // Whether the last tick that scanned found an alarm due: another may be due at once, and the
+    // next tick should not wait for the next minute.
+    bool FoundDue() const { return m_foundDue; }
 
     // Alarms passed over as overdue go into the log (which must outlive the heartbeat) while
     // the settings ask for the summary; without a log they are only marked.
@@ -134,4 +137,5 @@ private:
     bool m_seenTick = false;
     MissedAlarmLog* m_missedLog = nullptr;
     std::vector<MissedAlarm> m_missed; // passed over in this tick
+    bool m_foundDue = false;
 };

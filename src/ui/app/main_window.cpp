@@ -124,8 +124,7 @@ MainWindow::MainWindow(Settings& settings, AlarmActions& actions, const Clock& c
     // Until a skin gives "TextColor": the warning's own orange-red, opaque so that it shows.
     past->SetTextColor(MakeArgb(255, 230, 50, 0));
 
-    m_heartbeatTimer.setInterval(kHeartbeatMs);
-    connect(&m_heartbeatTimer, &QTimer::timeout, this, [this] { m_heartbeat.Tick(); });
+    connect(&m_heartbeatTimer, &HeartbeatTimer::tick, this, [this] { m_heartbeat.Tick(); });
     connect(&m_tray, &TrayIcon::showRequested, this, [this] {
         m_skin.RefreshDesktopSnapshot(this, m_busy);
         bringToFront();
@@ -138,7 +137,7 @@ MainWindow::MainWindow(Settings& settings, AlarmActions& actions, const Clock& c
 
 MainWindow::~MainWindow()
 {
-    m_heartbeatTimer.stop();
+    m_heartbeatTimer.Stop();
     // The face, calendar and timer go while the store and the window they use are still whole.
     delete m_scale;
     delete m_calendar;
@@ -199,7 +198,7 @@ void MainWindow::Init(bool startHidden)
     m_heartbeat.SetMissedLog(&m_missedLog);
     if (m_missedLog.Count() > 0 && m_settings.showMissedAlarms)
         ShowMissedAlarms();
-    m_heartbeatTimer.start();
+    m_heartbeatTimer.Start();
     LoadAllGeometry();
     RefreshDisplay();
 }
@@ -423,7 +422,7 @@ void MainWindow::askToExit()
             hide();
             break;
         case ExitDialog::Choice::ExitProgram:
-            m_heartbeatTimer.stop();
+            m_heartbeatTimer.Stop();
             m_tray.Remove();
             exiting = true;
             break;
@@ -499,6 +498,8 @@ void MainWindow::RecomputeBoldDates()
 
 void MainWindow::RefreshDisplay()
 {
+    // The alarms may have changed: one due now rings within the second, as it would on show.
+    m_heartbeatTimer.TickSoon();
     const QDate selected = SelectedQDate();
     const QDate today = ToQDate(m_clock.Now());
     m_calendar->SetSelectedDate(selected);
@@ -655,6 +656,18 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     askToExit();
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_heartbeatTimer.Reschedule(); // the second hand moves again
+}
+
+void MainWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_heartbeatTimer.Reschedule(); // hidden, the heartbeat waits for the next minute
 }
 
 void MainWindow::changeEvent(QEvent* event)

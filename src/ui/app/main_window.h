@@ -11,6 +11,7 @@
 #include "core/model/alarm_store.h"
 #include "core/model/store_view.h"
 #include "ui/app/alarm_bus_service.h"
+#include "ui/app/heartbeat_timer.h"
 #include "ui/app/layout_editor.h"
 #include "ui/app/tray_icon.h"
 #include "ui/dialogs/dialog_alarm_editor.h"
@@ -42,8 +43,6 @@ class MainWindow : public QWidget, public SkinElement, public StoreView, public 
 {
     Q_OBJECT
 public:
-    static constexpr int kHeartbeatMs = 1000;
-
     // Builds every element at its built-in placement; nothing runs until Init().
     // The clock is where every part of the window takes "now" from; it, the settings the window
     // shows and changes, and the desktop opener (notes and help pages) must outlive the window.
@@ -78,6 +77,8 @@ public:
     // Held by every operation that must keep the heartbeat out.
     BusyState& Busy() { return m_busy; }
     TrayIcon& Tray() { return m_tray; }
+    // Ticks each second while the window shows, each minute while it is hidden.
+    HeartbeatTimer& HeartbeatClock() { return m_heartbeatTimer; }
     // Replaces the alarm dialog the store opens for new and edited alarms (tests).
     void SetAlarmEditor(AlarmEditor* editor);
 
@@ -122,7 +123,7 @@ public:
 
 public slots:
     // A heartbeat tick now, out of turn: the machine has woken up.
-    void tickNow() { m_heartbeat.Tick(); }
+    void tickNow() { m_heartbeatTimer.TickNow(); }
     // Shows the window in front, without keeping it on top.
     void bringToFront();
     // The Hide and Minimize buttons: the window goes, the tray icon stays.
@@ -156,6 +157,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // A skinned button of the section; name is what a screen reader calls it.
@@ -193,7 +196,10 @@ private:
     Heartbeat m_heartbeat;
     MissedAlarmLog m_missedLog; // beside the settings, in their store
     QPointer<MissedAlarmsDialog> m_missedWindow;
-    QTimer m_heartbeatTimer;
+    // Every second while the face shows the time, alarms are held back or the last tick found one
+    // due; otherwise once a minute.
+    HeartbeatTimer m_heartbeatTimer{
+        m_clock, [this] { return isVisible() || m_busy.Busy() || m_heartbeat.FoundDue(); }};
     DialogAlarmEditor m_alarmDialog{m_actions, m_settings, m_clock, m_desktop, m_skin.DialogColor(), this};
     AlarmEditor* m_editor = &m_alarmDialog;
     LayoutEditor m_editMode{*this, m_settings, m_busy, m_layoutEditing};

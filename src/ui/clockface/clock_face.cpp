@@ -129,7 +129,7 @@ void ClockFace::AdvanceTime()
     }
     ShowTime(now);
     if (was.second != is.second)
-        update(QRegion(SecondHandBounds(shown)) + SecondHandBounds(now));
+        update(SecondHandBounds(shown).united(SecondHandBounds(now)));
 }
 
 void ClockFace::ShowTime(const DateTime& time)

@@ -136,7 +136,10 @@ void Skin::LoadPictures()
     const std::string folder = m_options.SkinFolder();
     auto [background, backgroundFile] = SkinOrBuiltInPicture(folder, m_values.bkBmp, kBuiltInBackground);
     auto [controls, controlsFile] = SkinOrBuiltInPicture(folder, m_values.controlsBmp, kBuiltInControls);
-    m_backgroundPicture = {std::move(background), folder, std::move(backgroundFile), std::nullopt};
+    // Premultiplied, the painter's own format: each paint copies the rows straight across instead
+    // of converting every pixel again (and waking helper threads to do it).
+    m_backgroundPicture = {background.convertToFormat(QImage::Format_ARGB32_Premultiplied), folder,
+                           std::move(backgroundFile), std::nullopt};
     m_controlsPicture = {controls.convertToFormat(QImage::Format_ARGB32_Premultiplied), folder,
                          std::move(controlsFile), std::nullopt};
 }
