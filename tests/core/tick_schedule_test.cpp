@@ -42,7 +42,7 @@ TEST(TickSchedule, WaitsForTheNextSecondOrTheNextWholeMinute)
 class User : public FiringWindows
 {
 public:
-    User(JumpingClock& clock, const BusyState& busy) : m_clock(clock), m_busy(busy) {}
+    explicit User(JumpingClock& clock) : m_clock(clock) {}
     MessageChoice ShowAlarmMessage(Alarm& alarm) override
     {
         const DateTime now = m_clock.Now();
@@ -62,7 +62,6 @@ public:
 
 private:
     JumpingClock& m_clock;
-    const BusyState& m_busy;
     int m_napped = 0;
 };
 
@@ -172,7 +171,7 @@ public:
     RecordingActions actions{log};
     BusyState busy;
     std::optional<BusyScope> dialog;
-    User user{clock, busy};
+    User user{clock};
     RecordingHost host{log};
     MemoryAlarmStore store{log, clock};
     MemoryProfileStore profile;
