@@ -150,8 +150,30 @@ started_hidden() { wait_until 60 program_listening && wait_until 60 settled "$1"
 # file_holds FILE TEXT: the file exists and holds the text.
 file_holds() { [ -f "$1" ] && grep -aq -- "$2" "$1"; }
 
+# describe_state: what a failure leaves to look at: each process the test started (running, and
+# where its threads wait, or ended, and how), and the named windows on the screen.
+describe_state() {
+  local p status
+  echo "--- processes"
+  for p in "${PIDS[@]}"; do
+    if kill -0 "$p" 2>/dev/null; then
+      ps -o pid=,stat=,etime=,time=,args= -p "$p" || true
+      if [ "$p" = "${LAST_PID:-}" ] && command -v gdb >/dev/null; then
+        timeout 30 gdb -p "$p" -batch -ex 'thread apply all bt 15' 2>/dev/null | grep -E '^(Thread|#)' | head -n 120 || true
+      fi
+    else
+      status=0
+      wait "$p" 2>/dev/null || status=$?
+      echo "$p ended with status $status"
+    fi
+  done
+  echo "--- named windows"
+  xwininfo -root -tree 2>/dev/null | grep -E '^ +0x[0-9a-f]+ "' | head -n 40 || true
+}
+
 fail() {
   echo "FAIL: $*"
   echo "--- program log"; cat "$WORK/program.log" 2>/dev/null || true
+  describe_state
   exit 1
 }
