@@ -60,7 +60,8 @@ start_program() {
 
 # start_program_at "YYYY-MM-DD HH:MM:SS" [ARGUMENTS...]: starts the program with its wall clock
 # set to that local time (TZ as exported), running on from there; set_program_time moves it
-# later. Qt's timers keep the real monotonic clock.
+# later. Qt's timers keep the real monotonic clock. A time followed by " xN" runs the wall clock
+# N times as fast as the real one.
 FAKETIME_LIB=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n 1 || true)
 start_program_at() {
   [ -n "$FAKETIME_LIB" ] || fail "libfaketime is missing (scripts/setup installs faketime)"
