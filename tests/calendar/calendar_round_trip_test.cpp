@@ -21,7 +21,7 @@ using namespace calendar_samples;
 namespace {
 // A function, not a global: a date made during static initialisation could precede the epoch constant
 // the date arithmetic reads.
-DateTime Now()
+DateTime Noon()
 {
     return DateTime(2026, 12, 16, 12, 0, 0);
 }
@@ -30,7 +30,7 @@ CalendarImportOptions ImportOptions(const std::string& zone = "Europe/Berlin")
 {
     CalendarImportOptions options;
     options.timeZone = zone;
-    options.now = Now();
+    options.now = Noon();
     options.safeFolders = {"/home/user"};
     options.allowActions = true;
     return options;
@@ -155,7 +155,7 @@ TEST(CalendarRoundTrip, OurImportOfOurExportGivesTheSameAlarms)
 {
     const auto dated = DatedSamples();
     const auto periodical = PeriodicalSamples();
-    const CalendarExport exported = ExportCalendar(dated, periodical, {"Europe/Berlin", Now()});
+    const CalendarExport exported = ExportCalendar(dated, periodical, {"Europe/Berlin", Noon()});
     ASSERT_TRUE(exported.warnings.empty()) << exported.warnings.front();
     ASSERT_EQ(exported.eventCount, static_cast<int>(dated.size() + periodical.size()));
 
@@ -177,7 +177,7 @@ TEST(CalendarRoundTrip, TheRulesAloneGiveTheSameDatesAndTimes)
 {
     // Another program keeps the standard properties and drops ours: the rule must carry the dates.
     const auto periodical = PeriodicalSamples();
-    const CalendarExport exported = ExportCalendar({}, periodical, {"Europe/Berlin", Now()});
+    const CalendarExport exported = ExportCalendar({}, periodical, {"Europe/Berlin", Noon()});
     CalendarImportOptions options = ImportOptions();
     const CalendarImport imported = ImportCalendar(WithoutOwnProperties(exported.text), options);
     ASSERT_TRUE(imported.ok) << imported.error;
@@ -206,7 +206,7 @@ TEST(CalendarExport, EachRuleGivesExactlyOurDatesByLibicalsExpansion)
         if (!OurDates(alarm, alarm.start, alarm.start + TimeSpan(10 * 366.0)).empty())
             occurring.push_back(alarm);
     ASSERT_LT(occurring.size(), alarms.size());
-    const CalendarExport exported = ExportCalendar({}, alarms, {"America/New_York", Now()});
+    const CalendarExport exported = ExportCalendar({}, alarms, {"America/New_York", Noon()});
     EXPECT_EQ(exported.warnings.size(), alarms.size() - occurring.size());
     for (const std::string& warning : exported.warnings)
         EXPECT_NE(warning.find("never occurs"), std::string::npos) << warning;
@@ -236,7 +236,7 @@ TEST(CalendarExport, AlarmsNoRuleGivesAreLeftOutWithAWarningNamingThem)
     Alarm fine = Make(9, 0, "Fine", PeriodFlag::Daily, start);
 
     const CalendarExport exported =
-        ExportCalendar({}, {noWeekday, badDay, endsEarly, fine}, {"Europe/Berlin", Now()});
+        ExportCalendar({}, {noWeekday, badDay, endsEarly, fine}, {"Europe/Berlin", Noon()});
     EXPECT_EQ(exported.eventCount, 1);
     ASSERT_EQ(exported.warnings.size(), 3u);
     EXPECT_NE(exported.warnings[0].find("No weekday"), std::string::npos) << exported.warnings[0];
@@ -247,7 +247,7 @@ TEST(CalendarExport, AlarmsNoRuleGivesAreLeftOutWithAWarningNamingThem)
 
 TEST(CalendarExport, TimesCarryTheZoneAndItsDefinition)
 {
-    const CalendarExport berlin = ExportCalendar(DatedSamples(), {}, {"Europe/Berlin", Now()});
+    const CalendarExport berlin = ExportCalendar(DatedSamples(), {}, {"Europe/Berlin", Noon()});
     EXPECT_NE(berlin.text.find("DTSTART;TZID=Europe/Berlin:20270309T070500"), std::string::npos)
         << berlin.text;
     EXPECT_NE(berlin.text.find("BEGIN:VTIMEZONE\r\nTZID:Europe/Berlin\r\n"), std::string::npos);
@@ -259,7 +259,7 @@ TEST(CalendarExport, TimesCarryTheZoneAndItsDefinition)
     const std::string before = saved ? saved : "";
     setenv("TZ", "Asia/Tokyo", 1);
     tzset();
-    const CalendarExport unknown = ExportCalendar(DatedSamples(), {}, {"", Now()});
+    const CalendarExport unknown = ExportCalendar(DatedSamples(), {}, {"", Noon()});
     saved ? setenv("TZ", before.c_str(), 1) : unsetenv("TZ");
     tzset();
     EXPECT_EQ(unknown.text.find("VTIMEZONE"), std::string::npos);

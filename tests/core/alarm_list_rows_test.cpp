@@ -6,28 +6,13 @@
 #include "core/model/alarm_files.h"
 #include "core/model/alarm_store.h"
 #include "store_test_env.h"
+#include "support/sample_alarms.h"
 
 #include <gtest/gtest.h>
 
+using namespace sample_alarms;
+
 namespace {
-
-constexpr uint32_t kWednesday = PeriodFlag::Sunday << 3;
-constexpr uint32_t kFriday = PeriodFlag::Sunday << 5;
-
-Alarm MakeAlarm(int h, int m, const std::string& text, uint32_t period = 0, DateTime date = {})
-{
-    Alarm msg(h, m);
-    msg.text = text;
-    msg.periodFlags = period;
-    if (period)
-        msg.date = date;
-    return msg;
-}
-
-DateTime Day(int y, int mo, int d)
-{
-    return DateTime(y, mo, d, 0, 0, 0);
-}
 
 struct CellCase
 {

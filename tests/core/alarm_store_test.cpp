@@ -6,10 +6,13 @@
 #include "core/model/alarm_files.h"
 #include "core/model/alarm_store.h"
 #include "store_test_env.h"
+#include "support/sample_alarms.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+
+using namespace sample_alarms;
 
 namespace {
 
@@ -39,22 +42,6 @@ struct FakeEditor : AlarmEditor
         return act(record, date);
     }
 };
-
-constexpr uint32_t kThursday = PeriodFlag::Sunday << 4;
-constexpr uint32_t kFriday = PeriodFlag::Sunday << 5;
-
-Alarm MakeAlarm(int h, int m, const std::string& text = "", uint32_t period = 0)
-{
-    Alarm alarm(h, m);
-    alarm.text = text;
-    alarm.periodFlags = period;
-    return alarm;
-}
-
-DateTime Day(int y, int mo, int d)
-{
-    return DateTime(y, mo, d, 0, 0, 0);
-}
 
 class StoreTest : public ::testing::Test
 {

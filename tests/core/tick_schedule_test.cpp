@@ -39,10 +39,10 @@ TEST(TickSchedule, WaitsForTheNextSecondOrTheNextWholeMinute)
 
 // The user at the message window: takes 20 seconds over each, snoozes "nap" for five minutes at
 // its first ring, stops everything else. Notes each ring with the minute it rang in.
-class User : public FiringWindows
+class NappingUser : public FiringWindows
 {
 public:
-    explicit User(JumpingClock& clock) : m_clock(clock) {}
+    explicit NappingUser(JumpingClock& clock) : m_clock(clock) {}
     MessageChoice ShowAlarmMessage(Alarm& alarm) override
     {
         const DateTime now = m_clock.Now();
@@ -171,7 +171,7 @@ public:
     RecordingActions actions{log};
     BusyState busy;
     std::optional<BusyScope> dialog;
-    User user{clock};
+    NappingUser user{clock};
     RecordingHost host{log};
     MemoryAlarmStore store{log, clock};
     MemoryProfileStore profile;

@@ -13,6 +13,9 @@
 #include <fstream>
 #include <string>
 
+// The first section of a skin of the current version, for skins that tests write.
+inline const std::string kCurrentSkinGeometry = "[Geometry]\nSkinVersion=2\nSkinSubVersion=1\n";
+
 class TempSkinFolder
 {
 public:

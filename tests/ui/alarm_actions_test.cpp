@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-constexpr int kPatienceMs = 15000;
 
 class InsidePlayerTest : public ::testing::Test
 {

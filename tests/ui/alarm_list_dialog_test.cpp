@@ -3,6 +3,7 @@
 #include "core/store_test_env.h"
 #include "help_capture.h"
 #include "modal_script.h"
+#include "support/sample_alarms.h"
 
 #include "core/lists/alarm_list_rows.h"
 #include "core/model/alarm_edit_flow.h"
@@ -25,23 +26,14 @@
 
 #include <functional>
 
+using namespace sample_alarms;
+
 namespace {
 
-constexpr uint32_t kWednesday = PeriodFlag::Sunday << 3;
-
-Alarm MakeAlarm(int h, int m, const std::string& text, uint32_t period = 0)
+// A listed alarm; a periodical one was added on 1 January 2024.
+Alarm ListAlarm(int h, int m, const std::string& text, uint32_t period = 0)
 {
-    Alarm alarm(h, m);
-    alarm.text = text;
-    alarm.periodFlags = period;
-    if (period)
-        alarm.date = DateTime(2024, 1, 1, 0, 0, 0);
-    return alarm;
-}
-
-DateTime Day(int y, int mo, int d)
-{
-    return DateTime(y, mo, d, 0, 0, 0);
+    return MakeAlarm(h, m, text, period, Day(2024, 1, 1));
 }
 
 // The alarm dialog: notes what it was given, then does what the test says.
@@ -150,9 +142,9 @@ protected:
 
 TEST_F(ListDialogTest, OpensOnThisDateWithItsAlarmsAndTheWeeklyOnesOfTheDayByTime)
 {
-    Put(Day(2024, 3, 13), {MakeAlarm(14, 0, "late"), MakeAlarm(8, 30, "early\r\nsecond line")});
-    PutPeriodicals({MakeAlarm(10, 0, "every wednesday", PeriodFlag::Weekly | kWednesday),
-                    MakeAlarm(9, 0, "every friday", PeriodFlag::Weekly | (PeriodFlag::Sunday << 5))});
+    Put(Day(2024, 3, 13), {ListAlarm(14, 0, "late"), ListAlarm(8, 30, "early\r\nsecond line")});
+    PutPeriodicals({ListAlarm(10, 0, "every wednesday", PeriodFlag::Weekly | kWednesday),
+                    ListAlarm(9, 0, "every friday", PeriodFlag::Weekly | (PeriodFlag::Sunday << 5))});
     store.SelectDate(Day(2024, 3, 13));
     Open();
 
@@ -181,9 +173,9 @@ TEST_F(ListDialogTest, OpensOnThisDateWithItsAlarmsAndTheWeeklyOnesOfTheDayByTim
 
 TEST_F(ListDialogTest, EachTypeHasItsColumnsAndRows)
 {
-    Put(Day(2007, 3, 9), {MakeAlarm(7, 5, "dentist")});
-    Put(Day(2024, 3, 13), {MakeAlarm(8, 0, "today")});
-    PutPeriodicals({MakeAlarm(9, 0, "rent", PeriodFlag::Monthly), MakeAlarm(6, 0, "run", PeriodFlag::Daily)});
+    Put(Day(2007, 3, 9), {ListAlarm(7, 5, "dentist")});
+    Put(Day(2024, 3, 13), {ListAlarm(8, 0, "today")});
+    PutPeriodicals({ListAlarm(9, 0, "rent", PeriodFlag::Monthly), ListAlarm(6, 0, "run", PeriodFlag::Daily)});
     store.SelectDate(Day(2024, 3, 13));
     Open();
 
@@ -296,8 +288,8 @@ TEST_F(ListDialogTest, NewAlarmIsListedAndFiled)
 
 TEST_F(ListDialogTest, DoubleClickEditsTheRowOnItsOwnDate)
 {
-    Put(Day(2024, 5, 20), {MakeAlarm(7, 0, "first")});
-    Put(Day(2024, 6, 1), {MakeAlarm(8, 0, "second")});
+    Put(Day(2024, 5, 20), {ListAlarm(7, 0, "first")});
+    Put(Day(2024, 6, 1), {ListAlarm(8, 0, "second")});
     store.SelectDate(Day(2024, 3, 13));
     Open();
     ChooseType(AllTargetDateAlarms);
@@ -324,7 +316,7 @@ TEST_F(ListDialogTest, DoubleClickEditsTheRowOnItsOwnDate)
 
 TEST_F(ListDialogTest, ClickOnATargetDateRowShowsItsDate)
 {
-    Put(Day(2024, 5, 20), {MakeAlarm(7, 0, "first")});
+    Put(Day(2024, 5, 20), {ListAlarm(7, 0, "first")});
     Open();
     ChooseType(AllTargetDateAlarms);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, RowCentre(0));
@@ -350,7 +342,7 @@ class ListContextTest : public ListDialogTest, public ::testing::WithParamInterf
 
 TEST_P(ListContextTest, MenuCommandsActOnTheRowUnderThePointer)
 {
-    Put(Day(2024, 3, 13), {MakeAlarm(7, 0, "a"), MakeAlarm(8, 0, "b")});
+    Put(Day(2024, 3, 13), {ListAlarm(7, 0, "a"), ListAlarm(8, 0, "b")});
     Open();
     Select({0});
     ModalScript script;
@@ -414,9 +406,9 @@ class ListRemoveTest : public ListDialogTest, public ::testing::WithParamInterfa
 TEST_P(ListRemoveTest, AsksOnceForAllSelectedRows)
 {
     // Three target-date alarms on two dates, one of them today's, and a daily one.
-    Put(Day(2024, 3, 12), {MakeAlarm(6, 0, "yesterday")});
-    Put(Day(2024, 3, 13), {MakeAlarm(7, 0, "a"), MakeAlarm(8, 0, "b"), MakeAlarm(9, 0, "c")});
-    PutPeriodicals({MakeAlarm(7, 30, "daily", PeriodFlag::Daily)});
+    Put(Day(2024, 3, 12), {ListAlarm(6, 0, "yesterday")});
+    Put(Day(2024, 3, 13), {ListAlarm(7, 0, "a"), ListAlarm(8, 0, "b"), ListAlarm(9, 0, "c")});
+    PutPeriodicals({ListAlarm(7, 30, "daily", PeriodFlag::Daily)});
     Open();
     ChooseType(GetParam().type);
     // This date: a, daily, b, c. All target dates: yesterday, a, b, c.
@@ -451,7 +443,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ListDialogTest, RemoveWithoutSelectionAsksNothing)
 {
-    Put(Day(2024, 3, 13), {MakeAlarm(7, 0, "a")});
+    Put(Day(2024, 3, 13), {ListAlarm(7, 0, "a")});
     Open();
     ModalScript script;
     list->setFocus();
@@ -463,7 +455,7 @@ TEST_F(ListDialogTest, RemoveWithoutSelectionAsksNothing)
 
 TEST_F(ListDialogTest, HelpButtonClearsTheSelectionAndF1KeepsIt)
 {
-    Put(Day(2024, 3, 13), {MakeAlarm(7, 0, "a")});
+    Put(Day(2024, 3, 13), {ListAlarm(7, 0, "a")});
     HelpCapture help(opener);
     Open();
     Select({0});

@@ -6,6 +6,9 @@
 #include <QString>
 #include <functional>
 
+// How long a test waits at most for sound to start or end.
+inline constexpr int kPatienceMs = 15000;
+
 // True when an audio output is there, after starting a private sound server with a silent
 // sink if the machine has none of its own. Call before anything else touches Qt Multimedia.
 bool EnsureAudioOutput();

@@ -9,6 +9,7 @@
 #include "core/settings/settings.h"
 #include "platform/desktop_opener.h"
 #include "platform/settings_profile_store.h"
+#include "support/sample_alarms.h"
 #include "support/silent_actions.h"
 #include "support/temp_skin_folder.h"
 #include "ui/app/main_window.h"
@@ -21,6 +22,8 @@
 #include <filesystem>
 #include <fstream>
 
+using namespace sample_alarms;
+
 namespace {
 namespace fs = std::filesystem;
 
@@ -29,14 +32,6 @@ std::string Bytes(const std::vector<Alarm>& alarms)
     MemorySink sink;
     WriteAlarmFile(sink, alarms, 5, 0);
     return std::string(sink.Bytes().begin(), sink.Bytes().end());
-}
-
-Alarm MakeAlarm(int hour, int minute, const std::string& text, uint32_t periodFlags = 0)
-{
-    Alarm alarm(hour, minute);
-    alarm.text = text;
-    alarm.periodFlags = periodFlags;
-    return alarm;
 }
 
 // The count of a written file sits behind the header text.

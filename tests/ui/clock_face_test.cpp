@@ -10,6 +10,7 @@
 #include "core/store_test_env.h"
 #include "platform/desktop_opener.h"
 #include "support/bmp_bytes.h"
+#include "support/recording_editor.h"
 #include "support/silent_actions.h"
 #include "support/temp_skin_folder.h"
 #include "ui/app/main_window.h"
@@ -38,7 +39,7 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 // Dial, dot sprites and everything else black, so that whatever the face draws shows.
-QImage ControlsPicture()
+QImage FaceControlsPicture()
 {
     QImage image(480, 432, QImage::Format_ARGB32);
     image.fill(qRgb(0, 0, 0));
@@ -48,7 +49,6 @@ QImage ControlsPicture()
     return image;
 }
 
-const char* const kGeometry = "[Geometry]\nSkinVersion=2\nSkinSubVersion=1\n";
 // Colors that tell the parts apart; the inner ring is off so that it hides nothing.
 const char* const kClockFace = "[Clock Scale]\n"
                                "ShowClockDigits=0\n"
@@ -58,25 +58,6 @@ const char* const kClockFace = "[Clock Scale]\n"
                                "ActiveClockAmPmColor=255 128 0\n"
                                "PassiveClockAmPmColor=0 128 255\n"
                                "DigCalendarTextColor=0 255 255\n";
-
-class RecordingEditor : public AlarmEditor
-{
-public:
-    struct Call
-    {
-        TimeOfDay time;
-        std::string text;
-        bool isNew;
-        int busy;
-    };
-    bool EditAlarm(Alarm& record, DateTime&, bool isNew) override
-    {
-        calls.push_back({record.time, record.text, isNew, busy ? busy->Depth() : -1});
-        return false;
-    }
-    std::vector<Call> calls;
-    const BusyState* busy = nullptr; // the window's, noted while the dialog is open
-};
 
 bool IsColor(QRgb pixel, int r, int g, int b, int tolerance = 40)
 {
@@ -110,7 +91,7 @@ protected:
     // a main window with the face.
     void Load(const std::string& clockFaceKeys = "", const std::string& sections = "")
     {
-        LoadSkin("Test", std::string(kGeometry) + kClockFace + clockFaceKeys + sections);
+        LoadSkin("Test", kCurrentSkinGeometry + kClockFace + clockFaceKeys + sections);
     }
 
     // A skin of the given geometry file over the black test pictures, in a new main window.
@@ -118,7 +99,7 @@ protected:
     {
         window.reset();
         folder.AddSkin(name, ini);
-        folder.WriteFile(name, "Controls.bmp", Bmp32(ControlsPicture()).toStdString());
+        folder.WriteFile(name, "Controls.bmp", Bmp32(FaceControlsPicture()).toStdString());
         folder.WriteFile(name, "BkBmp.bmp", Bmp32(QImage(620, 380, QImage::Format_ARGB32)).toStdString());
         window = std::make_unique<MainWindow>(*env.options, silent.actions, env.clock, desktop);
         window->GetSkin().SetWarner([](const std::string&) {});
@@ -609,7 +590,7 @@ TEST_F(ClockFaceTest, SkinHandsReplaceTheBuiltInOnesAndDoNotCarryOver)
     EXPECT_EQ(second.light, MakeArgb(255, 1, 2, 3));
     EXPECT_EQ(second.bottom, (std::vector<SkinPoint>{{90, 0}, {0, 0}}));
 
-    folder.AddSkin("Plain", kGeometry);
+    folder.AddSkin("Plain", kCurrentSkinGeometry);
     window->LoadAllGeometry();
     EXPECT_EQ(scale->Hands()[kSecondHand].top, BuiltInHands()[kSecondHand].top);
     EXPECT_EQ(scale->Hands()[kSecondHand].pivot, (SkinPoint{10, 1}));

@@ -19,7 +19,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-Alarm MakeAlarm(int h, int m, const std::string& text, int snooze)
+Alarm SnoozingAlarm(int h, int m, const std::string& text, int snooze)
 {
     Alarm alarm(h, m);
     alarm.text = text;
@@ -47,7 +47,7 @@ class AlarmMessageTextTest : public ::testing::TestWithParam<TextCase>
 
 TEST_P(AlarmMessageTextTest, ShowsTheTimeAndTheText)
 {
-    Alarm alarm = MakeAlarm(GetParam().h, GetParam().m, GetParam().text, 0);
+    Alarm alarm = SnoozingAlarm(GetParam().h, GetParam().m, GetParam().text, 0);
     AlarmMessageDialog dialog(alarm, kDialogColor);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Chime Warden: Alarm Message"));
     EXPECT_TRUE(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AlarmMessageLayoutTest, TheTextAreaFitsAShortTextAndGrowsForALongOne)
 {
     const auto areaHeight = [](const std::string& text) {
-        Alarm alarm = MakeAlarm(10, 0, text, 0);
+        Alarm alarm = SnoozingAlarm(10, 0, text, 0);
         AlarmMessageDialog dialog(alarm, kDialogColor);
         dialog.show();
         const auto* area = Child<QPlainTextEdit>(dialog, "messageText");
@@ -82,7 +82,7 @@ TEST(AlarmMessageLayoutTest, TheTextAreaFitsAShortTextAndGrowsForALongOne)
 // The window manager writes the title in bold beside the frame's icon and three buttons.
 TEST(FiringWindowsTest, AreWideEnoughForTheirTitles)
 {
-    Alarm alarm = MakeAlarm(10, 0, "tea", 0);
+    Alarm alarm = SnoozingAlarm(10, 0, "tea", 0);
     AlarmMessageDialog message(alarm, kDialogColor);
     TimerMessageDialog timer(QStringLiteral("Time is up"), kDialogColor);
     for (QDialog* dialog : std::initializer_list<QDialog*>{&message, &timer}) {
@@ -100,7 +100,7 @@ class AlarmMessageTest : public ::testing::Test
 protected:
     void Open(int snooze)
     {
-        alarm = MakeAlarm(10, 0, "tea", snooze);
+        alarm = SnoozingAlarm(10, 0, "tea", snooze);
         dialog = std::make_unique<AlarmMessageDialog>(alarm, kDialogColor);
         dialog->show();
         snoozeList = Child<QComboBox>(*dialog, "snoozeList");

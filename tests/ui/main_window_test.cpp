@@ -8,6 +8,7 @@
 #include "core/settings/settings.h"
 #include "help_capture.h"
 #include "modal_script.h"
+#include "support/recording_editor.h"
 #include "support/silent_actions.h"
 #include "support/temp_skin_folder.h"
 #include "ui/app/accessible_elements.h"
@@ -34,25 +35,6 @@
 #include <map>
 
 namespace {
-
-class RecordingEditor : public AlarmEditor
-{
-public:
-    bool EditAlarm(Alarm& msg, DateTime& date, bool isNew) override
-    {
-        calls.push_back({msg.time, date, isNew, busy ? busy->Depth() : -1});
-        return false;
-    }
-    struct Call
-    {
-        TimeOfDay time;
-        DateTime date;
-        bool isNew;
-        int busy;
-    };
-    std::vector<Call> calls;
-    const BusyState* busy = nullptr; // the window's, noted while the dialog is open
-};
 
 class MainWindowTest : public ::testing::Test
 {

@@ -19,9 +19,8 @@
 #include <gtest/gtest.h>
 
 namespace {
-constexpr int kPatienceMs = 15000;
 
-QString Day(int y, int m, int d)
+QString ShownDay(int y, int m, int d)
 {
     return QLocale().toString(QDate(y, m, d), QLocale::ShortFormat);
 }
@@ -36,9 +35,9 @@ TEST(MissedAlarmsDialogTest, ListsNewestFirstEditsTheChosenOneAndIsSeenWhenClose
     const MissedAlarm late{DateTime(2024, 5, 13, 23, 45, 0), "", "Weekly*2", true};
     dialog.SetEntries({late, gym, bus});
     dialog.show();
-    EXPECT_EQ(dialog.Rows(),
-              (QStringList{Day(2024, 5, 14) + "|08:00|bus stop|Daily", Day(2024, 5, 14) + "|07:00|gym|Once",
-                           Day(2024, 5, 13) + "|23:45|No message.|Weekly*2"}));
+    EXPECT_EQ(dialog.Rows(), (QStringList{ShownDay(2024, 5, 14) + "|08:00|bus stop|Daily",
+                                          ShownDay(2024, 5, 14) + "|07:00|gym|Once",
+                                          ShownDay(2024, 5, 13) + "|23:45|No message.|Weekly*2"}));
     EXPECT_FALSE(dialog.isModal());
 
     auto* edit = dialog.findChild<QPushButton*>(QStringLiteral("editButton"));

@@ -20,7 +20,7 @@
 #include <memory>
 
 namespace {
-DateTime Day(int y, int m, int d)
+DateTime On(int y, int m, int d)
 {
     return DateTime(y, m, d, 0, 0, 1);
 }
@@ -60,15 +60,15 @@ class DailyCountTest : public PeriodPageTest, public ::testing::WithParamInterfa
 
 TEST_P(DailyCountTest, CountsTheEventsUpToTheEndDate)
 {
-    Open(Day(2024, 1, 1), PeriodDaily);
+    Open(On(2024, 1, 1), PeriodDaily);
     Choose(Get<QComboBox>("endList"), EndOnDate);
     Get<QDateEdit>("endDate")->setDate(QDate(2024, 1, 10));
     Type("everyEdit", GetParam().interval);
     EXPECT_EQ(Get<QLineEdit>("countEdit")->text(), QString::fromLatin1(GetParam().count));
     page->Save();
     EXPECT_EQ(record.endType, EndOnDate);
-    EXPECT_EQ(record.start, Day(2024, 1, 1));
-    EXPECT_EQ(record.end, Day(2024, 1, 10));
+    EXPECT_EQ(record.start, On(2024, 1, 1));
+    EXPECT_EQ(record.end, On(2024, 1, 10));
     EXPECT_EQ(record.eventCount, atoi(GetParam().count));
 }
 
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Intervals, DailyCountTest,
 
 TEST_F(PeriodPageTest, NewWeeklyAlarmCoversTheWeekOfItsDate)
 {
-    Open(Day(2024, 3, 13), PeriodWeekly); // a Wednesday
+    Open(On(2024, 3, 13), PeriodWeekly); // a Wednesday
     EXPECT_EQ(Shown("startDate"), QDate(2024, 3, 10));
     EXPECT_EQ(Shown("endDate"), QDate(2024, 3, 16));
     for (int day = 0; day < 7; ++day)
@@ -99,7 +99,7 @@ TEST_F(PeriodPageTest, NewWeeklyAlarmCoversTheWeekOfItsDate)
 
 TEST_F(PeriodPageTest, DailyEndBeforeTheStartMovesToTheStart)
 {
-    Open(Day(2024, 3, 13), PeriodDaily);
+    Open(On(2024, 3, 13), PeriodDaily);
     Get<QDateEdit>("endDate")->setDate(QDate(2024, 3, 1));
     Choose(Get<QComboBox>("endList"), EndOnDate);
     EXPECT_EQ(Shown("endDate"), QDate(2024, 3, 13));
@@ -108,13 +108,13 @@ TEST_F(PeriodPageTest, DailyEndBeforeTheStartMovesToTheStart)
 
 TEST_F(PeriodPageTest, CountAboveTheLimitIsCut)
 {
-    Open(Day(2024, 3, 13), PeriodDaily);
+    Open(On(2024, 3, 13), PeriodDaily);
     Choose(Get<QComboBox>("endList"), EndAfterEventsType);
     Type("countEdit", "2000000");
     EXPECT_EQ(Get<QLineEdit>("countEdit")->text(), QStringLiteral("1000000"));
     page->Save();
     EXPECT_EQ(record.eventCount, 1000000);
-    EXPECT_EQ(record.end, DayAt0001(EndAfterEvents(PeriodDaily, Day(2024, 3, 13), 1, 1000000)));
+    EXPECT_EQ(record.end, DayAt0001(EndAfterEvents(PeriodDaily, On(2024, 3, 13), 1, 1000000)));
 }
 
 struct NumberCase
@@ -169,16 +169,16 @@ TEST_P(MonthlyDayTest, DayIsCutToTheMonthTheDialogOpenedIn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, MonthlyDayTest,
-                         ::testing::Values(MonthDayCase{Day(2024, 2, 10), "31", false, 29},
-                                           MonthDayCase{Day(2023, 2, 10), "31", false, 28},
-                                           MonthDayCase{Day(2024, 3, 10), "31", true, 31},
-                                           MonthDayCase{Day(2024, 3, 10), "0", false, 1},
-                                           MonthDayCase{Day(2024, 3, 10), "", true, 1}));
+                         ::testing::Values(MonthDayCase{On(2024, 2, 10), "31", false, 29},
+                                           MonthDayCase{On(2023, 2, 10), "31", false, 28},
+                                           MonthDayCase{On(2024, 3, 10), "31", true, 31},
+                                           MonthDayCase{On(2024, 3, 10), "0", false, 1},
+                                           MonthDayCase{On(2024, 3, 10), "", true, 1}));
 
 TEST_F(PeriodPageTest, BusinessDaysKeepsSundayAndAddsMondayToFriday)
 {
     record.periodFlags = PeriodFlag::Weekly | PeriodFlag::Sunday;
-    Open(Day(2024, 3, 13), PeriodWeekly, false);
+    Open(On(2024, 3, 13), PeriodWeekly, false);
     Get<QPushButton>("businessDaysButton")->click();
     page->Save();
     EXPECT_EQ(record.periodFlags,
@@ -203,7 +203,7 @@ TEST_F(PeriodPageTest, SummaryAndControlsFollowTheType)
                  {PeriodMonthly, "  Occurs monthly.", true, true, false, true},
                  {PeriodYearly, yearly, false, false, false, false}};
     record.periodFlags = PeriodFlag::Weekly | PeriodFlag::Sunday;
-    Open(Day(2024, 3, 5), PeriodWeekly, false);
+    Open(On(2024, 3, 5), PeriodWeekly, false);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         page->SetOccursType(c.type);
@@ -223,11 +223,11 @@ TEST_F(PeriodPageTest, ExistingMonthlyAlarmKeepsItsStartDayAndEnd)
 {
     record.periodFlags = PeriodFlag::Monthly;
     record.date = DateTime(2024, 3, 13, 0, 0, 0);
-    record.start = Day(2024, 1, 1);
+    record.start = On(2024, 1, 1);
     record.monthDay = 20;
     record.endType = EndAfterEventsType;
     record.eventCount = 3;
-    record.end = Day(2024, 3, 31);
+    record.end = On(2024, 3, 31);
     const Alarm before = record;
     Open(record.date, PeriodMonthly, false);
     EXPECT_EQ(Get<QLineEdit>("dayEdit")->text(), QStringLiteral("20"));
@@ -240,7 +240,7 @@ TEST_F(PeriodPageTest, ExistingMonthlyAlarmKeepsItsStartDayAndEnd)
 
 TEST_F(PeriodPageTest, ChangingTheTypeKeepsEndAndCountTogether)
 {
-    Open(Day(2024, 3, 10), PeriodDaily); // a Sunday
+    Open(On(2024, 3, 10), PeriodDaily); // a Sunday
     Choose(Get<QComboBox>("endList"), EndAfterEventsType);
     Type("countEdit", "3");
     EXPECT_EQ(Shown("endDate"), QDate(2024, 3, 12));
@@ -263,7 +263,7 @@ TEST_F(PeriodPageTest, AnEndBeforeTheFirstEventMovesToTheFirstEventsEnd)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         record = Alarm(9, 0);
-        Open(Day(2024, 3, 13), c.type);
+        Open(On(2024, 3, 13), c.type);
         Choose(Get<QComboBox>("endList"), EndOnDate);
         Get<QDateEdit>("endDate")->setDate(c.picked);
         EXPECT_EQ(Shown("endDate"), c.end);
@@ -276,7 +276,7 @@ TEST_F(PeriodPageTest, AnEndBeforeTheFirstEventMovesToTheFirstEventsEnd)
 
 TEST_F(PeriodPageTest, TheYearlySummaryIsShownWhole)
 {
-    Open(Day(2024, 11, 25), PeriodYearly);
+    Open(On(2024, 11, 25), PeriodYearly);
     page->resize(page->minimumSizeHint()); // as narrow as the dialog may make it
     page->layout()->activate();
     const auto* summary = Get<QLabel>("summaryText");
@@ -286,10 +286,10 @@ TEST_F(PeriodPageTest, TheYearlySummaryIsShownWhole)
 TEST_F(PeriodPageTest, AYearlyAlarmIsSavedWithoutAnEnd)
 {
     record.periodFlags = PeriodFlag::Daily;
-    record.start = Day(2024, 3, 1);
+    record.start = On(2024, 3, 1);
     record.endType = EndOnDate;
-    record.end = Day(2024, 6, 30);
-    Open(Day(2024, 3, 1), PeriodDaily, false);
+    record.end = On(2024, 6, 30);
+    Open(On(2024, 3, 1), PeriodDaily, false);
     page->SetOccursType(PeriodYearly);
     page->Save();
     EXPECT_EQ(record.endType, EndNever);
@@ -299,7 +299,7 @@ TEST_F(PeriodPageTest, AYearlyAlarmIsSavedWithoutAnEnd)
 // months.
 TEST_F(PeriodPageTest, MonthlyEventsAreTheMonthsItRingsIn)
 {
-    Open(Day(2024, 1, 31), PeriodMonthly);
+    Open(On(2024, 1, 31), PeriodMonthly);
     EXPECT_EQ(Get<QLineEdit>("dayEdit")->text(), QStringLiteral("31"));
     Choose(Get<QComboBox>("endList"), EndAfterEventsType);
     Type("countEdit", "3");
@@ -323,7 +323,7 @@ TEST_F(PeriodPageTest, MonthlyEventsAreTheMonthsItRingsIn)
 // another kind counts its weeks from a Sunday.
 TEST_F(PeriodPageTest, AnExistingAlarmTakesItsOwnDayAndASundayStartForANewKind)
 {
-    Open(Day(2024, 3, 13), PeriodOnce, false);
+    Open(On(2024, 3, 13), PeriodOnce, false);
     page->SetOccursType(PeriodMonthly);
     EXPECT_EQ(Get<QLineEdit>("dayEdit")->text(), QStringLiteral("13"));
     EXPECT_TRUE(Get<QRadioButton>("fromBeginRadio")->isChecked());
@@ -334,24 +334,24 @@ TEST_F(PeriodPageTest, AnExistingAlarmTakesItsOwnDayAndASundayStartForANewKind)
 
     record = Alarm(9, 0);
     record.periodFlags = PeriodFlag::Daily;
-    record.start = Day(2024, 3, 13); // a Wednesday
+    record.start = On(2024, 3, 13); // a Wednesday
     record.endType = EndOnDate;
-    record.end = Day(2024, 4, 24);
-    Open(Day(2024, 3, 13), PeriodDaily, false);
+    record.end = On(2024, 4, 24);
+    Open(On(2024, 3, 13), PeriodDaily, false);
     EXPECT_EQ(Shown("startDate"), QDate(2024, 3, 13));
     page->SetOccursType(PeriodWeekly);
     EXPECT_EQ(Shown("startDate"), QDate(2024, 3, 10));
     EXPECT_EQ(Shown("endDate"), QDate(2024, 4, 27)); // the user's end, on its Saturday
     Type("everyEdit", "2");
     page->Save();
-    EXPECT_EQ(record.start, Day(2024, 3, 10));
+    EXPECT_EQ(record.start, On(2024, 3, 10));
     EXPECT_EQ(record.eventCount, 4);
 }
 
 // A new alarm whose date is changed before it is made weekly or monthly follows that date.
 TEST_F(PeriodPageTest, ANewAlarmFollowsTheDateChosenInTheDialog)
 {
-    Open(Day(2024, 3, 13), PeriodOnce);                  // a Wednesday
+    Open(On(2024, 3, 13), PeriodOnce);                   // a Wednesday
     page->SetDialogDate(DateTime(2024, 3, 22, 0, 0, 0)); // a Friday
     page->SetOccursType(PeriodWeekly);
     for (int day = 0; day < 7; ++day)
@@ -363,6 +363,6 @@ TEST_F(PeriodPageTest, ANewAlarmFollowsTheDateChosenInTheDialog)
     EXPECT_EQ(Get<QLineEdit>("dayEdit")->text(), QStringLiteral("22"));
     page->Save();
     EXPECT_EQ(record.monthDay, 22);
-    EXPECT_EQ(record.start, Day(2024, 3, 1));
+    EXPECT_EQ(record.start, On(2024, 3, 1));
 }
 } // namespace

@@ -31,7 +31,7 @@ const QRgb kOtherPointer = qRgb(255, 255, 255);
 
 // The timer's picture in light grey, the built-in pointer red (green pressed), and another
 // pointer at (300, 20) for skins that name their own.
-QImage ControlsPicture()
+QImage TimerControlsPicture()
 {
     QImage image(480, 432, QImage::Format_ARGB32);
     image.fill(qRgb(0, 0, 0));
@@ -59,7 +59,6 @@ int CountColor(const QImage& image, const QRect& area, QRgb color)
     return count;
 }
 
-const std::string kGeometry = "[Geometry]\nSkinVersion=2\nSkinSubVersion=1\n";
 const QRect kDigitsArea(390, 10, 90, 24);
 
 class TimerTest : public ::testing::Test
@@ -70,8 +69,8 @@ protected:
     // Writes the test skin with the timer's keys and loads it into a main window with the timer.
     void Load(const std::string& timerKeys)
     {
-        folder.AddSkin("Test", kGeometry + "[Timer]\n" + timerKeys);
-        folder.WriteFile("Test", "Controls.bmp", Bmp32(ControlsPicture()).toStdString());
+        folder.AddSkin("Test", kCurrentSkinGeometry + "[Timer]\n" + timerKeys);
+        folder.WriteFile("Test", "Controls.bmp", Bmp32(TimerControlsPicture()).toStdString());
         folder.WriteFile("Test", "BkBmp.bmp", Bmp32(QImage(620, 380, QImage::Format_ARGB32)).toStdString());
         if (!window) {
             window = std::make_unique<MainWindow>(*env.options, actions.actions, env.clock, desktop);
@@ -263,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TimerTest, MainWindowPlacesItsTimerFromTheSkin)
 {
-    folder.AddSkin("Test", kGeometry + "[Timer]\nWindow=100 300 467 47\n");
+    folder.AddSkin("Test", kCurrentSkinGeometry + "[Timer]\nWindow=100 300 467 47\n");
     MainWindow main(*env.options, actions.actions, env.clock, desktop);
     main.Init(true);
     ASSERT_NE(main.Timer(), nullptr);

@@ -2,13 +2,14 @@
 // alarm_listing.cpp - alarms as the command line and D-Bus show them: with ids, as JSON or a table.
 #include "core/commands/alarm_listing.h"
 
+#include "core/commands/command_line.h"
+
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <map>
 
 namespace {
-constexpr std::array<const char*, 7> kDayNames = {"sun", "mon", "tue", "wed", "thu", "fri", "sat"};
 
 class Digest
 {
@@ -150,9 +151,9 @@ std::string Weekdays(const Alarm& alarm)
 {
     std::string out = "[";
     if (kindName(alarm) == "weekly") {
-        for (size_t day = 0; day < kDayNames.size(); ++day) {
+        for (size_t day = 0; day < kWeekdayWords.size(); ++day) {
             if (alarm.periodFlags & (PeriodFlag::Sunday << day))
-                out += std::string(out.size() > 1 ? "," : "") + "\"" + kDayNames[day] + "\"";
+                out += std::string(out.size() > 1 ? "," : "") + "\"" + kWeekdayWords[day] + "\"";
         }
     }
     return out + "]";

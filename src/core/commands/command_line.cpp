@@ -12,7 +12,6 @@
 #include <map>
 
 namespace {
-constexpr std::array<const char*, 7> kDayNames = {"sun", "mon", "tue", "wed", "thu", "fri", "sat"};
 
 bool AllDigits(const std::string& text)
 {
@@ -47,8 +46,8 @@ std::optional<uint32_t> ParseWeekdays(const std::string& text)
         const std::string name =
             text.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
         bool known = false;
-        for (size_t day = 0; day < kDayNames.size(); ++day) {
-            if (name == kDayNames[day]) {
+        for (size_t day = 0; day < kWeekdayWords.size(); ++day) {
+            if (name == kWeekdayWords[day]) {
                 bits |= 1u << day;
                 known = true;
             }

@@ -4,6 +4,7 @@
 
 #include "core/model/time_of_day.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,6 +23,9 @@ std::optional<CalendarDate> parseCalendarDate(const std::string& text);
 std::optional<TimeOfDay> parseTimeOfDay(const std::string& text);
 std::string formatCalendarDate(const CalendarDate& date);
 std::string formatTimeOfDay(const TimeOfDay& time);
+
+// The weekdays as `add --days` takes them and `list` shows them, Sunday first.
+inline constexpr std::array<const char*, 7> kWeekdayWords = {"sun", "mon", "tue", "wed", "thu", "fri", "sat"};
 
 enum class RepeatKind { Once, Daily, Weekly, Monthly, MonthlyFromEnd, Yearly };
 

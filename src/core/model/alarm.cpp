@@ -6,9 +6,8 @@
 #include <utility>
 
 namespace {
-constexpr long kMinutesPerDay = 1440;
-constexpr long kMinutesIn31Days = 31 * kMinutesPerDay;
-constexpr long kMinutesIn372Days = 372 * kMinutesPerDay;
+constexpr long kMinutesIn31Days = 31L * kMinutesPerDay;
+constexpr long kMinutesIn372Days = 372L * kMinutesPerDay;
 constexpr size_t kDisplayTextLength = 50;
 
 DateTime OneSecondPastMidnight(const DateTime& t)

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int kMinutesPerDay = 24 * 60;
-
 TimeOfDay HourMinuteOf(const DateTime& t)
 {
     return TimeOfDay(t.GetHour(), t.GetMinute());

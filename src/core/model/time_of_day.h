@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+inline constexpr int kMinutesPerDay = 24 * 60;
+
 struct TimeOfDay
 {
     int32_t hour = -1;

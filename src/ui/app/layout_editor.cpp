@@ -8,6 +8,7 @@
 #include "core/skin/element_table.h"
 #include "core/skin/skin_values.h"
 #include "ui/app/main_window.h"
+#include "ui/app/message_boxes.h"
 #include "ui/skin/layout_editing.h"
 #include "ui/skin/skin.h"
 
@@ -15,10 +16,6 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
-
-namespace {
-const QString kCaption = QStringLiteral("Chime Warden Plus");
-} // namespace
 
 LayoutEditor::LayoutEditor(MainWindow& window, Settings& options, BusyState& busy, LayoutEditing& editing,
                            QObject* parent)
@@ -51,7 +48,7 @@ void LayoutEditor::Leave()
     QMessageBox::StandardButton answer = QMessageBox::No;
     {
         BusyScope busy(m_busy);
-        answer = QMessageBox::question(&m_window, kCaption, QLatin1String(kSaveQuestion),
+        answer = QMessageBox::question(&m_window, ProgramCaption(), QLatin1String(kSaveQuestion),
                                        QMessageBox::Yes | QMessageBox::No);
     }
     if (answer == QMessageBox::Yes)
@@ -78,7 +75,7 @@ void LayoutEditor::Save()
     // The new layout stays in use until the next skin load; only the file is behind.
     BusyScope busy(m_busy);
     const QString path = QFileInfo(QString::fromStdString(m_options.SkinGeometryFile())).absoluteFilePath();
-    QMessageBox::warning(&m_window, kCaption,
+    QMessageBox::warning(&m_window, ProgramCaption(),
                          QStringLiteral("The new geometry could not be written to\n%1.").arg(path));
 }
 

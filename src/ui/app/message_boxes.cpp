@@ -2,16 +2,23 @@
 // message_boxes.cpp - the program's own error and warning boxes, on top of other windows.
 #include "ui/app/message_boxes.h"
 
+#include "core/model/alarm_store.h"
+
 #include <QMessageBox>
 
 namespace {
 void ShowBox(QMessageBox::Icon icon, const QString& text)
 {
-    QMessageBox box(icon, QStringLiteral("Chime Warden Plus"), text, QMessageBox::Ok);
+    QMessageBox box(icon, ProgramCaption(), text, QMessageBox::Ok);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
 }
 } // namespace
+
+QString ProgramCaption()
+{
+    return QString::fromLatin1(AlarmStore::kCaption);
+}
 
 void ShowErrorBox(const QString& text)
 {

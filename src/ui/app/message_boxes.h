@@ -4,6 +4,8 @@
 
 #include <QString>
 
+// "Chime Warden Plus": the title of the program's message boxes.
+QString ProgramCaption();
 // "Chime Warden Plus" with the error icon.
 void ShowErrorBox(const QString& text);
 // "Chime Warden Plus" with the warning icon.

@@ -11,7 +11,7 @@
 
 namespace {
 constexpr qsizetype kFileHeader = 14;
-constexpr qsizetype kMaxSide = 16384;
+constexpr qsizetype kMaxBitmapSide = 16384;
 
 std::uint32_t Le32(const QByteArray& b, qsizetype at)
 {
@@ -43,7 +43,7 @@ std::optional<QImage> DecodeBgra(const QByteArray& b)
     const bool topDown = rawHeight < 0;
     const qsizetype height = topDown ? -static_cast<qsizetype>(rawHeight) : rawHeight;
     const qsizetype offset = Le32(b, 10);
-    if (width <= 0 || width > kMaxSide || height <= 0 || height > kMaxSide)
+    if (width <= 0 || width > kMaxBitmapSide || height <= 0 || height > kMaxBitmapSide)
         return QImage();
     const qsizetype stride = static_cast<qsizetype>(width) * 4;
     if (offset < kFileHeader + 40 || offset > b.size() || (b.size() - offset) / stride < height)
@@ -75,10 +75,10 @@ QImage DecodeSkinPicture(const QByteArray& bytes)
     buffer.setData(bytes);
     QImageReader reader(&buffer);
     const QSize size = reader.size();
-    if (size.isValid() && (size.width() > kMaxSide || size.height() > kMaxSide))
+    if (size.isValid() && (size.width() > kMaxBitmapSide || size.height() > kMaxBitmapSide))
         return QImage();
     const QImage image = reader.read();
-    if (image.width() > kMaxSide || image.height() > kMaxSide)
+    if (image.width() > kMaxBitmapSide || image.height() > kMaxBitmapSide)
         return QImage();
     return image;
 }

@@ -10,7 +10,7 @@
 #include <vector>
 
 namespace {
-constexpr int kMaxSide = 256;
+constexpr int kMaxCursorSide = 256;
 constexpr int kDirHeader = 6;
 constexpr int kEntrySize = 16;
 
@@ -53,7 +53,7 @@ std::optional<QImage> DecodeDib(const Bytes& b, qsizetype at, qsizetype size)
     const std::uint32_t colorsUsed = b.U32(at + 32);
     if (headerSize < 40 || headerSize > static_cast<std::uint32_t>(size) || compression != 0)
         return std::nullopt;
-    if (width <= 0 || width > kMaxSide || doubledHeight < 2 || doubledHeight > 2 * kMaxSide)
+    if (width <= 0 || width > kMaxCursorSide || doubledHeight < 2 || doubledHeight > 2 * kMaxCursorSide)
         return std::nullopt; // the height counts the color rows and the mask rows: 2 at least
     if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32)
         return std::nullopt;
@@ -144,7 +144,7 @@ std::optional<CursorImage> DecodeCursorFile(const QByteArray& bytes)
     static const QByteArray pngSignature("\x89PNG\r\n\x1a\n", 8);
     if (bytes.mid(best->offset, 8) == pngSignature) {
         QImage png = QImage::fromData(b.Mid(best->offset, best->size), "PNG");
-        if (!png.isNull() && png.width() <= kMaxSide && png.height() <= kMaxSide)
+        if (!png.isNull() && png.width() <= kMaxCursorSide && png.height() <= kMaxCursorSide)
             image = png.convertToFormat(QImage::Format_ARGB32);
     } else {
         image = DecodeDib(b, best->offset, best->size);
