@@ -137,7 +137,7 @@ void AlarmStore::LoadPeriodicals()
 {
     m_periodicalPath = m_files.PeriodicalFilePath();
     m_files.LoadFile(m_periodicals, m_periodicalPath, m_clock.Now());
-    ++m_periodicalRevision;
+    PeriodicalsChanged();
 }
 
 void AlarmStore::Save(const std::vector<Alarm>& msgs, const std::string& path)
@@ -166,6 +166,12 @@ void AlarmStore::SaveTodayAlarms()
         m_view->RefreshCalendarMarks();
     if (m_datePath == m_todayPath)
         LoadDateAlarms();
+}
+
+void AlarmStore::PeriodicalsChanged()
+{
+    ++m_periodicalRevision;
+    ++m_periodicalRulesRevision;
 }
 
 void AlarmStore::SavePeriodicals()
@@ -209,7 +215,7 @@ void AlarmStore::AddPeriodical(Alarm alarm)
 void AlarmStore::AddPeriodical(Alarm alarm, const DateTime& date)
 {
     m_periodicals.push_back(periodicalAsAdded(std::move(alarm), date, m_clock.Now()));
-    ++m_periodicalRevision;
+    PeriodicalsChanged();
 }
 
 void AlarmStore::Delete(const Alarm& alarm)
@@ -220,10 +226,12 @@ void AlarmStore::Delete(const Alarm& alarm)
     if (it == alarms.end())
         return;
     alarms.erase(it);
-    if (periodical)
+    if (periodical) {
+        PeriodicalsChanged();
         SavePeriodicals();
-    else
+    } else {
         SaveDateAlarms();
+    }
 }
 
 int AlarmStore::indexOf(const Alarm& alarm) const
@@ -237,7 +245,7 @@ Alarm AlarmStore::takeAlarm(bool periodical, size_t index)
 {
     std::vector<Alarm>& alarms = periodical ? m_periodicals : m_dateAlarms;
     if (periodical)
-        ++m_periodicalRevision;
+        PeriodicalsChanged();
     Alarm alarm = std::move(alarms.at(index));
     alarms.erase(alarms.begin() + static_cast<std::ptrdiff_t>(index));
     return alarm;
@@ -247,7 +255,7 @@ void AlarmStore::putBack(bool periodical, size_t index, Alarm alarm)
 {
     std::vector<Alarm>& alarms = periodical ? m_periodicals : m_dateAlarms;
     if (periodical)
-        ++m_periodicalRevision;
+        PeriodicalsChanged();
     alarms.insert(alarms.begin() + static_cast<std::ptrdiff_t>(std::min(index, alarms.size())),
                   std::move(alarm));
 }
@@ -284,6 +292,7 @@ void AlarmStore::DeleteAt(int hour, int minute)
         SaveDateAlarms();
     } else if (const int j = FindPeriodicalNear(hour, minute); j >= 0) {
         m_periodicals.erase(m_periodicals.begin() + j);
+        PeriodicalsChanged();
         SavePeriodicals();
     }
 }
@@ -315,7 +324,7 @@ std::string AlarmStore::BuildUpcomingText(const DateTime& now, size_t maxChars) 
 {
     const TimeOfDay current = HourMinuteOf(now);
     const CalendarDay today(now);
-    const std::vector<bool>& occurs = m_occurrences.On(m_periodicals, m_periodicalRevision, today);
+    const std::vector<bool>& occurs = m_occurrences.On(m_periodicals, m_periodicalRulesRevision, today);
     const auto pending = [](const Alarm& alarm) { return !alarm.IsDone() || alarm.snoozeMinutes != 0; };
 
     // Lines start "HH:MM ", so for well-formed times the lines sort by their minute of the day

@@ -111,12 +111,13 @@ public:
     // worked out once and kept until the periodical alarms change.
     const std::vector<bool>& PeriodicalsOccurringOn(const CalendarDay& day) const
     {
-        return m_occurrences.On(m_periodicals, m_periodicalRevision, day);
+        return m_occurrences.On(m_periodicals, m_periodicalRulesRevision, day);
     }
     const Clock& TimeSource() const { return m_clock; }
     // The values a new alarm starts with, as the settings hold them now.
     AlarmPresetting NewAlarmPresetting() const;
-    // For the heartbeat, which marks an alarm and then saves its array.
+    // For the heartbeat, which marks an alarm (its done bit and last ring, never when it occurs)
+    // and then saves its array.
     Alarm& TodayAlarmAt(size_t index)
     {
         ++m_todayRevision;
@@ -134,6 +135,8 @@ private:
     void MoveMonths(int delta);
     DateTime Today() const;
     std::string BuildUpcomingText(const DateTime& now, size_t maxChars) const;
+    // Periodical alarms came, went or were edited.
+    void PeriodicalsChanged();
 
     Settings& m_settings;
     AlarmFiles m_files;
@@ -151,6 +154,9 @@ private:
     // handed out for marking), so that what is worked out from them is worked out again.
     std::uint64_t m_todayRevision = 0;
     std::uint64_t m_periodicalRevision = 0;
+    // Changed only when periodical alarms come, go or are edited: marking one does not change
+    // the days it occurs on, and the scans that mark many keep what they worked out.
+    std::uint64_t m_periodicalRulesRevision = 0;
     OccurrenceIndex m_occurrences;
     // The due list changes only with the alarms, the day and the minute: each of its last two
     // lengths is kept until one of them changes.
@@ -173,7 +179,7 @@ template <class Visit> void AlarmStore::ForEachMark(Visit visit) const
     for (size_t i = 0; i < m_dateAlarms.size(); ++i)
         visit(m_dateAlarms[i], false, static_cast<int>(i));
     const std::vector<bool>& occurs =
-        m_occurrences.On(m_periodicals, m_periodicalRevision, CalendarDay(m_selectedDate));
+        m_occurrences.On(m_periodicals, m_periodicalRulesRevision, CalendarDay(m_selectedDate));
     for (size_t i = 0; i < m_periodicals.size(); ++i) {
         if (occurs[i])
             visit(m_periodicals[i], true, static_cast<int>(i));
