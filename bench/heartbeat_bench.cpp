@@ -78,6 +78,12 @@ public:
         fs::remove_all(m_folder, ec);
     }
     void Tick() { m_heartbeat.Tick(); }
+    // A tick at a minute before six in the morning, before any of the alarms.
+    void TickAtMinute(int minute)
+    {
+        m_clock.Set(m_day + TimeSpan(0, minute / 60, minute % 60, 0));
+        m_heartbeat.Tick();
+    }
 
 private:
     // An alarm later today, after 06:00, spread over the rest of the day.
@@ -95,6 +101,7 @@ private:
 
     fs::path m_folder;
     MemoryProfileStore m_profile;
+    const DateTime m_day{2024, 3, 13, 0, 0, 0};
     FixedClock m_clock{DateTime(2024, 3, 13, 6, 0, 0)};
     NoFolderLocator m_locator;
     Settings m_options{m_profile, m_locator, m_clock, Settings::SkinsLookup::Skip};
@@ -116,6 +123,19 @@ void BM_TickAllAhead(benchmark::State& state)
         day.Tick();
 }
 BENCHMARK(BM_TickAllAhead)->Unit(benchmark::kMicrosecond);
+
+// The hidden program's tick, once a minute: every tick falls in another minute, so nothing worked
+// out for the minute before (the due list) holds.
+void BM_TickEachMinute(benchmark::State& state)
+{
+    BusyDay day(false);
+    int minute = 0;
+    for (auto _ : state) {
+        day.TickAtMinute(minute);
+        minute = (minute + 1) % (6 * 60);
+    }
+}
+BENCHMARK(BM_TickEachMinute)->Unit(benchmark::kMicrosecond);
 
 // Every alarm has rung already today: the scans skip them and the due list is empty.
 void BM_TickAllDone(benchmark::State& state)

@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <random>
 
@@ -30,8 +31,13 @@ public:
                                           MakeAlarm(12, 0, "Lunch with the team"),
                                           MakeAlarm(18, 45, "Train home")};
         DateTime day(2000, 1, 1, 0, 0, 0);
-        for (int i = 0; i < kFiles; ++i, day += TimeSpan(1, 0, 0, 0))
-            m_files.SaveFile(three, m_folder.string() + "/" + AlarmFiles::FileName(day));
+        // Written on earlier days, as a data folder is.
+        const auto yesterday = fs::file_time_type::clock::now() - std::chrono::hours(24);
+        for (int i = 0; i < kFiles; ++i, day += TimeSpan(1, 0, 0, 0)) {
+            const std::string path = m_folder.string() + "/" + AlarmFiles::FileName(day);
+            m_files.SaveFile(three, path);
+            fs::last_write_time(path, yesterday);
+        }
         m_files.SaveFile(three, m_folder.string() + "/Templates.alm");
     }
     ~DataFolderOf10000Days()
@@ -103,6 +109,18 @@ void BM_LoadAll(benchmark::State& state)
     state.counters["alarms"] = static_cast<double>(collection.AllAlarms().size());
 }
 BENCHMARK(BM_LoadAll)->Unit(benchmark::kMillisecond);
+
+// The first reading of the folder: nothing read before is kept.
+void BM_LoadAllFirst(benchmark::State& state)
+{
+    for (auto _ : state) {
+        AlarmFileIndex collection(Folder().Options(), Folder().TimeSource());
+        collection.ScanFiles();
+        collection.LoadAll();
+        benchmark::DoNotOptimize(collection.Dates().data());
+    }
+}
+BENCHMARK(BM_LoadAllFirst)->Unit(benchmark::kMillisecond);
 
 void BM_SaveAndLoad1000Alarms(benchmark::State& state)
 {

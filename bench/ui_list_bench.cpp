@@ -17,6 +17,7 @@
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -37,6 +38,8 @@ public:
         m_storedOptions.dataFolder = m_options.dataFolder;
         const AlarmFiles files(m_options);
         DateTime day(2000, 1, 1, 0, 0, 0);
+        // Written on earlier days, as a data folder is.
+        const auto yesterday = fs::file_time_type::clock::now() - std::chrono::hours(24);
         for (int i = 0; i < kFiles; ++i, day += TimeSpan(1, 0, 0, 0)) {
             std::vector<Alarm> alarms;
             for (int h : {18, 7, 12}) {
@@ -44,7 +47,9 @@ public:
                 alarms.back().text = "Lunch with the team";
                 alarms.back().date = day;
             }
-            files.SaveFile(alarms, m_options.dataFolder + AlarmFiles::FileName(day));
+            const std::string path = m_options.dataFolder + AlarmFiles::FileName(day);
+            files.SaveFile(alarms, path);
+            fs::last_write_time(path, yesterday);
         }
     }
     ~TenThousandDays()
@@ -69,20 +74,24 @@ private:
     Settings m_storedOptions{m_storedProfile, m_locator, m_clock, Settings::SkinsLookup::Skip};
 };
 
-void ListAllTargetDateAlarms(benchmark::State& state, Settings& settings)
+// The list chosen again and again in the program's life (firstOpen: the first time, with nothing
+// read before kept).
+void ListAllTargetDateAlarms(benchmark::State& state, Settings& settings, bool firstOpen = false)
 {
     const SystemClock clock;
     AlarmStore store{settings, clock};
     AlarmEditFlow editFlow{store};
     store.Init(nullptr);
-    AlarmFileIndex files{settings, clock};
+    auto files = std::make_unique<AlarmFileIndex>(settings, clock);
     const QColor dialogColor(227, 235, 253);
     DesktopOpener desktop;
     size_t rows = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        if (firstOpen)
+            files = std::make_unique<AlarmFileIndex>(settings, clock);
         auto dialog =
-            std::make_unique<AlarmListDialog>(settings, store, editFlow, files, desktop, dialogColor);
+            std::make_unique<AlarmListDialog>(settings, store, editFlow, *files, desktop, dialogColor);
         auto* type = dialog->findChild<QComboBox*>(QStringLiteral("listType"));
         state.ResumeTiming();
         emit type->activated(ListType::AllTargetDateAlarms);
@@ -107,6 +116,10 @@ int main(int argc, char** argv)
     })->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("AllTargetDateAlarms/SettingsStore", [&days](benchmark::State& state) {
         ListAllTargetDateAlarms(state, days->StoredOptions());
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("AllTargetDateAlarms/SettingsStore/FirstOpen", [&days](
+                                                                                    benchmark::State& state) {
+        ListAllTargetDateAlarms(state, days->StoredOptions(), true);
     })->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -118,4 +121,45 @@ TEST(DateMsgCollection, LoadAllReadsEveryListedFileEvenWhenItIsEmpty)
     const DatedAlarm blank;
     EXPECT_EQ(blank.date, DateTime(0.0));
     EXPECT_EQ(blank.alarm.time, TimeOfDay(-1, -1));
+}
+
+// What a file held is kept between two readings of the folder: every file changed in between is
+// read again, also one changed twice within the same moment, at the same size.
+TEST(DateMsgCollection, ReadingAgainSeesEveryChangedFile)
+{
+    namespace fs = std::filesystem;
+    StoreTestEnv env;
+    const auto dayOld = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    const auto save = [&](const std::string& name, int hour, std::optional<fs::file_time_type> time = {}) {
+        ASSERT_TRUE(env.files->SaveFile({Alarm(hour, 0)}, env.Path(name)));
+        if (time)
+            fs::last_write_time(env.Path(name), *time);
+    };
+    save("BA_2024_03_13.alm", 8, dayOld);
+    save("BA_2024_03_14.alm", 9, dayOld);
+    save("BA_2024_03_15.alm", 10, dayOld);
+    AlarmFileIndex collection(*env.options, env.clock);
+    const auto hours = [&] {
+        collection.ScanFiles();
+        collection.LoadAll();
+        std::vector<int> found;
+        for (const DatedAlarm& row : collection.AllAlarms())
+            found.push_back(row.alarm.time.hour);
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    EXPECT_EQ(hours(), (std::vector<int>{8, 9, 10}));
+    EXPECT_EQ(hours(), (std::vector<int>{8, 9, 10}));
+
+    save("BA_2024_03_13.alm", 11, dayOld + std::chrono::hours(1)); // written back with an old time
+    EXPECT_EQ(hours(), (std::vector<int>{9, 10, 11}));
+    // Twice within the moment that a coarse file time cannot tell apart.
+    const auto justNow = fs::file_time_type::clock::now();
+    save("BA_2024_03_14.alm", 12, justNow);
+    EXPECT_EQ(hours(), (std::vector<int>{10, 11, 12}));
+    save("BA_2024_03_14.alm", 13, justNow);
+    EXPECT_EQ(hours(), (std::vector<int>{10, 11, 13}));
+    fs::remove(env.Path("BA_2024_03_15.alm"));
+    save("BA_2024_03_16.alm", 14);
+    EXPECT_EQ(hours(), (std::vector<int>{11, 13, 14}));
 }

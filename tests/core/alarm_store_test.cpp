@@ -637,6 +637,70 @@ TEST_F(StoreTest, MarksAreTheDateAlarmsThenThePeriodicalsOfTheSelectedDate)
     EXPECT_EQ(markText(marks[0].alarm), "08:00 Once\n a");
 }
 
+// The due list and the periodical alarms of a day are worked out once and kept: every change of
+// the alarms, of the minute and of the day shows at once, within the same second.
+TEST_F(StoreTest, DueListAndMarksFollowEveryChangeOfTheAlarms)
+{
+    Put("BA_2024_03_13.alm", {MakeAlarm(11, 0, "today")});
+    Put("Templates.alm", {MakeAlarm(10, 0, "now", PeriodFlag::Daily),
+                          MakeAlarm(12, 0, "thursdays", PeriodFlag::Weekly | kThursday)});
+    MarkDayBegun();
+    Init();
+    const auto marked = [this] {
+        std::string texts;
+        for (const MarkedAlarm& mark : store.Marks())
+            texts += mark.alarm.text + ";";
+        return texts;
+    };
+    EXPECT_EQ(store.UpcomingText(), "10:00 now\r\n11:00 today");
+    EXPECT_EQ(marked(), "today;now;");
+
+    // Edited in the alarm dialog: the weekly alarm now rings on Wednesdays too.
+    editor.act = [](Alarm& record, DateTime&) {
+        record.periodFlags |= kThursday >> 1;
+        return true;
+    };
+    flow.Edit(store.Periodicals().at(1), false);
+    EXPECT_EQ(store.UpcomingText(), "10:00 now\r\n11:00 today\r\n12:00 thursdays");
+    EXPECT_EQ(marked(), "today;now;thursdays;");
+    EXPECT_EQ(store.FindPeriodicalNear(12, 0), 1);
+
+    // Marked by the heartbeat, one of each kind.
+    store.TodayAlarmAt(0).flags |= AlarmFlag::Done;
+    store.SaveTodayAlarms();
+    store.PeriodicalAt(0).flags |= AlarmFlag::Done;
+    store.SavePeriodicals();
+    EXPECT_EQ(store.UpcomingText(), "12:00 thursdays");
+
+    store.AddPeriodical(MakeAlarm(13, 0, "added", PeriodFlag::Daily));
+    store.SavePeriodicals();
+    EXPECT_EQ(store.UpcomingText(), "12:00 thursdays\r\n13:00 added");
+    EXPECT_EQ(marked(), "today;now;thursdays;added;");
+    store.Delete(store.Periodicals().at(1));
+    EXPECT_EQ(store.UpcomingText(), "13:00 added");
+    EXPECT_EQ(marked(), "today;now;added;");
+
+    // Written by another program and read again.
+    Put("Templates.alm", {MakeAlarm(12, 30, "written", PeriodFlag::Weekly | (kThursday >> 1))});
+    store.LoadPeriodicals();
+    EXPECT_EQ(store.UpcomingText(), "12:30 written");
+    EXPECT_EQ(marked(), "today;written;");
+
+    // The minute passes, then the day: Thursday's alarms are not Wednesday's.
+    env.clock.Set(DateTime(2024, 3, 13, 12, 31, 0));
+    EXPECT_EQ(store.UpcomingText(), "Chime Warden");
+    Put("Templates.alm", {MakeAlarm(12, 30, "written", PeriodFlag::Weekly | (kThursday >> 1)),
+                          MakeAlarm(9, 0, "thursdays", PeriodFlag::Weekly | kThursday)});
+    store.LoadPeriodicals();
+    EXPECT_EQ(marked(), "today;written;");
+    env.clock.Set(DateTime(2024, 3, 14, 8, 0, 0));
+    store.NewDay();
+    EXPECT_EQ(store.UpcomingText(), "09:00 thursdays");
+    EXPECT_EQ(marked(), "thursdays;");
+    store.SelectDate(Day(2024, 3, 13));
+    EXPECT_EQ(marked(), "today;written;");
+}
+
 TEST_F(StoreTest, SavesWriteThroughLinksAndKeepPermissions)
 {
     namespace fs = std::filesystem;

@@ -102,6 +102,33 @@ TEST_F(HeartbeatOnStoreTest, TodaysAlarmRingsWhileAnotherDateIsSelected)
     EXPECT_EQ(store.SelectedDate().GetDay(), 20);
     EXPECT_EQ(host.dueList, "11:00 No text");
 }
+// Which periodical alarms occur today is worked out once, and again after every change: an
+// alarm added or changed between two ticks rings at its minute, and the day after has its own.
+TEST_F(HeartbeatOnStoreTest, PeriodicalAlarmsChangedBetweenTicksRingAtTheirMinute)
+{
+    constexpr uint32_t kWednesday = PeriodFlag::Sunday << 3, kThursday = PeriodFlag::Sunday << 4;
+    store.AddPeriodical(MakeAlarm(23, 53, PeriodFlag::Weekly | kThursday));
+    store.SavePeriodicals();
+    RunTo(2024, 3, 13, 23, 51, 0);
+
+    store.AddPeriodical(MakeAlarm(23, 52, PeriodFlag::Weekly | kWednesday));
+    store.SavePeriodicals();
+    Alarm changed = store.takeAlarm(true, 0);
+    changed.periodFlags |= kWednesday;
+    store.putBack(true, 0, changed);
+    store.SavePeriodicals();
+    EXPECT_EQ(host.dueList, "Chime Warden"); // until the next tick
+    RunTo(2024, 3, 13, 23, 51, 1);
+    EXPECT_EQ(host.dueList, "23:52 No text\r\n23:53 No text");
+    RunTo(2024, 3, 13, 23, 59, 0);
+    EXPECT_EQ(log, (EventLog{"message 23:52", "stop", "message 23:53", "stop"}));
+
+    RunTo(2024, 3, 14, 0, 0, 1);
+    EXPECT_EQ(host.dueList, "23:53 No text");
+    RunTo(2024, 3, 14, 23, 59, 0);
+    EXPECT_EQ(log, (EventLog{"message 23:52", "stop", "message 23:53", "stop", "message 23:53", "stop"}));
+}
+
 TEST_F(HeartbeatOnStoreTest, AMessageStoppedAfterMidnightMarksItsOwnDayAndKeepsTheNextDaysAlarms)
 {
     const std::string lateFile = AlarmFiles::FileName(clock.Now());

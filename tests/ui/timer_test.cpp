@@ -165,6 +165,28 @@ TEST_F(TimerTest, DragToTheTrackEndStartsTwoHoursThatTheTimerCountsDown)
     EXPECT_TRUE(IsColor(Shot().pixel(PointerCentre()), kPointer, 0));
 }
 
+// Nobody sees the digits of a hidden window: its countdown wakes at its end (or within a minute),
+// and ticks each second again, caught up at once, when the window shows.
+TEST_F(TimerTest, HiddenCountdownWaitsForItsEnd)
+{
+    Load("");
+    Drag(PointerCentre(), Countdown::PositionOf(5) - Countdown::kTrackStart);
+    ASSERT_EQ(timer->State().MinutesSet(), 5);
+    EXPECT_EQ(timer->TickWaitMs(), CountdownTimer::kTickMs);
+
+    window->hide();
+    EXPECT_TRUE(timer->Ticking());
+    EXPECT_EQ(timer->TickWaitMs(), CountdownTimer::kHiddenTickMs);
+    env.clock.Advance(270);
+    timer->Tick(); // the wait ended
+    EXPECT_EQ(timer->TickWaitMs(), 30 * CountdownTimer::kTickMs);
+
+    env.clock.Advance(10);
+    window->show();
+    EXPECT_EQ(timer->State().Digits(), "00:00:20");
+    EXPECT_EQ(timer->TickWaitMs(), CountdownTimer::kTickMs);
+}
+
 TEST_F(TimerTest, PressOffThePointerDoesNotDragButTheReleaseRestarts)
 {
     Load("");

@@ -85,6 +85,12 @@ bool Countdown::Tick()
     return true;
 }
 
+long Countdown::SecondsToEnd() const
+{
+    return m_running ? std::max(0L, static_cast<long>(WholeSecondsBetween(UniversalNow(), m_endUniversal)))
+                     : 0;
+}
+
 std::string Countdown::Digits() const
 {
     char text[32];

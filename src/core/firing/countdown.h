@@ -54,6 +54,9 @@ public:
     // just ended; it is idle then with the pointer at the track start.
     bool Tick();
 
+    // While running, the whole seconds from now to the end (0 when it is due); 0 otherwise.
+    long SecondsToEnd() const;
+
     // While running "hh:mm:ss" of the seconds left, otherwise "hh:mm" of the pointer's minutes.
     std::string Digits() const;
     // The message at the end, with the minutes set and the local time at the end.

@@ -32,6 +32,15 @@ bool WellFormed(const TimeOfDay& t)
 }
 } // namespace
 
+const std::vector<bool>& HeartbeatStore::PeriodicalsOccurringOn(const CalendarDay& day) const
+{
+    const std::vector<Alarm>& alarms = Periodicals();
+    m_occurs.assign(alarms.size(), false);
+    for (std::size_t i = 0; i < alarms.size(); ++i)
+        m_occurs[i] = alarms[i].OccursOn(day);
+    return m_occurs;
+}
+
 void HeartbeatHost::Pause(int milliseconds)
 {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
@@ -230,12 +239,14 @@ std::size_t Heartbeat::FindDue(const std::vector<Alarm>& alarms, Kind kind, cons
 {
     const CalendarDay today(now);
     const TimeOfDay current = TimeOfDayOf(now);
+    const std::vector<bool>* occurs =
+        kind == Kind::Periodical ? &m_store.PeriodicalsOccurringOn(today) : nullptr;
     for (std::size_t i = 0; i < alarms.size(); ++i) {
         const Alarm& alarm = alarms[i];
         const bool snoozing = alarm.IsDone() && alarm.snoozeMinutes != 0;
         if (alarm.IsDone() && !snoozing)
             continue;
-        if (kind == Kind::Periodical && !alarm.OccursOn(today))
+        if (occurs && !(*occurs)[i])
             continue;
         TimeOfDay due = alarm.time;
         if (snoozing) {

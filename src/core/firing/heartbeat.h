@@ -6,6 +6,7 @@
 #include "core/firing/missed_alarms.h"
 #include "core/model/alarm.h"
 #include "core/model/clock.h"
+#include "core/model/recurrence.h"
 
 #include <cstddef>
 #include <string>
@@ -27,6 +28,9 @@ public:
     // One of them, to be marked and then saved with its array.
     virtual Alarm& TodayAlarmAt(std::size_t index) = 0;
     virtual Alarm& PeriodicalAt(std::size_t index) = 0;
+    // One flag per periodical alarm: whether it occurs on the day. A store that keeps the answers
+    // per day spares the scans the recurrence rules; by default they are worked out anew.
+    virtual const std::vector<bool>& PeriodicalsOccurringOn(const CalendarDay& day) const;
     // The start-of-day work: reload, select today, clear the periodical done bits once a day.
     virtual void NewDay() = 0;
     virtual void SelectDate(const DateTime& date) = 0;
@@ -41,6 +45,9 @@ public:
     virtual std::string UpcomingText(std::size_t maxChars) const = 0;
     // Minutes after its time within which an alarm still rings without "play if overdue".
     virtual int OverdueWindow() const { return 10; }
+
+private:
+    mutable std::vector<bool> m_occurs;
 };
 
 // What the heartbeat asks of the main window.

@@ -17,6 +17,10 @@ public:
     const std::vector<Alarm>& Periodicals() const override { return m_store.Periodicals(); }
     Alarm& TodayAlarmAt(std::size_t index) override { return m_store.TodayAlarmAt(index); }
     Alarm& PeriodicalAt(std::size_t index) override { return m_store.PeriodicalAt(index); }
+    const std::vector<bool>& PeriodicalsOccurringOn(const CalendarDay& day) const override
+    {
+        return m_store.PeriodicalsOccurringOn(day);
+    }
     void NewDay() override { m_store.NewDay(); }
     void SelectDate(const DateTime& date) override { m_store.SelectDate(date); }
     void LoadTodayAlarms() override { m_store.LoadTodayAlarms(); }

@@ -69,6 +69,29 @@ std::string AlarmListRows::DateText(int type, const DatedAlarm& row)
     return (flags & PeriodFlag::Daily) ? "Daily" : "Weekly";
 }
 
+std::vector<DatedAlarm> AlarmListRows::SortedByDateAndTime(std::vector<DatedAlarm> rows)
+{
+    // Each row's date and time text are worked out once, not at every comparison.
+    struct Key
+    {
+        long date;
+        std::string time;
+        size_t row;
+    };
+    std::vector<Key> keys;
+    keys.reserve(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i)
+        keys.push_back({DateOrder(rows[i].date), TimeText(rows[i].alarm.time), i});
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        return a.date != b.date ? a.date < b.date : a.time < b.time;
+    });
+    std::vector<DatedAlarm> sorted;
+    sorted.reserve(rows.size());
+    for (const Key& key : keys)
+        sorted.push_back(std::move(rows[key.row]));
+    return sorted;
+}
+
 void AlarmListRows::SetType(int type)
 {
     m_type = type;
@@ -88,14 +111,7 @@ void AlarmListRows::Fill(const AlarmStore& store, AlarmFileIndex& collection)
     case AllTargetDateAlarms:
         collection.ScanFiles();
         collection.LoadAll();
-        m_rows = collection.AllAlarms();
-        std::stable_sort(m_rows.begin(), m_rows.end(), [&](const DatedAlarm& a, const DatedAlarm& b) {
-            if (EarlierByDate(a.date, b.date))
-                return true;
-            if (EarlierByDate(b.date, a.date))
-                return false;
-            return byTime(a, b);
-        });
+        m_rows = SortedByDateAndTime(collection.AllAlarms());
         break;
     case AllPeriodicalAlarms:
         std::for_each(store.Periodicals().begin(), store.Periodicals().end(), add);
@@ -123,16 +139,14 @@ void AlarmListRows::RemoveAt(size_t row)
 
 std::vector<std::string> AlarmListRows::Cells(int type, const DatedAlarm& item)
 {
-    std::vector<std::string> cells;
-    for (const std::string& column : Columns(type)) {
-        if (column == "Date")
-            cells.push_back(DateText(type, item));
-        else if (column == "Time")
-            cells.push_back(TimeText(item.alarm.time));
-        else if (column == "Type")
-            cells.push_back(item.alarm.PeriodName());
-        else
-            cells.push_back(MessageText(item.alarm.text));
+    // In the order of Columns(type); a list of many rows asks for them row by row.
+    switch (type) {
+    case AllTargetDateAlarms:
+        return {DateText(type, item), TimeText(item.alarm.time), MessageText(item.alarm.text)};
+    case AllPeriodicalAlarms:
+        return {DateText(type, item), TimeText(item.alarm.time), item.alarm.PeriodName(),
+                MessageText(item.alarm.text)};
+    default:
+        return {TimeText(item.alarm.time), item.alarm.PeriodName(), MessageText(item.alarm.text)};
     }
-    return cells;
 }

@@ -51,6 +51,9 @@ public:
     static std::string DateText(int type, const DatedAlarm& row);
 
 private:
+    // By the date and then the time text, rows of equal ones in their order.
+    static std::vector<DatedAlarm> SortedByDateAndTime(std::vector<DatedAlarm> rows);
+
     int m_type = ThisDateAlarms;
     std::vector<DatedAlarm> m_rows;
 };

@@ -2,11 +2,12 @@
 // alarm_file_index.cpp - listing, dating and reading the per-date alarm files.
 #include "core/model/alarm_file_index.h"
 
+#include "core/model/alarm_archive.h"
 #include "core/model/alarm_files.h"
 #include "core/model/text_scan.h"
-#include "core/settings/profile_store.h"
 #include "core/settings/settings.h"
 
+#include <chrono>
 #include <filesystem>
 
 namespace {
@@ -84,13 +85,42 @@ void AlarmFileIndex::LoadAll()
     m_dates.clear();
     m_dates.reserve(m_filePaths.size());
     // Each file's new records take the presetting: it is read once for all of them.
-    const ProfileReads presetting(m_settings.Store());
+    const Alarm model = m_files.LoadModel(m_clock.Now());
+    std::unordered_map<std::string, KeptFile> kept;
+    kept.reserve(m_filePaths.size());
     for (const std::string& path : m_filePaths) {
         DayFile entry;
         entry.date = DateOfFile(path);
-        m_files.LoadFile(entry.alarms, path, m_clock.Now());
+        if (const std::vector<uint8_t>* bytes = Bytes(path, kept))
+            entry.alarms = ReadAlarmFile(*bytes, model);
         m_dates.push_back(std::move(entry));
     }
+    m_kept = std::move(kept); // files no longer listed are forgotten
+}
+
+const std::vector<uint8_t>* AlarmFileIndex::Bytes(const std::string& path,
+                                                  std::unordered_map<std::string, KeptFile>& kept)
+{
+    namespace fs = std::filesystem;
+    // A file system may keep a file's time coarsely (to the second, or two): a file written
+    // this shortly before it is read may change again without its time changing.
+    constexpr auto kSettled = std::chrono::seconds(3);
+    std::error_code timeError, sizeError;
+    const fs::file_time_type time = fs::last_write_time(path, timeError);
+    const std::uintmax_t size = fs::file_size(path, sizeError);
+    const bool known = !timeError && !sizeError;
+    if (known) {
+        const auto it = m_kept.find(path);
+        if (it != m_kept.end() && it->second.settled && it->second.time == time && it->second.size == size)
+            return &(kept[path] = std::move(it->second)).bytes;
+    }
+    KeptFile file;
+    if (!AlarmFiles::ReadBytes(path, file.bytes))
+        return nullptr;
+    file.time = time;
+    file.size = size;
+    file.settled = known && time + kSettled < fs::file_time_type::clock::now();
+    return &(kept[path] = std::move(file)).bytes;
 }
 
 std::vector<DatedAlarm> AlarmFileIndex::AllAlarms() const

@@ -9,7 +9,9 @@
 #include "core/model/date_time.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class Settings;
@@ -43,6 +45,9 @@ public:
     // Bit (day - 1) for each listed file of the date's year and month.
     uint32_t DayMask(const DateTime& date) const;
     // Reads every file of the last scan, one entry per path, also for files that read empty.
+    // What a file held is kept and read again only when the file's time or size changed, or
+    // when it was written so shortly before it was read that a change in the same moment
+    // would not show in its time.
     void LoadAll();
     // Every alarm of the last LoadAll(), each with its file's date, in path and file order.
     std::vector<DatedAlarm> AllAlarms() const;
@@ -60,4 +65,17 @@ private:
     const Clock& m_clock;
     std::vector<std::string> m_filePaths;
     std::vector<DayFile> m_dates;
+    struct KeptFile
+    {
+        std::filesystem::file_time_type time;
+        std::uintmax_t size = 0;
+        bool settled = false; // written long enough before it was read to be told by its time
+        std::vector<uint8_t> bytes;
+    };
+    std::unordered_map<std::string, KeptFile> m_kept;
+
+    // The bytes of the file, kept ones when they still hold, otherwise read now; either way
+    // moved into kept. Null when the file cannot be read.
+    const std::vector<uint8_t>* Bytes(const std::string& path,
+                                      std::unordered_map<std::string, KeptFile>& kept);
 };

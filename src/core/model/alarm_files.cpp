@@ -13,10 +13,9 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes)
+bool AlarmFiles::ReadBytes(const std::string& path, std::vector<uint8_t>& bytes)
 {
+    bytes.clear();
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file)
         return false;
@@ -27,8 +26,6 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes)
     std::fclose(file);
     return true;
 }
-
-} // namespace
 
 std::string AlarmFiles::DataFolder() const
 {
@@ -59,8 +56,21 @@ void AlarmFiles::LoadFile(std::vector<Alarm>& alarms, const std::string& path, c
 {
     alarms.clear();
     std::vector<uint8_t> bytes;
-    if (ReadWholeFile(path, bytes))
-        alarms = ReadAlarmFile(bytes, newAlarm(readAlarmPresetting(m_settings), now));
+    if (ReadBytes(path, bytes))
+        alarms = ReadAlarmFile(bytes, LoadModel(now));
+}
+
+void AlarmFiles::LoadFile(std::vector<Alarm>& alarms, const std::string& path, const Alarm& model) const
+{
+    alarms.clear();
+    std::vector<uint8_t> bytes;
+    if (ReadBytes(path, bytes))
+        alarms = ReadAlarmFile(bytes, model);
+}
+
+Alarm AlarmFiles::LoadModel(const DateTime& now) const
+{
+    return newAlarm(readAlarmPresetting(m_settings), now);
 }
 
 bool AlarmFiles::SaveFile(const std::vector<Alarm>& alarms, const std::string& path) const

@@ -5,6 +5,7 @@
 #include "core/model/alarm.h"
 #include "core/model/date_time.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,13 @@ public:
     // be read completely (possibly nothing). Fields an older file does not hold are those of a
     // new alarm made at the given time with the presetting of the settings.
     void LoadFile(std::vector<Alarm>& alarms, const std::string& path, const DateTime& now) const;
+    // The same with the fields an older file does not hold taken from the model alarm, so that
+    // many files are read with the presetting read once.
+    void LoadFile(std::vector<Alarm>& alarms, const std::string& path, const Alarm& model) const;
+    // The model of LoadFile(): a new alarm made at the given time with the presetting.
+    Alarm LoadModel(const DateTime& now) const;
+    // The whole file; false when it cannot be opened.
+    static bool ReadBytes(const std::string& path, std::vector<uint8_t>& bytes);
     // Replaces the file with the array, or deletes it when the array is empty. When the folder
     // is missing it is created (one level). False when the file could not be written; it is
     // then as it was.

@@ -75,6 +75,7 @@ void AlarmStore::NewDay()
     if (today != m_settings.startingDate) {
         for (Alarm& msg : m_periodicals)
             msg.flags &= ~AlarmFlag::Done;
+        ++m_periodicalRevision;
         SavePeriodicals();
         m_settings.startingDate = today;
         m_settings.WriteStartingDate();
@@ -127,12 +128,14 @@ void AlarmStore::LoadTodayAlarms()
 {
     m_todayPath = m_files.DateFilePath(m_clock.Now());
     m_files.LoadFile(m_todayAlarms, m_todayPath, m_clock.Now());
+    ++m_todayRevision;
 }
 
 void AlarmStore::LoadPeriodicals()
 {
     m_periodicalPath = m_files.PeriodicalFilePath();
     m_files.LoadFile(m_periodicals, m_periodicalPath, m_clock.Now());
+    PeriodicalsChanged();
 }
 
 void AlarmStore::Save(const std::vector<Alarm>& msgs, const std::string& path)
@@ -155,6 +158,7 @@ void AlarmStore::SaveTodayAlarms()
 {
     if (m_todayPath.empty())
         m_todayPath = m_files.DateFilePath(m_clock.Now());
+    ++m_todayRevision; // marked through TodayAlarmAt() before it is saved
     Save(m_todayAlarms, m_todayPath);
     if (m_view)
         m_view->RefreshCalendarMarks();
@@ -162,8 +166,15 @@ void AlarmStore::SaveTodayAlarms()
         LoadDateAlarms();
 }
 
+void AlarmStore::PeriodicalsChanged()
+{
+    ++m_periodicalRevision;
+    ++m_periodicalRulesRevision;
+}
+
 void AlarmStore::SavePeriodicals()
 {
+    ++m_periodicalRevision; // marked through PeriodicalAt() before it is saved
     Save(m_periodicals, m_periodicalPath.empty() ? m_files.PeriodicalFilePath() : m_periodicalPath);
 }
 
@@ -202,6 +213,7 @@ void AlarmStore::AddPeriodical(Alarm alarm)
 void AlarmStore::AddPeriodical(Alarm alarm, const DateTime& date)
 {
     m_periodicals.push_back(periodicalAsAdded(std::move(alarm), date, m_clock.Now()));
+    PeriodicalsChanged();
 }
 
 void AlarmStore::Delete(const Alarm& alarm)
@@ -212,10 +224,12 @@ void AlarmStore::Delete(const Alarm& alarm)
     if (it == alarms.end())
         return;
     alarms.erase(it);
-    if (periodical)
+    if (periodical) {
+        PeriodicalsChanged();
         SavePeriodicals();
-    else
+    } else {
         SaveDateAlarms();
+    }
 }
 
 int AlarmStore::indexOf(const Alarm& alarm) const
@@ -228,6 +242,8 @@ int AlarmStore::indexOf(const Alarm& alarm) const
 Alarm AlarmStore::takeAlarm(bool periodical, size_t index)
 {
     std::vector<Alarm>& alarms = periodical ? m_periodicals : m_dateAlarms;
+    if (periodical)
+        PeriodicalsChanged();
     Alarm alarm = std::move(alarms.at(index));
     alarms.erase(alarms.begin() + static_cast<std::ptrdiff_t>(index));
     return alarm;
@@ -236,6 +252,8 @@ Alarm AlarmStore::takeAlarm(bool periodical, size_t index)
 void AlarmStore::putBack(bool periodical, size_t index, Alarm alarm)
 {
     std::vector<Alarm>& alarms = periodical ? m_periodicals : m_dateAlarms;
+    if (periodical)
+        PeriodicalsChanged();
     alarms.insert(alarms.begin() + static_cast<std::ptrdiff_t>(std::min(index, alarms.size())),
                   std::move(alarm));
 }
@@ -243,10 +261,11 @@ void AlarmStore::putBack(bool periodical, size_t index, Alarm alarm)
 int AlarmStore::FindNear(const std::vector<Alarm>& alarms, int hour, int minute, bool periodical) const
 {
     const int target = hour * 60 + minute;
-    const CalendarDay selected(m_selectedDate);
+    const std::vector<bool>* occurs =
+        periodical ? &PeriodicalsOccurringOn(CalendarDay(m_selectedDate)) : nullptr;
     int found = -1;
     for (size_t i = 0; i < alarms.size(); ++i) {
-        if (periodical && !alarms[i].OccursOn(selected))
+        if (occurs && !(*occurs)[i])
             continue;
         if (std::abs(alarms[i].time.MinutesOfDay() - target) <= kNearWindow)
             found = static_cast<int>(i);
@@ -271,6 +290,7 @@ void AlarmStore::DeleteAt(int hour, int minute)
         SaveDateAlarms();
     } else if (const int j = FindPeriodicalNear(hour, minute); j >= 0) {
         m_periodicals.erase(m_periodicals.begin() + j);
+        PeriodicalsChanged();
         SavePeriodicals();
     }
 }
@@ -278,8 +298,31 @@ void AlarmStore::DeleteAt(int hour, int minute)
 std::string AlarmStore::UpcomingText(size_t maxChars) const
 {
     const DateTime now = m_clock.Now();
+    const CalendarDay today(now);
+    const int minute = now.GetHour() * 60 + now.GetMinute();
+    const auto same = [&](const UpcomingEntry& entry) {
+        return entry.filled && entry.maxChars == maxChars && entry.todayRevision == m_todayRevision &&
+               entry.periodicalRevision == m_periodicalRevision && entry.validDay == today.valid &&
+               entry.dayNumber == today.dayNumber && entry.minute == minute;
+    };
+    for (size_t i = 0; i < m_upcoming.size(); ++i) {
+        if (same(m_upcoming[i])) {
+            m_olderUpcoming = 1 - i;
+            return m_upcoming[i].text;
+        }
+    }
+    UpcomingEntry& entry = m_upcoming[m_olderUpcoming];
+    m_olderUpcoming = 1 - m_olderUpcoming;
+    entry = {true,        maxChars,        m_todayRevision, m_periodicalRevision,
+             today.valid, today.dayNumber, minute,          BuildUpcomingText(now, maxChars)};
+    return entry.text;
+}
+
+std::string AlarmStore::BuildUpcomingText(const DateTime& now, size_t maxChars) const
+{
     const TimeOfDay current = HourMinuteOf(now);
     const CalendarDay today(now);
+    const std::vector<bool>& occurs = m_occurrences.On(m_periodicals, m_periodicalRulesRevision, today);
     const auto pending = [](const Alarm& alarm) { return !alarm.IsDone() || alarm.snoozeMinutes != 0; };
 
     // Lines start "HH:MM ", so for well-formed times the lines sort by their minute of the day
@@ -296,9 +339,11 @@ std::string AlarmStore::UpcomingText(size_t maxChars) const
     for (const Alarm& alarm : m_todayAlarms)
         if (pending(alarm))
             take(alarm);
-    for (const Alarm& alarm : m_periodicals)
-        if (pending(alarm) && alarm.time.AtOrAfter(current) && alarm.OccursOn(today))
+    for (size_t i = 0; i < m_periodicals.size(); ++i) {
+        const Alarm& alarm = m_periodicals[i];
+        if (pending(alarm) && alarm.time.AtOrAfter(current) && occurs[i])
             take(alarm);
+    }
 
     // Building a few hundred lines costs less than walking the minutes of the day.
     constexpr size_t kFewLines = 256;

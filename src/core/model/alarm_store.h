@@ -7,9 +7,12 @@
 #include "core/model/alarm_files.h"
 #include "core/model/clock.h"
 #include "core/model/date_time.h"
+#include "core/model/occurrence_index.h"
 #include "core/model/recurrence.h"
 #include "core/model/store_view.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -104,18 +107,36 @@ public:
     const std::vector<Alarm>& DateAlarms() const { return m_dateAlarms; }
     const std::vector<Alarm>& TodayAlarms() const { return m_todayAlarms; }
     const std::vector<Alarm>& Periodicals() const { return m_periodicals; }
+    // One flag per periodical alarm: whether it occurs on the day. The answers for a day are
+    // worked out once and kept until the periodical alarms change.
+    const std::vector<bool>& PeriodicalsOccurringOn(const CalendarDay& day) const
+    {
+        return m_occurrences.On(m_periodicals, m_periodicalRulesRevision, day);
+    }
     const Clock& TimeSource() const { return m_clock; }
     // The values a new alarm starts with, as the settings hold them now.
     AlarmPresetting NewAlarmPresetting() const;
-    // For the heartbeat, which marks an alarm and then saves its array.
-    Alarm& TodayAlarmAt(size_t index) { return m_todayAlarms.at(index); }
-    Alarm& PeriodicalAt(size_t index) { return m_periodicals.at(index); }
+    // For the heartbeat, which marks an alarm (its done bit and last ring, never when it occurs)
+    // and then saves its array.
+    Alarm& TodayAlarmAt(size_t index)
+    {
+        ++m_todayRevision;
+        return m_todayAlarms.at(index);
+    }
+    Alarm& PeriodicalAt(size_t index)
+    {
+        ++m_periodicalRevision;
+        return m_periodicals.at(index);
+    }
 
 private:
     void Save(const std::vector<Alarm>& alarms, const std::string& path);
     int FindNear(const std::vector<Alarm>& alarms, int hour, int minute, bool periodical) const;
     void MoveMonths(int delta);
     DateTime Today() const;
+    std::string BuildUpcomingText(const DateTime& now, size_t maxChars) const;
+    // Periodical alarms came, went or were edited.
+    void PeriodicalsChanged();
 
     Settings& m_settings;
     AlarmFiles m_files;
@@ -129,15 +150,38 @@ private:
     std::string m_todayPath;
     std::string m_periodicalPath;
     StoreView* m_view = nullptr;
+    // Changed with every change of today's or the periodical alarms (also through a reference
+    // handed out for marking), so that what is worked out from them is worked out again.
+    std::uint64_t m_todayRevision = 0;
+    std::uint64_t m_periodicalRevision = 0;
+    // Changed only when periodical alarms come, go or are edited: marking one does not change
+    // the days it occurs on, and the scans that mark many keep what they worked out.
+    std::uint64_t m_periodicalRulesRevision = 0;
+    OccurrenceIndex m_occurrences;
+    // The due list changes only with the alarms, the day and the minute: each of its last two
+    // lengths is kept until one of them changes.
+    struct UpcomingEntry
+    {
+        bool filled = false;
+        size_t maxChars = 0;
+        std::uint64_t todayRevision = 0, periodicalRevision = 0;
+        bool validDay = false;
+        long dayNumber = 0;
+        int minute = 0;
+        std::string text;
+    };
+    mutable std::array<UpcomingEntry, 2> m_upcoming;
+    mutable size_t m_olderUpcoming = 0;
 };
 
 template <class Visit> void AlarmStore::ForEachMark(Visit visit) const
 {
     for (size_t i = 0; i < m_dateAlarms.size(); ++i)
         visit(m_dateAlarms[i], false, static_cast<int>(i));
-    const CalendarDay selected(m_selectedDate);
+    const std::vector<bool>& occurs =
+        m_occurrences.On(m_periodicals, m_periodicalRulesRevision, CalendarDay(m_selectedDate));
     for (size_t i = 0; i < m_periodicals.size(); ++i) {
-        if (m_periodicals[i].OccursOn(selected))
+        if (occurs[i])
             visit(m_periodicals[i], true, static_cast<int>(i));
     }
 }

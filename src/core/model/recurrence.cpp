@@ -121,6 +121,11 @@ bool EarlierByDate(const DateTime& a, const DateTime& b)
     return DayKey(a) < DayKey(b);
 }
 
+long DateOrder(const DateTime& date)
+{
+    return DayKey(date);
+}
+
 int MonthsBetween(const DateTime& a, const DateTime& b)
 {
     return Months(DateOf(a), DateOf(b));

@@ -25,6 +25,9 @@ long WholeDaysBetween(const DateTime& a, const DateTime& b);
 // a lies before b by calendar date (time of day ignored). An invalid date counts as year,
 // month and day -1, so it lies before every valid one.
 bool EarlierByDate(const DateTime& a, const DateTime& b);
+// A number per calendar date that orders dates as EarlierByDate does: worked out once per date
+// when many dates are sorted.
+long DateOrder(const DateTime& date);
 // 12 * (year b - year a) + (month b - month a).
 int MonthsBetween(const DateTime& a, const DateTime& b);
 

@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -95,16 +96,20 @@ int Application::Run(int argc, char** argv)
         QObject::connect(&instance, &SingleInstance::showRequested, &window, &MainWindow::bringToFront);
         QObject::connect(&window, &MainWindow::exitRequested, &app, &QApplication::quit);
         window.Init(startHidden);
-        // On waking the alarms are looked at at once, not at the next tick.
-        SleepWatch sleepWatch;
-        sleepWatch.Listen(QDBusConnection::systemBus());
-        QObject::connect(&sleepWatch, &SleepWatch::wokeUp, &window, &MainWindow::tickNow);
-        window.PublishOnBus();                      // after Init: the store has its alarms
         WindowPlacement placement(window, options); // after Init: the skin has given the window its size
         placement.Restore();
         if (!startHidden)
             window.show();
         window.repaint();
+        // The buses are joined once the window is painted: connecting to them takes a while,
+        // and nothing on them is needed for the first look at the clock.
+        SleepWatch sleepWatch;
+        QTimer::singleShot(0, &window, [&sleepWatch, &window] {
+            // On waking the alarms are looked at at once, not at the next tick.
+            sleepWatch.Listen(QDBusConnection::systemBus());
+            QObject::connect(&sleepWatch, &SleepWatch::wokeUp, &window, &MainWindow::tickNow);
+            window.PublishOnBus(); // after Init: the store has its alarms
+        });
         result = QApplication::exec();
     }
     return result;

@@ -14,6 +14,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 constexpr QRect kBuiltInPointer(270, 0, 15, 18);
 constexpr RgbColor kBuiltInDigitsColor = MakeRgb(0, 0, 100);
@@ -31,6 +33,7 @@ CountdownTimer::CountdownTimer(AlarmActions& actions, const Settings& settings, 
     PlaceDigits(m_digitsAt);
 
     m_ticker.setInterval(kTickMs);
+    m_ticker.setTimerType(Qt::PreciseTimer); // the end waits for no coarse timer
     connect(&m_ticker, &QTimer::timeout, this, &CountdownTimer::Tick);
 
     SetBuiltInDefaults(*this);
@@ -154,7 +157,7 @@ void CountdownTimer::Start()
 {
     QRegion dirty = RedrawRegion();
     if (m_countdown.Release())
-        m_ticker.start(); // a countdown that ran is replaced
+        ScheduleTick(); // a countdown that ran is replaced
     else
         m_ticker.stop();
     update(dirty + RedrawRegion());
@@ -166,9 +169,39 @@ void CountdownTimer::Tick()
     const bool ended = m_countdown.Tick();
     if (ended)
         m_ticker.stop();
-    repaint(dirty + RedrawRegion());
+    else
+        ScheduleTick();
+    if (isVisible())
+        repaint(dirty + RedrawRegion());
     if (ended)
         Expire();
+}
+
+void CountdownTimer::ScheduleTick()
+{
+    if (!m_countdown.Running()) {
+        m_ticker.stop();
+        return;
+    }
+    int waitMs = kTickMs;
+    if (!isVisible()) {
+        const long secondsToEnd = m_countdown.SecondsToEnd();
+        waitMs = static_cast<int>(std::clamp<long>(secondsToEnd * kTickMs, kTickMs, kHiddenTickMs));
+    }
+    m_ticker.start(waitMs);
+}
+
+void CountdownTimer::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_countdown.Running())
+        Tick(); // the digits catch up at once, and tick each second again
+}
+
+void CountdownTimer::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    ScheduleTick();
 }
 
 void CountdownTimer::Expire()

@@ -22,6 +22,7 @@ public:
     // the text); a skin may give others with the track ("PointerTrack", "DigitsPlace").
     static constexpr int kPointerY = 25;
     static constexpr int kTickMs = 1000;
+    static constexpr int kHiddenTickMs = 60 * kTickMs; // the longest wait while hidden
     static constexpr int kDigitsX = 435;
     static constexpr int kDigitsY = 12;
 
@@ -37,8 +38,10 @@ public:
     // The piece of the skin's controls picture the pointer is drawn from, at rest.
     QRect PointerPicture() const { return m_pointerPicture; }
     RgbColor DigitsColor() const { return m_digitsColor; }
-    // Whether the one-second timer runs.
+    // Whether the timer of a running countdown is set.
     bool Ticking() const { return m_ticker.isActive(); }
+    // The wait the one-second timer was last set to, in milliseconds.
+    int TickWaitMs() const { return m_ticker.interval(); }
     // One second of the countdown (the window timer's work).
     void Tick();
 
@@ -52,12 +55,17 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     AlarmActions& m_actions;
     // What changes when the pointer moves or the time passes: the pointer and the digits.
     QRegion RedrawRegion() const;
     void Start();
+    // Sets the timer for the next tick of a running countdown: each second while the digits
+    // show, otherwise at the end (within a minute, so that a machine that slept catches up).
+    void ScheduleTick();
     // The sound, the message until OK, then silence.
     void Expire();
     void PlaceDigits(QPoint at);
