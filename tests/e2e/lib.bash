@@ -170,6 +170,12 @@ describe_state() {
   done
   echo "--- named windows"
   xwininfo -root -tree 2>/dev/null | grep -E '^ +0x[0-9a-f]+ "' | head -n 40 || true
+  local id
+  for id in $(xdotool search --name '^Chime Warden' 2>/dev/null | head -n 5); do
+    echo "--- window $id"
+    xwininfo -id "$id" 2>/dev/null | grep -E 'Map State|Override Redirect' || true
+    xprop -id "$id" WM_STATE _NET_WM_STATE WM_HINTS 2>/dev/null || true
+  done
 }
 
 fail() {

@@ -20,11 +20,20 @@ wait_true() {
   "$@"
 }
 
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+# The window manager names itself on the screen well before it has finished starting, and a
+# window mapped in that moment is never managed: it stays unmapped and unseen. So the manager
+# counts as running once it has managed a window of another client (a small message window, shown
+# until the manager lists it, then closed).
+wm_clients() { xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -c 'window id # 0x'; }
 start_window_manager() {
   openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
   PIDS+=($!)
-  wait_true 20 wm_running || fail "openbox did not start: $(cat "$WORK/openbox.log")"
+  xmessage -name chime-warden-wm-check "window manager check" >/dev/null 2>&1 &
+  local check=$!
+  wait_true 20 eval '(($(wm_clients) > 0))' || fail "openbox did not start: $(cat "$WORK/openbox.log")"
+  kill "$check"
+  wait "$check" 2>/dev/null || true
+  wait_true 10 eval '(($(wm_clients) == 0))' || fail "openbox still lists the closed check window"
 }
 
 # The pointer's place on the screen: "x y".
