@@ -20,20 +20,27 @@ wait_true() {
   "$@"
 }
 
-# The window manager names itself on the screen well before it has finished starting, and a
-# window mapped in that moment is never managed: it stays unmapped and unseen. So the manager
-# counts as running once it has managed a window of another client (a small message window, shown
-# until the manager lists it, then closed).
-wm_clients() { xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -c 'window id # 0x'; }
+# openbox can sleep with events it has read but not handled, a new window's request to be shown
+# among them, until another event reaches it: that window then stays unmapped and unseen. A
+# change of a property of the root window is such an event, and harmless; the waits for windows
+# make one each time they look.
+nudge_wm() { xprop -root -format _CHIME_WARDEN_TEST_NUDGE 32c -set _CHIME_WARDEN_TEST_NUDGE 1 2>/dev/null || true; }
+# The number of windows the window manager lists as managed.
+wm_clients() { xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -c 'window id # 0x' || true; }
+wm_manages() { nudge_wm; (($(wm_clients) > 0)); }
+wm_manages_none() { nudge_wm; (($(wm_clients) == 0)); }
+# The manager counts as running once it has managed a window of another client (a small message
+# window, closed as soon as the manager lists it): naming itself on the screen, it is still
+# starting.
 start_window_manager() {
   openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
   PIDS+=($!)
   xmessage -name chime-warden-wm-check "window manager check" >/dev/null 2>&1 &
   local check=$!
-  wait_true 20 eval '(($(wm_clients) > 0))' || fail "openbox did not start: $(cat "$WORK/openbox.log")"
+  wait_true 20 wm_manages || fail "openbox did not start: $(cat "$WORK/openbox.log")"
   kill "$check"
   wait "$check" 2>/dev/null || true
-  wait_true 10 eval '(($(wm_clients) == 0))' || fail "openbox still lists the closed check window"
+  wait_true 10 wm_manages_none || fail "openbox still lists the closed check window"
 }
 
 # The pointer's place on the screen: "x y".
@@ -68,6 +75,7 @@ visible_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -
 await_window() {
   local id end=$((SECONDS + ${2:-15}))
   while ((SECONDS < end)); do
+    nudge_wm
     id=$(visible_window "$1")
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
