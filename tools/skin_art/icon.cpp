@@ -76,7 +76,7 @@ QPointF Polar(QPointF c, qreal radius, qreal clockDegrees)
 }
 
 // A hand from the centre towards the clock angle, tapered to its tip.
-QPainterPath Hand(QPointF c, qreal length, qreal width, qreal clockDegrees)
+QPainterPath HandPath(QPointF c, qreal length, qreal width, qreal clockDegrees)
 {
     QPainterPath hand;
     hand.moveTo(0, -width / 2);
@@ -88,7 +88,7 @@ QPainterPath Hand(QPointF c, qreal length, qreal width, qreal clockDegrees)
     return QTransform().translate(c.x(), c.y()).rotate(clockDegrees - 90).map(hand);
 }
 
-std::vector<Shape> Design(bool small)
+std::vector<Shape> IconShapes(bool small)
 {
     // Small sizes get fewer, bolder parts: no ticks, no striker, thick hands and outline.
     const qreal outline = small ? 16 : 6;
@@ -155,8 +155,8 @@ std::vector<Shape> Design(bool small)
     }
 
     // ten o'clock, the second hand on the four
-    shapes.push_back({Hand(c, small ? 40 : 46, small ? 22 : 12, -60), Solid(kInk), 0});
-    shapes.push_back({Hand(c, small ? 52 : 64, small ? 17 : 9, 0), Solid(kInk), 0});
+    shapes.push_back({HandPath(c, small ? 40 : 46, small ? 22 : 12, -60), Solid(kInk), 0});
+    shapes.push_back({HandPath(c, small ? 52 : 64, small ? 17 : 9, 0), Solid(kInk), 0});
     if (!small) {
         shapes.push_back({Bar(c, Polar(c, 64, 120), 3.5), Solid(QColor(222, 98, 32)), 0});
         shapes.push_back({Circle(c, 9), Solid(QColor(232, 112, 36)), 3});
@@ -285,10 +285,10 @@ bool WriteIcons(const QString& folder)
 {
     bool ok = true;
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        ok &= Render(Design(size <= 24), size)
+        ok &= Render(IconShapes(size <= 24), size)
                   .save(QStringLiteral("%1/chimewarden-%2.png").arg(folder).arg(size));
     QFile svg(folder + "/chimewarden.svg");
-    const QByteArray text = Svg(Design(false)).toUtf8();
+    const QByteArray text = Svg(IconShapes(false)).toUtf8();
     ok &= svg.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text) &&
           svg.write(text) == text.size();
     return ok;
