@@ -139,35 +139,76 @@ QPainterPath BodyShape()
     return RoundedBody(0);
 }
 
+// The colours of a dial inside its chrome ring: the band that carries the ring of dots and the
+// dial-mode numbers, the clock's own face a step lower than the band, and the minute marks
+// between the hour ticks the program draws.
+struct DialColours
+{
+    QColor band[3]; // at 70 %, 93 % and the edge
+    QColor bandEdge, bandInnerLine;
+    QColor faceLight, faceEdge; // the step down: its lit upper line and its shadowed lower one
+    qreal faceLightFromAbove, faceLightRadius;
+    QColor face[3]; // at the light's centre, at 75 % and the edge
+    QColor minuteMarks;
+};
+
+const DialColours& LightDial()
+{
+    static const DialColours colours{{QColor(244, 240, 231), QColor(233, 227, 214), QColor(206, 198, 182)},
+                                     QColor(96, 104, 114),
+                                     QColor(214, 205, 188),
+                                     QColor(255, 255, 255, 190),
+                                     QColor(176, 164, 142),
+                                     20,
+                                     110,
+                                     {QColor(255, 254, 250), QColor(250, 245, 234), QColor(240, 232, 214)},
+                                     QColor(196, 184, 162)};
+    return colours;
+}
+
 // The dark dial: a gunmetal ring, a midnight band for the dots and numbers, a deep face.
-void DrawNightDial(QPainter& p, QPointF c)
+const DialColours& NightDial()
+{
+    static const DialColours colours{{QColor(30, 35, 52), QColor(24, 28, 42), QColor(14, 16, 26)},
+                                     QColor(6, 8, 14),
+                                     QColor(52, 60, 84),
+                                     QColor(70, 80, 110, 200),
+                                     QColor(6, 8, 14),
+                                     24,
+                                     112,
+                                     {QColor(44, 52, 78), QColor(26, 31, 48), QColor(18, 21, 34)},
+                                     QColor(86, 98, 132)};
+    return colours;
+}
+
+void DrawDialFace(QPainter& p, QPointF c, const DialColours& colours)
 {
     QRadialGradient band(c, 123.5);
-    band.setColorAt(0.70, QColor(30, 35, 52));
-    band.setColorAt(0.93, QColor(24, 28, 42));
-    band.setColorAt(1.00, QColor(14, 16, 26));
+    band.setColorAt(0.70, colours.band[0]);
+    band.setColorAt(0.93, colours.band[1]);
+    band.setColorAt(1.00, colours.band[2]);
     p.setPen(Qt::NoPen);
     p.setBrush(band);
     p.drawEllipse(c, 123.5, 123.5);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(6, 8, 14), 1.0));
+    p.setPen(QPen(colours.bandEdge, 1.0));
     p.drawEllipse(c, 123.3, 123.3);
-    p.setPen(QPen(QColor(52, 60, 84), 1.0));
+    p.setPen(QPen(colours.bandInnerLine, 1.0));
     p.drawEllipse(c, 118, 118);
 
-    p.setPen(QPen(QColor(70, 80, 110, 200), 1.2));
+    p.setPen(QPen(colours.faceLight, 1.2));
     p.drawEllipse(c, 91.6, 91.6);
-    p.setPen(QPen(QColor(6, 8, 14), 1.2));
+    p.setPen(QPen(colours.faceEdge, 1.2));
     p.drawEllipse(c, 90.6, 90.6);
-    QRadialGradient face(c - QPointF(0, 24), 112);
-    face.setColorAt(0.0, QColor(44, 52, 78));
-    face.setColorAt(0.75, QColor(26, 31, 48));
-    face.setColorAt(1.0, QColor(18, 21, 34));
+    QRadialGradient face(c - QPointF(0, colours.faceLightFromAbove), colours.faceLightRadius);
+    face.setColorAt(0.0, colours.face[0]);
+    face.setColorAt(0.75, colours.face[1]);
+    face.setColorAt(1.0, colours.face[2]);
     p.setPen(Qt::NoPen);
     p.setBrush(face);
     p.drawEllipse(c, 90, 90);
 
-    p.setPen(QPen(QColor(86, 98, 132), 1.0));
+    p.setPen(QPen(colours.minuteMarks, 1.0));
     for (int i = 0; i < 60; ++i) {
         if (i % 5 == 0)
             continue;
@@ -188,50 +229,7 @@ QImage MakeDial()
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(RimColor(), 1.6));
     p.drawEllipse(c, 132.2, 132.2);
-    if (Dark()) {
-        DrawNightDial(p, c);
-        p.end();
-        QPainterPath circle;
-        circle.addEllipse(QRectF(0, 0, 266, 266));
-        return OpaqueWithin(art, circle, RimColor());
-    }
-
-    // the band that carries the ring of dots and the dial-mode numbers
-    QRadialGradient band(c, 123.5);
-    band.setColorAt(0.70, QColor(244, 240, 231));
-    band.setColorAt(0.93, QColor(233, 227, 214));
-    band.setColorAt(1.00, QColor(206, 198, 182));
-    p.setPen(Qt::NoPen);
-    p.setBrush(band);
-    p.drawEllipse(c, 123.5, 123.5);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(96, 104, 114), 1.0));
-    p.drawEllipse(c, 123.3, 123.3);
-    p.setPen(QPen(QColor(214, 205, 188), 1.0));
-    p.drawEllipse(c, 118, 118);
-
-    // the clock's own face, a step lower than the band
-    p.setPen(QPen(QColor(255, 255, 255, 190), 1.2));
-    p.drawEllipse(c, 91.6, 91.6);
-    p.setPen(QPen(QColor(176, 164, 142), 1.2));
-    p.drawEllipse(c, 90.6, 90.6);
-    QRadialGradient face(c - QPointF(0, 20), 110);
-    face.setColorAt(0.0, QColor(255, 254, 250));
-    face.setColorAt(0.75, QColor(250, 245, 234));
-    face.setColorAt(1.0, QColor(240, 232, 214));
-    p.setPen(Qt::NoPen);
-    p.setBrush(face);
-    p.drawEllipse(c, 90, 90);
-
-    // minute marks between the hour ticks the program draws
-    p.setPen(QPen(QColor(196, 184, 162), 1.0));
-    for (int i = 0; i < 60; ++i) {
-        if (i % 5 == 0)
-            continue;
-        const double a = i * 2 * std::numbers::pi / 60 - std::numbers::pi / 2;
-        const QPointF dir(std::cos(a), std::sin(a));
-        p.drawLine(c + dir * 84.5, c + dir * 87.5);
-    }
+    DrawDialFace(p, c, Dark() ? NightDial() : LightDial());
     p.end();
 
     QPainterPath circle;
