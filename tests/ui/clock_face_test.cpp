@@ -350,6 +350,31 @@ TEST_F(ClockFaceTest, IndicatorsByModeAndHour)
     }
 }
 
+// Skins size their texts by the line: the largest pixel size whose line fits, found by trying every
+// size from the line's height down.
+TEST(LineHeightFontTest, PicksTheLargestSizeWhoseLineFits)
+{
+    for (const QString& family : {QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")})
+        for (const QFont::Weight weight : {QFont::Normal, QFont::Bold})
+            for (int height : {0, 1, 2, 5, 9, 12, 14, 18, 24, 40}) {
+                SCOPED_TRACE(testing::Message() << family.toStdString() << " " << weight << " " << height);
+                QFont probe(family);
+                probe.setWeight(weight);
+                int expected = std::max(1, height);
+                for (; expected > 1; --expected) {
+                    probe.setPixelSize(expected);
+                    if (QFontMetrics(probe).height() <= height)
+                        break;
+                }
+                for (int again = 0; again < 2; ++again) { // the second answer comes from what was found
+                    const QFont font = LineHeightFont(family, height, weight);
+                    EXPECT_EQ(font.pixelSize(), expected);
+                    EXPECT_EQ(font.weight(), weight);
+                    EXPECT_EQ(font.family(), family);
+                }
+            }
+}
+
 TEST_F(ClockFaceTest, OuterRingLabelAtTwelveByMode)
 {
     Load();

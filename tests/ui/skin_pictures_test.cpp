@@ -5,7 +5,10 @@
 #include "ui/skin/cursor_file.h"
 #include "ui/skin/skin_region.h"
 
+#include <QBuffer>
+#include <QDirIterator>
 #include <QFile>
+#include <QImageReader>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
@@ -101,6 +104,60 @@ TEST(SkinPicture, KeepsTheAlphaOfThirtyTwoBitPictures)
     EXPECT_FALSE(opaque.hasAlphaChannel()) << "all-zero fourth bytes mean an opaque picture";
     EXPECT_EQ(opaque.pixel(0, 0), qRgb(200, 100, 50));
     EXPECT_TRUE(DecodeSkinPicture(Bmp32(source).left(60)).isNull());
+}
+
+// The shipped skins are 32-bit pictures with byte masks, read without Qt's per-pixel reader: they
+// must come out exactly as that reader gives them, and so must the same pictures without an
+// alpha mask or with a 40-byte header whose masks follow it.
+TEST(SkinPicture, ReadsMaskedPicturesAsQtDoes)
+{
+    const auto qtReads = [](const QByteArray& bytes) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        QImageReader reader(&buffer, "bmp");
+        return reader.read();
+    };
+    const auto expectSame = [&](const QByteArray& bytes) {
+        const QImage expected = qtReads(bytes);
+        ASSERT_FALSE(expected.isNull());
+        const QImage read = DecodeSkinPicture(bytes);
+        EXPECT_EQ(read.format(), expected.format());
+        EXPECT_EQ(read, expected);
+    };
+    int pictures = 0;
+    QDirIterator it(QStringLiteral(CW_DATA_DIR "/Skins"), {QStringLiteral("*.bmp")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        SCOPED_TRACE(file.fileName().toStdString());
+        ASSERT_EQ(qFromLittleEndian<quint32>(bytes.constData() + 30), 3u) << "byte masks";
+        ++pictures;
+        expectSame(bytes);
+        QByteArray noAlphaMask = bytes;
+        qToLittleEndian<quint32>(0, noAlphaMask.data() + 14 + 52);
+        expectSame(noAlphaMask);
+    }
+    EXPECT_GT(pictures, 0);
+    // A 40-byte header with the three masks after it, from a small picture with every kind of alpha.
+    QImage source(3, 2, QImage::Format_ARGB32);
+    source.fill(qRgba(10, 20, 30, 0));
+    source.setPixel(2, 1, qRgba(1, 2, 3, 128));
+    QByteArray plain = Bmp32(source);
+    QByteArray masks(12, '\0');
+    qToLittleEndian<quint32>(0x00FF0000u, masks.data());
+    qToLittleEndian<quint32>(0x0000FF00u, masks.data() + 4);
+    qToLittleEndian<quint32>(0x000000FFu, masks.data() + 8);
+    plain.insert(54, masks);
+    qToLittleEndian<quint32>(3, plain.data() + 30);
+    qToLittleEndian<quint32>(54 + 12, plain.data() + 10);
+    expectSame(plain);
+    // Other masks are Qt's to read.
+    QByteArray swapped = plain;
+    qToLittleEndian<quint32>(0x000000FFu, swapped.data() + 54);
+    qToLittleEndian<quint32>(0x00FF0000u, swapped.data() + 62);
+    expectSame(swapped);
 }
 
 TEST(SkinRegion, ShapesCoverWhatTheirCodesSay)

@@ -3,15 +3,22 @@
 #include "ui/app/app_icon.h"
 
 #include <QDir>
+#include <QImageReader>
+#include <QPixmap>
 
 QIcon AppIcon()
 {
     static const QIcon icon = [] {
         QIcon result;
         const QDir dir(QStringLiteral(":/icons"));
-        for (const QString& name :
-             dir.entryList({QStringLiteral("*.png"), QStringLiteral("*.svg")}, QDir::Files))
-            result.addFile(dir.filePath(name));
+        for (const QString& name : dir.entryList({QStringLiteral("*.png")}, QDir::Files)) {
+            // Read as what they are: a reader left to guess loads every picture plugin to ask it.
+            QImageReader reader(dir.filePath(name), "png");
+            reader.setAutoDetectImageFormat(false);
+            const QImage image = reader.read();
+            if (!image.isNull())
+                result.addPixmap(QPixmap::fromImage(image));
+        }
         return result;
     }();
     return icon;

@@ -9,6 +9,7 @@
 #include "platform/alarm_services.h"
 #include "platform/desktop_opener.h"
 #include "platform/folder_locator.h"
+#include "platform/font_warm_up.h"
 #include "platform/settings_profile_store.h"
 #include "platform/single_instance.h"
 #include "platform/sleep_watch.h"
@@ -60,6 +61,7 @@ int Application::Run(int argc, char** argv)
     if (isCommandLine(std::vector<std::string>(argv + 1, argv + argc)))
         return RunCommand(argc, argv);
 
+    FontWarmUp fonts; // meanwhile the application connects to the display and reads its settings
     QApplication app(argc, argv);
     NameTheProgram();
     QApplication::setQuitOnLastWindowClosed(false); // it lives on in the tray
@@ -91,6 +93,7 @@ int Application::Run(int argc, char** argv)
 
     const bool startHidden = StartsHidden(QCoreApplication::arguments());
     int result = 0;
+    fonts.Wait();
     {
         MainWindow window(options, services.Actions(), clock, desktop);
         QObject::connect(&instance, &SingleInstance::showRequested, &window, &MainWindow::bringToFront);

@@ -27,7 +27,12 @@ std::uint16_t Le16(const QByteArray& b, qsizetype at)
                                       static_cast<unsigned char>(b[at + 1]) << 8);
 }
 
-// A BI_RGB 32-bit picture, whose fourth bytes Qt would drop: nothing when the file is another
+constexpr std::uint32_t kBiRgb = 0;
+constexpr std::uint32_t kBiBitfields = 3;
+
+// A 32-bit picture in blue, green, red, fourth-byte order: BI_RGB, whose fourth bytes Qt would drop,
+// or BI_BITFIELDS with exactly those masks (what most painting programs write), read here in one
+// pass where Qt's reader takes each pixel apart by its masks. Nothing when the file is another
 // kind, a null picture when it is broken.
 std::optional<QImage> DecodeBgra(const QByteArray& b)
 {
@@ -36,8 +41,22 @@ std::optional<QImage> DecodeBgra(const QByteArray& b)
     const auto infoSize = Le32(b, kFileHeader);
     const auto bits = Le16(b, kFileHeader + 14);
     const auto compression = Le32(b, kFileHeader + 16);
-    if (infoSize < 40 || bits != 32 || compression != 0)
+    if (infoSize < 40 || bits != 32 || (compression != kBiRgb && compression != kBiBitfields))
         return std::nullopt;
+    // The masks follow a 40-byte header, or lie inside a larger one; only the larger ones have
+    // room for the alpha mask.
+    enum class Alpha { Guess, Channel, None } alpha = Alpha::Guess;
+    qsizetype masksEnd = kFileHeader + 40;
+    if (compression == kBiBitfields) {
+        masksEnd = kFileHeader + 40 + (infoSize >= 56 ? 16 : 12);
+        if (b.size() < masksEnd || Le32(b, kFileHeader + 40) != 0x00FF0000u ||
+            Le32(b, kFileHeader + 44) != 0x0000FF00u || Le32(b, kFileHeader + 48) != 0x000000FFu)
+            return std::nullopt;
+        const std::uint32_t alphaMask = infoSize >= 56 ? Le32(b, kFileHeader + 52) : 0;
+        if (alphaMask != 0 && alphaMask != 0xFF000000u)
+            return std::nullopt;
+        alpha = alphaMask != 0 ? Alpha::Channel : Alpha::None;
+    }
     const auto width = static_cast<std::int32_t>(Le32(b, kFileHeader + 4));
     const auto rawHeight = static_cast<std::int32_t>(Le32(b, kFileHeader + 8));
     const bool topDown = rawHeight < 0;
@@ -46,13 +65,14 @@ std::optional<QImage> DecodeBgra(const QByteArray& b)
     if (width <= 0 || width > kMaxBitmapSide || height <= 0 || height > kMaxBitmapSide)
         return QImage();
     const qsizetype stride = static_cast<qsizetype>(width) * 4;
-    if (offset < kFileHeader + 40 || offset > b.size() || (b.size() - offset) / stride < height)
+    if (offset < masksEnd || offset > b.size() || (b.size() - offset) / stride < height)
         return QImage();
 
     const char* pixels = b.constData() + offset;
-    bool anyAlpha = false;
-    for (qsizetype i = 3; i < stride * height && !anyAlpha; i += 4)
-        anyAlpha = pixels[i] != 0;
+    bool anyAlpha = alpha == Alpha::Channel;
+    if (alpha == Alpha::Guess) // all-zero fourth bytes mean an opaque picture
+        for (qsizetype i = 3; i < stride * height && !anyAlpha; i += 4)
+            anyAlpha = pixels[i] != 0;
     QImage image(width, static_cast<int>(height), anyAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     for (qsizetype row = 0; row < height; ++row) {
         const auto* src =

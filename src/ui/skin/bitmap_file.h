@@ -7,7 +7,8 @@
 #include <QString>
 
 // Decodes a picture. A 32-bit BMP without bit masks carries its alpha in the fourth byte of
-// each pixel (all zero means opaque); other pictures decode as Qt reads them. Null on failure.
+// each pixel (all zero means opaque); other pictures decode as Qt reads them (32-bit ones with
+// plain byte masks faster, to the same pixels). Null on failure.
 QImage DecodeSkinPicture(const QByteArray& bytes);
 // Reads and decodes a picture file; null when it cannot be read or decoded.
 QImage LoadSkinPicture(const QString& path);
