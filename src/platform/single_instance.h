@@ -5,7 +5,10 @@
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
+#include <memory>
+#include <vector>
+
+class QSocketNotifier;
 
 class SingleInstance : public QObject
 {
@@ -34,6 +37,8 @@ public:
     bool Listen();
 
     QString ChannelName() const { return m_name; }
+    // Where the channel lies in the file system.
+    QString ChannelPath() const { return m_socketPath; }
     // Takes the lock without listening, for a short job on the alarm files while no copy runs
     // (the command line): a copy started meanwhile waits for it. False while another copy holds
     // it. The lock is held until this object is destroyed.
@@ -47,12 +52,20 @@ signals:
     void showRequested();
 
 private:
+    struct Caller;
+
     void OnNewConnection();
+    void OnCallerReadable(Caller* caller);
+    void Hang(Caller* caller);
 
     bool Lock();
+    bool Bind();
 
     QString m_name;
+    QString m_socketPath; // the channel's place in the file system
     QString m_lockPath;
-    QLocalServer* m_server = nullptr;
+    int m_listenFd = -1;
+    QSocketNotifier* m_listening = nullptr;
+    std::vector<std::unique_ptr<Caller>> m_callers;
     int m_lockFd = -1; // held for the life of the process; the system frees it when it dies
 };

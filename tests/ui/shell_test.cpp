@@ -21,8 +21,15 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstring>
 #include <optional>
 #include <thread>
+#include <vector>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 // The asking copy blocks while it waits, as a second process would: it asks from another thread
@@ -52,6 +59,53 @@ TEST(SingleInstance, ASecondCopyReachesTheFirstAndOnlyThen)
     EXPECT_TRUE(AskFromAnotherCopy(name));
     EXPECT_EQ(shown.count(), 1);
     EXPECT_NE(SingleInstance(QStringLiteral("Another program")).ChannelName(), first.ChannelName());
+}
+
+// What a caller on the channel says, piece by piece, and whether the running copy shows itself
+// and answers: only a whole "show" line counts, however it arrives; anything else is hung up on.
+TEST(SingleInstance, AnswersAWholeShowLineAndHangsUpOnAnythingElse)
+{
+    const QString name = QStringLiteral("Chime Warden test ") + QUuid::createUuid().toString();
+    SingleInstance first(name);
+    ASSERT_TRUE(first.Listen());
+    const QByteArray path = QFile::encodeName(first.ChannelPath());
+    struct Case
+    {
+        std::vector<QByteArray> pieces;
+        bool shows;
+    } cases[] = {
+        {{"show\n"}, true},
+        {{"sh", "ow\n"}, true},
+        {{"hide\n"}, false},
+        {{QByteArray(100, 'x')}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pieces.front().left(10).toStdString());
+        QSignalSpy shown(&first, &SingleInstance::showRequested);
+        std::atomic<bool> done = false;
+        QByteArray answer;
+        std::thread caller([&] {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+            if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+                for (const QByteArray& piece : c.pieces) {
+                    ::send(fd, piece.constData(), std::size_t(piece.size()), MSG_NOSIGNAL);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                }
+                char buffer[16];
+                for (ssize_t n; (n = ::recv(fd, buffer, sizeof buffer, 0)) > 0;) // until hung up
+                    answer.append(buffer, n);
+            }
+            ::close(fd);
+            done = true;
+        });
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(done, 5000); }();
+        caller.join();
+        EXPECT_EQ(shown.count(), c.shows ? 1 : 0);
+        EXPECT_EQ(answer, c.shows ? QByteArray("ok\n") : QByteArray());
+    }
 }
 
 TEST(SingleInstance, ALiveCopyThatDoesNotAnswerIsNeverTakenOver)
