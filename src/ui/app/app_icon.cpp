@@ -11,7 +11,9 @@ QIcon AppIcon()
     static const QIcon icon = [] {
         QIcon result;
         const QDir dir(QStringLiteral(":/icons"));
-        for (const QString& name : dir.entryList({QStringLiteral("*.png")}, QDir::Files)) {
+        for (const QString& name : dir.entryList(QDir::Files)) { // a name filter would build a pattern
+            if (!name.endsWith(QStringLiteral(".png")))
+                continue;
             // Read as what they are: a reader left to guess loads every picture plugin to ask it.
             QImageReader reader(dir.filePath(name), "png");
             reader.setAutoDetectImageFormat(false);
