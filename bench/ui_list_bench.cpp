@@ -14,7 +14,7 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -96,7 +96,7 @@ void ListAllTargetDateAlarms(benchmark::State& state, Settings& settings, bool f
         state.ResumeTiming();
         emit type->activated(ListType::AllTargetDateAlarms);
         rows = static_cast<size_t>(
-            dialog->findChild<QTreeWidget*>(QStringLiteral("alarmList"))->topLevelItemCount());
+            dialog->findChild<QTreeView*>(QStringLiteral("alarmList"))->model()->rowCount());
         state.PauseTiming();
         dialog.reset();
         state.ResumeTiming();

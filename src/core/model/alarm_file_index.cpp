@@ -42,6 +42,14 @@ bool ParseFileDate(std::string_view path, int& year, int& month, int& day)
     return ScanInt(digits, pos, year) && ScanInt(digits, pos, month) && ScanInt(digits, pos, day);
 }
 
+// Every value of the two alarms, also those that equality leaves out.
+bool SameValues(const Alarm& a, const Alarm& b)
+{
+    return a == b && a.snoozeMinutes == b.snoozeMinutes && a.lastRing == b.lastRing && a.start == b.start &&
+           a.end == b.end && a.endType == b.endType && a.interval == b.interval &&
+           a.eventCount == b.eventCount && a.monthDay == b.monthDay;
+}
+
 } // namespace
 
 void AlarmFileIndex::ScanFiles()
@@ -82,24 +90,26 @@ uint32_t AlarmFileIndex::DayMask(const DateTime& date) const
 
 void AlarmFileIndex::LoadAll()
 {
-    m_dates.clear();
-    m_dates.reserve(m_filePaths.size());
     // Each file's new records take the presetting: it is read once for all of them.
     const Alarm model = m_files.LoadModel(m_clock.Now());
+    const bool sameModel = SameValues(model, m_keptModel);
+    std::vector<DayFile> previous = std::move(m_dates);
+    m_dates.clear();
+    m_dates.reserve(m_filePaths.size());
     std::unordered_map<std::string, KeptFile> kept;
     kept.reserve(m_filePaths.size());
     for (const std::string& path : m_filePaths) {
         DayFile entry;
         entry.date = DateOfFile(path);
-        if (const std::vector<uint8_t>* bytes = Bytes(path, kept))
-            entry.alarms = ReadAlarmFile(*bytes, model);
+        Load(path, entry, model, sameModel, previous, kept);
         m_dates.push_back(std::move(entry));
     }
     m_kept = std::move(kept); // files no longer listed are forgotten
+    m_keptModel = model;
 }
 
-const std::vector<uint8_t>* AlarmFileIndex::Bytes(const std::string& path,
-                                                  std::unordered_map<std::string, KeptFile>& kept)
+void AlarmFileIndex::Load(const std::string& path, DayFile& entry, const Alarm& model, bool sameModel,
+                          std::vector<DayFile>& previous, std::unordered_map<std::string, KeptFile>& kept)
 {
     namespace fs = std::filesystem;
     // A file system may keep a file's time coarsely (to the second, or two): a file written
@@ -109,18 +119,21 @@ const std::vector<uint8_t>* AlarmFileIndex::Bytes(const std::string& path,
     const fs::file_time_type time = fs::last_write_time(path, timeError);
     const std::uintmax_t size = fs::file_size(path, sizeError);
     const bool known = !timeError && !sizeError;
-    if (known) {
+    if (known && sameModel) {
         const auto it = m_kept.find(path);
-        if (it != m_kept.end() && it->second.settled && it->second.time == time && it->second.size == size)
-            return &(kept[path] = std::move(it->second)).bytes;
+        if (it != m_kept.end() && it->second.settled && it->second.time == time && it->second.size == size &&
+            it->second.entry < previous.size()) {
+            entry.alarms = std::move(previous[it->second.entry].alarms);
+            KeptFile& file = kept[path] = it->second;
+            file.entry = m_dates.size();
+            return;
+        }
     }
-    KeptFile file;
-    if (!AlarmFiles::ReadBytes(path, file.bytes))
-        return nullptr;
-    file.time = time;
-    file.size = size;
-    file.settled = known && time + kSettled < fs::file_time_type::clock::now();
-    return &(kept[path] = std::move(file)).bytes;
+    std::vector<uint8_t> bytes;
+    if (!AlarmFiles::ReadBytes(path, bytes))
+        return;
+    entry.alarms = ReadAlarmFile(bytes, model);
+    kept[path] = {time, size, known && time + kSettled < fs::file_time_type::clock::now(), m_dates.size()};
 }
 
 std::vector<DatedAlarm> AlarmFileIndex::AllAlarms() const
