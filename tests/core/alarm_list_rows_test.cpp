@@ -138,6 +138,12 @@ TEST_F(ListRowsTest, AllTargetDatesAreByDateThenTimeAndIncludeFilesWrittenSinceT
     EXPECT_EQ(Column(0), (std::vector<std::string>{"03/09/07", "03/13/24", "03/13/24", "01/02/25"}));
     EXPECT_EQ(Column(2), (std::vector<std::string>{"old", "a", "b", "next year"}));
     EXPECT_EQ(rows.Rows()[0].date, Day(2007, 3, 9));
+
+    // A time of three digits, as a damaged file can hold, goes by its text too.
+    Put(Day(2007, 3, 9), {MakeAlarm(23, 0, "late"), MakeAlarm(100, 0, "hundred"), MakeAlarm(3, 0, "early")});
+    Fill(AllTargetDateAlarms);
+    EXPECT_EQ(Column(1).front(), "03:00");
+    EXPECT_EQ(Column(2), (std::vector<std::string>{"early", "hundred", "late", "a", "b", "next year"}));
 }
 
 TEST_F(ListRowsTest, AllPeriodicalsGoDailyWeeklyMonthlyYearly)

@@ -69,26 +69,38 @@ std::string AlarmListRows::DateText(int type, const DatedAlarm& row)
     return (flags & PeriodFlag::Daily) ? "Daily" : "Weekly";
 }
 
-std::vector<DatedAlarm> AlarmListRows::SortedByDateAndTime(std::vector<DatedAlarm> rows)
+std::vector<DatedAlarm> AlarmListRows::SortedByDateAndTime(const std::vector<DayFile>& files)
 {
-    // Each row's date and time text are worked out once, not at every comparison.
+    // Each row's date and time are worked out once, not at every comparison. Hours and minutes
+    // of two digits order as their texts do; others are compared as texts.
     struct Key
     {
         long date;
-        std::string time;
-        size_t row;
+        int time; // hour * 100 + minute, -1 for a time of other than two digits each
+        size_t file;
+        size_t alarm;
     };
     std::vector<Key> keys;
-    keys.reserve(rows.size());
-    for (size_t i = 0; i < rows.size(); ++i)
-        keys.push_back({DateOrder(rows[i].date), TimeText(rows[i].alarm.time), i});
-    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
-        return a.date != b.date ? a.date < b.date : a.time < b.time;
+    for (size_t file = 0; file < files.size(); ++file) {
+        const long date = DateOrder(files[file].date);
+        for (size_t alarm = 0; alarm < files[file].alarms.size(); ++alarm) {
+            const TimeOfDay& time = files[file].alarms[alarm].time;
+            const bool twoDigits = time.hour >= 0 && time.hour <= 99 && time.minute >= 0 && time.minute <= 99;
+            keys.push_back({date, twoDigits ? time.hour * 100 + time.minute : -1, file, alarm});
+        }
+    }
+    const auto timeOf = [&files](const Key& key) { return files[key.file].alarms[key.alarm].time; };
+    std::stable_sort(keys.begin(), keys.end(), [&timeOf](const Key& a, const Key& b) {
+        if (a.date != b.date)
+            return a.date < b.date;
+        if (a.time >= 0 && b.time >= 0)
+            return a.time < b.time;
+        return TimeText(timeOf(a)) < TimeText(timeOf(b));
     });
     std::vector<DatedAlarm> sorted;
-    sorted.reserve(rows.size());
+    sorted.reserve(keys.size());
     for (const Key& key : keys)
-        sorted.push_back(std::move(rows[key.row]));
+        sorted.push_back({files[key.file].date, files[key.file].alarms[key.alarm]});
     return sorted;
 }
 
@@ -174,7 +186,7 @@ void AlarmListRows::Fill(const AlarmStore& store, AlarmFileIndex& collection)
     case AllTargetDateAlarms:
         collection.ScanFiles();
         collection.LoadAll();
-        m_rows = SortedByDateAndTime(collection.AllAlarms());
+        m_rows = SortedByDateAndTime(collection.Dates());
         break;
     case AllPeriodicalAlarms:
         std::for_each(store.Periodicals().begin(), store.Periodicals().end(), add);

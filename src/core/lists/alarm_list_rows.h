@@ -63,8 +63,9 @@ public:
     static std::string DateText(int type, const DatedAlarm& row);
 
 private:
-    // By the date and then the time text, rows of equal ones in their order.
-    static std::vector<DatedAlarm> SortedByDateAndTime(std::vector<DatedAlarm> rows);
+    // The files' alarms with their dates, by the date and then the time text, rows of equal ones
+    // in file and alarm order.
+    static std::vector<DatedAlarm> SortedByDateAndTime(const std::vector<DayFile>& files);
 
     void ApplySort(std::vector<size_t>* oldRows = nullptr);
 

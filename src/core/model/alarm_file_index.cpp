@@ -59,7 +59,12 @@ void AlarmFileIndex::ScanFiles()
     std::error_code ec;
     std::filesystem::directory_iterator it(folder.empty() ? "." : folder, ec);
     for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
-        std::string path = folder + it->path().filename().string();
+        // The name is what follows the last separator: taking it apart as a path costs more.
+        const std::string& found = it->path().native();
+        const std::string_view name = std::string_view(found).substr(
+            found.find_last_of(std::filesystem::path::preferred_separator) + 1);
+        std::string path = folder;
+        path += name;
         if (IsDatedAlarmFile(path))
             m_filePaths.push_back(std::move(path));
     }
@@ -96,44 +101,47 @@ void AlarmFileIndex::LoadAll()
     std::vector<DayFile> previous = std::move(m_dates);
     m_dates.clear();
     m_dates.reserve(m_filePaths.size());
-    std::unordered_map<std::string, KeptFile> kept;
-    kept.reserve(m_filePaths.size());
+    ++m_listing;
     for (const std::string& path : m_filePaths) {
         DayFile entry;
         entry.date = DateOfFile(path);
-        Load(path, entry, model, sameModel, previous, kept);
+        Load(path, entry, model, sameModel, previous);
         m_dates.push_back(std::move(entry));
     }
-    m_kept = std::move(kept); // files no longer listed are forgotten
+    std::erase_if(m_kept, [this](const auto& kept) { return kept.second.listing != m_listing; });
     m_keptModel = model;
 }
 
 void AlarmFileIndex::Load(const std::string& path, DayFile& entry, const Alarm& model, bool sameModel,
-                          std::vector<DayFile>& previous, std::unordered_map<std::string, KeptFile>& kept)
+                          std::vector<DayFile>& previous)
 {
     namespace fs = std::filesystem;
     // A file system may keep a file's time coarsely (to the second, or two): a file written
     // this shortly before it is read may change again without its time changing.
     constexpr auto kSettled = std::chrono::seconds(3);
+    const fs::path file(path);
     std::error_code timeError, sizeError;
-    const fs::file_time_type time = fs::last_write_time(path, timeError);
-    const std::uintmax_t size = fs::file_size(path, sizeError);
+    const fs::file_time_type time = fs::last_write_time(file, timeError);
+    const std::uintmax_t size = fs::file_size(file, sizeError);
     const bool known = !timeError && !sizeError;
-    if (known && sameModel) {
-        const auto it = m_kept.find(path);
-        if (it != m_kept.end() && it->second.settled && it->second.time == time && it->second.size == size &&
-            it->second.entry < previous.size()) {
-            entry.alarms = std::move(previous[it->second.entry].alarms);
-            KeptFile& file = kept[path] = it->second;
-            file.entry = m_dates.size();
-            return;
-        }
+    const auto [it, added] = m_kept.try_emplace(path);
+    KeptFile& kept = it->second;
+    // Kept by the last listing: the entry it names is that listing's.
+    if (!added && known && sameModel && kept.listing + 1 == m_listing && kept.settled && kept.time == time &&
+        kept.size == size && kept.entry < previous.size()) {
+        entry.alarms = std::move(previous[kept.entry].alarms);
+        kept.entry = m_dates.size();
+        kept.listing = m_listing;
+        return;
     }
     std::vector<uint8_t> bytes;
-    if (!AlarmFiles::ReadBytes(path, bytes))
+    if (!AlarmFiles::ReadBytes(path, bytes)) {
+        m_kept.erase(it);
         return;
+    }
     entry.alarms = ReadAlarmFile(bytes, model);
-    kept[path] = {time, size, known && time + kSettled < fs::file_time_type::clock::now(), m_dates.size()};
+    kept = {time, size, known && time + kSettled < fs::file_time_type::clock::now(), m_dates.size(),
+            m_listing};
 }
 
 std::vector<DatedAlarm> AlarmFileIndex::AllAlarms() const

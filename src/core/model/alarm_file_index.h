@@ -66,20 +66,23 @@ private:
     const Clock& m_clock;
     std::vector<std::string> m_filePaths;
     std::vector<DayFile> m_dates;
-    // A file read by the last LoadAll(): when it was and where its alarms are in m_dates.
+    // A file read by a LoadAll(): when it was, which listing read it and where its alarms are in
+    // that listing's m_dates.
     struct KeptFile
     {
         std::filesystem::file_time_type time;
         std::uintmax_t size = 0;
         bool settled = false; // written long enough before it was read to be told by its time
         size_t entry = 0;
+        unsigned listing = 0;
     };
     std::unordered_map<std::string, KeptFile> m_kept;
-    Alarm m_keptModel; // what the kept alarms took from the presetting and the day
+    unsigned m_listing = 0; // LoadAll() calls so far
+    Alarm m_keptModel;      // what the kept alarms took from the presetting and the day
 
     // The alarms of the file into entry: the ones of previous (the last LoadAll's entries) when
-    // the kept file still holds, otherwise read now with the model. Notes the file in kept under
-    // the entry's place in m_dates unless it cannot be read.
+    // the kept file still holds, otherwise read now with the model. Keeps the file under the
+    // entry's place in m_dates unless it cannot be read.
     void Load(const std::string& path, DayFile& entry, const Alarm& model, bool sameModel,
-              std::vector<DayFile>& previous, std::unordered_map<std::string, KeptFile>& kept);
+              std::vector<DayFile>& previous);
 };
