@@ -14,7 +14,7 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -86,6 +86,13 @@ void ListAllTargetDateAlarms(benchmark::State& state, Settings& settings, bool f
     const QColor dialogColor(227, 235, 253);
     DesktopOpener desktop;
     size_t rows = 0;
+    if (!firstOpen) {
+        // Opened once before, as in a program that has shown the list: each timed opening is
+        // one again, not an average with the first.
+        AlarmListRows earlier;
+        earlier.SetType(ListType::AllTargetDateAlarms);
+        earlier.Fill(store, *files);
+    }
     for (auto _ : state) {
         state.PauseTiming();
         if (firstOpen)
@@ -96,7 +103,7 @@ void ListAllTargetDateAlarms(benchmark::State& state, Settings& settings, bool f
         state.ResumeTiming();
         emit type->activated(ListType::AllTargetDateAlarms);
         rows = static_cast<size_t>(
-            dialog->findChild<QTreeWidget*>(QStringLiteral("alarmList"))->topLevelItemCount());
+            dialog->findChild<QTreeView*>(QStringLiteral("alarmList"))->model()->rowCount());
         state.PauseTiming();
         dialog.reset();
         state.ResumeTiming();

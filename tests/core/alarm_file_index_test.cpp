@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The alarm-file collection: which files are listed, their dates, the day mask and reading all.
+#include "core/model/alarm_archive.h"
 #include "core/model/alarm_file_index.h"
 #include "core/model/alarm_files.h"
+#include "core/settings/alarm_presetting.h"
 #include "store_test_env.h"
 
 #include <gtest/gtest.h>
@@ -162,4 +164,36 @@ TEST(DateMsgCollection, ReadingAgainSeesEveryChangedFile)
     fs::remove(env.Path("BA_2024_03_15.alm"));
     save("BA_2024_03_16.alm", 14);
     EXPECT_EQ(hours(), (std::vector<int>{11, 13, 14}));
+}
+
+// A file of an older version holds no sound, start or end: its alarms take them from the
+// presetting and the day they are read on, so kept alarms are read again when either changed.
+TEST(DateMsgCollection, ReadingAgainFollowsThePresettingAndTheDayForOlderFiles)
+{
+    namespace fs = std::filesystem;
+    StoreTestEnv env;
+    MemorySink version3;
+    ASSERT_TRUE(WriteAlarmFile(version3, {Alarm(8, 0)}, 3, 0));
+    const std::string path = env.Path("BA_2024_03_13.alm");
+    WriteBytes(path, version3.Bytes());
+    fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(24));
+    AlarmFileIndex collection(*env.options, env.clock);
+    const auto listed = [&] {
+        collection.ScanFiles();
+        collection.LoadAll();
+        const std::vector<DatedAlarm> rows = collection.AllAlarms();
+        return rows.size() == 1 ? rows.front().alarm : Alarm();
+    };
+    const auto write = [&](const char* sound) {
+        env.profile.WriteString(PresettingKey::kSection, PresettingKey::kSoundFile, sound);
+    };
+
+    write("/sounds/bell.wav");
+    EXPECT_EQ(listed().soundFile, "/sounds/bell.wav");
+    write("/sounds/gong.wav");
+    EXPECT_EQ(listed().soundFile, "/sounds/gong.wav");
+    EXPECT_EQ(listed().start, DateTime(2024, 3, 13, 0, 0, 1));
+    env.clock.Set(DateTime(2024, 3, 14, 0, 0, 5));
+    EXPECT_EQ(listed().start, DateTime(2024, 3, 14, 0, 0, 1));
+    EXPECT_EQ(listed().soundFile, "/sounds/gong.wav");
 }

@@ -138,6 +138,12 @@ TEST_F(ListRowsTest, AllTargetDatesAreByDateThenTimeAndIncludeFilesWrittenSinceT
     EXPECT_EQ(Column(0), (std::vector<std::string>{"03/09/07", "03/13/24", "03/13/24", "01/02/25"}));
     EXPECT_EQ(Column(2), (std::vector<std::string>{"old", "a", "b", "next year"}));
     EXPECT_EQ(rows.Rows()[0].date, Day(2007, 3, 9));
+
+    // A time of three digits, as a damaged file can hold, goes by its text too.
+    Put(Day(2007, 3, 9), {MakeAlarm(23, 0, "late"), MakeAlarm(100, 0, "hundred"), MakeAlarm(3, 0, "early")});
+    Fill(AllTargetDateAlarms);
+    EXPECT_EQ(Column(1).front(), "03:00");
+    EXPECT_EQ(Column(2), (std::vector<std::string>{"early", "hundred", "late", "a", "b", "next year"}));
 }
 
 TEST_F(ListRowsTest, AllPeriodicalsGoDailyWeeklyMonthlyYearly)
@@ -157,6 +163,90 @@ TEST_F(ListRowsTest, AllPeriodicalsGoDailyWeeklyMonthlyYearly)
     rows.RemoveAt(99); // out of range: nothing
     EXPECT_EQ(Column(3), (std::vector<std::string>{"daily early", "weekly", "monthly", "yearly"}));
 }
+
+struct SortCase
+{
+    const char* name;
+    int type;
+    int column;
+    bool descending;
+    std::vector<std::string> messages;
+    friend void PrintTo(const SortCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ListSortTest : public ListRowsTest, public ::testing::WithParamInterface<SortCase>
+{
+protected:
+    // Rows whose own order differs from the order of each column, with ties in every column.
+    void SetUp() override
+    {
+        ListRowsTest::SetUp();
+        Put(Day(2023, 12, 31), {MakeAlarm(9, 0, "banana"), MakeAlarm(7, 0, "Cherry")});
+        Put(Day(2024, 1, 2), {MakeAlarm(9, 0, "apple"), MakeAlarm(8, 0, "Banana")});
+        PutPeriodicals({MakeAlarm(7, 0, "Yearly", PeriodFlag::Yearly, Day(2024, 2, 3)),
+                        MakeAlarm(6, 0, "monthly 20th", PeriodFlag::Monthly, Day(2024, 1, 20)),
+                        MakeAlarm(7, 0, "monthly 5th", PeriodFlag::Monthly, Day(2024, 3, 5)),
+                        MakeAlarm(23, 0, "daily", PeriodFlag::Daily, Day(2024, 1, 1)),
+                        MakeAlarm(6, 0, "weekly", PeriodFlag::Weekly | kFriday, Day(2024, 1, 1))});
+    }
+};
+
+// Own orders: target dates Cherry, banana, Banana, apple; periodicals daily, weekly,
+// monthly 5th, monthly 20th, Yearly.
+TEST_P(ListSortTest, ByAColumnWithTiesInTheOwnOrder)
+{
+    Fill(GetParam().type);
+    rows.SortBy(GetParam().column, GetParam().descending);
+    std::vector<std::string> messages;
+    for (const DatedAlarm& row : rows.Rows())
+        messages.push_back(row.alarm.text);
+    EXPECT_EQ(messages, GetParam().messages);
+
+    // The order holds through a fill, until the type changes.
+    Put(Day(2024, 1, 2), {MakeAlarm(9, 0, "apple"), MakeAlarm(8, 0, "Banana")});
+    rows.Fill(store, collection);
+    EXPECT_EQ(rows.Rows().size(), messages.size());
+    EXPECT_EQ(rows.Rows().front().alarm.text, messages.front());
+    EXPECT_EQ(rows.SortColumn(), GetParam().column);
+    rows.SetType(GetParam().type);
+    EXPECT_EQ(rows.SortColumn(), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ListSortTest,
+    ::testing::Values(
+        SortCase{"DatesDescendingAcrossTheYear",
+                 AllTargetDateAlarms,
+                 0,
+                 true,
+                 {"Banana", "apple", "Cherry", "banana"}},
+        SortCase{
+            "TimesWithTiesByDate", AllTargetDateAlarms, 1, false, {"Cherry", "Banana", "banana", "apple"}},
+        SortCase{"TimesDescendingTiesStillByDate",
+                 AllTargetDateAlarms,
+                 1,
+                 true,
+                 {"banana", "apple", "Banana", "Cherry"}},
+        SortCase{
+            "MessagesInEitherCase", AllTargetDateAlarms, 2, false, {"apple", "banana", "Banana", "Cherry"}},
+        SortCase{
+            "BackToTheOwnOrder", AllTargetDateAlarms, -1, false, {"Cherry", "banana", "Banana", "apple"}},
+        SortCase{"PeriodicalDatesWithoutTheirTimes",
+                 AllPeriodicalAlarms,
+                 0,
+                 false,
+                 {"daily", "weekly", "monthly 5th", "monthly 20th", "Yearly"}},
+        SortCase{"PeriodicalTypes",
+                 AllPeriodicalAlarms,
+                 2,
+                 false,
+                 {"daily", "monthly 5th", "monthly 20th", "weekly", "Yearly"}},
+        SortCase{"PeriodicalTimes",
+                 AllPeriodicalAlarms,
+                 1,
+                 false,
+                 {"weekly", "monthly 20th", "monthly 5th", "Yearly", "daily"}}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(CommandFile, HoldsExactlyTheVersionLine)
 {

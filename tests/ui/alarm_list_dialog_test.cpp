@@ -20,7 +20,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -66,7 +66,7 @@ protected:
     RecordingOpener opener;
     std::unique_ptr<AlarmListDialog> dialog;
     QComboBox* type = nullptr;
-    QTreeWidget* list = nullptr;
+    QTreeView* list = nullptr;
     QPushButton* remove = nullptr;
 
     void SetUp() override
@@ -95,7 +95,7 @@ protected:
         QObject::connect(dialog.get(), &AlarmListDialog::alarmsChanging, [this] { ++alarmsChanging; });
         dialog->show();
         type = dialog->findChild<QComboBox*>(QStringLiteral("listType"));
-        list = dialog->findChild<QTreeWidget*>(QStringLiteral("alarmList"));
+        list = dialog->findChild<QTreeView*>(QStringLiteral("alarmList"));
         remove = dialog->findChild<QPushButton*>(QStringLiteral("removeButton"));
         ASSERT_TRUE(type && list && remove);
     }
@@ -114,23 +114,27 @@ protected:
     QStringList Headers() const
     {
         QStringList texts;
-        for (int i = 0; i < list->columnCount(); ++i)
-            texts << list->headerItem()->text(i);
+        for (int i = 0; i < list->model()->columnCount(); ++i)
+            texts << list->model()->headerData(i, Qt::Horizontal).toString();
         return texts;
     }
     QStringList Column(int column) const
     {
         QStringList texts;
-        for (int row = 0; row < list->topLevelItemCount(); ++row)
-            texts << list->topLevelItem(row)->text(column);
+        for (int row = 0; row < Rows(); ++row)
+            texts << list->model()->index(row, column).data().toString();
         return texts;
     }
-    QPoint RowCentre(int row) const { return list->visualItemRect(list->topLevelItem(row)).center(); }
+    int Rows() const { return list->model()->rowCount(); }
+    int Columns() const { return list->model()->columnCount(); }
+    QPoint RowCentre(int row) const { return list->visualRect(list->model()->index(row, 0)).center(); }
+    bool IsSelected(int row) const { return list->selectionModel()->isRowSelected(row); }
     void Select(std::initializer_list<int> rows)
     {
         list->clearSelection();
         for (int row : rows)
-            list->topLevelItem(row)->setSelected(true);
+            list->selectionModel()->select(list->model()->index(row, 0),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
     void RightClick(const QPoint& pos)
     {
@@ -168,7 +172,7 @@ TEST_F(ListDialogTest, OpensOnThisDateWithItsAlarmsAndTheWeeklyOnesOfTheDayByTim
     Select({1});
     EXPECT_TRUE(remove->isEnabled());
     ChooseType(0);
-    EXPECT_TRUE(list->topLevelItem(1)->isSelected());
+    EXPECT_TRUE(IsSelected(1));
 }
 
 TEST_F(ListDialogTest, EachTypeHasItsColumnsAndRows)
@@ -314,6 +318,77 @@ TEST_F(ListDialogTest, DoubleClickEditsTheRowOnItsOwnDate)
     EXPECT_EQ(editor.given.size(), 1u);
 }
 
+// A click on a column's title sorts by it, the next one the other way round; the selection
+// stays on its alarms, and what is removed then is the selected alarm.
+TEST_F(ListDialogTest, ClickOnAColumnTitleSortsByIt)
+{
+    Put(Day(2024, 3, 12), {ListAlarm(9, 0, "banana")});
+    Put(Day(2024, 3, 13), {ListAlarm(7, 0, "cherry"), ListAlarm(8, 0, "Apple")});
+    Open();
+    ChooseType(AllTargetDateAlarms);
+    QHeaderView* header = list->header();
+    const auto clickTitle = [&](int column) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+    };
+    EXPECT_FALSE(header->isSortIndicatorShown());
+    Select({1}); // cherry
+
+    clickTitle(2);
+    EXPECT_EQ(Column(2), (QStringList{"Apple", "banana", "cherry"}));
+    EXPECT_TRUE(header->isSortIndicatorShown());
+    EXPECT_EQ(header->sortIndicatorSection(), 2);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+    EXPECT_TRUE(IsSelected(2));
+    EXPECT_FALSE(IsSelected(1));
+    EXPECT_EQ(list->selectionModel()->selectedRows().size(), 1);
+
+    clickTitle(2);
+    EXPECT_EQ(Column(2), (QStringList{"cherry", "banana", "Apple"}));
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    EXPECT_TRUE(IsSelected(0));
+
+    Select({1}); // banana
+    ModalScript script;
+    script.Answer(QMessageBox::Yes);
+    Click("removeButton");
+    EXPECT_EQ(Column(2), (QStringList{"cherry", "Apple"}));
+    EXPECT_EQ(header->sortIndicatorSection(), 2);
+    EXPECT_EQ(list->columnWidth(0), 70);
+
+    clickTitle(1); // by time, from the first click on another column
+    EXPECT_EQ(Column(2), (QStringList{"cherry", "Apple"}));
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+    clickTitle(1);
+    EXPECT_EQ(Column(2), (QStringList{"Apple", "cherry"}));
+
+    // Another type shows its own order again.
+    ChooseType(AllPeriodicalAlarms);
+    EXPECT_FALSE(header->isSortIndicatorShown());
+}
+
+TEST_F(ListDialogTest, EnterEditsTheSelectedRowAndIsOkWithoutOne)
+{
+    Put(Day(2024, 3, 13), {ListAlarm(7, 0, "a"), ListAlarm(8, 0, "b")});
+    Open();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_TRUE(IsSelected(1));
+    EXPECT_TRUE(remove->isEnabled());
+    QTest::keyClick(list, Qt::Key_Return);
+    ASSERT_EQ(editor.given.size(), 1u);
+    EXPECT_EQ(editor.given[0].text, "b");
+    EXPECT_EQ(alarmsChanging, 1);
+    EXPECT_TRUE(dialog->isVisible());
+
+    list->clearSelection();
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(editor.given.size(), 1u);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog->isVisible());
+}
+
 TEST_F(ListDialogTest, ClickOnATargetDateRowShowsItsDate)
 {
     Put(Day(2024, 5, 20), {ListAlarm(7, 0, "first")});
@@ -354,7 +429,7 @@ TEST_P(ListContextTest, MenuCommandsActOnTheRowUnderThePointer)
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(script.seen, GetParam().seen);
     EXPECT_EQ(editor.given.size(), GetParam().edits);
-    EXPECT_EQ(list->topLevelItemCount(), static_cast<int>(GetParam().rowsLeft));
+    EXPECT_EQ(Rows(), static_cast<int>(GetParam().rowsLeft));
 }
 
 INSTANTIATE_TEST_SUITE_P(ListDialog, ListContextTest,
@@ -423,7 +498,7 @@ TEST_P(ListRemoveTest, AsksOnceForAllSelectedRows)
     }
 
     EXPECT_EQ(script.seen, QStringList{QString::fromLatin1(AlarmListDialog::kDeleteQuestion)});
-    EXPECT_EQ(Column(list->columnCount() - 1), GetParam().rowsLeft);
+    EXPECT_EQ(Column(Columns() - 1), GetParam().rowsLeft);
     // What the list shows is what the files hold.
     AlarmListRows files;
     files.SetType(GetParam().type);
@@ -450,7 +525,7 @@ TEST_F(ListDialogTest, RemoveWithoutSelectionAsksNothing)
     QTest::keyClick(list, Qt::Key_Delete);
     remove->click();
     EXPECT_TRUE(script.seen.isEmpty());
-    EXPECT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(Rows(), 1);
 }
 
 TEST_F(ListDialogTest, HelpButtonClearsTheSelectionAndF1KeepsIt)
@@ -460,9 +535,9 @@ TEST_F(ListDialogTest, HelpButtonClearsTheSelectionAndF1KeepsIt)
     Open();
     Select({0});
     QTest::keyClick(list, Qt::Key_F1);
-    EXPECT_TRUE(list->topLevelItem(0)->isSelected());
+    EXPECT_TRUE(IsSelected(0));
     Click("helpButton");
-    EXPECT_FALSE(list->topLevelItem(0)->isSelected());
+    EXPECT_FALSE(IsSelected(0));
     EXPECT_FALSE(remove->isEnabled());
     EXPECT_EQ(help.Opened(), (QStringList{"ListDialogBox.htm", "ListDialogBox.htm"}));
 }

@@ -23,14 +23,24 @@ public:
     // The column titles of a type, left to right.
     static std::vector<std::string> Columns(int type);
 
-    // Another list type, with no rows until the next Fill().
+    // Another list type, with no rows until the next Fill() and in the type's own order.
     void SetType(int type);
     // Collects the rows of the current type and sorts them:
     //   this date: the selected date's alarms and the periodical alarms occurring on it, by time;
     //   all target dates: every alarm of every per-date file (the folder is listed again, so a
     //   file written since the last listing is included), by date and then time;
     //   all periodicals: the periodical alarms, daily first, weekly, monthly, yearly.
+    // Then in the order of SortBy() when one was chosen.
     void Fill(const AlarmStore& store, AlarmFileIndex& collection);
+
+    // Orders the rows by a column of Columns(Type()), kept through the next fills: Date by the
+    // date (periodicals daily, weekly, monthly by day, yearly by month and day), Time by the
+    // time, Type and Message by their text, letters of either case together. Rows of equal
+    // cells keep the type's own order, also in descending order. A column of -1 returns to the
+    // type's own order. oldRows, when given, receives the row each row was before.
+    void SortBy(int column, bool descending, std::vector<size_t>* oldRows = nullptr);
+    int SortColumn() const { return m_sortColumn; }
+    bool SortDescending() const { return m_descending; }
 
     int Type() const { return m_type; }
     // Each row's alarm; the date is its file's date for all target dates, else the selected date.
@@ -40,6 +50,8 @@ public:
     std::vector<std::string> Cells(size_t row) const { return Cells(m_type, m_rows.at(row)); }
     // The texts of an alarm under Columns(type).
     static std::vector<std::string> Cells(int type, const DatedAlarm& row);
+    // The text of one of them; "" for a column the type does not have.
+    static std::string Cell(int type, const DatedAlarm& row, int column);
 
     // "%02d:%02d" of the alarm time.
     static std::string TimeText(const TimeOfDay& time);
@@ -51,9 +63,15 @@ public:
     static std::string DateText(int type, const DatedAlarm& row);
 
 private:
-    // By the date and then the time text, rows of equal ones in their order.
-    static std::vector<DatedAlarm> SortedByDateAndTime(std::vector<DatedAlarm> rows);
+    // The files' alarms with their dates, by the date and then the time text, rows of equal ones
+    // in file and alarm order.
+    static std::vector<DatedAlarm> SortedByDateAndTime(const std::vector<DayFile>& files);
+
+    void ApplySort(std::vector<size_t>* oldRows = nullptr);
 
     int m_type = ThisDateAlarms;
     std::vector<DatedAlarm> m_rows;
+    std::vector<size_t> m_ownPlace; // each row's place in the type's own order
+    int m_sortColumn = -1;
+    bool m_descending = false;
 };

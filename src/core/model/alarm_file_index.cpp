@@ -42,6 +42,14 @@ bool ParseFileDate(std::string_view path, int& year, int& month, int& day)
     return ScanInt(digits, pos, year) && ScanInt(digits, pos, month) && ScanInt(digits, pos, day);
 }
 
+// Every value of the two alarms, also those that equality leaves out.
+bool SameValues(const Alarm& a, const Alarm& b)
+{
+    return a == b && a.snoozeMinutes == b.snoozeMinutes && a.lastRing == b.lastRing && a.start == b.start &&
+           a.end == b.end && a.endType == b.endType && a.interval == b.interval &&
+           a.eventCount == b.eventCount && a.monthDay == b.monthDay;
+}
+
 } // namespace
 
 void AlarmFileIndex::ScanFiles()
@@ -51,7 +59,12 @@ void AlarmFileIndex::ScanFiles()
     std::error_code ec;
     std::filesystem::directory_iterator it(folder.empty() ? "." : folder, ec);
     for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
-        std::string path = folder + it->path().filename().string();
+        // The name is what follows the last separator: taking it apart as a path costs more.
+        const std::string& found = it->path().native();
+        const std::string_view name = std::string_view(found).substr(
+            found.find_last_of(std::filesystem::path::preferred_separator) + 1);
+        std::string path = folder;
+        path += name;
         if (IsDatedAlarmFile(path))
             m_filePaths.push_back(std::move(path));
     }
@@ -82,45 +95,53 @@ uint32_t AlarmFileIndex::DayMask(const DateTime& date) const
 
 void AlarmFileIndex::LoadAll()
 {
-    m_dates.clear();
-    m_dates.reserve(m_filePaths.size());
     // Each file's new records take the presetting: it is read once for all of them.
     const Alarm model = m_files.LoadModel(m_clock.Now());
-    std::unordered_map<std::string, KeptFile> kept;
-    kept.reserve(m_filePaths.size());
+    const bool sameModel = SameValues(model, m_keptModel);
+    std::vector<DayFile> previous = std::move(m_dates);
+    m_dates.clear();
+    m_dates.reserve(m_filePaths.size());
+    ++m_listing;
     for (const std::string& path : m_filePaths) {
         DayFile entry;
         entry.date = DateOfFile(path);
-        if (const std::vector<uint8_t>* bytes = Bytes(path, kept))
-            entry.alarms = ReadAlarmFile(*bytes, model);
+        Load(path, entry, model, sameModel, previous);
         m_dates.push_back(std::move(entry));
     }
-    m_kept = std::move(kept); // files no longer listed are forgotten
+    std::erase_if(m_kept, [this](const auto& kept) { return kept.second.listing != m_listing; });
+    m_keptModel = model;
 }
 
-const std::vector<uint8_t>* AlarmFileIndex::Bytes(const std::string& path,
-                                                  std::unordered_map<std::string, KeptFile>& kept)
+void AlarmFileIndex::Load(const std::string& path, DayFile& entry, const Alarm& model, bool sameModel,
+                          std::vector<DayFile>& previous)
 {
     namespace fs = std::filesystem;
     // A file system may keep a file's time coarsely (to the second, or two): a file written
     // this shortly before it is read may change again without its time changing.
     constexpr auto kSettled = std::chrono::seconds(3);
+    const fs::path file(path);
     std::error_code timeError, sizeError;
-    const fs::file_time_type time = fs::last_write_time(path, timeError);
-    const std::uintmax_t size = fs::file_size(path, sizeError);
+    const fs::file_time_type time = fs::last_write_time(file, timeError);
+    const std::uintmax_t size = fs::file_size(file, sizeError);
     const bool known = !timeError && !sizeError;
-    if (known) {
-        const auto it = m_kept.find(path);
-        if (it != m_kept.end() && it->second.settled && it->second.time == time && it->second.size == size)
-            return &(kept[path] = std::move(it->second)).bytes;
+    const auto [it, added] = m_kept.try_emplace(path);
+    KeptFile& kept = it->second;
+    // Kept by the last listing: the entry it names is that listing's.
+    if (!added && known && sameModel && kept.listing + 1 == m_listing && kept.settled && kept.time == time &&
+        kept.size == size && kept.entry < previous.size()) {
+        entry.alarms = std::move(previous[kept.entry].alarms);
+        kept.entry = m_dates.size();
+        kept.listing = m_listing;
+        return;
     }
-    KeptFile file;
-    if (!AlarmFiles::ReadBytes(path, file.bytes))
-        return nullptr;
-    file.time = time;
-    file.size = size;
-    file.settled = known && time + kSettled < fs::file_time_type::clock::now();
-    return &(kept[path] = std::move(file)).bytes;
+    std::vector<uint8_t> bytes;
+    if (!AlarmFiles::ReadBytes(path, bytes)) {
+        m_kept.erase(it);
+        return;
+    }
+    entry.alarms = ReadAlarmFile(bytes, model);
+    kept = {time, size, known && time + kSettled < fs::file_time_type::clock::now(), m_dates.size(),
+            m_listing};
 }
 
 std::vector<DatedAlarm> AlarmFileIndex::AllAlarms() const

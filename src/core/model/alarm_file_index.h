@@ -45,9 +45,10 @@ public:
     // Bit (day - 1) for each listed file of the date's year and month.
     uint32_t DayMask(const DateTime& date) const;
     // Reads every file of the last scan, one entry per path, also for files that read empty.
-    // What a file held is kept and read again only when the file's time or size changed, or
-    // when it was written so shortly before it was read that a change in the same moment
-    // would not show in its time.
+    // The alarms a file held are kept and the file read again only when its time or size
+    // changed, when it was written so shortly before it was read that a change in the same
+    // moment would not show in its time, or when what older files take from the presetting
+    // and the day (the model of a new alarm) changed.
     void LoadAll();
     // Every alarm of the last LoadAll(), each with its file's date, in path and file order.
     std::vector<DatedAlarm> AllAlarms() const;
@@ -65,17 +66,23 @@ private:
     const Clock& m_clock;
     std::vector<std::string> m_filePaths;
     std::vector<DayFile> m_dates;
+    // A file read by a LoadAll(): when it was, which listing read it and where its alarms are in
+    // that listing's m_dates.
     struct KeptFile
     {
         std::filesystem::file_time_type time;
         std::uintmax_t size = 0;
         bool settled = false; // written long enough before it was read to be told by its time
-        std::vector<uint8_t> bytes;
+        size_t entry = 0;
+        unsigned listing = 0;
     };
     std::unordered_map<std::string, KeptFile> m_kept;
+    unsigned m_listing = 0; // LoadAll() calls so far
+    Alarm m_keptModel;      // what the kept alarms took from the presetting and the day
 
-    // The bytes of the file, kept ones when they still hold, otherwise read now; either way
-    // moved into kept. Null when the file cannot be read.
-    const std::vector<uint8_t>* Bytes(const std::string& path,
-                                      std::unordered_map<std::string, KeptFile>& kept);
+    // The alarms of the file into entry: the ones of previous (the last LoadAll's entries) when
+    // the kept file still holds, otherwise read now with the model. Keeps the file under the
+    // entry's place in m_dates unless it cannot be read.
+    void Load(const std::string& path, DayFile& entry, const Alarm& model, bool sameModel,
+              std::vector<DayFile>& previous);
 };

@@ -11,6 +11,7 @@
 #include "core/model/alarm_store.h"
 #include "core/settings/settings.h"
 #include "ui/app/help_viewer.h"
+#include "ui/dialogs/alarm_list_model.h"
 #include "ui/dialogs/dialog_controls.h"
 #include "ui/dialogs/export_dialog.h"
 
@@ -24,20 +25,12 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
 constexpr int kNarrowColumnWidth = 70;
 constexpr const char* kCaption = AlarmStore::kCaption;
-
-QStringList ToQt(const std::vector<std::string>& texts)
-{
-    QStringList list;
-    for (const std::string& text : texts)
-        list << QString::fromStdString(text);
-    return list;
-}
 } // namespace
 
 AlarmListDialog::AlarmListDialog(const Settings& settings, AlarmStore& store, AlarmEditFlow& editFlow,
@@ -58,8 +51,11 @@ AlarmListDialog::AlarmListDialog(const Settings& settings, AlarmStore& store, Al
     m_caption = new QLabel(this);
     m_caption->setObjectName(QStringLiteral("dateCaption"));
 
-    m_list = new QTreeWidget(this);
+    // A view over the rows: a cell's text is made only when it is shown.
+    m_model = new AlarmListModel(m_rows, this);
+    m_list = new QTreeView(this);
     m_list->setObjectName(QStringLiteral("alarmList"));
+    m_list->setModel(m_model);
     m_list->setRootIsDecorated(false);
     m_list->setItemsExpandable(false);
     m_list->setUniformRowHeights(true);
@@ -70,6 +66,7 @@ AlarmListDialog::AlarmListDialog(const Settings& settings, AlarmStore& store, Al
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     m_list->header()->setStretchLastSection(true);
     m_list->header()->setSectionsMovable(false);
+    m_list->header()->setSectionsClickable(true);
     m_list->setMinimumSize(460, 220);
     m_list->installEventFilter(this);
     m_list->viewport()->installEventFilter(this);
@@ -108,10 +105,12 @@ AlarmListDialog::AlarmListDialog(const Settings& settings, AlarmStore& store, Al
     layout->addLayout(buttons);
 
     connect(m_type, &QComboBox::activated, this, &AlarmListDialog::OnTypeChosen);
-    connect(m_list, &QTreeWidget::itemSelectionChanged, this, &AlarmListDialog::UpdateRemoveButton);
-    connect(m_list, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* item) { OnRowClicked(m_list->indexOfTopLevelItem(item)); });
-    connect(m_list, &QTreeWidget::customContextMenuRequested, this, &AlarmListDialog::OnContextMenu);
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &AlarmListDialog::UpdateRemoveButton);
+    connect(m_list, &QTreeView::clicked, this,
+            [this](const QModelIndex& index) { OnRowClicked(index.row()); });
+    connect(m_list, &QTreeView::customContextMenuRequested, this, &AlarmListDialog::OnContextMenu);
+    connect(m_list->header(), &QHeaderView::sectionClicked, this, &AlarmListDialog::OnHeaderClicked);
     connect(newButton, &QPushButton::clicked, this, &AlarmListDialog::NewAlarm);
     connect(m_remove, &QPushButton::clicked, this, &AlarmListDialog::RemoveSelected);
     connect(exportButton, &QPushButton::clicked, this, &AlarmListDialog::OnExport);
@@ -133,31 +132,39 @@ QString AlarmListDialog::DateCaption(const DateTime& date)
 
 void AlarmListDialog::BuildColumns()
 {
-    const QStringList columns = ToQt(AlarmListRows::Columns(m_rows.Type()));
-    m_list->clear();
-    m_list->setColumnCount(static_cast<int>(columns.size()));
-    m_list->setHeaderLabels(columns);
-    for (int i = 0; i + 1 < columns.size(); ++i)
+    const int columns = m_model->columnCount();
+    for (int i = 0; i + 1 < columns; ++i)
         m_list->setColumnWidth(i, kNarrowColumnWidth);
+    ShowSortOrder();
 }
 
 void AlarmListDialog::Fill()
 {
-    m_list->clear();
-    m_rows.Fill(m_store, m_collection);
-    QList<QTreeWidgetItem*> items;
-    for (size_t row = 0; row < m_rows.Rows().size(); ++row)
-        items << new QTreeWidgetItem(ToQt(m_rows.Cells(row)));
-    m_list->addTopLevelItems(items);
+    m_model->Fill(m_store, m_collection);
     UpdateRemoveButton();
     UpdateCaption();
 }
 
 void AlarmListDialog::ChangeType(int type)
 {
-    m_rows.SetType(type);
+    m_model->SetType(type);
     BuildColumns();
     Fill();
+}
+
+void AlarmListDialog::OnHeaderClicked(int column)
+{
+    const bool descending = column == m_rows.SortColumn() && !m_rows.SortDescending();
+    m_model->sort(column, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    ShowSortOrder();
+}
+
+void AlarmListDialog::ShowSortOrder()
+{
+    QHeaderView* header = m_list->header();
+    header->setSortIndicatorShown(m_rows.SortColumn() >= 0);
+    header->setSortIndicator(m_rows.SortColumn(),
+                             m_rows.SortDescending() ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 void AlarmListDialog::OnTypeChosen(int index)
@@ -272,8 +279,7 @@ void AlarmListDialog::RemoveSelected()
         if (m_rows.Type() == AllTargetDateAlarms)
             ShowRowDate(row);
         m_store.Delete(alarm);
-        m_rows.RemoveAt(static_cast<size_t>(row));
-        delete m_list->takeTopLevelItem(row);
+        m_model->RemoveAt(row);
     }
     Fill();
 }
@@ -388,10 +394,11 @@ void AlarmListDialog::ShowRowDate(int row)
 
 int AlarmListDialog::FirstSelectedRow() const
 {
-    for (int row = 0; row < m_list->topLevelItemCount(); ++row)
-        if (m_list->topLevelItem(row)->isSelected())
-            return row;
-    return -1;
+    int first = -1;
+    for (const QItemSelectionRange& range : m_list->selectionModel()->selection())
+        if (range.isValid() && (first < 0 || range.top() < first))
+            first = range.top();
+    return first;
 }
 
 void AlarmListDialog::UpdateRemoveButton()
@@ -413,8 +420,17 @@ void AlarmListDialog::keyPressEvent(QKeyEvent* event)
 bool AlarmListDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_list && event->type() == QEvent::KeyPress) {
-        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Delete) {
             RemoveSelected();
+            return true;
+        }
+        // Enter on the current row edits it, as a double click does; without one it is the
+        // dialog's OK.
+        const QModelIndex current = m_list->currentIndex();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && current.isValid() &&
+            m_list->selectionModel()->isRowSelected(current.row())) {
+            OnDoubleClick(current.row());
             return true;
         }
     } else if (watched == m_list->viewport() && event->type() == QEvent::MouseButtonDblClick) {

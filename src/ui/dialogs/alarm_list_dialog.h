@@ -17,8 +17,9 @@ class Settings;
 class DateTime;
 class QComboBox;
 class QLabel;
+class AlarmListModel;
 class QPushButton;
-class QTreeWidget;
+class QTreeView;
 
 class AlarmListDialog : public SkinColoredDialog
 {
@@ -64,6 +65,9 @@ private:
     void OnTypeChosen(int index);
     void OnRowClicked(int row);
     void OnDoubleClick(int row);
+    // A click on a column's title sorts by it, a second one the other way round.
+    void OnHeaderClicked(int column);
+    void ShowSortOrder();
     void OnContextMenu(const QPoint& pos);
     void NewAlarm();
     void EditRow(int row);
@@ -91,7 +95,8 @@ private:
     AlarmListRows m_rows;
     int m_contextItem = -1;
     QComboBox* m_type;
-    QTreeWidget* m_list;
+    AlarmListModel* m_model;
+    QTreeView* m_list;
     QLabel* m_caption;
     QPushButton* m_remove;
 };
