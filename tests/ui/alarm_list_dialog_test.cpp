@@ -367,7 +367,9 @@ TEST_F(ListDialogTest, ClickOnAColumnTitleSortsByIt)
     EXPECT_FALSE(header->isSortIndicatorShown());
 }
 
-TEST_F(ListDialogTest, EnterEditsTheSelectedRowAndIsOkWithoutOne)
+// The arrow keys move the selection (and with it Remove's state); Enter is the dialog's OK, with
+// or without a selected row.
+TEST_F(ListDialogTest, ArrowKeysSelectAndEnterIsTheDialogsOk)
 {
     Put(Day(2024, 3, 13), {ListAlarm(7, 0, "a"), ListAlarm(8, 0, "b")});
     Open();
@@ -377,14 +379,7 @@ TEST_F(ListDialogTest, EnterEditsTheSelectedRowAndIsOkWithoutOne)
     EXPECT_TRUE(IsSelected(1));
     EXPECT_TRUE(remove->isEnabled());
     QTest::keyClick(list, Qt::Key_Return);
-    ASSERT_EQ(editor.given.size(), 1u);
-    EXPECT_EQ(editor.given[0].text, "b");
-    EXPECT_EQ(alarmsChanging, 1);
-    EXPECT_TRUE(dialog->isVisible());
-
-    list->clearSelection();
-    QTest::keyClick(list, Qt::Key_Return);
-    EXPECT_EQ(editor.given.size(), 1u);
+    EXPECT_TRUE(editor.given.empty());
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_FALSE(dialog->isVisible());
 }

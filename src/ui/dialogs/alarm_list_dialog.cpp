@@ -425,14 +425,6 @@ bool AlarmListDialog::eventFilter(QObject* watched, QEvent* event)
             RemoveSelected();
             return true;
         }
-        // Enter on the current row edits it, as a double click does; without one it is the
-        // dialog's OK.
-        const QModelIndex current = m_list->currentIndex();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && current.isValid() &&
-            m_list->selectionModel()->isRowSelected(current.row())) {
-            OnDoubleClick(current.row());
-            return true;
-        }
     } else if (watched == m_list->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         const QModelIndex index = m_list->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
         OnDoubleClick(index.isValid() ? index.row() : -1);
