@@ -73,10 +73,14 @@ void AlarmStore::NewDay()
     SelectDate(m_clock.Now());
     const DateTime today = Today();
     if (today != m_settings.startingDate) {
-        for (Alarm& msg : m_periodicals)
+        bool cleared = false;
+        for (Alarm& msg : m_periodicals) {
+            cleared |= msg.IsDone();
             msg.flags &= ~AlarmFlag::Done;
+        }
         ++m_periodicalRevision;
-        SavePeriodicals();
+        if (cleared) // a file that would not change is not written again
+            SavePeriodicals();
         m_settings.startingDate = today;
         m_settings.WriteStartingDate();
     }
