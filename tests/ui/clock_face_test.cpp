@@ -627,8 +627,8 @@ TEST_F(ClockFaceTest, RingLimits)
 }
 
 // What the window shows after a second's repaint, which paints only what changed, is what a
-// repaint of the whole window shows at that time: on a plain second, across a minute, with
-// alarms on the second hand's path.
+// repaint of the whole window shows at that time: at every second's angle of the hand, across a
+// minute, with alarms on the second hand's path.
 TEST_F(ClockFaceTest, EachSecondsRepaintShowsTheWholeFaceOfTheTime)
 {
     Load();
@@ -641,7 +641,7 @@ TEST_F(ClockFaceTest, EachSecondsRepaintShowsTheWholeFaceOfTheTime)
         EXPECT_EQ(device->devType(), int(QInternal::Image));
         return static_cast<QImage*>(device)->copy(scale->geometry());
     };
-    for (const int second : {15, 59, 44}) {
+    for (int second = 0; second < 60; ++second) {
         SCOPED_TRACE(second);
         env.clock.Set(DateTime(2024, 3, 13, 10, 7, second));
         scale->Tick();

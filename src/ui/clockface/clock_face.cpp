@@ -266,8 +266,10 @@ std::string ClockFace::SelectedMarkText() const
 
 void ClockFace::paintEvent(QPaintEvent* event)
 {
-    // A paint of part of the face keeps the time of the rest of it.
-    if ((QRegion(rect()) - event->region()).isEmpty())
+    // A paint of part of the face keeps the time of the rest of it. (The round outline leaves
+    // out the corners of a paint of all of it.)
+    const QRect painted = event->region().boundingRect();
+    if (painted.contains(rect()))
         ShowTime(m_clock.Now());
     // The face is painted in the screen's own pixels: sharp at any scale.
     const qreal ratio = devicePixelRatio();
@@ -275,7 +277,11 @@ void ClockFace::paintEvent(QPaintEvent* event)
         m_canvas = Canvas(size(), ratio);
     {
         QPainter canvas(&m_canvas);
-        canvas.setClipRegion(event->region());
+        // The canvas shows the face at the time shown wherever it is painted, so painting all of
+        // the event's bounding rectangle is as right as painting its region, and the hands'
+        // edges are smoothed far faster within a rectangle than within the round outline's
+        // many small ones.
+        canvas.setClipRect(painted);
         canvas.setCompositionMode(QPainter::CompositionMode_Source);
         canvas.drawImage(0, 0, UnderHands());
         canvas.setCompositionMode(QPainter::CompositionMode_SourceOver);
