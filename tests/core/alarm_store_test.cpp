@@ -10,8 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <filesystem>
 #include <functional>
 
 using namespace sample_alarms;
@@ -108,20 +106,6 @@ TEST_F(StoreTest, NewDayClearsPeriodicalDoneBitsOncePerCalendarDay)
     EXPECT_FALSE(Read("Templates.alm").at(0).IsDone());
     EXPECT_EQ(env.profile.Raw("Options", "StartingDate"), "03/14/2024");
     ExpectSelectedDay(2024, 3, 14);
-}
-
-// With no periodical alarm done, the first start of a day has nothing to clear: the file, which
-// may hold thousands of alarms, is not written again.
-TEST_F(StoreTest, NewDayWithNothingDoneLeavesThePeriodicalFileAlone)
-{
-    Put("Templates.alm", {MakeAlarm(8, 0, "daily", PeriodFlag::Daily)});
-    const auto written = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 400);
-    std::filesystem::last_write_time(env.Path("Templates.alm"), written);
-
-    Init();
-    EXPECT_EQ(std::filesystem::last_write_time(env.Path("Templates.alm")), written);
-    EXPECT_EQ(env.profile.Raw("Options", "StartingDate"), "03/13/2024");
-    EXPECT_EQ(store.Periodicals().size(), 1u);
 }
 
 TEST_F(StoreTest, MonthsMoveWithAFixed28DayFebruary)

@@ -73,14 +73,10 @@ void AlarmStore::NewDay()
     SelectDate(m_clock.Now());
     const DateTime today = Today();
     if (today != m_settings.startingDate) {
-        bool cleared = false;
-        for (Alarm& msg : m_periodicals) {
-            cleared |= msg.IsDone();
+        for (Alarm& msg : m_periodicals)
             msg.flags &= ~AlarmFlag::Done;
-        }
         ++m_periodicalRevision;
-        if (cleared) // a file that would not change is not written again
-            SavePeriodicals();
+        SavePeriodicals();
         m_settings.startingDate = today;
         m_settings.WriteStartingDate();
     }
