@@ -3,6 +3,7 @@
 // hands, mark colors, week numbers and zodiac signs.
 #include "core/clockface/dial.h"
 #include "core/clockface/hand.h"
+#include "core/clockface/mark_lines.h"
 #include "core/clockface/week_counter.h"
 #include "core/clockface/zodiac.h"
 #include "core/model/alarm.h"
@@ -12,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <tuple>
+#include <vector>
 
 namespace {
 // The angle of the middle of a minute of a dial of dialMinutes minutes, as atan2 gives it.
@@ -188,6 +191,82 @@ TEST(ClockDial, PastDaysRoundUpToMidnight)
     // Midnight closes the day before: a mark at 0:00 today lies before now rounded up.
     EXPECT_TRUE(IsPastDay(DateTime(2024, 3, 13, 0, 0, 0), now));
     EXPECT_FALSE(IsPastDay(DateTime(2024, 3, 13, 0, 0, 0), DateTime(2024, 3, 13, 0, 0, 0)));
+}
+
+// Alarms whose marks fall on the same pixels in the same look draw one line, where the last of
+// them drew it; any difference in place, color or circles keeps lines apart.
+TEST(ClockMarkLines, EachDistinctLineOnceInTheOrderOfItsLastAlarm)
+{
+    const DateTime today(2024, 3, 13, 0, 0, 0), now(2024, 3, 13, 10, 0, 0);
+    const RgbColor blue = MarkColor(0), daily = MarkColor(PeriodFlag::Daily);
+    const auto lineAt = [](int hour, int minute, int mode, RgbColor color, bool circles = false) {
+        double angle = 0;
+        EXPECT_TRUE(PlaceForTime(hour, minute, mode, angle));
+        return MarkLine{MarkPoint(angle, 112, 133, 133), MarkPoint(angle, 87, 133, 133), color, circles};
+    };
+
+    MarkLines am(DialMode::Am, {133, 133}, 112, 25, today, now);
+    for (int i = 0; i < 5000; ++i)
+        am.Add(TimeOfDay(3, 0), blue, false);
+    am.Add(TimeOfDay(3, 0), daily, false);
+    am.Add(TimeOfDay(3, 0), blue, true);   // not snoozing on a day to come: no circles, the same line
+    am.Add(TimeOfDay(15, 0), blue, false); // not on the AM dial
+    am.Add(TimeOfDay(24, 0), blue, false); // no time of day
+    am.Add(TimeOfDay(6, 0), blue, false);
+    EXPECT_EQ(am.Lines(),
+              (std::vector<MarkLine>{lineAt(3, 0, DialMode::Am, daily), lineAt(3, 0, DialMode::Am, blue),
+                                     lineAt(6, 0, DialMode::Am, blue)}));
+
+    // On the 24-hour dial a minute is less than a pixel of the ring: neighbouring minutes share
+    // their line, and a thousand alarms in one hour leave no more lines than the hour has pixels.
+    MarkLines day(DialMode::Hours24, {133, 133}, 112, 25, today, now);
+    for (int i = 0; i < 1000; ++i)
+        day.Add(TimeOfDay(23, i % 60), blue, false);
+    std::set<std::tuple<int, int, int, int, RgbColor>> distinct;
+    for (int minute = 0; minute < 60; ++minute) {
+        const MarkLine line = lineAt(23, minute, DialMode::Hours24, blue);
+        distinct.insert({line.outer.x, line.outer.y, line.inner.x, line.inner.y, line.color});
+    }
+    const std::vector<MarkLine> lines = day.Lines();
+    EXPECT_EQ(lines.size(), distinct.size());
+    EXPECT_LT(distinct.size(), 60u);
+    for (const MarkLine& line : lines)
+        EXPECT_EQ(distinct.count({line.outer.x, line.outer.y, line.inner.x, line.inner.y, line.color}), 1u);
+}
+
+// On a day gone by every mark is grey, the highlight light red, and a snoozing alarm's mark has
+// circles; midnight of today already counts as gone.
+TEST(ClockMarkLines, PastMarksByTheirTimeOnTheDay)
+{
+    const DateTime now(2024, 3, 13, 10, 0, 0);
+    struct Case
+    {
+        DateTime day;
+        TimeOfDay time;
+        RgbColor color;
+        bool snoozing;
+        RgbColor drawn;
+        bool circles;
+    };
+    const Case cases[] = {
+        {DateTime(2024, 3, 12, 0, 0, 0), TimeOfDay(23, 0), MarkColor(0), true, kPastMarkColor, true},
+        {DateTime(2024, 3, 12, 0, 0, 0), TimeOfDay(8, 0), kSelectedMarkColor, false, kPastSelectedColor,
+         false},
+        {DateTime(2024, 3, 13, 0, 0, 0), TimeOfDay(0, 0), MarkColor(PeriodFlag::Yearly), true, kPastMarkColor,
+         true},
+        {DateTime(2024, 3, 13, 0, 0, 0), TimeOfDay(0, 1), MarkColor(PeriodFlag::Yearly), true,
+         MarkColor(PeriodFlag::Yearly), false},
+        {DateTime(2024, 3, 14, 0, 0, 0), TimeOfDay(8, 0), MarkColor(0), true, MarkColor(0), false},
+    };
+    for (const Case& c : cases) {
+        MarkLines lines(DialMode::Hours24, {133, 133}, 112, 25, c.day, now);
+        lines.Add(c.time, c.color, c.snoozing);
+        ASSERT_EQ(lines.Lines().size(), 1u);
+        EXPECT_EQ(lines.Lines()[0].color, c.drawn)
+            << c.day.GetDay() << " " << c.time.hour << ":" << c.time.minute;
+        EXPECT_EQ(lines.Lines()[0].circles, c.circles)
+            << c.day.GetDay() << " " << c.time.hour << ":" << c.time.minute;
+    }
 }
 
 TEST(ClockHands, AnglesAtTimesOfDay)

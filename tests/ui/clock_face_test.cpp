@@ -652,8 +652,8 @@ TEST_F(ClockFaceTest, RingLimits)
 }
 
 // What the window shows after a second's repaint, which paints only what changed, is what a
-// repaint of the whole window shows at that time: on a plain second, across a minute, with
-// alarms on the second hand's path.
+// repaint of the whole window shows at that time: at every second's angle of the hand, across a
+// minute, with alarms on the second hand's path.
 TEST_F(ClockFaceTest, EachSecondsRepaintShowsTheWholeFaceOfTheTime)
 {
     Load();
@@ -666,7 +666,7 @@ TEST_F(ClockFaceTest, EachSecondsRepaintShowsTheWholeFaceOfTheTime)
         EXPECT_EQ(device->devType(), int(QInternal::Image));
         return static_cast<QImage*>(device)->copy(scale->geometry());
     };
-    for (const int second : {15, 59, 44}) {
+    for (int second = 0; second < 60; ++second) {
         SCOPED_TRACE(second);
         env.clock.Set(DateTime(2024, 3, 13, 10, 7, second));
         scale->Tick();
@@ -734,6 +734,78 @@ TEST_F(ClockFaceTest, KeptFaceFollowsEverythingItShows)
         EXPECT_EQ(differing, 0);
         window.reset();
     }
+}
+
+// The marks are kept between paints too; any change of what they show makes the next second's
+// repaint show it, also when nothing asked for a repaint.
+TEST_F(ClockFaceTest, KeptMarksFollowEveryChangeOfTheAlarms)
+{
+    const QRgb blue = qRgb(0, 0, 255), daily = qRgb(255, 0, 255);
+    const struct
+    {
+        const char* name;
+        std::function<void()> prepare, change;
+        double degrees; // on the AM dial: 90 is 3:00, 180 is 6:00
+        QRgb color;
+        bool shown;
+    } cases[] = {
+        {"date alarm added", [] {}, [this] { store->AddDateAlarm(MakeAlarm(3, 0)); }, 90, blue, true},
+        {"periodical alarm added", [] {},
+         [this] {
+             Alarm alarm = MakeAlarm(6, 0);
+             alarm.periodFlags = PeriodFlag::Daily;
+             store->AddPeriodical(alarm);
+         },
+         180, daily, true},
+        {"date alarm deleted", [this] { store->AddDateAlarm(MakeAlarm(3, 0)); },
+         [this] { store->DeleteAt(3, 0); }, 90, blue, false},
+        {"alarm taken out and put back at another time", [this] { store->AddDateAlarm(MakeAlarm(3, 0)); },
+         [this] {
+             Alarm alarm = store->takeAlarm(false, 0);
+             alarm.time = TimeOfDay(6, 0);
+             store->putBack(false, 0, alarm);
+         },
+         180, blue, true},
+        {"alarm highlighted", [this] { store->AddDateAlarm(MakeAlarm(3, 0)); },
+         [this] { scale->SetSelectedDateMark(0); }, 90, qRgb(255, 0, 0), true},
+        {"shown day gone by", [this] { store->AddDateAlarm(MakeAlarm(3, 0)); },
+         [this] { env.clock.Set(DateTime(2024, 3, 14, 10, 7, 39)); }, 90, qRgb(150, 150, 150), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load();
+        env.clock.Set(DateTime(2024, 3, 13, 10, 7, 39)); // the second hand stays clear of the marks
+        scale->SetMode(DialMode::Am);
+        c.prepare();
+        window->show();
+        QCoreApplication::processEvents();
+        scale->Tick();
+        window->repaint();
+
+        c.change();
+        env.clock.Advance(1);
+        scale->AdvanceTime();
+        QCoreApplication::sendPostedEvents(window.get(), QEvent::UpdateRequest);
+
+        QPaintDevice* device = window->backingStore()->paintDevice();
+        ASSERT_EQ(device->devType(), int(QInternal::Image));
+        const QImage shown = static_cast<QImage*>(device)->copy(scale->geometry());
+        EXPECT_EQ(ColorNear(shown, At(c.degrees, 100), c.color, 30), c.shown)
+            << QColor(shown.pixel(At(c.degrees, 100))).name().toStdString();
+        window.reset();
+    }
+}
+
+// Alarms at one time draw one mark: a mark looks the same for one alarm as for hundreds.
+TEST_F(ClockFaceTest, ManyAlarmsAtOneTimeDrawOneMark)
+{
+    Load();
+    scale->SetMode(DialMode::Am);
+    store->AddDateAlarm(MakeAlarm(3, 0));
+    const QImage one = scale->RenderFace();
+    for (int i = 0; i < 300; ++i)
+        store->AddDateAlarm(MakeAlarm(3, 0));
+    EXPECT_TRUE(scale->RenderFace() == one);
 }
 
 TEST_F(ClockFaceTest, PointerLabelAtTwelveByMode)

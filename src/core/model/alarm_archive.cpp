@@ -340,6 +340,10 @@ std::vector<Alarm> ReadAlarmFile(std::span<const uint8_t> bytes, const Alarm& mo
 
     Alarm blank(model);
     blank.snoozeMinutes = 0;
+    // Room for the count the file gives, as far as its bytes can hold that many records.
+    constexpr std::size_t kLeastRecordBytes = 16;
+    alarms.reserve(std::min<std::size_t>(count > 0 ? static_cast<std::size_t>(count) : 0,
+                                         bytes.size() / kLeastRecordBytes));
     for (int32_t i = 0; i < count; ++i) {
         Alarm alarm(blank);
         if (!ReadAlarm(in, alarm, major))

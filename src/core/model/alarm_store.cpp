@@ -122,6 +122,7 @@ void AlarmStore::LoadDateAlarms()
 {
     m_datePath = m_files.DateFilePath(m_selectedDate);
     m_files.LoadFile(m_dateAlarms, m_datePath, m_clock.Now());
+    DateAlarmsChanged();
 }
 
 void AlarmStore::LoadTodayAlarms()
@@ -203,6 +204,7 @@ Alarm periodicalAsAdded(Alarm alarm, const DateTime& date, const DateTime& now)
 void AlarmStore::AddDateAlarm(Alarm alarm)
 {
     m_dateAlarms.push_back(dateAlarmAsAdded(std::move(alarm), m_selectedDate, m_clock.Now()));
+    DateAlarmsChanged();
 }
 
 void AlarmStore::AddPeriodical(Alarm alarm)
@@ -228,6 +230,7 @@ void AlarmStore::Delete(const Alarm& alarm)
         PeriodicalsChanged();
         SavePeriodicals();
     } else {
+        DateAlarmsChanged();
         SaveDateAlarms();
     }
 }
@@ -242,8 +245,7 @@ int AlarmStore::indexOf(const Alarm& alarm) const
 Alarm AlarmStore::takeAlarm(bool periodical, size_t index)
 {
     std::vector<Alarm>& alarms = periodical ? m_periodicals : m_dateAlarms;
-    if (periodical)
-        PeriodicalsChanged();
+    periodical ? PeriodicalsChanged() : DateAlarmsChanged();
     Alarm alarm = std::move(alarms.at(index));
     alarms.erase(alarms.begin() + static_cast<std::ptrdiff_t>(index));
     return alarm;
@@ -252,8 +254,7 @@ Alarm AlarmStore::takeAlarm(bool periodical, size_t index)
 void AlarmStore::putBack(bool periodical, size_t index, Alarm alarm)
 {
     std::vector<Alarm>& alarms = periodical ? m_periodicals : m_dateAlarms;
-    if (periodical)
-        PeriodicalsChanged();
+    periodical ? PeriodicalsChanged() : DateAlarmsChanged();
     alarms.insert(alarms.begin() + static_cast<std::ptrdiff_t>(std::min(index, alarms.size())),
                   std::move(alarm));
 }
@@ -287,6 +288,7 @@ void AlarmStore::DeleteAt(int hour, int minute)
 {
     if (const int i = FindDateAlarmNear(hour, minute); i >= 0) {
         m_dateAlarms.erase(m_dateAlarms.begin() + i);
+        DateAlarmsChanged();
         SaveDateAlarms();
     } else if (const int j = FindPeriodicalNear(hour, minute); j >= 0) {
         m_periodicals.erase(m_periodicals.begin() + j);

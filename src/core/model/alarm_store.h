@@ -114,6 +114,9 @@ public:
         return m_occurrences.On(m_periodicals, m_periodicalRulesRevision, day);
     }
     const Clock& TimeSource() const { return m_clock; }
+    // Changes with every change of the date alarms or the periodical alarms (also through a
+    // reference handed out for marking): what is drawn of them is drawn again.
+    std::uint64_t MarksRevision() const { return m_dateRevision + m_periodicalRevision; }
     // The values a new alarm starts with, as the settings hold them now.
     AlarmPresetting NewAlarmPresetting() const;
     // For the heartbeat, which marks an alarm (its done bit and last ring, never when it occurs)
@@ -137,6 +140,8 @@ private:
     std::string BuildUpcomingText(const DateTime& now, size_t maxChars) const;
     // Periodical alarms came, went or were edited.
     void PeriodicalsChanged();
+    // The date alarms were read again, or came, went or were edited.
+    void DateAlarmsChanged() { ++m_dateRevision; }
 
     Settings& m_settings;
     AlarmFiles m_files;
@@ -154,6 +159,7 @@ private:
     // handed out for marking), so that what is worked out from them is worked out again.
     std::uint64_t m_todayRevision = 0;
     std::uint64_t m_periodicalRevision = 0;
+    std::uint64_t m_dateRevision = 0;
     // Changed only when periodical alarms come, go or are edited: marking one does not change
     // the days it occurs on, and the scans that mark many keep what they worked out.
     std::uint64_t m_periodicalRulesRevision = 0;

@@ -3,6 +3,7 @@
 // pointer on the ring: hover, click and the popup menu.
 #include "ui/clockface/clock_face.h"
 
+#include "core/clockface/mark_lines.h"
 #include "core/clockface/week_counter.h"
 #include "core/clockface/zodiac.h"
 #include "core/firing/busy_flag.h"
@@ -10,7 +11,6 @@
 #include "core/model/alarm_store.h"
 #include "core/settings/settings.h"
 #include "core/skin/element_table.h"
-#include "ui/clockface/alarm_mark.h"
 #include "ui/skin/line_height_font.h"
 #include "ui/skin/skin.h"
 
@@ -122,8 +122,10 @@ void ClockFace::AdvanceTime()
     const bool sameMinute = shown.Break(was) && now.Break(is) && was.year == is.year &&
                             was.month == is.month && was.day == is.day && was.hour == is.hour &&
                             was.minute == is.minute;
-    // A new minute moves every hand; a changed mode, date or setting changes the face under them.
-    if (!sameMinute || m_underKey != CurrentUnderKey() || m_cursorMark.mode != m_mode) {
+    // A new minute moves every hand; a changed mode, date or setting changes the face under them,
+    // and changed alarms their marks.
+    if (!sameMinute || m_underKey != CurrentUnderKey() || m_cursorMark.mode != m_mode ||
+        (m_store && m_marksKey != CurrentMarksKey(now, devicePixelRatio()))) {
         Tick();
         return;
     }
@@ -264,8 +266,10 @@ std::string ClockFace::SelectedMarkText() const
 
 void ClockFace::paintEvent(QPaintEvent* event)
 {
-    // A paint of part of the face keeps the time of the rest of it.
-    if ((QRegion(rect()) - event->region()).isEmpty())
+    // A paint of part of the face keeps the time of the rest of it. (The round outline leaves
+    // out the corners of a paint of all of it.)
+    const QRect painted = event->region().boundingRect();
+    if (painted.contains(rect()))
         ShowTime(m_clock.Now());
     // The face is painted in the screen's own pixels: sharp at any scale.
     const qreal ratio = devicePixelRatio();
@@ -273,7 +277,11 @@ void ClockFace::paintEvent(QPaintEvent* event)
         m_canvas = Canvas(size(), ratio);
     {
         QPainter canvas(&m_canvas);
-        canvas.setClipRegion(event->region());
+        // The canvas shows the face at the time shown wherever it is painted, so painting all of
+        // the event's bounding rectangle is as right as painting its region, and the hands'
+        // edges are smoothed far faster within a rectangle than within the round outline's
+        // many small ones.
+        canvas.setClipRect(painted);
         canvas.setCompositionMode(QPainter::CompositionMode_Source);
         canvas.drawImage(0, 0, UnderHands());
         canvas.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -288,36 +296,103 @@ ClockFace::UnderKey ClockFace::CurrentUnderKey() const
 {
     const Settings& o = m_settings;
     const DateTime selected = SelectedDate();
-    return {m_mode,
-            m_time.GetHour() * 60 + m_time.GetMinute(),
-            selected.m_dt,
-            selected.GetStatus(),
-            GetSkin().Controls().cacheKey(),
-            m_skinLoads,
-            params.fromX,
-            params.fromY,
-            size(),
-            devicePixelRatio(),
-            o.showFaceCalendar,
-            o.showZodiacName,
-            o.showWeekCounter,
-            o.showDigitalCalendar,
-            o.showZodiacSign,
-            o.weekStart,
-            o.firstWeekNumber};
+    const DialKey dial{m_mode,
+                       m_clockIndicator.AmColor(),
+                       m_clockIndicator.PmColor(),
+                       m_setIndicator.AmColor(),
+                       m_setIndicator.PmColor(),
+                       selected.m_dt,
+                       selected.GetStatus(),
+                       GetSkin().Controls().cacheKey(),
+                       m_skinLoads,
+                       params.fromX,
+                       params.fromY,
+                       size(),
+                       devicePixelRatio(),
+                       o.showFaceCalendar,
+                       o.showZodiacName,
+                       o.showWeekCounter,
+                       o.showDigitalCalendar,
+                       o.showZodiacSign,
+                       o.weekStart,
+                       o.firstWeekNumber};
+    return {dial, m_time.GetHour() * 60 + m_time.GetMinute()};
+}
+
+const QImage& ClockFace::Dial(const DialKey& key)
+{
+    if (m_dialKey != key) {
+        m_dial = Canvas(size(), devicePixelRatio());
+        m_dial.fill(Qt::transparent);
+        QPainter painter(&m_dial);
+        DrawDial(painter);
+        m_dialKey = key;
+    }
+    return m_dial;
 }
 
 const QImage& ClockFace::UnderHands()
 {
     const UnderKey key = CurrentUnderKey();
     if (m_underKey != key) {
+        // The dial changes far less often than the minute: its picture is kept apart.
+        const QImage& dial = Dial(key.dial);
         m_under = Canvas(size(), devicePixelRatio());
-        m_under.fill(Qt::transparent);
         QPainter painter(&m_under);
-        DrawUnderHands(painter, m_time);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(0, 0, dial);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        DrawHands(painter, m_time, kHourHand, kSecondHand);
         m_underKey = key;
     }
     return m_under;
+}
+
+ClockFace::MarksKey ClockFace::CurrentMarksKey(const DateTime& now, qreal ratio) const
+{
+    return {m_store,
+            m_store ? m_store->MarksRevision() : 0,
+            m_store ? m_store->SelectedDate().m_dt : 0.0,
+            m_mode,
+            m_selectedDateMark,
+            m_selectedPeriodicalMark,
+            DayCeiling(now),
+            m_centerX,
+            m_centerY,
+            size(),
+            ratio};
+}
+
+const QImage* ClockFace::Marks(const DateTime& now, qreal ratio)
+{
+    if (!m_store)
+        return nullptr;
+    const MarksKey key = CurrentMarksKey(now, ratio);
+    if (m_marksKey != key) {
+        const DateTime selected = m_store->SelectedDate();
+        constexpr int kRadius = 112, kLength = 25; // as every mark
+        MarkLines lines(m_mode, {m_centerX, m_centerY}, kRadius, kLength, selected, now);
+        m_store->ForEachMark([&](const Alarm& alarm, bool periodical, int index) {
+            const bool isSelected = index == (periodical ? m_selectedPeriodicalMark : m_selectedDateMark);
+            lines.Add(alarm.time, isSelected ? kSelectedMarkColor : MarkColor(alarm.periodFlags),
+                      alarm.snoozeMinutes != 0);
+        });
+        const std::vector<MarkLine> drawn = lines.Lines();
+        m_noMarks = drawn.empty();
+        if (m_noMarks) {
+            m_marks = QImage(); // nothing kept
+        } else {
+            m_marks = Canvas(size(), ratio);
+            m_marks.fill(Qt::transparent);
+            QPainter painter(&m_marks);
+            painter.setRenderHints(QPainter::Antialiasing);
+            for (const MarkLine& line : drawn)
+                DrawMarkLine(painter, line);
+        }
+        m_marksKey = key;
+    }
+    return m_noMarks ? nullptr : &m_marks;
 }
 
 QImage ClockFace::RenderFace(qreal ratio)
@@ -338,6 +413,12 @@ void ClockFace::DrawFace(QPainter& painter)
 
 void ClockFace::DrawUnderHands(QPainter& painter, const DateTime& time) const
 {
+    DrawDial(painter);
+    DrawHands(painter, time, kHourHand, kSecondHand);
+}
+
+void ClockFace::DrawDial(QPainter& painter) const
+{
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     GetSkin().DrawControls(painter, QRect(0, 0, params.width, params.height),
                            QRect(params.fromX, params.fromY, params.width, params.height));
@@ -352,13 +433,12 @@ void ClockFace::DrawUnderHands(QPainter& painter, const DateTime& time) const
         m_clockIndicator.Draw(painter);
     if (m_showSetAmPm)
         m_setIndicator.Draw(painter);
-    DrawHands(painter, time, kHourHand, kSecondHand);
 }
 
-void ClockFace::DrawFromHands(QPainter& painter, const DateTime& time) const
+void ClockFace::DrawFromHands(QPainter& painter, const DateTime& time)
 {
     DrawHands(painter, time, kSecondHand, m_hands.size());
-    DrawMarks(painter);
+    DrawMarks(painter, time);
     m_cursorMark.DrawCursor(painter, Centre());
 }
 
@@ -477,17 +557,11 @@ void ClockFace::DrawHands(QPainter& painter, const DateTime& now, size_t first, 
     }
 }
 
-void ClockFace::DrawMarks(QPainter& painter) const
+void ClockFace::DrawMarks(QPainter& painter, const DateTime& now)
 {
-    if (!m_store)
-        return;
-    const DateTime selected = m_store->SelectedDate();
-    m_store->ForEachMark([&](const Alarm& alarm, bool periodical, int index) {
-        const bool isSelected = index == (periodical ? m_selectedPeriodicalMark : m_selectedDateMark);
-        AlarmMark mark(alarm, selected, m_clock);
-        mark.mode = m_mode;
-        mark.DrawAlarm(painter, Centre(), isSelected);
-    });
+    const QPaintDevice* device = painter.device();
+    if (const QImage* marks = Marks(now, device ? device->devicePixelRatio() : devicePixelRatio()))
+        painter.drawImage(0, 0, *marks);
 }
 
 // ---- The pointer on the ring

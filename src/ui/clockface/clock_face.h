@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 class BusyState;
@@ -109,15 +110,16 @@ private:
     // What a paint draws under the second hand, which changes once a minute at most, and what it
     // draws from the second hand up.
     void DrawUnderHands(QPainter& painter, const DateTime& time) const;
-    void DrawFromHands(QPainter& painter, const DateTime& time) const;
+    void DrawFromHands(QPainter& painter, const DateTime& time);
+    // The dial with its dots, numbers, calendar block and indicators: all but the hands and marks.
+    void DrawDial(QPainter& painter) const;
     // The time the hands and the am/pm indicator show.
     void ShowTime(const DateTime& time);
-    // Everything the picture under the second hand depends on: a change of any of them draws it
-    // anew.
-    struct UnderKey
+    // Everything the dial's picture depends on: a change of any of them draws it anew.
+    struct DialKey
     {
         int mode;
-        int minuteOfDay;     // the hour and minute hands, the clock's am/pm
+        ArgbColor clockAm, clockPm, setAm, setPm; // the indicators follow the mode and the hour
         double selectedDate; // the calendar block; its week number also counts the time of day
         int selectedStatus;
         qint64 controlsPicture; // the dial and the dots
@@ -127,17 +129,43 @@ private:
         qreal ratio;
         int showScaleCalendar, showZodiacalName, showWeeksCounter, showDigitalCalendar, showZodiacalSign;
         int weekStart, firstWeekNumber;
+        bool operator==(const DialKey&) const = default;
+    };
+    // The picture under the second hand: the dial and the hour and minute hands.
+    struct UnderKey
+    {
+        DialKey dial;
+        int minuteOfDay;
         bool operator==(const UnderKey&) const = default;
     };
     UnderKey CurrentUnderKey() const;
+    const QImage& Dial(const DialKey& key);
     const QImage& UnderHands();
+    // Everything the marks' picture depends on.
+    struct MarksKey
+    {
+        const AlarmStore* store;
+        std::uint64_t revision;
+        double selectedDate;
+        int mode;
+        int selectedDateMark, selectedPeriodicalMark;
+        long nowDay; // marks of a day gone by are grey: see IsPastDay
+        int centerX, centerY;
+        QSize size;
+        qreal ratio;
+        bool operator==(const MarksKey&) const = default;
+    };
+    MarksKey CurrentMarksKey(const DateTime& now, qreal ratio) const;
+    // The alarm marks of the selected date, each distinct line drawn once, at the device's pixel
+    // ratio; null when there are none.
+    const QImage* Marks(const DateTime& now, qreal ratio);
     void DrawDots(QPainter& painter) const;
     void DrawOuterRing(QPainter& painter) const;
     void DrawInnerRing(QPainter& painter) const;
     void DrawCalendar(QPainter& painter) const;
     // The hands first to end - 1 (hour, minute, second), in that order.
     void DrawHands(QPainter& painter, const DateTime& now, size_t first, size_t end) const;
-    void DrawMarks(QPainter& painter) const;
+    void DrawMarks(QPainter& painter, const DateTime& now);
     DateTime SelectedDate() const;
     // The tooltip of the highlighted mark; "" when none is highlighted.
     std::string SelectedMarkText() const;
@@ -199,8 +227,13 @@ private:
 
     ToolTip m_tooltip;
     QImage m_canvas;
+    QImage m_dial;
+    std::optional<DialKey> m_dialKey;
     QImage m_under;
     std::optional<UnderKey> m_underKey;
+    QImage m_marks;
+    bool m_noMarks = true;
+    std::optional<MarksKey> m_marksKey;
     int m_skinLoads = 0;
     DateTime m_time; // what the hands show: the time of the last tick or full paint
 };

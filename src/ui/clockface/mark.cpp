@@ -17,8 +17,16 @@ void Mark::Draw(QPainter& painter, QPoint centre, RgbColor color, bool withCircl
 {
     if (!visible)
         return;
-    const SkinPoint outer = MarkPoint(angle, markRadius, centre.x(), centre.y());
-    const SkinPoint inner = MarkPoint(angle, markRadius - markLength, centre.x(), centre.y());
+    const bool past = Past();
+    DrawMarkLine(painter, {MarkPoint(angle, markRadius, centre.x(), centre.y()),
+                           MarkPoint(angle, markRadius - markLength, centre.x(), centre.y()),
+                           past ? PastColor(color) : color, withCircles && past});
+}
+
+void DrawMarkLine(QPainter& painter, const MarkLine& line)
+{
+    const SkinPoint& outer = line.outer;
+    const SkinPoint& inner = line.inner;
     // A paint of part of the face (the second hand's path) skips the marks elsewhere.
     constexpr int kReach = 5; // the line's width and edge, the circles and the smoothing
     const QRect bounds = QRect(QPoint(outer.x, outer.y), QPoint(inner.x, inner.y))
@@ -26,17 +34,15 @@ void Mark::Draw(QPainter& painter, QPoint centre, RgbColor color, bool withCircl
                              .adjusted(-kReach, -kReach, kReach, kReach);
     if (painter.hasClipping() && !painter.clipBoundingRect().intersects(bounds))
         return;
-    const bool past = Past();
-    if (past)
-        color = PastColor(color);
     painter.setBrush(Qt::NoBrush);
     // A bar with a darker edge, so that a mark stands out on light and dark dials alike.
+    const RgbColor color = line.color;
     const QColor fill(RgbRed(color), RgbGreen(color), RgbBlue(color));
     painter.setPen(QPen(fill.darker(180), kWidth + 2, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(outer.x, outer.y, inner.x, inner.y);
     painter.setPen(QPen(fill, kWidth, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(outer.x, outer.y, inner.x, inner.y);
-    if (withCircles && past) {
+    if (line.circles) {
         painter.setPen(QPen(QColor(255, 0, 0), 1.5));
         for (const SkinPoint& end : {outer, inner})
             painter.drawEllipse(QPointF(end.x, end.y), 3, 3);

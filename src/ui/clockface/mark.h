@@ -3,12 +3,17 @@
 #pragma once
 
 #include "core/clockface/dial.h"
+#include "core/clockface/mark_lines.h"
 #include "core/model/clock.h"
 #include "core/model/date_time.h"
 
 #include <QPoint>
 
 class QPainter;
+
+// The bar of a mark with its darker edge, and small red circles on its ends when it has them;
+// nothing when the painter's clip lies clear of it.
+void DrawMarkLine(QPainter& painter, const MarkLine& line);
 
 class Mark
 {
