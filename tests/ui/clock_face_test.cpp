@@ -111,6 +111,25 @@ protected:
         window->LoadAllGeometry();
     }
 
+    // Shows the window, lets the change happen, and returns the face as the window shows it after
+    // the next second's repaint (which repaints only what that second calls for).
+    QImage ShownASecondAfter(const std::function<void()>& change)
+    {
+        window->show();
+        QCoreApplication::processEvents();
+        scale->Tick();
+        window->repaint();
+
+        change();
+        env.clock.Advance(1);
+        scale->AdvanceTime();
+        QCoreApplication::sendPostedEvents(window.get(), QEvent::UpdateRequest);
+
+        QPaintDevice* device = window->backingStore()->paintDevice();
+        EXPECT_EQ(device->devType(), int(QInternal::Image));
+        return static_cast<QImage*>(device)->copy(scale->geometry());
+    }
+
     // The point at a place given in degrees clockwise from twelve o'clock, at a distance from the centre.
     QPoint At(double degrees, double radius) const
     {
@@ -709,19 +728,7 @@ TEST_F(ClockFaceTest, KeptFaceFollowsEverythingItShows)
         o.firstWeekNumber = 2; // Monday 1 January 2024 starts week 1
         env.clock.Set(DateTime(2024, 1, 1, 10, 7, 15));
         store->SelectDate(DateTime(2024, 1, 1, 0, 0, 0)); // at midnight: week 0
-        window->show();
-        QCoreApplication::processEvents();
-        scale->Tick();
-        window->repaint();
-
-        c.change();
-        env.clock.Advance(1);
-        scale->AdvanceTime();
-        QCoreApplication::sendPostedEvents(window.get(), QEvent::UpdateRequest);
-
-        QPaintDevice* device = window->backingStore()->paintDevice();
-        ASSERT_EQ(device->devType(), int(QInternal::Image));
-        const QImage shown = static_cast<QImage*>(device)->copy(scale->geometry());
+        const QImage shown = ShownASecondAfter(c.change);
         const QImage fresh = scale->RenderFace();
         // Inside the round window, where the face is all there is.
         const QPoint centre = scale->Centre();
@@ -777,19 +784,7 @@ TEST_F(ClockFaceTest, KeptMarksFollowEveryChangeOfTheAlarms)
         env.clock.Set(DateTime(2024, 3, 13, 10, 7, 39)); // the second hand stays clear of the marks
         scale->SetMode(DialMode::Am);
         c.prepare();
-        window->show();
-        QCoreApplication::processEvents();
-        scale->Tick();
-        window->repaint();
-
-        c.change();
-        env.clock.Advance(1);
-        scale->AdvanceTime();
-        QCoreApplication::sendPostedEvents(window.get(), QEvent::UpdateRequest);
-
-        QPaintDevice* device = window->backingStore()->paintDevice();
-        ASSERT_EQ(device->devType(), int(QInternal::Image));
-        const QImage shown = static_cast<QImage*>(device)->copy(scale->geometry());
+        const QImage shown = ShownASecondAfter(c.change);
         EXPECT_EQ(ColorNear(shown, At(c.degrees, 100), c.color, 30), c.shown)
             << QColor(shown.pixel(At(c.degrees, 100))).name().toStdString();
         window.reset();
