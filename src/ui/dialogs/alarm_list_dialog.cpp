@@ -121,6 +121,13 @@ AlarmListDialog::AlarmListDialog(const Settings& settings, AlarmStore& store, Al
     Fill();
 }
 
+AlarmListDialog::~AlarmListDialog()
+{
+    // The dialog's widgets and the model go after its members, with its base: the view must not
+    // ask the model for rows that are gone while it is taken down (hiding lays it out again).
+    m_list->setModel(nullptr);
+}
+
 QString AlarmListDialog::DateCaption(const DateTime& date)
 {
     const int month = date.GetMonth();

@@ -43,6 +43,7 @@ public:
     AlarmListDialog(const Settings& settings, AlarmStore& store, AlarmEditFlow& editFlow,
                     AlarmFileIndex& collection, DesktopOpener& desktop, const QColor& dialogColor,
                     ShowDate showDate = {}, QWidget* parent = nullptr);
+    ~AlarmListDialog() override;
 
     // "<full month name> %02d, %04d" in the user's language; "" for a date without a month.
     static QString DateCaption(const DateTime& date);
