@@ -20,15 +20,18 @@ std::string AlarmListRows::TypeName(int type)
     }
 }
 
-std::vector<std::string> AlarmListRows::Columns(int type)
+const std::vector<std::string>& AlarmListRows::Columns(int type)
 {
+    static const std::vector<std::string> allDates{"Date", "Time", "Message"};
+    static const std::vector<std::string> periodicals{"Date", "Time", "Type", "Message"};
+    static const std::vector<std::string> thisDate{"Time", "Type", "Message"};
     switch (type) {
     case AllTargetDateAlarms:
-        return {"Date", "Time", "Message"};
+        return allDates;
     case AllPeriodicalAlarms:
-        return {"Date", "Time", "Type", "Message"};
+        return periodicals;
     default:
-        return {"Time", "Type", "Message"};
+        return thisDate;
     }
 }
 
@@ -221,21 +224,15 @@ void AlarmListRows::RemoveAt(size_t row)
 
 std::vector<std::string> AlarmListRows::Cells(int type, const DatedAlarm& item)
 {
-    // In the order of Columns(type); a list of many rows asks for them row by row.
-    switch (type) {
-    case AllTargetDateAlarms:
-        return {DateText(type, item), TimeText(item.alarm.time), MessageText(item.alarm.text)};
-    case AllPeriodicalAlarms:
-        return {DateText(type, item), TimeText(item.alarm.time), item.alarm.PeriodName(),
-                MessageText(item.alarm.text)};
-    default:
-        return {TimeText(item.alarm.time), item.alarm.PeriodName(), MessageText(item.alarm.text)};
-    }
+    std::vector<std::string> cells;
+    for (size_t column = 0; column < Columns(type).size(); ++column)
+        cells.push_back(Cell(type, item, static_cast<int>(column)));
+    return cells;
 }
 
 std::string AlarmListRows::Cell(int type, const DatedAlarm& row, int column)
 {
-    const std::vector<std::string> columns = Columns(type);
+    const std::vector<std::string>& columns = Columns(type);
     if (column < 0 || static_cast<size_t>(column) >= columns.size())
         return {};
     const std::string& name = columns[static_cast<size_t>(column)];

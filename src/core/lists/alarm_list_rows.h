@@ -21,7 +21,7 @@ public:
     // "This Date Alarms", "All Target Date Alarms", "All Periodical Alarms".
     static std::string TypeName(int type);
     // The column titles of a type, left to right.
-    static std::vector<std::string> Columns(int type);
+    static const std::vector<std::string>& Columns(int type);
 
     // Another list type, with no rows until the next Fill() and in the type's own order.
     void SetType(int type);
