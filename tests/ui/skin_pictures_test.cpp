@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Skin pictures, cursor files and outline regions.
+// Skin pictures, cursor files, outline regions and painting into them.
 #include "support/bmp_bytes.h"
 #include "ui/skin/bitmap_file.h"
 #include "ui/skin/cursor_file.h"
+#include "ui/skin/region_paint.h"
 #include "ui/skin/skin_region.h"
 
 #include <QBuffer>
 #include <QDirIterator>
 #include <QFile>
 #include <QImageReader>
+#include <QPainter>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
@@ -192,4 +194,57 @@ TEST(SkinRegion, ShapesCoverWhatTheirCodesSay)
     EXPECT_FALSE(circle.contains(QPoint(20, 20)));
     EXPECT_TRUE(PolygonRegion({{10, 10}, {50, 10}, {30, 40}}).contains(QPoint(30, 20)));
     EXPECT_FALSE(PolygonRegion({{10, 10}, {50, 10}, {30, 40}}).contains(QPoint(12, 35)));
+}
+
+// A ragged region is painted in pieces that together are the region, each one rectangle or few
+// enough rows that the painting engine keeps the work on this thread; the picture comes out as one
+// paint through the whole region would make it.
+TEST(RegionPaint, PiecesCoverTheRegionOnceAndKeepFewRows)
+{
+    QImage picture(266, 266, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x, y, (x * y) & 255));
+    const struct
+    {
+        const char* what;
+        QRegion region;
+    } cases[] = {
+        {"one rectangle", QRegion(10, 10, 200, 240)},
+        {"the hand's old and new places", QRegion(110, 116, 120, 84) + QRegion(100, 40, 60, 150)},
+        {"the round face", EllipseRegion(QRect(0, 0, 266, 266))},
+        {"a comb of thin rows", [] {
+             QRegion comb;
+             for (int y = 0; y < 260; y += 3)
+                 comb += QRect(y % 40, y, 100, 2);
+             return comb;
+         }()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QImage atOnce(picture.size(), picture.format()), inPieces = atOnce;
+        atOnce.fill(Qt::black);
+        inPieces.fill(Qt::black);
+        {
+            QPainter painter(&atOnce);
+            painter.setClipRegion(c.region);
+            painter.drawImage(0, 0, picture);
+        }
+        QRegion covered;
+        QPainter painter(&inPieces);
+        painter.setClipRegion(c.region);
+        PaintInPieces(painter, c.region, [&] {
+            const QRegion piece = painter.clipRegion();
+            EXPECT_FALSE(covered.intersects(piece)) << "painted twice";
+            covered += piece;
+            int rows = 0;
+            for (const QRect& rect : piece)
+                rows += rect.height();
+            EXPECT_TRUE(piece.rectCount() == 1 || rows <= 64) << rows << " rows in " << piece.rectCount();
+            painter.drawImage(0, 0, picture);
+        });
+        painter.end();
+        EXPECT_EQ(covered, c.region);
+        EXPECT_EQ(inPieces, atOnce);
+    }
 }

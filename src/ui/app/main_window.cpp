@@ -597,10 +597,10 @@ void MainWindow::LoadExtra(const SkinFile& file)
     m_skin.RefreshDesktopSnapshot(this, m_busy);
 }
 
-void MainWindow::paintEvent(QPaintEvent*)
+void MainWindow::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    m_skin.PaintMainWindow(painter, this, params.width, params.height, EditingLayout());
+    m_skin.PaintMainWindow(painter, this, event->region(), params.width, params.height, EditingLayout());
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event)

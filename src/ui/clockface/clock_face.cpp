@@ -12,6 +12,7 @@
 #include "core/settings/settings.h"
 #include "core/skin/element_table.h"
 #include "ui/skin/line_height_font.h"
+#include "ui/skin/region_paint.h"
 #include "ui/skin/skin.h"
 
 #include <QLocale>
@@ -289,7 +290,7 @@ void ClockFace::paintEvent(QPaintEvent* event)
         DrawFromHands(canvas, m_time);
     }
     QPainter painter(this); // clipped to the event's region already
-    painter.drawImage(0, 0, m_canvas);
+    PaintInPieces(painter, event->region(), [&] { painter.drawImage(0, 0, m_canvas); });
 }
 
 ClockFace::UnderKey ClockFace::CurrentUnderKey() const

@@ -4,22 +4,17 @@
 
 #include <QFontMetrics>
 #include <QHash>
+#include <QRawFont>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
-// Each size tried loads a font engine, which asks the font configuration for it: the sizes found
-// are kept for the life of the program.
-int FittingPixelSize(QFont font, int lineHeight)
+// The largest size from `start` (stepping up while the next one fits, or down until one fits) up to
+// `top`, at least 1.
+int LargestFitting(int start, int top, const std::function<bool(int)>& fits)
 {
-    const int top = std::max(1, lineHeight);
-    const auto fits = [&](int pixels) {
-        font.setPixelSize(pixels);
-        return QFontMetrics(font).height() <= lineHeight;
-    };
-    // A line is a little taller than the font's pixel size: start a little below it and step to
-    // the largest size that fits.
-    int pixels = std::clamp(lineHeight * 7 / 8, 1, top);
+    int pixels = std::clamp(start, 1, top);
     if (fits(pixels)) {
         while (pixels < top && fits(pixels + 1))
             ++pixels;
@@ -29,18 +24,48 @@ int FittingPixelSize(QFont font, int lineHeight)
     }
     return pixels;
 }
+
+// A line is a little taller than the font's pixel size: the search starts a little below it.
+// Each font asked for by its size makes a font engine, which asks the font configuration for its
+// rendering settings, a costly step: the sizes are instead tried on copies of one engine of the
+// face (`seed`, a size whose engine was made already, else the first size tried), which share its
+// face and its settings. The size they find is checked on the font itself, whose sizes are tried
+// one by one should the two ever disagree.
+int FittingPixelSize(QFont font, int lineHeight, int seed)
+{
+    const int top = std::max(1, lineHeight);
+    const int start = std::clamp(lineHeight * 7 / 8, 1, top);
+    const auto lineOf = [&font](int pixels) {
+        font.setPixelSize(pixels);
+        return QFontMetrics(font).height();
+    };
+    font.setPixelSize(seed > 0 ? seed : start);
+    QRawFont copy = QRawFont::fromFont(font);
+    if (copy.isValid()) {
+        const int pixels = LargestFitting(start, top, [&copy, lineHeight](int size) {
+            copy.setPixelSize(size);
+            return qRound(copy.ascent()) + qRound(copy.descent()) <= lineHeight; // as QFontMetrics::height()
+        });
+        if (lineOf(pixels) <= lineHeight) // the engine the text is drawn with, made here once
+            return pixels;
+    }
+    return LargestFitting(start, top, [&](int pixels) { return lineOf(pixels) <= lineHeight; });
+}
 } // namespace
 
 QFont LineHeightFont(const QString& family, int lineHeight, QFont::Weight weight)
 {
     static QHash<QString, int> found; // by family, weight and line height
+    static QHash<QString, int> made;  // by family and weight: the last size found, whose engine exists
     QFont font(family);
     font.setWeight(weight);
-    const QString key = family + QLatin1Char('/') + QString::number(static_cast<int>(weight)) +
-                        QLatin1Char('/') + QString::number(lineHeight);
+    const QString face = family + QLatin1Char('/') + QString::number(static_cast<int>(weight));
+    const QString key = face + QLatin1Char('/') + QString::number(lineHeight);
     auto it = found.constFind(key);
-    if (it == found.constEnd())
-        it = found.insert(key, FittingPixelSize(font, lineHeight));
+    if (it == found.constEnd()) {
+        it = found.insert(key, FittingPixelSize(font, lineHeight, made.value(face)));
+        made.insert(face, *it);
+    }
     font.setPixelSize(*it);
     return font;
 }

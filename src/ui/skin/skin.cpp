@@ -7,6 +7,7 @@
 #include "core/skin/element_geometry.h"
 #include "ui/skin/bitmap_file.h"
 #include "ui/skin/cursor_file.h"
+#include "ui/skin/region_paint.h"
 #include "ui/skin/skin_element.h"
 #include "ui/skin/skin_region.h"
 
@@ -276,18 +277,20 @@ void Skin::RefreshDesktopSnapshot(QWidget* mainWindow, BusyState& busy)
     mainWindow->repaint();
 }
 
-void Skin::PaintMainWindow(QPainter& painter, const QWidget* mainWindow, int width, int height,
-                           bool grid) const
+void Skin::PaintMainWindow(QPainter& painter, const QWidget* mainWindow, const QRegion& region, int width,
+                           int height, bool grid) const
 {
     const QRect client = mainWindow->rect();
-    painter.fillRect(client, Qt::black);
-    if (HasTransparency() == 1 && !m_desktop.isNull()) {
-        const qreal ratio = m_desktop.devicePixelRatio();
-        const QPoint at = mainWindow->mapToGlobal(QPoint(0, 0)) - m_desktopOrigin;
-        painter.drawPixmap(QRectF(0, 0, width, height), m_desktop,
-                           QRectF(at.x() * ratio, at.y() * ratio, width * ratio, height * ratio));
-    }
-    DrawBackground(painter, QRectF(0, 0, width, height), QRect(0, 0, width, height));
+    PaintInPieces(painter, region & client, [&] {
+        painter.fillRect(client, Qt::black);
+        if (HasTransparency() == 1 && !m_desktop.isNull()) {
+            const qreal ratio = m_desktop.devicePixelRatio();
+            const QPoint at = mainWindow->mapToGlobal(QPoint(0, 0)) - m_desktopOrigin;
+            painter.drawPixmap(QRectF(0, 0, width, height), m_desktop,
+                               QRectF(at.x() * ratio, at.y() * ratio, width * ratio, height * ratio));
+        }
+        DrawBackground(painter, QRectF(0, 0, width, height), QRect(0, 0, width, height));
+    });
     if (grid) {
         painter.setPen(QPen(QColor(200, 200, 200), 1));
         for (int x = 0; x < client.width(); x += 10)

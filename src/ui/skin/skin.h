@@ -89,10 +89,11 @@ public:
     // With transparency: takes the main window off the screen, captures what lies behind, puts it back.
     // Holds busy meanwhile, unless something else already does.
     void RefreshDesktopSnapshot(QWidget* mainWindow, BusyState& busy);
-    // The main window's own picture: the desktop behind it (transparency 1 only), then the
-    // background picture, then the editing grid when asked for (while the layout is being edited).
-    void PaintMainWindow(QPainter& painter, const QWidget* mainWindow, int width, int height,
-                         bool grid) const;
+    // The main window's own picture within `region`: the desktop behind it (transparency 1 only),
+    // then the background picture, then the editing grid when asked for (while the layout is
+    // being edited).
+    void PaintMainWindow(QPainter& painter, const QWidget* mainWindow, const QRegion& region, int width,
+                         int height, bool grid) const;
     // After the main window moved: repaints the part that shows the desktop.
     void InvalidateAlphaRegion(QWidget* mainWindow) const;
 
