@@ -7,6 +7,7 @@
 #include <QImageReader>
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -78,8 +79,16 @@ std::optional<QImage> DecodeBgra(const QByteArray& b)
         const auto* src =
             reinterpret_cast<const unsigned char*>(pixels + (topDown ? row : height - 1 - row) * stride);
         auto* dst = reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(row)));
-        for (int x = 0; x < width; ++x, src += 4)
-            dst[x] = qRgba(src[2], src[1], src[0], anyAlpha ? src[3] : 255);
+        if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
+            // Blue, green, red, alpha is how such a machine holds a QRgb: the row is copied across.
+            std::memcpy(dst, src, static_cast<std::size_t>(stride));
+            if (!anyAlpha)
+                for (int x = 0; x < width; ++x)
+                    dst[x] |= 0xFF000000u;
+        } else {
+            for (int x = 0; x < width; ++x, src += 4)
+                dst[x] = qRgba(src[2], src[1], src[0], anyAlpha ? src[3] : 255);
+        }
     }
     return image;
 }

@@ -139,9 +139,10 @@ void Skin::LoadPictures()
     auto [controls, controlsFile] = SkinOrBuiltInPicture(folder, m_values.controlsBmp, kBuiltInControls);
     // Premultiplied, the painter's own format: each paint copies the rows straight across instead
     // of converting every pixel again (and waking helper threads to do it).
-    m_backgroundPicture = {background.convertToFormat(QImage::Format_ARGB32_Premultiplied), folder,
+    // Converted where they lie, without a second copy, where the two formats allow it.
+    m_backgroundPicture = {std::move(background).convertToFormat(QImage::Format_ARGB32_Premultiplied), folder,
                            std::move(backgroundFile), std::nullopt};
-    m_controlsPicture = {controls.convertToFormat(QImage::Format_ARGB32_Premultiplied), folder,
+    m_controlsPicture = {std::move(controls).convertToFormat(QImage::Format_ARGB32_Premultiplied), folder,
                          std::move(controlsFile), std::nullopt};
 }
 
@@ -175,7 +176,7 @@ void Skin::DrawPiece(QPainter& painter, const QRectF& target, const Picture& pic
         if (doubled.size() != picture.image.size() * 2)
             doubled = QImage();
         else
-            doubled = doubled.convertToFormat(picture.image.format());
+            doubled = std::move(doubled).convertToFormat(picture.image.format());
         picture.doubled = std::move(doubled);
     }
     if (picture.doubled->isNull()) {
