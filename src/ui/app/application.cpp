@@ -68,7 +68,6 @@ int Application::Run(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quillfen.ChimeWardenPlus"));
     InitResources();
     InstallAccessibleElements();
-    QApplication::setWindowIcon(AppIcon()); // every window's, the alarm message's too
 
     // Process-wide objects, each built once.
     QtFolderLocator folders(ShowErrorBox);
@@ -104,10 +103,13 @@ int Application::Run(int argc, char** argv)
         if (!startHidden)
             window.show();
         window.repaint();
-        // The buses are joined once the window is painted: connecting to them takes a while,
-        // and nothing on them is needed for the first look at the clock.
+        // The buses are joined, the tray entry added and the icon read once the window is painted:
+        // connecting to the buses takes a while, reading the icon's sizes too, and none of them
+        // is needed for the first look at the clock.
         SleepWatch sleepWatch;
         QTimer::singleShot(0, &window, [&sleepWatch, &window] {
+            QApplication::setWindowIcon(AppIcon()); // every window's, the alarm message's too
+            window.ShowInTray();
             // On waking the alarms are looked at at once, not at the next tick.
             sleepWatch.Listen(QDBusConnection::systemBus());
             QObject::connect(&sleepWatch, &SleepWatch::wokeUp, &window, &MainWindow::tickNow);

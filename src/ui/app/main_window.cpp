@@ -182,15 +182,12 @@ void MainWindow::Init(bool startHidden)
     if (startHidden)
         hide();
     m_settings.Load();
-    setWindowIcon(AppIcon());
     // The clock face's alarm tips show also while another program is active.
     setAttribute(Qt::WA_AlwaysShowToolTips);
 
     m_store.Init(this);
     Text("MonthYearTxt")->SetText(MonthYearText());
 
-    m_tray.Add(kProgramName);
-    m_tray.SetTooltip(kProgramName);
     m_actions.SetFallbackSound(m_settings.programSound);
     m_actions.SetLoudness(m_settings.alarmVolume, m_settings.fadeInSeconds);
     // Missed alarms not yet seen when the program last ended are shown again.
@@ -201,6 +198,12 @@ void MainWindow::Init(bool startHidden)
     m_heartbeatTimer.Start();
     LoadAllGeometry();
     RefreshDisplay();
+}
+
+void MainWindow::ShowInTray()
+{
+    m_tray.Add(kProgramName);
+    m_tray.SetTooltip(kProgramName);
 }
 
 void MainWindow::LoadAllGeometry()

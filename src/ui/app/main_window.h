@@ -120,6 +120,8 @@ public:
     // Offers the window's alarms on the session bus for the command line and other programs;
     // false (and the program runs on) without a bus or when another copy has the name.
     bool PublishOnBus() { return m_busService.Register(); }
+    // Adds the program's entry to the tray (after Init).
+    void ShowInTray();
 
 public slots:
     // A heartbeat tick now, out of turn: the machine has woken up.

@@ -13,7 +13,6 @@ TrayIcon::TrayIcon(QObject* parent) : QObject(parent), m_icon(new QSystemTrayIco
 {
     m_clock.start();
     m_lastRenewal = Now();
-    m_icon->setIcon(AppIcon());
 
     QAction* notes = m_menu->addAction(QStringLiteral("Free Notes"), this, &TrayIcon::freeNotesRequested);
     QFont bold = notes->font();
@@ -41,6 +40,8 @@ int TrayIcon::Add(const QString& tooltip)
     m_trayWasThere = TrayAvailable();
     if (!m_trayWasThere)
         return -1;
+    if (m_icon->icon().isNull())
+        m_icon->setIcon(AppIcon()); // read when the entry is first shown
     m_icon->show();
     m_added = true;
     ++m_additions;
