@@ -2,6 +2,7 @@
 // The application shell: one copy per user, the tray icon's tooltip and menu, the exit question.
 #include "platform/single_instance.h"
 #include "platform/sleep_watch.h"
+#include "platform/socket_pictures.h"
 #include "ui/app/exit_dialog.h"
 #include "ui/app/tray_icon.h"
 
@@ -295,4 +296,30 @@ TEST(ExitDialog, EachButtonGivesItsChoiceAndClosingGivesReturn)
     EXPECT_EQ(closed.GetChoice(), ExitDialog::Choice::Return);
     EXPECT_EQ(closed.windowTitle(), QStringLiteral("Chime Warden: Exit warning"));
     EXPECT_TRUE(closed.findChild<QPushButton*>(QStringLiteral("hideProgram"))->isDefault());
+}
+
+// The request for pictures through the X server's socket lasts only while the application connects
+// (programs started later must not inherit it), and a user's own setting is left as it is.
+TEST(SocketPictures, AskedOnlyWhileConnectingAndNeverOverAUsersSetting)
+{
+    const QByteArray before = qgetenv("QT_XCB_NO_MITSHM");
+    const bool wasSet = qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
+    qunsetenv("QT_XCB_NO_MITSHM");
+    {
+        SocketPictures pictures;
+        EXPECT_EQ(qgetenv("QT_XCB_NO_MITSHM"), QByteArray("1"));
+        pictures.End();
+        EXPECT_FALSE(qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"));
+    }
+    EXPECT_FALSE(qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"));
+    qputenv("QT_XCB_NO_MITSHM", "0");
+    {
+        SocketPictures pictures;
+        EXPECT_EQ(qgetenv("QT_XCB_NO_MITSHM"), QByteArray("0"));
+    }
+    EXPECT_EQ(qgetenv("QT_XCB_NO_MITSHM"), QByteArray("0"));
+    if (wasSet)
+        qputenv("QT_XCB_NO_MITSHM", before);
+    else
+        qunsetenv("QT_XCB_NO_MITSHM");
 }

@@ -13,6 +13,7 @@
 #include "platform/settings_profile_store.h"
 #include "platform/single_instance.h"
 #include "platform/sleep_watch.h"
+#include "platform/socket_pictures.h"
 #include "ui/app/accessible_elements.h"
 #include "ui/app/app_icon.h"
 #include "ui/app/command_line_client.h"
@@ -61,7 +62,10 @@ int Application::Run(int argc, char** argv)
     if (isCommandLine(std::vector<std::string>(argv + 1, argv + argc)))
         return RunCommand(argc, argv);
 
-    FontWarmUp fonts; // meanwhile the application connects to the display and reads its settings
+    // The environment is changed only while no other thread reads it: before the fonts are
+    // read on a thread of their own, and again once they have been.
+    SocketPictures pictures; // read by Qt as it connects to an X server
+    FontWarmUp fonts;        // meanwhile the application connects to the display and reads its settings
     QApplication app(argc, argv);
     NameTheProgram();
     QApplication::setQuitOnLastWindowClosed(false); // it lives on in the tray
@@ -93,6 +97,7 @@ int Application::Run(int argc, char** argv)
     const bool startHidden = StartsHidden(QCoreApplication::arguments());
     int result = 0;
     fonts.Wait();
+    pictures.End();
     {
         MainWindow window(options, services.Actions(), clock, desktop);
         QObject::connect(&instance, &SingleInstance::showRequested, &window, &MainWindow::bringToFront);
