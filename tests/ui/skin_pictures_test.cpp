@@ -213,7 +213,8 @@ TEST(RegionPaint, PiecesCoverTheRegionOnceAndKeepFewRows)
         {"one rectangle", QRegion(10, 10, 200, 240)},
         {"the hand's old and new places", QRegion(110, 116, 120, 84) + QRegion(100, 40, 60, 150)},
         {"the round face", EllipseRegion(QRect(0, 0, 266, 266))},
-        {"a comb of thin rows", [] {
+        {"a comb of thin rows",
+         [] {
              QRegion comb;
              for (int y = 0; y < 260; y += 3)
                  comb += QRect(y % 40, y, 100, 2);
