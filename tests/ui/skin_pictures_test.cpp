@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <QTemporaryFile>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
@@ -20,6 +21,16 @@ QByteArray Fixture(const char* name)
     QFile file(QStringLiteral(CW_FIXTURES_DIR "/cursors/") + QLatin1String(name));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
     return file.readAll();
+}
+
+// The picture read from a file holding bytes, as the skin reads it.
+QImage LoadedFrom(const QByteArray& bytes)
+{
+    QTemporaryFile file;
+    EXPECT_TRUE(file.open());
+    file.write(bytes);
+    file.close();
+    return LoadSkinPicture(file.fileName());
 }
 } // namespace
 
@@ -89,23 +100,31 @@ TEST(SkinPicture, KeepsTheAlphaOfThirtyTwoBitPictures)
     source.fill(qRgba(10, 20, 30, 255));
     source.setPixel(0, 0, qRgba(200, 100, 50, 0));
     source.setPixel(2, 1, qRgba(1, 2, 3, 128));
-    for (bool topDown : {false, true}) {
-        SCOPED_TRACE(topDown ? "top-down" : "bottom-up");
-        const QImage read = DecodeSkinPicture(Bmp32(source, topDown));
-        ASSERT_EQ(read.size(), source.size());
-        EXPECT_TRUE(read.hasAlphaChannel());
-        EXPECT_EQ(read.pixel(0, 0), qRgba(200, 100, 50, 0));
-        EXPECT_EQ(read.pixel(2, 1), qRgba(1, 2, 3, 128));
-        EXPECT_EQ(read.pixel(1, 0), qRgba(10, 20, 30, 255));
-    }
+    source.setPixel(1, 1, qRgba(4, 5, 6, 255));
     QImage noAlpha = source;
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x)
             noAlpha.setPixel(x, y, noAlpha.pixel(x, y) & 0x00FFFFFFu);
-    const QImage opaque = DecodeSkinPicture(Bmp32(noAlpha));
-    EXPECT_FALSE(opaque.hasAlphaChannel()) << "all-zero fourth bytes mean an opaque picture";
-    EXPECT_EQ(opaque.pixel(0, 0), qRgb(200, 100, 50));
-    EXPECT_TRUE(DecodeSkinPicture(Bmp32(source).left(60)).isNull());
+    // From bytes in memory and from a file, which is read straight into the picture.
+    for (const auto& read : {DecodeSkinPicture, LoadedFrom}) {
+        for (bool topDown : {false, true}) {
+            SCOPED_TRACE(topDown ? "top-down" : "bottom-up");
+            const QImage picture = read(Bmp32(source, topDown));
+            ASSERT_EQ(picture.size(), source.size());
+            EXPECT_TRUE(picture.hasAlphaChannel());
+            EXPECT_EQ(picture.pixel(0, 0), qRgba(200, 100, 50, 0));
+            EXPECT_EQ(picture.pixel(2, 1), qRgba(1, 2, 3, 128));
+            EXPECT_EQ(picture.pixel(1, 0), qRgba(10, 20, 30, 255));
+            EXPECT_EQ(picture.pixel(1, 1), qRgba(4, 5, 6, 255));
+        }
+        const QImage opaque = read(Bmp32(noAlpha, false));
+        EXPECT_FALSE(opaque.hasAlphaChannel()) << "all-zero fourth bytes mean an opaque picture";
+        EXPECT_EQ(opaque.pixel(0, 0), qRgb(200, 100, 50));
+        EXPECT_EQ(opaque.pixel(1, 1), qRgb(4, 5, 6));
+        EXPECT_TRUE(read(Bmp32(source, false).left(60)).isNull());
+        EXPECT_TRUE(read(Bmp32(source, false).chopped(1)).isNull()) << "a row cut short";
+    }
+    EXPECT_TRUE(LoadSkinPicture(QStringLiteral("/nonexistent/picture.bmp")).isNull());
 }
 
 // The shipped skins are 32-bit pictures with byte masks, read without Qt's per-pixel reader: they
@@ -122,9 +141,10 @@ TEST(SkinPicture, ReadsMaskedPicturesAsQtDoes)
     const auto expectSame = [&](const QByteArray& bytes) {
         const QImage expected = qtReads(bytes);
         ASSERT_FALSE(expected.isNull());
-        const QImage read = DecodeSkinPicture(bytes);
-        EXPECT_EQ(read.format(), expected.format());
-        EXPECT_EQ(read, expected);
+        for (const QImage& read : {DecodeSkinPicture(bytes), LoadedFrom(bytes)}) {
+            EXPECT_EQ(read.format(), expected.format());
+            EXPECT_EQ(read, expected);
+        }
     };
     int pictures = 0;
     QDirIterator it(QStringLiteral(CW_DATA_DIR "/Skins"), {QStringLiteral("*.bmp")}, QDir::Files,

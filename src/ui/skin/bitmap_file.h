@@ -10,5 +10,6 @@
 // each pixel (all zero means opaque); other pictures decode as Qt reads them (32-bit ones with
 // plain byte masks faster, to the same pixels). Null on failure.
 QImage DecodeSkinPicture(const QByteArray& bytes);
-// Reads and decodes a picture file; null when it cannot be read or decoded.
+// Reads and decodes a picture file, a 32-bit one straight into the picture's memory with no copy
+// of the file in between; null when it cannot be read or decoded.
 QImage LoadSkinPicture(const QString& path);
