@@ -235,6 +235,10 @@ TEST(TrayIcon, ASingleClickShowsTheWindowAndAFollowingDoubleClickDoesNotAgain)
     TrayIcon tray;
     qint64 now = 0;
     tray.SetRenewalClock([&] { return now; });
+    // Asking the desktop for its kind of tray waits on the session bus: not before the entry is added.
+    EXPECT_EQ(tray.findChild<QSystemTrayIcon*>(), nullptr);
+    tray.SetTrayProbe([] { return true; });
+    tray.Add(QStringLiteral("Chime Warden"));
     auto* icon = tray.findChild<QSystemTrayIcon*>();
     ASSERT_NE(icon, nullptr);
     QSignalSpy shows(&tray, &TrayIcon::showRequested);

@@ -9,11 +9,17 @@
 #include <QMenu>
 #include <QSystemTrayIcon>
 
-TrayIcon::TrayIcon(QObject* parent) : QObject(parent), m_icon(new QSystemTrayIcon(this)), m_menu(new QMenu)
+TrayIcon::TrayIcon(QObject* parent) : QObject(parent)
 {
     m_clock.start();
     m_lastRenewal = Now();
+}
 
+QMenu* TrayIcon::Menu()
+{
+    if (m_menu)
+        return m_menu;
+    m_menu = new QMenu;
     QAction* notes = m_menu->addAction(QStringLiteral("Free Notes"), this, &TrayIcon::freeNotesRequested);
     QFont bold = notes->font();
     bold.setBold(true);
@@ -22,10 +28,20 @@ TrayIcon::TrayIcon(QObject* parent) : QObject(parent), m_icon(new QSystemTrayIco
     m_menu->addAction(QStringLiteral("&Open"), this, &TrayIcon::openRequested);
     m_menu->addAction(QStringLiteral("O&ptions"), this, &TrayIcon::optionsRequested);
     m_menu->addAction(QStringLiteral("&Exit"), this, &TrayIcon::exitRequested);
-    m_icon->setContextMenu(m_menu);
+    return m_menu;
+}
 
+QSystemTrayIcon& TrayIcon::Icon()
+{
+    if (m_icon)
+        return *m_icon;
+    // Made when the entry is first added: finding out which kind of tray the desktop has joins
+    // the session bus and waits for its answer.
+    m_icon = new QSystemTrayIcon(this);
+    m_icon->setContextMenu(Menu());
     connect(m_icon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) { Activate(reason); });
+    return *m_icon;
 }
 
 TrayIcon::~TrayIcon()
@@ -35,7 +51,8 @@ TrayIcon::~TrayIcon()
 
 int TrayIcon::Add(const QString& tooltip)
 {
-    m_icon->setToolTip(CutTooltip(tooltip));
+    m_tooltip = CutTooltip(tooltip);
+    Icon().setToolTip(m_tooltip);
     m_wanted = true;
     m_trayWasThere = TrayAvailable();
     if (!m_trayWasThere)
@@ -52,20 +69,24 @@ void TrayIcon::SetTooltip(const QString& text)
 {
     Renew();
     const QString tooltip = CutTooltip(text);
-    if (tooltip != m_icon->toolTip())
+    if (tooltip == m_tooltip)
+        return;
+    m_tooltip = tooltip;
+    if (m_icon)
         m_icon->setToolTip(tooltip);
 }
 
 void TrayIcon::Remove()
 {
-    m_icon->hide();
+    if (m_icon)
+        m_icon->hide();
     m_added = false;
     m_wanted = false;
 }
 
 QString TrayIcon::Tooltip() const
 {
-    return m_icon->toolTip();
+    return m_tooltip;
 }
 
 void TrayIcon::SetRenewalClock(std::function<qint64()> now)
@@ -113,7 +134,7 @@ void TrayIcon::Renew()
     m_lastRenewal = Now();
     const bool trayIsThere = TrayAvailable();
     if (trayIsThere && (!m_added || !m_trayWasThere)) {
-        m_icon->hide();
+        Icon().hide();
         Add(QString());
     }
     m_trayWasThere = trayIsThere;

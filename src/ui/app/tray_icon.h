@@ -32,7 +32,7 @@ public:
 
     QString Tooltip() const;
     bool IsAdded() const { return m_added; }
-    QMenu* Menu() const { return m_menu; }
+    QMenu* Menu(); // made when first asked for
     // The entry is renewed by removing it and adding it again; tests move the clock and say
     // whether a tray is there.
     void SetRenewalClock(std::function<qint64()> now);
@@ -57,9 +57,11 @@ private:
     void Renew();
     qint64 Now() const;
     bool TrayAvailable() const;
+    QSystemTrayIcon& Icon(); // made when first asked for
 
     QSystemTrayIcon* m_icon = nullptr;
     QMenu* m_menu = nullptr;
+    QString m_tooltip;
     bool m_added = false;
     qint64 m_lastRenewal = 0;
     bool m_wanted = false; // added and not removed since, whether a tray took it or not
