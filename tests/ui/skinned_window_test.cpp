@@ -410,6 +410,39 @@ TEST_F(SkinnedWindow, SkinFileNamesCannotLeaveTheSkinFolder)
     }
 }
 
+// The window starts reading its pictures while it is built; when the skin names other files or
+// another skin by the time it is loaded, those are what shows.
+TEST_F(SkinnedWindow, PicturesReadAheadGiveWayToTheOnesTheSkinNamesWhenLoaded)
+{
+    const auto premultiplied = [](const QImage& picture) {
+        return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    const QImage other = PositionPicture(620, 380, 3);
+    folder.AddSkin("Test", "");
+    folder.WriteFile("Test", "BkBmp.bmp", Bmp32(BackgroundPicture()).toStdString());
+    folder.WriteFile("Test", "Controls.bmp", Bmp32(ControlsPicture()).toStdString());
+    folder.WriteFile("Test", "Back.bmp", Bmp32(other).toStdString());
+    Open();
+    folder.AddSkin("Test", "[Geometry]\nBkBmp=Back.bmp\n");
+    window->LoadAllGeometry();
+    EXPECT_EQ(window->GetSkin().Background(), premultiplied(other));
+    EXPECT_EQ(window->GetSkin().Controls(), premultiplied(ControlsPicture()));
+
+    window.reset();
+    folder.AddSkin("Test", "");
+    Open();
+    folder.AddSkin("Bare", ""); // another skin, without pictures: the built-in ones
+    window->LoadAllGeometry();
+    EXPECT_EQ(window->GetSkin().Background(), premultiplied(QImage(QStringLiteral(":/skin/BkBmp.png"))));
+
+    window.reset();
+    folder.AddSkin("Test", "");
+    Open();
+    window->LoadAllGeometry(); // what was read ahead
+    EXPECT_EQ(window->GetSkin().Background(), premultiplied(BackgroundPicture()));
+    EXPECT_TRUE(warnings.empty());
+}
+
 TEST_F(SkinnedWindow, MissingFilesAreReplacedByBuiltInOnesNotByTheSkinBefore)
 {
     Load("");

@@ -44,8 +44,8 @@ void SkinSettings::Load(Settings& options, const SkinFile& file,
     file.ReadInt(kGeometrySection, "HasTransparency", hasTransparency);
     file.ReadInt(kGeometrySection, "UsedAlpfa", usedAlpha);
 
-    bkBmp = "BkBmp.bmp";
-    controlsBmp = "Controls.bmp";
+    bkBmp = kDefaultBkBmp;
+    controlsBmp = kDefaultControlsBmp;
     file.ReadFileName(kGeometrySection, "BkBmp", bkBmp);
     file.ReadFileName(kGeometrySection, "ControlsBmp", controlsBmp);
     for (int i = 0; i < kCursorRoleCount; ++i) {

@@ -33,8 +33,10 @@ struct SkinSettings
     int skinSubVersion = 1;
     int hasTransparency = 0;
     int usedAlpha = 0;
-    std::string bkBmp = "BkBmp.bmp";
-    std::string controlsBmp = "Controls.bmp";
+    static constexpr const char* kDefaultBkBmp = "BkBmp.bmp";
+    static constexpr const char* kDefaultControlsBmp = "Controls.bmp";
+    std::string bkBmp = kDefaultBkBmp;
+    std::string controlsBmp = kDefaultControlsBmp;
     std::array<std::string, kCursorRoleCount> cursorFiles;
     RgbColor dialogColor = MakeRgb(227, 235, 253);
     // "FocusColor": the keyboard focus ring of the skinned controls; none given, the program

@@ -21,6 +21,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <system_error>
+#include <tuple>
+#include <utility>
 
 namespace {
 const QString kBuiltInBackground = QStringLiteral(":/skin/BkBmp.png");
@@ -83,6 +86,17 @@ std::pair<QImage, std::string> SkinOrBuiltInPicture(const std::string& skinFolde
     return {QImage(builtIn), {}};
 }
 
+// The skin's two pictures, in the painter's own format: each paint copies the rows straight
+// across instead of converting every pixel again (and waking helper threads to do it). They are
+// converted where they lie, without a second copy, where the two formats allow it. Touches nothing
+// but the files, so that it may run on any thread.
+std::pair<QImage, std::string> PaintablePicture(const std::string& folder, const std::string& name,
+                                                const QString& builtIn)
+{
+    auto [picture, file] = SkinOrBuiltInPicture(folder, name, builtIn);
+    return {std::move(picture).convertToFormat(QImage::Format_ARGB32_Premultiplied), std::move(file)};
+}
+
 // "BkBmp@2x.bmp" for "BkBmp.bmp": the suffix goes before the extension of the file name.
 std::string DoubledName(const std::string& path)
 {
@@ -132,18 +146,48 @@ void Skin::LoadSkin(QWidget* messageParent, BusyState& busy)
     LoadAlphaRegion();
 }
 
+Skin::~Skin() = default; // waits for pictures still being read ahead
+
+std::pair<Skin::Picture, Skin::Picture>
+Skin::ReadPictures(const std::string& folder, const std::string& background, const std::string& controls)
+{
+    auto [backgroundImage, backgroundFile] = PaintablePicture(folder, background, kBuiltInBackground);
+    auto [controlsImage, controlsFile] = PaintablePicture(folder, controls, kBuiltInControls);
+    return {Picture{std::move(backgroundImage), folder, std::move(backgroundFile), std::nullopt},
+            Picture{std::move(controlsImage), folder, std::move(controlsFile), std::nullopt}};
+}
+
+void Skin::ReadPicturesAhead()
+{
+    std::string background = SkinSettings::kDefaultBkBmp, controls = SkinSettings::kDefaultControlsBmp;
+    {
+        const SkinReadBatch reading(m_file);
+        m_file.ReadFileName(kGeometrySection, "BkBmp", background);
+        m_file.ReadFileName(kGeometrySection, "ControlsBmp", controls);
+    }
+    std::string folder = m_options.SkinFolder();
+    try {
+        auto pictures = std::async(std::launch::async, &Skin::ReadPictures, folder, background, controls);
+        m_ahead =
+            PicturesAhead{std::move(folder), std::move(background), std::move(controls), std::move(pictures)};
+    } catch (const std::system_error&) {
+        // No thread to be had: the pictures are read when the skin is loaded.
+    }
+}
+
 void Skin::LoadPictures()
 {
     const std::string folder = m_options.SkinFolder();
-    auto [background, backgroundFile] = SkinOrBuiltInPicture(folder, m_values.bkBmp, kBuiltInBackground);
-    auto [controls, controlsFile] = SkinOrBuiltInPicture(folder, m_values.controlsBmp, kBuiltInControls);
-    // Premultiplied, the painter's own format: each paint copies the rows straight across instead
-    // of converting every pixel again (and waking helper threads to do it).
-    // Converted where they lie, without a second copy, where the two formats allow it.
-    m_backgroundPicture = {std::move(background).convertToFormat(QImage::Format_ARGB32_Premultiplied), folder,
-                           std::move(backgroundFile), std::nullopt};
-    m_controlsPicture = {std::move(controls).convertToFormat(QImage::Format_ARGB32_Premultiplied), folder,
-                         std::move(controlsFile), std::nullopt};
+    if (auto ahead = std::exchange(m_ahead, std::nullopt)) {
+        auto pictures = ahead->pictures.get();
+        if (ahead->folder == folder && ahead->background == m_values.bkBmp &&
+            ahead->controls == m_values.controlsBmp) {
+            std::tie(m_backgroundPicture, m_controlsPicture) = std::move(pictures);
+            return;
+        }
+    }
+    std::tie(m_backgroundPicture, m_controlsPicture) =
+        ReadPictures(folder, m_values.bkBmp, m_values.controlsBmp);
 }
 
 void Skin::DrawBackground(QPainter& painter, const QRectF& target, const QRect& source) const

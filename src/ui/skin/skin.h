@@ -14,8 +14,10 @@
 
 #include <array>
 #include <functional>
+#include <future>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class BusyState;
@@ -32,8 +34,13 @@ public:
     using Warner = std::function<void(const std::string&)>;
 
     explicit Skin(Settings& options);
+    ~Skin();
     Skin(const Skin&) = delete;
     Skin& operator=(const Skin&) = delete;
+
+    // Starts reading the pictures that the current skin names on a thread of their own, while the
+    // window is being built; the next LoadSkin takes them from there when it wants the same files.
+    void ReadPicturesAhead();
 
     // Reads section "Geometry" of the current skin (with the version check), the pictures,
     // the cursors, the dialog color and, with transparency, the alpha region.
@@ -108,10 +115,20 @@ private:
         std::string folder, file; // the skin's folder and file name; no name for the built-in picture
         mutable std::optional<QImage> doubled;
     };
+    // Reads the skin's pictures, or the built-in ones where it has none; safe on any thread.
+    static std::pair<Picture, Picture> ReadPictures(const std::string& folder, const std::string& background,
+                                                    const std::string& controls);
     void DrawPiece(QPainter& painter, const QRectF& target, const Picture& picture,
                    const QRect& source) const;
     Picture m_backgroundPicture;
     Picture m_controlsPicture;
+    // Pictures being read ahead, and the folder and file names they were asked for by.
+    struct PicturesAhead
+    {
+        std::string folder, background, controls;
+        std::future<std::pair<Picture, Picture>> pictures;
+    };
+    std::optional<PicturesAhead> m_ahead;
     std::array<QCursor, kCursorRoleCount> m_cursors;
     QColor m_dialogColor{227, 235, 253};
     std::optional<QRegion> m_alphaRegion;
