@@ -63,6 +63,7 @@ MainWindow::MainWindow(Settings& settings, AlarmActions& actions, const Clock& c
       m_heartbeat(m_heartbeatStore, *this, m_firingWindows, actions, settings, clock, m_busy),
       m_missedLog(settings.Store())
 {
+    m_skin.ReadPicturesAhead(); // read on a thread of their own while the window is built
     setObjectName(QStringLiteral("Main Window"));
     setWindowTitle(kProgramName);
     setAttribute(Qt::WA_OpaquePaintEvent); // the paint covers everything; nothing is erased first
