@@ -4,6 +4,7 @@
 #include "platform/sleep_watch.h"
 #include "platform/socket_pictures.h"
 #include "ui/app/exit_dialog.h"
+#include "ui/app/first_look.h"
 #include "ui/app/tray_icon.h"
 
 #include <QDBusConnection>
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -190,6 +192,48 @@ TEST(SleepWatch, HearsLogindSayTheMachineSleepsAndWakes)
         QDBusConnection::disconnectFromBus(QString::fromLatin1(name));
     daemon.terminate();
     daemon.waitForFinished();
+}
+
+// The work held back at start (tray entry, icon, buses) runs once: after the window's first paint,
+// at once for a window that starts hidden, and after a short wait for one that never paints.
+TEST(FirstLook, RunsOnceAfterTheFirstPaintAtOnceWhenHiddenAndAfterAWaitWithoutAPaint)
+{
+    struct Window : QWidget
+    {
+        int paints = 0;
+        void paintEvent(QPaintEvent*) override
+        {
+            QPainter(this).fillRect(rect(), Qt::white);
+            ++paints;
+        }
+    };
+    const struct
+    {
+        const char* what;
+        bool startsHidden, shown;
+        int paintsBefore; // when the task runs
+    } cases[] = {
+        {"shown", false, true, 1},
+        {"starts hidden", true, false, 0},
+        {"shown but never painted", false, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Window window;
+        window.resize(40, 40);
+        int runs = 0, paintsBefore = -1;
+        const FirstLook look(window, c.startsHidden, [&] {
+            ++runs;
+            paintsBefore = window.paints;
+        });
+        if (c.shown)
+            window.show();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return runs > 0; }, 5 * FirstLook::kLongestWaitMs));
+        EXPECT_EQ(paintsBefore, c.paintsBefore);
+        window.repaint();
+        QTest::qWait(FirstLook::kLongestWaitMs + 100);
+        EXPECT_EQ(runs, 1);
+    }
 }
 
 TEST(TrayIcon, TooltipIsCutAt127Characters)

@@ -17,13 +17,13 @@
 #include "ui/app/accessible_elements.h"
 #include "ui/app/app_icon.h"
 #include "ui/app/command_line_client.h"
+#include "ui/app/first_look.h"
 #include "ui/app/main_window.h"
 #include "ui/app/message_boxes.h"
 #include "ui/app/window_placement.h"
 
 #include <QApplication>
 #include <QDBusConnection>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -105,14 +105,11 @@ int Application::Run(int argc, char** argv)
         window.Init(startHidden);
         WindowPlacement placement(window, options); // after Init: the skin has given the window its size
         placement.Restore();
-        if (!startHidden)
-            window.show();
-        window.repaint();
         // The buses are joined, the tray entry added and the icon read once the window is painted:
         // connecting to the buses takes a while, reading the icon's sizes too, and none of them
         // is needed for the first look at the clock.
         SleepWatch sleepWatch;
-        QTimer::singleShot(0, &window, [&sleepWatch, &window] {
+        const FirstLook firstLook(window, startHidden, [&sleepWatch, &window] {
             QApplication::setWindowIcon(AppIcon()); // every window's, the alarm message's too
             window.ShowInTray();
             // On waking the alarms are looked at at once, not at the next tick.
@@ -120,6 +117,8 @@ int Application::Run(int argc, char** argv)
             QObject::connect(&sleepWatch, &SleepWatch::wokeUp, &window, &MainWindow::tickNow);
             window.PublishOnBus(); // after Init: the store has its alarms
         });
+        if (!startHidden)
+            window.show();
         result = QApplication::exec();
     }
     return result;
