@@ -108,6 +108,45 @@ TEST_F(StoreTest, NewDayClearsPeriodicalDoneBitsOncePerCalendarDay)
     ExpectSelectedDay(2024, 3, 14);
 }
 
+// The first day change of a start may wait until the window shows. Until then the files tell of
+// the day before, and whatever reads or writes the periodicals writes the new day first.
+TEST_F(StoreTest, AHeldDayChangeIsWrittenWhenAskedOrWithThePeriodicalsNextSavedOrRead)
+{
+    Alarm daily = MakeAlarm(8, 0, "daily", PeriodFlag::Daily);
+    daily.flags |= AlarmFlag::Done;
+    const struct
+    {
+        const char* what;
+        std::function<void()> then;
+    } cases[] = {
+        {"asked", [&] { store.WriteHeldDayChange(); }},
+        {"saved after a ring",
+         [&] {
+             store.PeriodicalAt(0).flags |= AlarmFlag::Done;
+             store.SavePeriodicals();
+         }},
+        {"read again", [&] { store.LoadPeriodicals(); }},
+        {"a new day", [&] { store.NewDay(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Put("Templates.alm", {daily});
+        env.profile.WriteString("Options", "StartingDate", "03/12/2024");
+        store.Init(&view, AlarmStore::DayChangeWrite::WhenAsked);
+        EXPECT_FALSE(store.Periodicals().at(0).IsDone());
+        EXPECT_TRUE(Read("Templates.alm").at(0).IsDone()) << "not yet written";
+        EXPECT_EQ(env.profile.Raw("Options", "StartingDate"), "03/12/2024");
+
+        c.then();
+        const bool rang = std::string(c.what) == "saved after a ring";
+        EXPECT_EQ(store.Periodicals().at(0).IsDone(), rang);
+        EXPECT_EQ(Read("Templates.alm").at(0).IsDone(), rang);
+        EXPECT_EQ(env.profile.Raw("Options", "StartingDate"), "03/13/2024");
+        store.WriteHeldDayChange(); // nothing held any more
+        EXPECT_EQ(Read("Templates.alm").at(0).IsDone(), rang);
+    }
+}
+
 TEST_F(StoreTest, MonthsMoveWithAFixed28DayFebruary)
 {
     struct Case

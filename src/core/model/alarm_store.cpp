@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -58,11 +59,13 @@ DateTime AlarmStore::Today() const
     return m_clock.Now().AtTime(0, 0, 0);
 }
 
-void AlarmStore::Init(StoreView* view)
+void AlarmStore::Init(StoreView* view, DayChangeWrite write)
 {
     m_view = view;
     LoadDateAlarms();
+    m_dayChangeWrite = write;
     NewDay();
+    m_dayChangeWrite = DayChangeWrite::AtOnce; // a day that begins later is written with it
 }
 
 void AlarmStore::NewDay()
@@ -76,10 +79,17 @@ void AlarmStore::NewDay()
         for (Alarm& msg : m_periodicals)
             msg.flags &= ~AlarmFlag::Done;
         ++m_periodicalRevision;
-        SavePeriodicals();
         m_settings.startingDate = today;
-        m_settings.WriteStartingDate();
+        m_dayChangeHeld = true; // until the periodicals are written
+        if (m_dayChangeWrite == DayChangeWrite::AtOnce)
+            SavePeriodicals();
     }
+}
+
+void AlarmStore::WriteHeldDayChange()
+{
+    if (m_dayChangeHeld)
+        SavePeriodicals();
 }
 
 void AlarmStore::SelectDate(const DateTime& date)
@@ -134,6 +144,7 @@ void AlarmStore::LoadTodayAlarms()
 
 void AlarmStore::LoadPeriodicals()
 {
+    WriteHeldDayChange(); // the file must not give back the done bits of the day before
     m_periodicalPath = m_files.PeriodicalFilePath();
     m_files.LoadFile(m_periodicals, m_periodicalPath, m_clock.Now());
     PeriodicalsChanged();
@@ -177,6 +188,10 @@ void AlarmStore::SavePeriodicals()
 {
     ++m_periodicalRevision; // marked through PeriodicalAt() before it is saved
     Save(m_periodicals, m_periodicalPath.empty() ? m_files.PeriodicalFilePath() : m_periodicalPath);
+    // The new day is written after the periodicals without their done bits: should the program end
+    // in between, the next start clears them again rather than keep the ones of the day before.
+    if (std::exchange(m_dayChangeHeld, false))
+        m_settings.WriteStartingDate();
 }
 
 Alarm dateAlarmAsAdded(Alarm alarm, const DateTime& date, const DateTime& now)

@@ -49,11 +49,19 @@ public:
     // outlive the store.
     AlarmStore(Settings& settings, const Clock& clock);
 
-    // Remembers the main window (null: no view), loads the date alarms and runs NewDay().
-    void Init(StoreView* view);
+    // When the files learn of a new day: with the change, or when asked by WriteHeldDayChange()
+    // (the program writes the first day change of a start once its window shows).
+    enum class DayChangeWrite { AtOnce, WhenAsked };
+
+    // Remembers the main window (null: no view), loads the date alarms and runs NewDay(), whose
+    // day change is written as write says.
+    void Init(StoreView* view, DayChangeWrite write = DayChangeWrite::AtOnce);
     // Reloads the periodical and today's alarms, selects now, and once per calendar day clears
     // the done bit of every periodical alarm (the day is remembered in the settings).
     void NewDay();
+    // Writes a day change that Init held back: the periodical alarms without their done bits,
+    // then the new day into the settings. Nothing when none is held.
+    void WriteHeldDayChange();
 
     void SelectDate(const DateTime& date);
     // One month on or back; the day is limited to the month's length, February always 28.
@@ -155,6 +163,8 @@ private:
     std::string m_todayPath;
     std::string m_periodicalPath;
     StoreView* m_view = nullptr;
+    DayChangeWrite m_dayChangeWrite = DayChangeWrite::AtOnce; // of the next NewDay()
+    bool m_dayChangeHeld = false; // the periodicals' file and the settings still tell of the day before
     // Changed with every change of today's or the periodical alarms (also through a reference
     // handed out for marking), so that what is worked out from them is worked out again.
     std::uint64_t m_todayRevision = 0;

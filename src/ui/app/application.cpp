@@ -102,7 +102,8 @@ int Application::Run(int argc, char** argv)
         MainWindow window(options, services.Actions(), clock, desktop);
         QObject::connect(&instance, &SingleInstance::showRequested, &window, &MainWindow::bringToFront);
         QObject::connect(&window, &MainWindow::exitRequested, &app, &QApplication::quit);
-        window.Init(startHidden);
+        // Writing the files of a new day waits for the first look too: they are saved to the disk.
+        window.Init(startHidden, AlarmStore::DayChangeWrite::WhenAsked);
         WindowPlacement placement(window, options); // after Init: the skin has given the window its size
         placement.Restore();
         // The buses are joined, the tray entry added and the icon read once the window is painted:
@@ -110,6 +111,7 @@ int Application::Run(int argc, char** argv)
         // is needed for the first look at the clock.
         SleepWatch sleepWatch;
         const FirstLook firstLook(window, startHidden, [&sleepWatch, &window] {
+            window.WriteHeldDayChange();
             QApplication::setWindowIcon(AppIcon()); // every window's, the alarm message's too
             window.ShowInTray();
             // On waking the alarms are looked at at once, not at the next tick.

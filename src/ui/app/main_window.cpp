@@ -178,7 +178,7 @@ void MainWindow::SetAlarmEditor(AlarmEditor* editor)
     m_store.Init(this);
 }
 
-void MainWindow::Init(bool startHidden)
+void MainWindow::Init(bool startHidden, AlarmStore::DayChangeWrite dayChange)
 {
     if (startHidden)
         hide();
@@ -186,7 +186,7 @@ void MainWindow::Init(bool startHidden)
     // The clock face's alarm tips show also while another program is active.
     setAttribute(Qt::WA_AlwaysShowToolTips);
 
-    m_store.Init(this);
+    m_store.Init(this, dayChange);
     Text("MonthYearTxt")->SetText(MonthYearText());
 
     m_actions.SetFallbackSound(m_settings.programSound);

@@ -51,8 +51,11 @@ public:
     ~MainWindow() override;
 
     // The window's start: the settings, the texts, the alarms of today, the tray icon, the
-    // heartbeat and the skin, in that order.
-    void Init(bool startHidden);
+    // heartbeat and the skin, in that order. A new day is written into the files as dayChange
+    // says (see WriteHeldDayChange()).
+    void Init(bool startHidden, AlarmStore::DayChangeWrite dayChange = AlarmStore::DayChangeWrite::AtOnce);
+    // Writes the new day that Init held back, if any.
+    void WriteHeldDayChange() { m_store.WriteHeldDayChange(); }
 
     // Loads the skin-wide values and every element in load order, and shapes the window.
     void LoadAllGeometry();
