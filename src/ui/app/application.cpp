@@ -102,7 +102,7 @@ int Application::Run(int argc, char** argv)
         MainWindow window(options, services.Actions(), clock, desktop);
         QObject::connect(&instance, &SingleInstance::showRequested, &window, &MainWindow::bringToFront);
         QObject::connect(&window, &MainWindow::exitRequested, &app, &QApplication::quit);
-        // Writing the files of a new day waits for the first look too: they are saved to the disk.
+        // The files of a new day are written once the window shows, too: each save waits for the disk.
         window.Init(startHidden, AlarmStore::DayChangeWrite::WhenAsked);
         WindowPlacement placement(window, options); // after Init: the skin has given the window its size
         placement.Restore();
