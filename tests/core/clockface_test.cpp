@@ -310,6 +310,30 @@ TEST(ClockHands, TurnAboutThePivotOntoTheCentre)
     EXPECT_EQ(half.outline, half.bottom);
 }
 
+TEST(ClockHands, OutlineEnclosesAreaUnlessAllOnOneLine)
+{
+    const struct
+    {
+        std::vector<SkinPoint> outline;
+        bool encloses;
+    } cases[] = {
+        {{}, false},
+        {{{5, 5}}, false},
+        {{{5, 5}, {5, 5}, {5, 5}}, false},
+        {{{0, 0}, {90, 0}, {90, 0}, {0, 0}}, false}, // the built-in second hand
+        {{{0, 0}, {3, 4}, {6, 8}, {-3, -4}}, false},
+        {{{0, 0}, {0, 0}, {10, 0}, {0, 1}}, true},
+        {{{0, 0}, {10, 10}, {10, 0}, {0, 10}}, true}, // crossed: its two halves cancel out in sum
+        {{{0, 0}, {4, 0}, {56, 6}}, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EnclosesArea(c.outline), c.encloses) << ::testing::PrintToString(c.outline);
+    const Hand second = BuiltInHands()[kSecondHand];
+    for (int s = 0; s < 60; ++s)
+        EXPECT_FALSE(EnclosesArea(TurnHand(second, HandAngles(0, 0, s)[kSecondHand], 133, 133).outline)) << s;
+    EXPECT_TRUE(EnclosesArea(TurnHand(BuiltInHands()[kHourHand], 0.3, 133, 133).outline));
+}
+
 TEST(ClockHands, UpperEdgeIsLitInEveryDirection)
 {
     const std::pair<double, bool> cases[] = {

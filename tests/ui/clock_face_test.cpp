@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The clock face on screen: hands, marks, indicators, calendar block and dots at chosen pixels;
 // the skin keys; the pointer ring, its highlight, tooltip, click and popup menu.
+#include "core/clockface/hand.h"
 #include "core/clockface/week_counter.h"
 #include "core/clockface/zodiac.h"
 #include "core/firing/busy_flag.h"
@@ -25,6 +26,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -240,6 +242,31 @@ TEST_F(ClockFaceTest, UpperEdgeOfTheHourHandIsLit)
         EXPECT_GT(qRed(lower), qGreen(lower))
             << hour << " o'clock: lower edge " << QColor(lower).name().toStdString();
         EXPECT_TRUE(IsColor(face.pixel(x, (top + bottom) / 2), 0, 0, 255, 60)) << hour;
+    }
+}
+
+// The face leaves out the fill of a hand whose outline is a line: smoothed, that fill paints
+// nothing at any of the second hand's angles.
+TEST(ClockHandFill, LineOutlinePaintsNothing)
+{
+    const Hand second = BuiltInHands()[kSecondHand];
+    for (int s = 0; s < 60; ++s) {
+        const TurnedHand turned = TurnHand(second, HandAngles(0, 0, s)[kSecondHand], 133, 133);
+        QPolygon outline;
+        for (const SkinPoint& p : turned.outline)
+            outline << QPoint(p.x, p.y);
+        QImage image(266, 266, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            painter.setRenderHints(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(150, 130, 0));
+            painter.drawPolygon(outline, Qt::OddEvenFill);
+        }
+        QImage empty(image.size(), image.format());
+        empty.fill(Qt::transparent);
+        EXPECT_EQ(image, empty) << "second " << s;
     }
 }
 

@@ -56,3 +56,24 @@ TurnedHand TurnHand(const Hand& hand, double angle, int cx, int cy)
     turned.topLit = a < kPi / 2 || a >= 3 * kPi / 2;
     return turned;
 }
+
+bool EnclosesArea(const std::vector<SkinPoint>& outline)
+{
+    if (outline.empty())
+        return false;
+    const SkinPoint origin = outline.front();
+    const SkinPoint* along = nullptr; // a second distinct point: with the origin, the line
+    for (const SkinPoint& p : outline) {
+        if (p.x == origin.x && p.y == origin.y)
+            continue;
+        if (!along) {
+            along = &p;
+            continue;
+        }
+        const long long cross = static_cast<long long>(along->x - origin.x) * (p.y - origin.y) -
+                                static_cast<long long>(along->y - origin.y) * (p.x - origin.x);
+        if (cross != 0)
+            return true;
+    }
+    return false;
+}

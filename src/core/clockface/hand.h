@@ -40,3 +40,7 @@ struct TurnedHand
     bool topLit = true;
 };
 TurnedHand TurnHand(const Hand& hand, double angle, int cx, int cy);
+
+// Whether an outline encloses any area. One whose points all lie on one line fills nothing: the
+// built-in second hand is such a line, seen only by its two edges.
+bool EnclosesArea(const std::vector<SkinPoint>& outline);

@@ -56,18 +56,12 @@ void AlarmFileIndex::ScanFiles()
 {
     m_filePaths.clear();
     const std::string folder = m_files.DataFolder();
-    std::error_code ec;
-    std::filesystem::directory_iterator it(folder.empty() ? "." : folder, ec);
-    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
-        // The name is what follows the last separator: taking it apart as a path costs more.
-        const std::string& found = it->path().native();
-        const std::string_view name = std::string_view(found).substr(
-            found.find_last_of(std::filesystem::path::preferred_separator) + 1);
+    m_folder.ForEachName(folder, [&](std::string_view name) {
         std::string path = folder;
         path += name;
         if (IsDatedAlarmFile(path))
             m_filePaths.push_back(std::move(path));
-    }
+    });
 }
 
 DateTime AlarmFileIndex::DateOfFile(const std::string& path)

@@ -7,6 +7,7 @@
 #include "core/model/alarm_files.h"
 #include "core/model/clock.h"
 #include "core/model/date_time.h"
+#include "core/model/folder_listing.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -35,8 +36,10 @@ class AlarmFileIndex
 public:
     // The settings give the data folder and the presetting, the clock dates the fields that older
     // files do not hold; both must outlive this object.
-    AlarmFileIndex(const Settings& settings, const Clock& clock)
-        : m_settings(settings), m_files(settings), m_clock(clock)
+    // The listing names the folder's entries (one of the platform's lists them faster).
+    AlarmFileIndex(const Settings& settings, const Clock& clock,
+                   const FolderListing& listing = FolderListing::Standard())
+        : m_settings(settings), m_files(settings), m_clock(clock), m_folder(listing)
     {}
 
     // Lists the data folder again: every entry whose name ends in "alm" (any case) and whose
@@ -64,6 +67,7 @@ private:
     const Settings& m_settings;
     AlarmFiles m_files;
     const Clock& m_clock;
+    const FolderListing& m_folder;
     std::vector<std::string> m_filePaths;
     std::vector<DayFile> m_dates;
     // A file read by a LoadAll(): when it was, which listing read it and where its alarms are in

@@ -541,9 +541,11 @@ void MainWindow::ReleaseMouseCapture()
 
 void MainWindow::ShowDueList(const std::string& text)
 {
-    QString tip = QString::fromStdString(text);
-    tip.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    m_tray.SetTooltip(tip);
+    if (text != m_dueList) { // it is handed over every second, mostly unchanged
+        m_dueList = text;
+        m_dueListTip = QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    }
+    m_tray.SetTooltip(m_dueListTip);
 }
 
 void MainWindow::ShowMissedAlarms()

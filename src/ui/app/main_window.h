@@ -10,6 +10,7 @@
 #include "core/model/alarm_file_index.h"
 #include "core/model/alarm_store.h"
 #include "core/model/store_view.h"
+#include "platform/directory_listing.h"
 #include "ui/app/alarm_bus_service.h"
 #include "ui/app/heartbeat_timer.h"
 #include "ui/app/layout_editor.h"
@@ -25,6 +26,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -190,8 +192,11 @@ private:
                                  RefreshDisplay();
                                  RedrawClockFace();
                              }};
-    AlarmFileIndex m_files{m_settings, m_clock};
+    DirectoryListing m_folderListing;
+    AlarmFileIndex m_files{m_settings, m_clock, m_folderListing};
     TrayIcon m_tray;
+    std::string m_dueList; // the due list last shown, and its tooltip text
+    QString m_dueListTip;
     ClockFace* m_scale = nullptr;
     MonthCalendar* m_calendar = nullptr;
     CountdownTimer* m_timer = nullptr;

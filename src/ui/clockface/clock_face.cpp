@@ -539,10 +539,12 @@ void ClockFace::DrawHands(QPainter& painter, const DateTime& now, size_t first, 
         const TurnedHand turned = TurnHand(hand, angles[i], m_centerX, m_centerY);
         if (turned.outline.empty())
             continue;
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor::fromRgba(hand.normal));
-        painter.drawPolygon(Polygon(turned.outline), Qt::OddEvenFill);
-        painter.setBrush(Qt::NoBrush);
+        if (EnclosesArea(turned.outline)) { // smoothing a line's outline costs much and shows nothing
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor::fromRgba(hand.normal));
+            painter.drawPolygon(Polygon(turned.outline), Qt::OddEvenFill);
+            painter.setBrush(Qt::NoBrush);
+        }
         const QColor light = QColor::fromRgba(hand.light), shadow = QColor::fromRgba(hand.shadow);
         const auto edge = [&painter](const std::vector<SkinPoint>& points, const QColor& color) {
             painter.setPen(LinePen(color, 1));
