@@ -79,10 +79,7 @@ ClockFace::ClockFace(const Settings& settings, const Clock& clock, BusyState& bu
                      const LayoutEditing& editing, QWidget* parent)
     : QWidget(parent), SkinElement("Clock Scale", skin, editing), m_settings(settings), m_clock(clock),
       m_busy(busy), m_numbersFont(LineHeightFont(QStringLiteral("Arial"), 14)),
-      m_digitsFont(LineHeightFont(QStringLiteral("Arial"), 18, QFont::Bold)),
-      m_calendarFont(LineHeightFont(QStringLiteral("Arial"), 12)),
-      m_symbolFont(LineHeightFont(QStringLiteral("DejaVu Sans"), TextPlaces().signHeight)),
-      m_hands(BuiltInHands())
+      m_digitsFont(LineHeightFont(QStringLiteral("Arial"), 18, QFont::Bold)), m_hands(BuiltInHands())
 {
     setObjectName(QStringLiteral("Clock Scale"));
     setWindowTitle(QStringLiteral("QFScale"));
@@ -223,8 +220,8 @@ void ClockFace::LoadExtra(const SkinFile& file)
     file.ReadInt(name, "ZodiacSignTop", places.signTop);
     file.ReadInt(name, "CalendarTextHeight", places.textHeight);
     file.ReadInt(name, "ZodiacSignHeight", places.signHeight);
-    m_calendarFont = LineHeightFont(QStringLiteral("Arial"), TextHeight(places.textHeight));
-    m_symbolFont = LineHeightFont(QStringLiteral("DejaVu Sans"), TextHeight(places.signHeight));
+    m_calendarFont.SetLineHeight(TextHeight(places.textHeight));
+    m_symbolFont.SetLineHeight(TextHeight(places.signHeight));
 }
 
 void ClockFace::SetIndicatorLayout()
@@ -320,31 +317,16 @@ ClockFace::UnderKey ClockFace::CurrentUnderKey() const
     return {dial, m_time.GetHour() * 60 + m_time.GetMinute()};
 }
 
-const QImage& ClockFace::Dial(const DialKey& key)
-{
-    if (m_dialKey != key) {
-        m_dial = Canvas(size(), devicePixelRatio());
-        m_dial.fill(Qt::transparent);
-        QPainter painter(&m_dial);
-        DrawDial(painter);
-        m_dialKey = key;
-    }
-    return m_dial;
-}
-
 const QImage& ClockFace::UnderHands()
 {
     const UnderKey key = CurrentUnderKey();
     if (m_underKey != key) {
-        // The dial changes far less often than the minute: its picture is kept apart.
-        const QImage& dial = Dial(key.dial);
-        m_under = Canvas(size(), devicePixelRatio());
+        const qreal ratio = devicePixelRatio();
+        if (m_under.size() != DevicePixels(size(), ratio) || m_under.devicePixelRatio() != ratio)
+            m_under = Canvas(size(), ratio);
+        m_under.fill(Qt::transparent);
         QPainter painter(&m_under);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(0, 0, dial);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        DrawHands(painter, m_time, kHourHand, kSecondHand);
+        DrawUnderHands(painter, m_time);
         m_underKey = key;
     }
     return m_under;
@@ -506,9 +488,9 @@ void ClockFace::DrawCalendar(QPainter& painter) const
     const int zodiac = ZodiacIndex(p.month, p.day);
 
     const TextPlaces& places = m_textPlaces;
-    const int step = QFontMetrics(m_calendarFont).height() + 2;
+    const int step = QFontMetrics(m_calendarFont.Font()).height() + 2;
     const int dateTop = m_centerY + places.dateTop.value_or(places.zodiacTop + step);
-    painter.setFont(m_calendarFont);
+    painter.setFont(m_calendarFont.Font());
     painter.setPen(QColor::fromRgba(m_digCalendarTextColor));
     if (options.showZodiacName)
         DrawCentred(painter, m_centerX, m_centerY + places.zodiacTop,
@@ -522,7 +504,7 @@ void ClockFace::DrawCalendar(QPainter& painter) const
         DrawCentred(painter, m_centerX, dateTop + step, weekdayText);
     }
     if (options.showZodiacSign) {
-        painter.setFont(m_symbolFont);
+        painter.setFont(m_symbolFont.Font());
         DrawCentred(painter, m_centerX + 1, m_centerY + places.signTop,
                     QString::fromStdString(ZodiacSymbol(zodiac)));
     }

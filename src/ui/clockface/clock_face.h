@@ -7,6 +7,7 @@
 #include "ui/clockface/am_pm_indicator.h"
 #include "ui/clockface/pointer_mark.h"
 #include "ui/controls/tool_tip.h"
+#include "ui/skin/line_height_font.h"
 #include "ui/skin/skin_element.h"
 
 #include <QFont>
@@ -115,7 +116,7 @@ private:
     void DrawDial(QPainter& painter) const;
     // The time the hands and the am/pm indicator show.
     void ShowTime(const DateTime& time);
-    // Everything the dial's picture depends on: a change of any of them draws it anew.
+    // Everything the dial depends on.
     struct DialKey
     {
         int mode;
@@ -131,7 +132,9 @@ private:
         int weekStart, firstWeekNumber;
         bool operator==(const DialKey&) const = default;
     };
-    // The picture under the second hand: the dial and the hour and minute hands.
+    // The picture under the second hand: the dial and the hour and minute hands, drawn anew when
+    // the dial or the minute changes (the dial alone is not kept: drawing it takes far less
+    // than a millisecond, keeping it a picture of the whole face).
     struct UnderKey
     {
         DialKey dial;
@@ -139,7 +142,6 @@ private:
         bool operator==(const UnderKey&) const = default;
     };
     UnderKey CurrentUnderKey() const;
-    const QImage& Dial(const DialKey& key);
     const QImage& UnderHands();
     // Everything the marks' picture depends on.
     struct MarksKey
@@ -183,8 +185,6 @@ private:
     int m_centerY = 133;
     QFont m_numbersFont;
     QFont m_digitsFont;
-    QFont m_calendarFont;
-    QFont m_symbolFont;
     // Where the face's own texts go. The calendar block's lines start at offsets from the centre
     // to their tops ("WeekTextTop", "ZodiacTextTop", "DateTextTop", "ZodiacSignTop"), in the line
     // heights "CalendarTextHeight" and "ZodiacSignHeight"; the date line follows the zodiac name by
@@ -202,6 +202,9 @@ private:
         std::array<int, 3> setAmPm{107, 140, 230};
     };
     TextPlaces m_textPlaces;
+    // Made at the first paint, by when the skin has given its heights.
+    LazyLineHeightFont m_calendarFont{QStringLiteral("Arial"), 12};
+    LazyLineHeightFont m_symbolFont{QStringLiteral("DejaVu Sans"), TextPlaces().signHeight};
     AmPmIndicator m_setIndicator;
     AmPmIndicator m_clockIndicator;
     PointerMark m_cursorMark{m_clock};
@@ -227,8 +230,6 @@ private:
 
     ToolTip m_tooltip;
     QImage m_canvas;
-    QImage m_dial;
-    std::optional<DialKey> m_dialKey;
     QImage m_under;
     std::optional<UnderKey> m_underKey;
     QImage m_marks;

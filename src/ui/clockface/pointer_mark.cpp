@@ -2,15 +2,11 @@
 // pointer_mark.cpp - following the pointer and drawing the time label.
 #include "ui/clockface/pointer_mark.h"
 
-#include "ui/skin/line_height_font.h"
-
 #include <QPainter>
 
 #include <cmath>
 
-PointerMark::PointerMark(const Clock& clock)
-    : Mark(clock), m_labelFont(LineHeightFont(QStringLiteral("Arial"), 12))
-{}
+PointerMark::PointerMark(const Clock& clock) : Mark(clock) {}
 
 void PointerMark::SetFromPoint(QPoint point, QPoint centre, const DateTime& selectedDate)
 {
@@ -32,12 +28,12 @@ void PointerMark::DrawLabel(QPainter& painter, QPoint centre) const
 {
     const bool past = Past();
     const QString text = QString::fromStdString(TimeLabel());
-    const QFontMetrics metrics(m_labelFont);
+    const QFontMetrics metrics(m_labelFont.Font());
     const int width = metrics.horizontalAdvance(text);
     const SkinPoint top = MarkPoint(angle, 60, centre.x(), centre.y());
     const QRect box(top.x - width / 2, top.y, width, metrics.height());
     painter.fillRect(box, past ? QColor(150, 150, 200) : QColor(0, 0, 100));
-    painter.setFont(m_labelFont);
+    painter.setFont(m_labelFont.Font());
     painter.setPen(past ? QColor(230, 230, 230) : QColor(255, 255, 255));
     painter.drawText(box, Qt::AlignCenter | Qt::TextDontClip, text);
 }

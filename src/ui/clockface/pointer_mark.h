@@ -3,8 +3,7 @@
 #pragma once
 
 #include "ui/clockface/mark.h"
-
-#include <QFont>
+#include "ui/skin/line_height_font.h"
 
 class PointerMark : public Mark
 {
@@ -19,5 +18,5 @@ public:
     void DrawLabel(QPainter& painter, QPoint centre) const override;
 
 private:
-    QFont m_labelFont;
+    LazyLineHeightFont m_labelFont{QStringLiteral("Arial"), 12}; // shown while pointing
 };

@@ -69,3 +69,17 @@ QFont LineHeightFont(const QString& family, int lineHeight, QFont::Weight weight
     font.setPixelSize(*it);
     return font;
 }
+
+void LazyLineHeightFont::SetLineHeight(int lineHeight)
+{
+    if (lineHeight != m_lineHeight)
+        m_font.reset();
+    m_lineHeight = lineHeight;
+}
+
+const QFont& LazyLineHeightFont::Font() const
+{
+    if (!m_font)
+        m_font = LineHeightFont(m_family, m_lineHeight, m_weight);
+    return *m_font;
+}

@@ -5,7 +5,27 @@
 #include <QFont>
 #include <QString>
 
+#include <optional>
+
 // The largest font of the family whose line (ascent plus descent) is at most the given height
 // in pixels, at least 1 pixel. Every text the skin sizes, on the face and in the static texts,
 // reads its height this way.
 QFont LineHeightFont(const QString& family, int lineHeight, QFont::Weight weight = QFont::Normal);
+
+// A line-height font made when it is first drawn with. Making one takes a font engine, a costly
+// step that the start need not wait for when a skin gives its own height or the text seldom shows.
+class LazyLineHeightFont
+{
+public:
+    LazyLineHeightFont(const QString& family, int lineHeight, QFont::Weight weight = QFont::Normal)
+        : m_family(family), m_lineHeight(lineHeight), m_weight(weight)
+    {}
+    void SetLineHeight(int lineHeight);
+    const QFont& Font() const;
+
+private:
+    QString m_family;
+    int m_lineHeight;
+    QFont::Weight m_weight;
+    mutable std::optional<QFont> m_font;
+};
