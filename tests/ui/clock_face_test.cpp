@@ -421,6 +421,18 @@ TEST(LineHeightFontTest, PicksTheLargestSizeWhoseLineFits)
             }
 }
 
+TEST(LineHeightFontTest, LazyFontFollowsItsLatestHeight)
+{
+    LazyLineHeightFont lazy(QStringLiteral("DejaVu Sans"), 22, QFont::Bold);
+    EXPECT_EQ(lazy.Font(), LineHeightFont(QStringLiteral("DejaVu Sans"), 22, QFont::Bold));
+    lazy.SetLineHeight(30); // after it was made: made again at the new height
+    EXPECT_EQ(lazy.Font(), LineHeightFont(QStringLiteral("DejaVu Sans"), 30, QFont::Bold));
+    lazy.SetLineHeight(12);
+    lazy.SetLineHeight(14); // before it was made again: the last height holds
+    EXPECT_EQ(lazy.Font().pixelSize(),
+              LineHeightFont(QStringLiteral("DejaVu Sans"), 14, QFont::Bold).pixelSize());
+}
+
 TEST_F(ClockFaceTest, OuterRingLabelAtTwelveByMode)
 {
     Load();
