@@ -63,7 +63,8 @@ int Application::Run(int argc, char** argv)
         return RunCommand(argc, argv);
 
     // The environment is changed only while no other thread reads it: before the fonts are
-    // read on a thread of their own, and again once they have been.
+    // read on a thread of their own, and again once they have been (the skin's pictures, read on
+    // a thread of their own meanwhile, do not read it).
     SocketPictures pictures; // read by Qt as it connects to an X server
     FontWarmUp fonts;        // meanwhile the application connects to the display and reads its settings
     QApplication app(argc, argv);
@@ -96,8 +97,6 @@ int Application::Run(int argc, char** argv)
 
     const bool startHidden = StartsHidden(QCoreApplication::arguments());
     int result = 0;
-    fonts.Wait();
-    pictures.End();
     {
         MainWindow window(options, services.Actions(), clock, desktop);
         QObject::connect(&instance, &SingleInstance::showRequested, &window, &MainWindow::bringToFront);
@@ -106,6 +105,10 @@ int Application::Run(int argc, char** argv)
         window.Init(startHidden, AlarmStore::DayChangeWrite::WhenAsked);
         WindowPlacement placement(window, options); // after Init: the skin has given the window its size
         placement.Restore();
+        // The window's fonts are made as it is first painted: it was built and its alarms read
+        // while the font configuration was still being read.
+        fonts.Wait();
+        pictures.End();
         // The buses are joined, the tray entry added and the icon read once the window is painted:
         // connecting to the buses takes a while, reading the icon's sizes too, and none of them
         // is needed for the first look at the clock.

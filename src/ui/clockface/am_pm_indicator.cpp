@@ -32,7 +32,7 @@ void AmPmIndicator::SetLayout(int amX, int pmX, int y, int fontHeight, ArgbColor
 {
     m_amPos = {amX, y};
     m_pmPos = {pmX, y};
-    m_font = LineHeightFont(QStringLiteral("Arial"), fontHeight);
+    m_font.SetLineHeight(fontHeight);
     m_active = active;
     m_passive = passive;
 }
@@ -41,7 +41,7 @@ void AmPmIndicator::Draw(QPainter& painter) const
 {
     if (m_mode == 2)
         return;
-    painter.setFont(m_font);
+    painter.setFont(m_font.Font());
     const auto label = [&painter](QPoint at, ArgbColor color, const QString& text) {
         painter.setPen(QColor::fromRgba(color));
         painter.drawText(QRect(at, QSize(100, 100)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);

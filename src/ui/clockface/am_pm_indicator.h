@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/skin/skin_values.h"
+#include "ui/skin/line_height_font.h"
 
 #include <QFont>
 #include <QPoint>
@@ -33,7 +34,7 @@ private:
     ArgbColor m_pmColor;
     ArgbColor m_active;
     ArgbColor m_passive;
-    QFont m_font;
+    LazyLineHeightFont m_font{QStringLiteral("Arial"), 15}; // made at the first paint
     QPoint m_amPos;
     QPoint m_pmPos;
     int m_mode = 0;

@@ -78,8 +78,7 @@ QPen LinePen(QColor color, qreal width)
 ClockFace::ClockFace(const Settings& settings, const Clock& clock, BusyState& busy, Skin& skin,
                      const LayoutEditing& editing, QWidget* parent)
     : QWidget(parent), SkinElement("Clock Scale", skin, editing), m_settings(settings), m_clock(clock),
-      m_busy(busy), m_numbersFont(LineHeightFont(QStringLiteral("Arial"), 14)),
-      m_digitsFont(LineHeightFont(QStringLiteral("Arial"), 18, QFont::Bold)), m_hands(BuiltInHands())
+      m_busy(busy), m_hands(BuiltInHands())
 {
     setObjectName(QStringLiteral("Clock Scale"));
     setWindowTitle(QStringLiteral("QFScale"));
@@ -441,8 +440,9 @@ void ClockFace::DrawOuterRing(QPainter& painter) const
 {
     const bool hours24 = m_mode == DialMode::Hours24;
     const int count = hours24 ? 24 : 12;
-    const QFontMetrics metrics(m_numbersFont);
-    painter.setFont(m_numbersFont);
+    const QFont& font = m_numbersFont.Font();
+    const QFontMetrics metrics(font);
+    painter.setFont(font);
     painter.setPen(QColor::fromRgba(m_setNumsColor));
     for (int i = 0; i < count; ++i) {
         const QString label = QString::number(hours24 || i != 0 ? i : 12);
@@ -461,8 +461,9 @@ void ClockFace::DrawInnerRing(QPainter& painter) const
         const SkinPoint to = RingPoint(a, 83, m_centerX, m_centerY);
         painter.drawLine(from.x, from.y, to.x, to.y);
     }
-    const QFontMetrics metrics(m_digitsFont);
-    painter.setFont(m_digitsFont);
+    const QFont& font = m_digitsFont.Font();
+    const QFontMetrics metrics(font);
+    painter.setFont(font);
     painter.setPen(color);
     for (int i = 0; i < 12; ++i) {
         const QString label = QString::number(i == 0 ? 12 : i);

@@ -183,8 +183,10 @@ private:
     int m_pointCount = 144;
     int m_centerX = 133;
     int m_centerY = 133;
-    QFont m_numbersFont;
-    QFont m_digitsFont;
+    // Like every font of the window, made at the first paint: the start need not wait for the
+    // font configuration before it builds the window and reads the alarms.
+    LazyLineHeightFont m_numbersFont{QStringLiteral("Arial"), 14};
+    LazyLineHeightFont m_digitsFont{QStringLiteral("Arial"), 18, QFont::Bold};
     // Where the face's own texts go. The calendar block's lines start at offsets from the centre
     // to their tops ("WeekTextTop", "ZodiacTextTop", "DateTextTop", "ZodiacSignTop"), in the line
     // heights "CalendarTextHeight" and "ZodiacSignHeight"; the date line follows the zodiac name by
@@ -202,7 +204,7 @@ private:
         std::array<int, 3> setAmPm{107, 140, 230};
     };
     TextPlaces m_textPlaces;
-    // Made at the first paint, by when the skin has given its heights.
+    // Made at the first paint too, by when the skin has given their heights.
     LazyLineHeightFont m_calendarFont{QStringLiteral("Arial"), 12};
     LazyLineHeightFont m_symbolFont{QStringLiteral("DejaVu Sans"), TextPlaces().signHeight};
     AmPmIndicator m_setIndicator;

@@ -14,7 +14,6 @@ SkinText::SkinText(const std::string& section, BusyState& busy, Skin& skin, cons
 {
     setObjectName(QString::fromStdString(section));
     setMouseTracking(true);
-    m_font = LineHeightFont(QStringLiteral("Arial"), 16, QFont::DemiBold);
 }
 
 void SkinText::SetText(const QString& text)
@@ -53,7 +52,7 @@ void SkinText::paintEvent(QPaintEvent*)
     if (!m_showText)
         return;
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setFont(m_font);
+    painter.setFont(m_font.Font());
     painter.setPen(QColor::fromRgba(m_textColor));
     painter.drawText(QRect(0, 2, width(), height()), Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip,
                      m_text);

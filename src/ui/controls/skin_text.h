@@ -2,6 +2,7 @@
 // skin_text.h - a skinned text over the background, which also drags the whole main window.
 #pragma once
 
+#include "ui/skin/line_height_font.h"
 #include "ui/skin/skin_element.h"
 #include "ui/skin/window_drag.h"
 
@@ -18,7 +19,7 @@ public:
              QWidget* parent);
 
     const QString& Text() const { return m_text; }
-    const QFont& Font() const { return m_font; }
+    const QFont& Font() const { return m_font.Font(); }
     // Stores the text and redraws.
     void SetText(const QString& text);
     // Whether the text is drawn (the piece of background always is).
@@ -39,7 +40,7 @@ protected:
 
 private:
     QString m_text;
-    QFont m_font;
+    LazyLineHeightFont m_font{QStringLiteral("Arial"), 16, QFont::DemiBold}; // made at the first paint
     ArgbColor m_textColor = MakeArgb(255, 255, 0, 0);
     bool m_showText = true;
     WindowDrag m_drag;

@@ -29,8 +29,6 @@ CountdownTimer::CountdownTimer(AlarmActions& actions, const Settings& settings, 
     setObjectName(QStringLiteral("Timer"));
     setWindowTitle(QStringLiteral("QFTimer"));
     setMouseTracking(true);
-    m_digitsFont = LineHeightFont(QStringLiteral("Arial"), 14, QFont::DemiBold);
-    PlaceDigits(m_digitsAt);
 
     m_ticker.setInterval(kTickMs);
     m_ticker.setTimerType(Qt::PreciseTimer); // the end waits for no coarse timer
@@ -42,14 +40,13 @@ CountdownTimer::CountdownTimer(AlarmActions& actions, const Settings& settings, 
     show();
 }
 
-void CountdownTimer::PlaceDigits(QPoint at)
+QRect CountdownTimer::DigitsRect() const
 {
-    m_digitsAt = at;
-    // The digits' own rectangle, widened to the text should the font draw it wider.
-    const QFontMetrics metrics(m_digitsFont);
+    const QPoint at = m_digitsAt;
+    const QFontMetrics metrics(m_digitsFont.Font());
     const int textWidth = metrics.horizontalAdvance(QStringLiteral("00:00:00")) + 4;
-    m_digitsRect = QRect(QPoint(at.x() - 25, at.y()), QPoint(at.x() + 25, at.y() + 20)) |
-                   QRect(at.x() - textWidth / 2, at.y(), textWidth, metrics.height());
+    return QRect(QPoint(at.x() - 25, at.y()), QPoint(at.x() + 25, at.y() + 20)) |
+           QRect(at.x() - textWidth / 2, at.y(), textWidth, metrics.height());
 }
 
 QRect CountdownTimer::PointerRect() const
@@ -59,7 +56,7 @@ QRect CountdownTimer::PointerRect() const
 
 QRegion CountdownTimer::RedrawRegion() const
 {
-    return QRegion(PointerRect()) + m_digitsRect;
+    return QRegion(PointerRect()) + DigitsRect();
 }
 
 void CountdownTimer::SetHoverCursor()
@@ -74,7 +71,7 @@ void CountdownTimer::BeforeLoad()
     m_digitsColor = kBuiltInDigitsColor;
     m_countdown.SetTrack(Countdown::kTrackStart, Countdown::kTrackEnd);
     m_pointerY = kPointerY;
-    PlaceDigits({kDigitsX, kDigitsY});
+    m_digitsAt = {kDigitsX, kDigitsY};
 }
 
 void CountdownTimer::LoadExtra(const SkinFile& file)
@@ -92,7 +89,7 @@ void CountdownTimer::LoadExtra(const SkinFile& file)
         m_pointerY = top;
     QPoint digits = m_digitsAt;
     file.ReadInts(name, "DigitsPlace", {&digits.rx(), &digits.ry()}, kPointChars);
-    PlaceDigits(digits);
+    m_digitsAt = digits;
 }
 
 void CountdownTimer::paintEvent(QPaintEvent*)
@@ -106,7 +103,7 @@ void CountdownTimer::paintEvent(QPaintEvent*)
     skin.DrawControls(painter, QRect(PointerRect().topLeft(), pointer.size()), pointer);
 
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setFont(m_digitsFont);
+    painter.setFont(m_digitsFont.Font());
     painter.setPen(QColor(RgbRed(m_digitsColor), RgbGreen(m_digitsColor), RgbBlue(m_digitsColor)));
     // A box centred on the digits' x, so that the text's centre falls on it.
     painter.drawText(QRect(0, m_digitsAt.y(), 2 * m_digitsAt.x(), height()), Qt::AlignHCenter | Qt::AlignTop,

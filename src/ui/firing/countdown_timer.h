@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/firing/countdown.h"
+#include "ui/skin/line_height_font.h"
 #include "ui/skin/skin_element.h"
 
 #include <QFont>
@@ -68,16 +69,16 @@ private:
     void ScheduleTick();
     // The sound, the message until OK, then silence.
     void Expire();
-    void PlaceDigits(QPoint at);
+    // The digits' own rectangle, widened to the text should the font draw it wider.
+    QRect DigitsRect() const;
 
     const Settings& m_settings;
     const Clock& m_clock;
     Countdown m_countdown{m_clock};
     QRect m_pointerPicture{270, 0, 15, 18};
     RgbColor m_digitsColor = MakeRgb(0, 0, 100);
-    QFont m_digitsFont;
+    LazyLineHeightFont m_digitsFont{QStringLiteral("Arial"), 14, QFont::DemiBold}; // made at the first paint
     int m_pointerY = kPointerY;
     QPoint m_digitsAt{kDigitsX, kDigitsY};
-    QRect m_digitsRect;
     QTimer m_ticker;
 };
