@@ -316,16 +316,31 @@ ClockFace::UnderKey ClockFace::CurrentUnderKey() const
     return {dial, m_time.GetHour() * 60 + m_time.GetMinute()};
 }
 
+const QImage& ClockFace::Dial(const DialKey& key)
+{
+    if (m_dialKey != key) {
+        m_dial = Canvas(size(), devicePixelRatio());
+        m_dial.fill(Qt::transparent);
+        QPainter painter(&m_dial);
+        DrawDial(painter);
+        m_dialKey = key;
+    }
+    return m_dial;
+}
+
 const QImage& ClockFace::UnderHands()
 {
     const UnderKey key = CurrentUnderKey();
     if (m_underKey != key) {
-        const qreal ratio = devicePixelRatio();
-        if (m_under.size() != DevicePixels(size(), ratio) || m_under.devicePixelRatio() != ratio)
-            m_under = Canvas(size(), ratio);
-        m_under.fill(Qt::transparent);
+        // The dial changes far less often than the minute: its picture is kept apart.
+        const QImage& dial = Dial(key.dial);
+        m_under = Canvas(size(), devicePixelRatio());
         QPainter painter(&m_under);
-        DrawUnderHands(painter, m_time);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(0, 0, dial);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        DrawHands(painter, m_time, kHourHand, kSecondHand);
         m_underKey = key;
     }
     return m_under;

@@ -116,7 +116,7 @@ private:
     void DrawDial(QPainter& painter) const;
     // The time the hands and the am/pm indicator show.
     void ShowTime(const DateTime& time);
-    // Everything the dial depends on.
+    // Everything the dial's picture depends on: a change of any of them draws it anew.
     struct DialKey
     {
         int mode;
@@ -132,9 +132,7 @@ private:
         int weekStart, firstWeekNumber;
         bool operator==(const DialKey&) const = default;
     };
-    // The picture under the second hand: the dial and the hour and minute hands, drawn anew when
-    // the dial or the minute changes (the dial alone is not kept: drawing it takes far less
-    // than a millisecond, keeping it a picture of the whole face).
+    // The picture under the second hand: the dial and the hour and minute hands.
     struct UnderKey
     {
         DialKey dial;
@@ -142,6 +140,7 @@ private:
         bool operator==(const UnderKey&) const = default;
     };
     UnderKey CurrentUnderKey() const;
+    const QImage& Dial(const DialKey& key);
     const QImage& UnderHands();
     // Everything the marks' picture depends on.
     struct MarksKey
@@ -232,6 +231,8 @@ private:
 
     ToolTip m_tooltip;
     QImage m_canvas;
+    QImage m_dial;
+    std::optional<DialKey> m_dialKey;
     QImage m_under;
     std::optional<UnderKey> m_underKey;
     QImage m_marks;

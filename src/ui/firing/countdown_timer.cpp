@@ -40,13 +40,22 @@ CountdownTimer::CountdownTimer(AlarmActions& actions, const Settings& settings, 
     show();
 }
 
+void CountdownTimer::PlaceDigits(QPoint at)
+{
+    m_digitsAt = at;
+    m_digitsRect.reset();
+}
+
 QRect CountdownTimer::DigitsRect() const
 {
-    const QPoint at = m_digitsAt;
-    const QFontMetrics metrics(m_digitsFont.Font());
-    const int textWidth = metrics.horizontalAdvance(QStringLiteral("00:00:00")) + 4;
-    return QRect(QPoint(at.x() - 25, at.y()), QPoint(at.x() + 25, at.y() + 20)) |
-           QRect(at.x() - textWidth / 2, at.y(), textWidth, metrics.height());
+    if (!m_digitsRect) {
+        const QPoint at = m_digitsAt;
+        const QFontMetrics metrics(m_digitsFont.Font());
+        const int textWidth = metrics.horizontalAdvance(QStringLiteral("00:00:00")) + 4;
+        m_digitsRect = QRect(QPoint(at.x() - 25, at.y()), QPoint(at.x() + 25, at.y() + 20)) |
+                       QRect(at.x() - textWidth / 2, at.y(), textWidth, metrics.height());
+    }
+    return *m_digitsRect;
 }
 
 QRect CountdownTimer::PointerRect() const
@@ -71,7 +80,7 @@ void CountdownTimer::BeforeLoad()
     m_digitsColor = kBuiltInDigitsColor;
     m_countdown.SetTrack(Countdown::kTrackStart, Countdown::kTrackEnd);
     m_pointerY = kPointerY;
-    m_digitsAt = {kDigitsX, kDigitsY};
+    PlaceDigits({kDigitsX, kDigitsY});
 }
 
 void CountdownTimer::LoadExtra(const SkinFile& file)
@@ -89,7 +98,7 @@ void CountdownTimer::LoadExtra(const SkinFile& file)
         m_pointerY = top;
     QPoint digits = m_digitsAt;
     file.ReadInts(name, "DigitsPlace", {&digits.rx(), &digits.ry()}, kPointChars);
-    m_digitsAt = digits;
+    PlaceDigits(digits);
 }
 
 void CountdownTimer::paintEvent(QPaintEvent*)

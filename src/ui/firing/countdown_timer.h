@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <optional>
+
 class AlarmActions;
 class Settings;
 
@@ -69,7 +71,9 @@ private:
     void ScheduleTick();
     // The sound, the message until OK, then silence.
     void Expire();
-    // The digits' own rectangle, widened to the text should the font draw it wider.
+    void PlaceDigits(QPoint at);
+    // The digits' own rectangle, widened to the text should the font draw it wider; worked out
+    // when first asked for, by when the font is made.
     QRect DigitsRect() const;
 
     const Settings& m_settings;
@@ -80,5 +84,6 @@ private:
     LazyLineHeightFont m_digitsFont{QStringLiteral("Arial"), 14, QFont::DemiBold}; // made at the first paint
     int m_pointerY = kPointerY;
     QPoint m_digitsAt{kDigitsX, kDigitsY};
+    mutable std::optional<QRect> m_digitsRect;
     QTimer m_ticker;
 };

@@ -25,16 +25,17 @@ int LargestFitting(int start, int top, const std::function<bool(int)>& fits)
     return pixels;
 }
 
-// A line is a little taller than the font's pixel size: the search starts a little below it.
 // Each font asked for by its size makes a font engine, which asks the font configuration for its
 // rendering settings, a costly step: the sizes are instead tried on copies of one engine of the
 // face (`seed`, a size whose engine was made already, else the first size tried), which share its
 // face and its settings. The size they find is checked on the font itself, whose sizes are tried
-// one by one should the two ever disagree.
+// one by one should the two ever disagree. A line of the common sans faces is about 1.15 times
+// their pixel size: the search starts there, where the size found mostly lies, so that the one
+// engine made for a new face is mostly the one its text is drawn with.
 int FittingPixelSize(QFont font, int lineHeight, int seed)
 {
     const int top = std::max(1, lineHeight);
-    const int start = std::clamp(lineHeight * 7 / 8, 1, top);
+    const int start = std::clamp((lineHeight * 20 + 11) / 23, 1, top);
     const auto lineOf = [&font](int pixels) {
         font.setPixelSize(pixels);
         return QFontMetrics(font).height();
