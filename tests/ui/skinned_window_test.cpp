@@ -443,6 +443,37 @@ TEST_F(SkinnedWindow, PicturesReadAheadGiveWayToTheOnesTheSkinNamesWhenLoaded)
     EXPECT_TRUE(warnings.empty());
 }
 
+// Put away in the tray the window holds no pictures of its skin, nor the face its own: they are
+// the most of its memory, and they are read and drawn again as the window next paints.
+TEST_F(SkinnedWindow, PicturesAreLetGoWhileHiddenAndReadAgainWhenDrawn)
+{
+    folder.AddSkin("Test", "");
+    folder.WriteFile("Test", "BkBmp.bmp", Bmp32(BackgroundPicture()).toStdString());
+    folder.WriteFile("Test", "Controls.bmp", Bmp32(ControlsPicture()).toStdString());
+    Open();
+    window->Init(true); // started hidden, as at login
+    const Skin& skin = window->GetSkin();
+    EXPECT_FALSE(skin.HoldsPictures());
+    SkinButton* button = window->Button("HelpBtn");
+    const GeometryParams& p = button->params;
+    EXPECT_EQ(Drawn(button), ControlsAt(p, 0)); // drawing reads them
+    EXPECT_TRUE(skin.HoldsPictures());
+    EXPECT_EQ(skin.Background(), BackgroundPicture().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+
+    window->show();
+    ClockFace* face = window->findChild<ClockFace*>();
+    ASSERT_NE(face, nullptr);
+    const QRgb faceCentre = face->grab().toImage().pixel(10, face->height() / 2);
+    window->hide();
+    EXPECT_FALSE(skin.HoldsPictures());
+    EXPECT_EQ(Drawn(button), ControlsAt(p, 0));
+    EXPECT_EQ(skin.Controls(), ControlsPicture().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    window->show();
+    EXPECT_EQ(face->grab().toImage().pixel(10, face->height() / 2),
+              faceCentre); // the dial's edge, drawn anew
+    EXPECT_TRUE(warnings.empty());
+}
+
 TEST_F(SkinnedWindow, MissingFilesAreReplacedByBuiltInOnesNotByTheSkinBefore)
 {
     Load("");

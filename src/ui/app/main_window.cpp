@@ -32,6 +32,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGridLayout>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMessageBox>
@@ -180,8 +181,10 @@ void MainWindow::SetAlarmEditor(AlarmEditor* editor)
 
 void MainWindow::Init(bool startHidden, AlarmStore::DayChangeWrite dayChange)
 {
-    if (startHidden)
+    if (startHidden) {
         hide();
+        m_skin.ReleasePictures(); // read when the window first shows
+    }
     m_settings.Load();
     // The clock face's alarm tips show also while another program is active.
     setAttribute(Qt::WA_AlwaysShowToolTips);
@@ -673,6 +676,8 @@ void MainWindow::showEvent(QShowEvent* event)
 void MainWindow::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
+    if (!event->spontaneous()) // put away into the tray, not a desktop switched
+        m_skin.ReleasePictures();
     m_heartbeatTimer.Reschedule(); // hidden, the heartbeat waits for the next minute
 }
 

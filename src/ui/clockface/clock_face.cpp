@@ -15,6 +15,7 @@
 #include "ui/skin/region_paint.h"
 #include "ui/skin/skin.h"
 
+#include <QHideEvent>
 #include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
@@ -287,6 +288,18 @@ void ClockFace::paintEvent(QPaintEvent* event)
     }
     QPainter painter(this); // clipped to the event's region already
     PaintInPieces(painter, event->region(), [&] { painter.drawImage(0, 0, m_canvas); });
+}
+
+void ClockFace::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (event->spontaneous())
+        return;
+    m_canvas = m_dial = m_under = m_marks = QImage();
+    m_dialKey.reset();
+    m_underKey.reset();
+    m_marksKey.reset();
+    m_noMarks = true;
 }
 
 ClockFace::UnderKey ClockFace::CurrentUnderKey() const

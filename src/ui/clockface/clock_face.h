@@ -86,6 +86,8 @@ public:
 protected:
     void LoadExtra(const SkinFile& file) override;
     void paintEvent(QPaintEvent* event) override;
+    // Put away with the window, the face lets go of its pictures; the next paint draws them anew.
+    void hideEvent(QHideEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

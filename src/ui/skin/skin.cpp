@@ -177,6 +177,10 @@ void Skin::ReadPicturesAhead()
 
 void Skin::LoadPictures()
 {
+    if (m_picturesReleased) {
+        m_ahead.reset(); // read for nothing: the window was hidden before it was built
+        return;
+    }
     const std::string folder = m_options.SkinFolder();
     if (auto ahead = std::exchange(m_ahead, std::nullopt)) {
         auto pictures = ahead->pictures.get();
@@ -190,14 +194,32 @@ void Skin::LoadPictures()
         ReadPictures(folder, m_values.bkBmp, m_values.controlsBmp);
 }
 
+void Skin::ReleasePictures()
+{
+    m_ahead.reset();
+    m_backgroundPicture = {};
+    m_controlsPicture = {};
+    m_picturesReleased = true;
+}
+
+std::pair<const Skin::Picture&, const Skin::Picture&> Skin::HeldPictures() const
+{
+    if (m_picturesReleased) {
+        std::tie(m_backgroundPicture, m_controlsPicture) =
+            ReadPictures(m_options.SkinFolder(), m_values.bkBmp, m_values.controlsBmp);
+        m_picturesReleased = false;
+    }
+    return {m_backgroundPicture, m_controlsPicture};
+}
+
 void Skin::DrawBackground(QPainter& painter, const QRectF& target, const QRect& source) const
 {
-    DrawPiece(painter, target, m_backgroundPicture, source);
+    DrawPiece(painter, target, HeldPictures().first, source);
 }
 
 void Skin::DrawControls(QPainter& painter, const QRectF& target, const QRect& source) const
 {
-    DrawPiece(painter, target, m_controlsPicture, source);
+    DrawPiece(painter, target, HeldPictures().second, source);
 }
 
 void Skin::DrawPiece(QPainter& painter, const QRectF& target, const Picture& picture,

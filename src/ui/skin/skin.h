@@ -50,7 +50,12 @@ public:
     void SetWarner(Warner warner) { m_warner = std::move(warner); }
 
     // A file the skin cannot give is replaced by the built-in picture, without a message.
+    // Released pictures stay released: they are read when next drawn or asked for.
     void LoadPictures();
+    // Lets go of the pictures while the window is hidden: they are the largest part of its memory,
+    // and reading them again takes about a millisecond when they are next drawn or asked for.
+    void ReleasePictures();
+    bool HoldsPictures() const { return !m_picturesReleased; }
     void LoadCursors();
     void LoadAlphaRegion();
 
@@ -63,8 +68,8 @@ public:
     bool UsedAlpha() const { return m_values.usedAlpha == 1; }
 
     // The background keeps its own pixel format; the controls picture is premultiplied ARGB.
-    const QImage& Background() const { return m_backgroundPicture.image; }
-    const QImage& Controls() const { return m_controlsPicture.image; }
+    const QImage& Background() const { return HeldPictures().first.image; }
+    const QImage& Controls() const { return HeldPictures().second.image; }
     // Draw a piece of the background or controls picture, given in the pictures' own pixels,
     // into a rectangle of the painter's logical coordinates. On a device whose pixel ratio is
     // above 1, a picture the skin carries at twice the size beside the named one ("BkBmp@2x.bmp"
@@ -120,8 +125,11 @@ private:
                                                     const std::string& controls);
     void DrawPiece(QPainter& painter, const QRectF& target, const Picture& picture,
                    const QRect& source) const;
-    Picture m_backgroundPicture;
-    Picture m_controlsPicture;
+    // The background and the controls picture, read again first when they were released.
+    std::pair<const Picture&, const Picture&> HeldPictures() const;
+    mutable Picture m_backgroundPicture;
+    mutable Picture m_controlsPicture;
+    mutable bool m_picturesReleased = false;
     // Pictures being read ahead, and the folder and file names they were asked for by.
     struct PicturesAhead
     {
