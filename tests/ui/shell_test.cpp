@@ -3,6 +3,7 @@
 #include "platform/single_instance.h"
 #include "platform/sleep_watch.h"
 #include "platform/socket_pictures.h"
+#include "ui/app/app_icon.h"
 #include "ui/app/exit_dialog.h"
 #include "ui/app/first_look.h"
 #include "ui/app/tray_icon.h"
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstring>
@@ -234,6 +236,24 @@ TEST(FirstLook, RunsOnceAfterTheFirstPaintAtOnceWhenHiddenAndAfterAWaitWithoutAP
         QTest::qWait(FirstLook::kLongestWaitMs + 100);
         EXPECT_EQ(runs, 1);
     }
+}
+
+// The icon knows its sizes from its files' names, and gives each size's own picture when drawn.
+TEST(AppIcon, ListsEverySizeAndDrawsEachFromItsOwnPicture)
+{
+    const QIcon icon = AppIcon();
+    ASSERT_FALSE(icon.isNull());
+    QList<QSize> sizes = icon.availableSizes();
+    std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+    EXPECT_EQ(sizes, (QList<QSize>{{32, 32}, {64, 64}, {256, 256}})); // the sizes compiled in
+    for (const QSize size : sizes) {
+        const QImage drawn = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage file = QImage(QStringLiteral(":/icons/chimewarden-%1.png").arg(size.width()))
+                                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(drawn, file) << size.width();
+    }
+    EXPECT_TRUE(icon.availableSizes(QIcon::Disabled).isEmpty());
+    EXPECT_FALSE(icon.pixmap(QSize(32, 32), QIcon::Disabled).isNull()); // made from the plain one
 }
 
 TEST(TrayIcon, TooltipIsCutAt127Characters)
