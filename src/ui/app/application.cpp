@@ -10,6 +10,7 @@
 #include "platform/desktop_opener.h"
 #include "platform/folder_locator.h"
 #include "platform/font_warm_up.h"
+#include "platform/memory_return.h"
 #include "platform/settings_profile_store.h"
 #include "platform/single_instance.h"
 #include "platform/sleep_watch.h"
@@ -62,6 +63,7 @@ int Application::Run(int argc, char** argv)
     if (isCommandLine(std::vector<std::string>(argv + 1, argv + argc)))
         return RunCommand(argc, argv);
 
+    ReturnLargeBlocksWhenFreed(); // hidden in the tray, the window lets go of its pictures
     // The environment is changed only while no other thread reads it: before the fonts are
     // read on a thread of their own, and again once they have been (the skin's pictures, read on
     // a thread of their own meanwhile, do not read it).
