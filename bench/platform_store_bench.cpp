@@ -6,6 +6,7 @@
 #include "core/model/clock.h"
 #include "core/settings/profile_store.h"
 #include "core/settings/settings.h"
+#include "platform/directory_listing.h"
 #include "platform/settings_profile_store.h"
 
 #include <benchmark/benchmark.h>
@@ -70,5 +71,23 @@ void BM_ListAllAlarmsOf2000DayFiles(benchmark::State& state)
     state.counters["files"] = DataFolderOf2000Days::kFiles;
 }
 BENCHMARK(BM_ListAllAlarmsOf2000DayFiles)->Unit(benchmark::kMillisecond);
+
+// Listing the data folder's day files, through the system's directory stream as the program does,
+// and through the standard library.
+template <bool kSystem> void BM_ScanFilesOf2000Days(benchmark::State& state)
+{
+    static DataFolderOf2000Days folder;
+    const DirectoryListing system;
+    for (auto _ : state) {
+        AlarmFileIndex collection(folder.Options(), folder.TimeSource(),
+                                  kSystem ? static_cast<const FolderListing&>(system)
+                                          : FolderListing::Standard());
+        collection.ScanFiles();
+        benchmark::DoNotOptimize(collection.FilePaths().data());
+    }
+    state.counters["files"] = DataFolderOf2000Days::kFiles;
+}
+BENCHMARK(BM_ScanFilesOf2000Days<true>)->Name("ScanFilesOf2000Days/System")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScanFilesOf2000Days<false>)->Name("ScanFilesOf2000Days/Standard")->Unit(benchmark::kMicrosecond);
 
 } // namespace
