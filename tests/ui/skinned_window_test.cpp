@@ -471,6 +471,15 @@ TEST_F(SkinnedWindow, PicturesAreLetGoWhileHiddenAndReadAgainWhenDrawn)
     window->show();
     EXPECT_EQ(face->grab().toImage().pixel(10, face->height() / 2),
               faceCentre); // the dial's edge, drawn anew
+
+    // A skin chosen while the window is put away (Options from the tray) shows its own pictures.
+    window->hide();
+    const QImage other = PositionPicture(620, 380, 3);
+    folder.AddSkin("Other", "");
+    folder.WriteFile("Other", "BkBmp.bmp", Bmp32(other).toStdString());
+    window->LoadAllGeometry();
+    EXPECT_FALSE(skin.HoldsPictures());
+    EXPECT_EQ(skin.Background(), other.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     EXPECT_TRUE(warnings.empty());
 }
 
