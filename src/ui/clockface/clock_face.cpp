@@ -299,7 +299,6 @@ void ClockFace::hideEvent(QHideEvent* event)
     m_dialKey.reset();
     m_underKey.reset();
     m_marksKey.reset();
-    m_noMarks = true;
 }
 
 ClockFace::UnderKey ClockFace::CurrentUnderKey() const
