@@ -4,6 +4,7 @@
 #include "core/clockface/dial.h"
 #include "core/clockface/hand.h"
 #include "core/clockface/mark_lines.h"
+#include "core/clockface/smooth_fill.h"
 #include "core/clockface/week_counter.h"
 #include "core/clockface/zodiac.h"
 #include "core/model/alarm.h"
@@ -12,7 +13,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -351,6 +354,133 @@ TEST(ClockHands, UpperEdgeIsLitInEveryDirection)
     const Hand second = BuiltInHands()[kSecondHand];
     for (auto [angle, topLit] : cases)
         EXPECT_EQ(TurnHand(second, angle, 0, 0).topLit, topLit) << angle;
+}
+
+namespace {
+// The alpha of each pixel of a smooth fill, in rows from its top-left corner.
+std::vector<std::string> AlphaRows(const FilledPolygon& filled)
+{
+    std::vector<std::string> rows;
+    for (int y = 0; y < filled.height; ++y) {
+        std::string row;
+        for (int x = 0; x < filled.width; ++x)
+            row += (x ? " " : "") +
+                   std::to_string(filled.pixels[static_cast<size_t>(y * filled.width + x)] >> 24);
+        rows.push_back(row);
+    }
+    return rows;
+}
+} // namespace
+
+TEST(SmoothFill, EachPixelTakesTheShareOfItThatTheOutlineCovers)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<FillPoint> outline;
+        int left, top;
+        std::vector<std::string> alpha;
+    };
+    const Case cases[] = {
+        {"a square on whole pixels", {{2, 3}, {4, 3}, {4, 5}, {2, 5}}, 2, 3, {"255 255", "255 255"}},
+        {"the same square turned the other way",
+         {{2, 3}, {2, 5}, {4, 5}, {4, 3}},
+         2,
+         3,
+         {"255 255", "255 255"}},
+        {"a square off by half a pixel",
+         {{0.5, 0.5}, {2.5, 0.5}, {2.5, 2.5}, {0.5, 2.5}},
+         0,
+         0,
+         {"64 128 64", "128 255 128", "64 128 64"}},
+        {"a triangle cut along a diagonal", {{0, 0}, {2, 0}, {0, 2}}, 0, 0, {"255 128", "128 0"}},
+        {"a bow tie, crossing itself once", {{0, 0}, {2, 2}, {2, 0}, {0, 2}}, 0, 0, {"128 128", "128 128"}},
+        {"a sliver across a pixel", {{0, 0.25}, {3, 0.25}, {3, 0.75}, {0, 0.75}}, 0, 0, {"128 128 128"}},
+    };
+    for (const Case& c : cases) {
+        const std::optional<FilledPolygon> filled = SmoothFill(c.outline, MakeArgb(255, 10, 20, 30));
+        ASSERT_TRUE(filled) << c.what;
+        EXPECT_EQ(filled->left, c.left) << c.what;
+        EXPECT_EQ(filled->top, c.top) << c.what;
+        EXPECT_EQ(AlphaRows(*filled), c.alpha) << c.what;
+    }
+}
+
+TEST(SmoothFill, ColorsArePremultipliedByTheirAlphaAndTheCoverage)
+{
+    const std::vector<FillPoint> halfPixel = {{0, 0}, {0.5, 0}, {0.5, 1}, {0, 1}};
+    const std::vector<FillPoint> wholePixel = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    struct Case
+    {
+        const std::vector<FillPoint>* outline;
+        ArgbColor color, pixel;
+    };
+    for (const Case& c : {Case{&wholePixel, MakeArgb(255, 200, 100, 50), MakeArgb(255, 200, 100, 50)},
+                          Case{&wholePixel, MakeArgb(150, 180, 180, 80), MakeArgb(150, 106, 106, 47)},
+                          Case{&halfPixel, MakeArgb(255, 200, 100, 50), MakeArgb(128, 100, 50, 25)},
+                          Case{&halfPixel, MakeArgb(0, 200, 100, 50), 0}}) {
+        const std::optional<FilledPolygon> filled = SmoothFill(*c.outline, c.color);
+        ASSERT_TRUE(filled);
+        const ArgbColor pixel = filled->pixels.empty() ? 0 : filled->pixels[0];
+        EXPECT_EQ(pixel, c.pixel) << std::hex << c.color;
+    }
+}
+
+// Turned to every second, a hand's pixels add up to its area, and none lies outside its box.
+TEST(SmoothFill, TurnedHandsCoverTheirArea)
+{
+    Hand second;
+    second.pivot = {24, 2};
+    second.top = {{0, 1}, {24, 1}, {134, 2}};
+    second.bottom = {{134, 2}, {24, 3}, {0, 3}};
+    for (const Hand& hand : {second, BuiltInHands()[kHourHand]}) {
+        for (int s = 0; s < 60; ++s) {
+            const TurnedHand turned = TurnHand(hand, HandAngles(0, 0, s)[kSecondHand], 133, 133);
+            std::vector<FillPoint> outline;
+            double area = 0;
+            for (size_t i = 0; i < turned.outline.size(); ++i) {
+                const SkinPoint a = turned.outline[i], b = turned.outline[(i + 1) % turned.outline.size()];
+                outline.push_back({static_cast<double>(a.x), static_cast<double>(a.y)});
+                area += (a.x * b.y - b.x * a.y) / 2.0;
+            }
+            const std::optional<FilledPolygon> filled = SmoothFill(outline, MakeArgb(255, 1, 2, 3));
+            ASSERT_TRUE(filled) << hand.name << " at " << s;
+            double covered = 0;
+            for (std::uint32_t p : filled->pixels)
+                covered += (p >> 24) / 255.0;
+            EXPECT_NEAR(covered, std::abs(area), 0.01 * std::abs(area) + 0.5) << hand.name << " at " << s;
+            ASSERT_EQ(filled->pixels.size(), static_cast<size_t>(filled->width * filled->height));
+        }
+    }
+}
+
+TEST(SmoothFill, LeavesToTheCallerWhatItCannotFillAlike)
+{
+    const double nan = std::nan("");
+    struct Case
+    {
+        const char* what;
+        std::vector<FillPoint> outline;
+        bool filled, empty;
+    };
+    const Case cases[] = {
+        {"points on one line", {{0, 0}, {5, 5}, {10, 10}, {5, 5}}, true, true},
+        {"two points", {{0, 0}, {5, 5}}, true, true},
+        {"a square wound twice",
+         {{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 0}, {4, 0}, {4, 4}, {0, 4}},
+         false,
+         false},
+        {"a point that is not a number", {{0, 0}, {4, 0}, {nan, 4}}, false, false},
+        {"a box far larger than any face", {{0, 0}, {100000, 0}, {0, 10}}, false, false},
+        {"points far outside", {{1e9, 0}, {1e9 + 4, 0}, {1e9, 4}}, false, false},
+    };
+    for (const Case& c : cases) {
+        const std::optional<FilledPolygon> filled = SmoothFill(c.outline, MakeArgb(255, 1, 2, 3));
+        EXPECT_EQ(filled.has_value(), c.filled) << c.what;
+        if (filled) {
+            EXPECT_EQ(filled->pixels.empty(), c.empty) << c.what;
+        }
+    }
 }
 
 TEST(WeekCounter, WeeksFromTheChosenWeekStart)

@@ -16,6 +16,7 @@
 #include "support/temp_skin_folder.h"
 #include "ui/app/main_window.h"
 #include "ui/clockface/clock_face.h"
+#include "ui/clockface/hand_fill.h"
 #include "ui/skin/line_height_font.h"
 #include "ui/skin/skin.h"
 
@@ -267,6 +268,67 @@ TEST(ClockHandFill, LineOutlinePaintsNothing)
         QImage empty(image.size(), image.format());
         empty.fill(Qt::transparent);
         EXPECT_EQ(image, empty) << "second " << s;
+    }
+}
+
+// A hand filled by the face looks as the painter's own smoothed fill would, however the painter
+// maps onto its device: moved by part of a pixel, scaled for a high-density screen, or turned,
+// where the painter fills it itself.
+TEST(ClockHandFill, LooksAsThePaintersOwnFill)
+{
+    Hand toasterSecond;
+    toasterSecond.pivot = {24, 2};
+    toasterSecond.normal = qRgb(222, 98, 32);
+    toasterSecond.top = {{0, 1}, {24, 1}, {134, 2}};
+    toasterSecond.bottom = {{134, 2}, {24, 3}, {0, 3}};
+    toasterSecond.name = "SecondHand";
+    const Hand hands[] = {toasterSecond, BuiltInHands()[kHourHand]}; // the built-in one half seen through
+    struct Case
+    {
+        const char* what;
+        qreal ratio;
+        QTransform transform;
+    };
+    const Case cases[] = {
+        {"as it is", 1, {}},
+        {"moved by parts of a pixel", 1, QTransform::fromTranslate(10.25, -3.5)},
+        {"on a screen of twice the density", 2, {}},
+        {"on a screen of 1.5 times the density, moved", 1.5, QTransform::fromTranslate(3, 7)},
+        {"turned", 1, QTransform().rotate(10)},
+    };
+    const auto paint = [](const Case& c, const std::function<void(QPainter&)>& fill) {
+        QImage image(QSize(300, 300) * c.ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(c.ratio);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing);
+        painter.setTransform(c.transform);
+        fill(painter);
+        return image;
+    };
+    for (const Case& c : cases) {
+        for (const Hand& hand : hands) {
+            for (int s = 0; s < 60; s += 7) {
+                const std::vector<SkinPoint> outline = TurnHand(hand, s * kPi / 30, 150, 150).outline;
+                const QRgb color = qRgba(222, 98, 32, qAlpha(hand.normal));
+                const QImage ours = paint(c, [&](QPainter& p) { FillSmoothly(p, outline, color); });
+                const QImage qts = paint(c, [&](QPainter& p) {
+                    p.setPen(Qt::NoPen);
+                    p.setBrush(QColor::fromRgba(color));
+                    p.drawPolygon(ToPolygon(outline), Qt::OddEvenFill);
+                });
+                int worst = 0, painted = 0;
+                for (int y = 0; y < ours.height(); ++y)
+                    for (int x = 0; x < ours.width(); ++x) {
+                        const QRgb a = ours.pixel(x, y), b = qts.pixel(x, y);
+                        painted += qAlpha(b) > 0;
+                        worst = std::max({worst, std::abs(qAlpha(a) - qAlpha(b)), std::abs(qRed(a) - qRed(b)),
+                                          std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+                    }
+                EXPECT_GT(painted, 100) << c.what;
+                EXPECT_LE(worst, 4) << c.what << ", " << hand.name << " at " << s;
+            }
+        }
     }
 }
 

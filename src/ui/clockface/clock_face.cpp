@@ -11,6 +11,7 @@
 #include "core/model/alarm_store.h"
 #include "core/settings/settings.h"
 #include "core/skin/element_table.h"
+#include "ui/clockface/hand_fill.h"
 #include "ui/skin/line_height_font.h"
 #include "ui/skin/region_paint.h"
 #include "ui/skin/skin.h"
@@ -47,14 +48,6 @@ void DrawCentred(QPainter& painter, int x, int y, const QString& text)
 void DrawAt(QPainter& painter, int x, int y, const QString& text)
 {
     painter.drawText(QRect(x, y, 1000, 1000), Qt::AlignLeft | Qt::AlignTop, text);
-}
-
-QPolygon Polygon(const std::vector<SkinPoint>& points)
-{
-    QPolygon polygon(static_cast<int>(points.size()));
-    for (int i = 0; i < polygon.size(); ++i)
-        polygon.setPoint(i, points[static_cast<size_t>(i)].x, points[static_cast<size_t>(i)].y);
-    return polygon;
 }
 
 QSize DevicePixels(QSize size, qreal ratio)
@@ -147,9 +140,9 @@ QRect ClockFace::SecondHandBounds(const DateTime& time) const
     const TurnedHand turned = TurnHand(m_hands[kSecondHand], angle, m_centerX, m_centerY);
     if (turned.outline.empty())
         return {};
-    QPolygon outline = Polygon(turned.outline);
+    QPolygon outline = ToPolygon(turned.outline);
     for (const auto* edge : {&turned.top, &turned.bottom})
-        outline += Polygon(*edge);
+        outline += ToPolygon(*edge);
     constexpr int kSmoothing = 2;
     return outline.boundingRect().adjusted(-kSmoothing, -kSmoothing, kSmoothing, kSmoothing);
 }
@@ -549,16 +542,12 @@ void ClockFace::DrawHands(QPainter& painter, const DateTime& now, size_t first, 
         const TurnedHand turned = TurnHand(hand, angles[i], m_centerX, m_centerY);
         if (turned.outline.empty())
             continue;
-        if (EnclosesArea(turned.outline)) { // smoothing a line's outline costs much and shows nothing
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(QColor::fromRgba(hand.normal));
-            painter.drawPolygon(Polygon(turned.outline), Qt::OddEvenFill);
-            painter.setBrush(Qt::NoBrush);
-        }
+        if (EnclosesArea(turned.outline)) // a line's outline fills nothing
+            FillSmoothly(painter, turned.outline, hand.normal);
         const QColor light = QColor::fromRgba(hand.light), shadow = QColor::fromRgba(hand.shadow);
         const auto edge = [&painter](const std::vector<SkinPoint>& points, const QColor& color) {
             painter.setPen(LinePen(color, 1));
-            painter.drawPolyline(Polygon(points));
+            painter.drawPolyline(ToPolygon(points));
         };
         if (turned.topLit) {
             edge(turned.top, light);
