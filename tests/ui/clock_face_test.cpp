@@ -62,6 +62,22 @@ const char* const kClockFace = "[Clock Scale]\n"
                                "PassiveClockAmPmColor=0 128 255\n"
                                "DigCalendarTextColor=0 255 255\n";
 
+// Counts the events of one type that its watched objects receive.
+class EventCounter : public QObject
+{
+public:
+    EventCounter(QEvent::Type type, int* count) : m_type(type), m_count(count) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        *m_count += event->type() == m_type;
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    int* m_count;
+};
+
 bool IsColor(QRgb pixel, int r, int g, int b, int tolerance = 40)
 {
     return std::abs(qRed(pixel) - r) <= tolerance && std::abs(qGreen(pixel) - g) <= tolerance &&
@@ -774,6 +790,55 @@ TEST_F(ClockFaceTest, RingLimits)
 // What the window shows after a second's repaint, which paints only what changed, is what a
 // repaint of the whole window shows at that time: at every second's angle of the hand, across a
 // minute, with alarms on the second hand's path.
+// Where the dial is see-through, the window's background shows through it, in each second's
+// repaint as in a whole one, also after an opaque skin was shown first; an opaque dial leaves the
+// window behind it unpainted.
+TEST_F(ClockFaceTest, WindowShowsThroughASeeThroughDialOnly)
+{
+    Load();                                    // opaque
+    QImage seeThrough = FaceControlsPicture(); // black but for the dot sprites, which stay
+    for (int y = 0; y < seeThrough.height(); ++y)
+        for (int x = 0; x < seeThrough.width(); ++x)
+            if (seeThrough.pixel(x, y) == qRgb(0, 0, 0))
+                seeThrough.setPixel(x, y, qRgba(0, 0, 0, 0));
+    folder.AddSkin("SeeThrough", kCurrentSkinGeometry + kClockFace);
+    folder.WriteFile("SeeThrough", "Controls.bmp", Bmp32(seeThrough).toStdString());
+    QImage background(620, 380, QImage::Format_ARGB32);
+    background.fill(qRgb(0, 200, 0));
+    folder.WriteFile("SeeThrough", "BkBmp.bmp", Bmp32(background).toStdString());
+    env.options->SetCurrentSkin("Test");
+
+    int windowPaints = 0;
+    EventCounter counter(QEvent::Paint, &windowPaints);
+    window->installEventFilter(&counter);
+    const auto shownFace = [this] {
+        return static_cast<QImage*>(window->backingStore()->paintDevice())->copy(scale->geometry());
+    };
+    // Left of the centre, clear of the hands at 10:07 and of the texts.
+    const QPoint clear = scale->Centre() + QPoint(-65, 17);
+    for (const char* skin : {"Test", "SeeThrough"}) {
+        SCOPED_TRACE(skin);
+        env.options->SetCurrentSkin(skin);
+        window->LoadAllGeometry();
+        window->show();
+        QCoreApplication::processEvents();
+        env.clock.Set(DateTime(2024, 3, 13, 10, 7, 20));
+        scale->Tick();
+        window->repaint();
+        windowPaints = 0;
+        env.clock.Advance(1);
+        scale->AdvanceTime();
+        QCoreApplication::sendPostedEvents(window.get(), QEvent::UpdateRequest);
+        const QImage second = shownFace();
+        const bool opaque = std::string(skin) == "Test";
+        EXPECT_EQ(windowPaints > 0, !opaque);
+        EXPECT_EQ(IsColor(second.pixel(clear), 0, 200, 0, 10), !opaque)
+            << QColor(second.pixel(clear)).name().toStdString();
+        window->repaint();
+        EXPECT_TRUE(second == shownFace());
+    }
+}
+
 TEST_F(ClockFaceTest, EachSecondsRepaintShowsTheWholeFaceOfTheTime)
 {
     Load();

@@ -5,11 +5,15 @@
 
 #include "core/firing/tick_schedule.h"
 
-#include <QTime>
+#include <chrono>
 
 HeartbeatTimer::HeartbeatTimer(const Clock& clock, std::function<bool()> everySecond, QObject* parent)
-    : QObject(parent), m_clock(clock), m_everySecond(std::move(everySecond)),
-      m_msIntoSecond([] { return QTime::currentTime().msec(); })
+    : QObject(parent), m_clock(clock), m_everySecond(std::move(everySecond)), m_msIntoSecond([] {
+          // The same in every time zone, so no local time is worked out for it.
+          const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+          return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count() %
+                                  1000);
+      })
 {
     m_timer.setSingleShot(true);
     // A coarse timer may fire up to 5% early: a minute's wait would end in the minute before.

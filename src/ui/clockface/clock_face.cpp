@@ -63,6 +63,25 @@ QImage Canvas(QSize size, qreal ratio)
     return image;
 }
 
+// Whether every pixel of the picture within the region (in its logical pixels) is opaque.
+bool OpaqueWithin(const QImage& picture, const QRegion& region)
+{
+    const qreal ratio = picture.devicePixelRatio();
+    for (const QRect& logical : region) {
+        const QRect r =
+            QRectF(QPointF(logical.topLeft()) * ratio, QSizeF(logical.size()) * ratio).toAlignedRect();
+        if (!picture.rect().contains(r))
+            return false;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (qAlpha(line[x]) != 255)
+                    return false;
+        }
+    }
+    return true;
+}
+
 QPen LinePen(QColor color, qreal width)
 {
     return QPen(color, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
@@ -121,8 +140,9 @@ void ClockFace::AdvanceTime()
         return;
     }
     ShowTime(now);
+    // Painted at once: a repaint asked for later would wake the event loop a second time.
     if (was.second != is.second)
-        update(SecondHandBounds(shown).united(SecondHandBounds(now)));
+        repaint(SecondHandBounds(shown).united(SecondHandBounds(now)));
 }
 
 void ClockFace::ShowTime(const DateTime& time)
@@ -326,9 +346,19 @@ const QImage& ClockFace::Dial(const DialKey& key)
     if (m_dialKey != key) {
         m_dial = Canvas(size(), devicePixelRatio());
         m_dial.fill(Qt::transparent);
-        QPainter painter(&m_dial);
-        DrawDial(painter);
+        {
+            QPainter painter(&m_dial);
+            DrawDial(painter);
+        }
         m_dialKey = key;
+        // Where the dial hides all of the window behind the face, a paint of the face leaves the
+        // window out: once a second that is a paint of the window's background saved.
+        const bool opaque = OpaqueWithin(m_dial, mask().isEmpty() ? QRegion(rect()) : mask());
+        if (opaque != testAttribute(Qt::WA_OpaquePaintEvent)) {
+            setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+            if (!opaque)
+                update(); // a paint under way may have left the window behind out
+        }
     }
     return m_dial;
 }
