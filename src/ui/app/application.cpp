@@ -25,7 +25,6 @@
 
 #include <QApplication>
 #include <QDBusConnection>
-#include <QScopeGuard>
 
 #include <cstdio>
 
@@ -71,8 +70,6 @@ int Application::Run(int argc, char** argv)
     SocketPictures pictures; // read by Qt as it connects to an X server
     FontWarmUp fonts;        // meanwhile the application connects to the display and reads its settings
     QApplication app(argc, argv);
-    fonts.ApplicationReady();
-    const auto fontsFirst = qScopeGuard([&fonts] { fonts.Wait(); }); // before the application ends
     NameTheProgram();
     QApplication::setQuitOnLastWindowClosed(false); // it lives on in the tray
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quillfen.ChimeWardenPlus"));
