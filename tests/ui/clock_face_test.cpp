@@ -787,9 +787,6 @@ TEST_F(ClockFaceTest, RingLimits)
     }
 }
 
-// What the window shows after a second's repaint, which paints only what changed, is what a
-// repaint of the whole window shows at that time: at every second's angle of the hand, across a
-// minute, with alarms on the second hand's path.
 // Where the dial is see-through, the window's background shows through it, in each second's
 // repaint as in a whole one, also after an opaque skin was shown first; an opaque dial leaves the
 // window behind it unpainted.
@@ -839,6 +836,9 @@ TEST_F(ClockFaceTest, WindowShowsThroughASeeThroughDialOnly)
     }
 }
 
+// What the window shows after a second's repaint, which paints only what changed, is what a
+// repaint of the whole window shows at that time: at every second's angle of the hand, across a
+// minute, with alarms on the second hand's path.
 TEST_F(ClockFaceTest, EachSecondsRepaintShowsTheWholeFaceOfTheTime)
 {
     Load();
