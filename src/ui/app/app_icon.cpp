@@ -18,9 +18,9 @@ constexpr char kIconFolder[] = ":/icons";
 class PngIconEngine : public QIconEngine
 {
 public:
-    PngIconEngine()
+    PngIconEngine() : m_names(PngNames())
     {
-        for (const QString& name : PngNames()) {
+        for (const QString& name : m_names) {
             const int side = name.section(QLatin1Char('-'), -1).chopped(4).toInt();
             if (side > 0)
                 m_sizes.append(QSize(side, side));
@@ -66,7 +66,7 @@ private:
         if (!m_icon) {
             QIcon icon;
             const QDir dir(QString::fromLatin1(kIconFolder));
-            for (const QString& name : PngNames()) {
+            for (const QString& name : m_names) {
                 // Read as what they are: a reader left to guess loads every picture plugin to ask it.
                 QImageReader reader(dir.filePath(name), "png");
                 reader.setAutoDetectImageFormat(false);
@@ -79,6 +79,7 @@ private:
         return *m_icon;
     }
 
+    QStringList m_names; // listed once, read when first drawn
     QList<QSize> m_sizes;
     std::optional<QIcon> m_icon;
 };
