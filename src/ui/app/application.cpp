@@ -23,6 +23,7 @@
 #include "ui/app/message_boxes.h"
 #include "ui/app/window_placement.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDBusConnection>
 
@@ -65,8 +66,7 @@ int Application::Run(int argc, char** argv)
 
     ReturnLargeBlocksWhenFreed(); // hidden in the tray, the window lets go of its pictures
     // The environment is changed only while no other thread reads it: before the fonts are
-    // read on a thread of their own, and again once they have been (the skin's pictures, read on
-    // a thread of their own meanwhile, do not read it).
+    // read on a thread of their own, and again once they have been.
     SocketPictures pictures; // read by Qt as it connects to an X server
     FontWarmUp fonts;        // meanwhile the application connects to the display and reads its settings
     QApplication app(argc, argv);
@@ -96,6 +96,14 @@ int Application::Run(int argc, char** argv)
     }
 
     options.Load();
+    // The window's fonts are made as it is first painted; the font configuration has been read
+    // meanwhile. Its thread ends here, before the window is built: naming the first widget makes
+    // the accessibility bridge join the session bus, and where none runs one is launched by a
+    // fork, whose child must find no lock held by another thread. The bridge is made now, before
+    // the window reads the skin's pictures on a thread of their own.
+    fonts.Wait();
+    pictures.End();
+    QAccessible::isActive();
 
     const bool startHidden = StartsHidden(QCoreApplication::arguments());
     int result = 0;
@@ -107,10 +115,6 @@ int Application::Run(int argc, char** argv)
         window.Init(startHidden, AlarmStore::DayChangeWrite::WhenAsked);
         WindowPlacement placement(window, options); // after Init: the skin has given the window its size
         placement.Restore();
-        // The window's fonts are made as it is first painted: it was built and its alarms read
-        // while the font configuration was still being read.
-        fonts.Wait();
-        pictures.End();
         // The buses are joined, the tray entry added and the icon read once the window is painted:
         // connecting to the buses takes a while, reading the icon's sizes too, and none of them
         // is needed for the first look at the clock.
