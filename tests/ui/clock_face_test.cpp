@@ -149,6 +149,21 @@ protected:
         return static_cast<QImage*>(device)->copy(scale->geometry());
     }
 
+    // The pixels of a face as shown that differ from the whole face drawn afresh at the clock's
+    // time, inside the round window, where the face is all there is.
+    int DifferingFromAFreshFace(const QImage& shown)
+    {
+        const QImage fresh = scale->RenderFace();
+        const QPoint centre = scale->Centre();
+        int differing = 0;
+        for (int y = 0; y < fresh.height(); ++y)
+            for (int x = 0; x < fresh.width(); ++x)
+                if (std::hypot(x - centre.x(), y - centre.y()) < centre.x() - 3 &&
+                    (shown.pixel(x, y) & 0xffffff) != (fresh.pixel(x, y) & 0xffffff))
+                    ++differing;
+        return differing;
+    }
+
     // The point at a place given in degrees clockwise from twelve o'clock, at a distance from the centre.
     QPoint At(double degrees, double radius) const
     {
@@ -843,6 +858,7 @@ TEST_F(ClockFaceTest, EachSecondsRepaintShowsTheWholeFaceOfTheTime)
 {
     Load();
     store->AddDateAlarm(MakeAlarm(15, 0, "on the second hand's path"));
+    store->AddDateAlarm(MakeAlarm(15, 4, "beside it, the two marks overlapping"));
     store->AddDateAlarm(MakeAlarm(21, 30, "elsewhere"));
     window->show();
     QCoreApplication::processEvents();
@@ -862,6 +878,7 @@ TEST_F(ClockFaceTest, EachSecondsRepaintShowsTheWholeFaceOfTheTime)
         QCoreApplication::sendPostedEvents(window.get(), QEvent::UpdateRequest);
         const QImage after = shownFace();
         EXPECT_FALSE(after == before);
+        EXPECT_EQ(DifferingFromAFreshFace(after), 0);
         window->repaint();
         EXPECT_TRUE(after == shownFace());
     }
@@ -895,16 +912,7 @@ TEST_F(ClockFaceTest, KeptFaceFollowsEverythingItShows)
         env.clock.Set(DateTime(2024, 1, 1, 10, 7, 15));
         store->SelectDate(DateTime(2024, 1, 1, 0, 0, 0)); // at midnight: week 0
         const QImage shown = ShownASecondAfter(c.change);
-        const QImage fresh = scale->RenderFace();
-        // Inside the round window, where the face is all there is.
-        const QPoint centre = scale->Centre();
-        int differing = 0;
-        for (int y = 0; y < fresh.height(); ++y)
-            for (int x = 0; x < fresh.width(); ++x)
-                if (std::hypot(x - centre.x(), y - centre.y()) < centre.x() - 3 &&
-                    (shown.pixel(x, y) & 0xffffff) != (fresh.pixel(x, y) & 0xffffff))
-                    ++differing;
-        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(DifferingFromAFreshFace(shown), 0);
         window.reset();
     }
 }

@@ -300,6 +300,9 @@ void ClockFace::paintEvent(QPaintEvent* event)
         DrawFromHands(canvas, m_time);
     }
     QPainter painter(this); // clipped to the event's region already
+    // Over an opaque dial the canvas is opaque wherever the face shows: copied, not blended.
+    if (testAttribute(Qt::WA_OpaquePaintEvent))
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
     PaintInPieces(painter, event->region(), [&] { painter.drawImage(0, 0, m_canvas); });
 }
 
@@ -412,6 +415,7 @@ const QImage* ClockFace::Marks(const DateTime& now, qreal ratio)
         });
         const std::vector<MarkLine> drawn = lines.Lines();
         m_noMarks = drawn.empty();
+        m_marksArea = QRegion();
         if (m_noMarks) {
             m_marks = QImage(); // nothing kept
         } else {
@@ -419,8 +423,10 @@ const QImage* ClockFace::Marks(const DateTime& now, qreal ratio)
             m_marks.fill(Qt::transparent);
             QPainter painter(&m_marks);
             painter.setRenderHints(QPainter::Antialiasing);
-            for (const MarkLine& line : drawn)
+            for (const MarkLine& line : drawn) {
                 DrawMarkLine(painter, line);
+                m_marksArea += MarkLineBounds(line);
+            }
         }
         m_marksKey = key;
     }
@@ -592,8 +598,25 @@ void ClockFace::DrawHands(QPainter& painter, const DateTime& now, size_t first, 
 void ClockFace::DrawMarks(QPainter& painter, const DateTime& now)
 {
     const QPaintDevice* device = painter.device();
-    if (const QImage* marks = Marks(now, device ? device->devicePixelRatio() : devicePixelRatio()))
+    const qreal ratio = device ? device->devicePixelRatio() : devicePixelRatio();
+    const QImage* marks = Marks(now, ratio);
+    if (!marks)
+        return;
+    // The marks lie on a narrow ring: a paint of part of the face (the second hand's path each
+    // second) blends only the pieces of the picture that hold marks, not the see-through rest. The
+    // pieces are whole device pixels at a whole pixel ratio.
+    if (!painter.hasClipping() || ratio != std::floor(ratio)) {
         painter.drawImage(0, 0, *marks);
+        return;
+    }
+    const QRect clip = painter.clipBoundingRect().toAlignedRect();
+    for (const QRect& area : m_marksArea) { // apart from each other, so none is blended twice
+        const QRect piece = area & clip;
+        if (!piece.isEmpty())
+            painter.drawImage(QRectF(piece), *marks,
+                              QRectF(piece.x() * ratio, piece.y() * ratio, piece.width() * ratio,
+                                     piece.height() * ratio));
+    }
 }
 
 // ---- The pointer on the ring

@@ -12,6 +12,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 #include <array>
@@ -238,6 +239,7 @@ private:
     QImage m_under;
     std::optional<UnderKey> m_underKey;
     QImage m_marks;
+    QRegion m_marksArea; // where m_marks has any mark, in the face's coordinates
     bool m_noMarks = true;
     std::optional<MarksKey> m_marksKey;
     int m_skinLoads = 0;

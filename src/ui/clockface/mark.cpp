@@ -23,16 +23,20 @@ void Mark::Draw(QPainter& painter, QPoint centre, RgbColor color, bool withCircl
                            past ? PastColor(color) : color, withCircles && past});
 }
 
+QRect MarkLineBounds(const MarkLine& line)
+{
+    constexpr int kReach = 5; // the line's width and edge, the circles and the smoothing
+    return QRect(QPoint(line.outer.x, line.outer.y), QPoint(line.inner.x, line.inner.y))
+        .normalized()
+        .adjusted(-kReach, -kReach, kReach, kReach);
+}
+
 void DrawMarkLine(QPainter& painter, const MarkLine& line)
 {
     const SkinPoint& outer = line.outer;
     const SkinPoint& inner = line.inner;
     // A paint of part of the face (the second hand's path) skips the marks elsewhere.
-    constexpr int kReach = 5; // the line's width and edge, the circles and the smoothing
-    const QRect bounds = QRect(QPoint(outer.x, outer.y), QPoint(inner.x, inner.y))
-                             .normalized()
-                             .adjusted(-kReach, -kReach, kReach, kReach);
-    if (painter.hasClipping() && !painter.clipBoundingRect().intersects(bounds))
+    if (painter.hasClipping() && !painter.clipBoundingRect().intersects(MarkLineBounds(line)))
         return;
     painter.setBrush(Qt::NoBrush);
     // A bar with a darker edge, so that a mark stands out on light and dark dials alike.

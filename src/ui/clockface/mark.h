@@ -8,12 +8,15 @@
 #include "core/model/date_time.h"
 
 #include <QPoint>
+#include <QRect>
 
 class QPainter;
 
 // The bar of a mark with its darker edge, and small red circles on its ends when it has them;
 // nothing when the painter's clip lies clear of it.
 void DrawMarkLine(QPainter& painter, const MarkLine& line);
+// The rectangle that DrawMarkLine paints within.
+QRect MarkLineBounds(const MarkLine& line);
 
 class Mark
 {
