@@ -19,6 +19,7 @@
 #include <QCursor>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -481,6 +482,33 @@ TEST_F(SkinnedWindow, PicturesAreLetGoWhileHiddenAndReadAgainWhenDrawn)
     EXPECT_FALSE(skin.HoldsPictures());
     EXPECT_EQ(skin.Background(), other.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     EXPECT_TRUE(warnings.empty());
+}
+
+// Shown too, the window lets go of its pictures a while after they were last used; the face keeps
+// what it drew from them, so that its seconds go on without them, and the next drawing reads them
+// again.
+TEST_F(SkinnedWindow, PicturesUnusedForAWhileAreLetGoAlsoWhileShown)
+{
+    Load("");
+    Skin& skin = window->GetSkin();
+    skin.SetPictureHold(50);
+    window->show();
+    QCoreApplication::processEvents();
+    ClockFace* face = window->findChild<ClockFace*>();
+    ASSERT_NE(face, nullptr);
+    ASSERT_TRUE(face->testAttribute(Qt::WA_OpaquePaintEvent)); // the window is not painted under it
+    const QRgb dialEdge = face->grab().toImage().pixel(10, face->height() / 2); // no hand comes here
+    EXPECT_TRUE(skin.HoldsPictures());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !skin.HoldsPictures(); }, 5000));
+
+    face->repaint(); // as each second does
+    EXPECT_EQ(face->grab().toImage().pixel(10, face->height() / 2), dialEdge);
+    EXPECT_FALSE(skin.HoldsPictures());
+
+    SkinButton* button = window->Button("HelpBtn");
+    EXPECT_EQ(Drawn(button), ControlsAt(button->params, 0));
+    EXPECT_TRUE(skin.HoldsPictures());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !skin.HoldsPictures(); }, 5000));
 }
 
 TEST_F(SkinnedWindow, MissingFilesAreReplacedByBuiltInOnesNotByTheSkinBefore)

@@ -328,7 +328,7 @@ ClockFace::UnderKey ClockFace::CurrentUnderKey() const
                        m_setIndicator.PmColor(),
                        selected.m_dt,
                        selected.GetStatus(),
-                       GetSkin().Controls().cacheKey(),
+                       GetSkin().PicturesRevision(),
                        m_skinLoads,
                        params.fromX,
                        params.fromY,

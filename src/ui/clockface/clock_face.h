@@ -126,7 +126,7 @@ private:
         ArgbColor clockAm, clockPm, setAm, setPm; // the indicators follow the mode and the hour
         double selectedDate; // the calendar block; its week number also counts the time of day
         int selectedStatus;
-        qint64 controlsPicture; // the dial and the dots
+        std::uint64_t pictures; // of the skin: the dial and the dots
         int skinLoads;          // sprites, colors, hands, show flags, centre
         int fromX, fromY;       // where the dial lies in the controls picture
         QSize size;

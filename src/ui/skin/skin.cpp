@@ -117,6 +117,9 @@ static void InitBuiltInResources()
 Skin::Skin(Settings& options) : m_options(options)
 {
     InitBuiltInResources();
+    m_pictureHold.setSingleShot(true);
+    m_pictureHold.setInterval(kPictureHoldMs);
+    m_pictureHold.callOnTimeout([this] { ReleasePictures(); });
     for (int i = 0; i < kCursorRoleCount; ++i)
         m_cursors[static_cast<std::size_t>(i)] = QCursor(StandardShape(static_cast<CursorRole>(i)));
 }
@@ -177,6 +180,7 @@ void Skin::ReadPicturesAhead()
 
 void Skin::LoadPictures()
 {
+    ++m_picturesRevision;
     if (m_picturesReleased) {
         m_ahead.reset(); // read for nothing: the window was hidden before it was built
         return;
@@ -200,7 +204,9 @@ void Skin::ReleasePictures()
     m_backgroundPicture = {};
     m_controlsPicture = {};
     m_picturesReleased = true;
+    m_pictureHold.stop();
 }
+
 
 std::pair<const Skin::Picture&, const Skin::Picture&> Skin::HeldPictures() const
 {
@@ -209,6 +215,7 @@ std::pair<const Skin::Picture&, const Skin::Picture&> Skin::HeldPictures() const
             ReadPictures(m_options.SkinFolder(), m_values.bkBmp, m_values.controlsBmp);
         m_picturesReleased = false;
     }
+    m_pictureHold.start(); // from now
     return {m_backgroundPicture, m_controlsPicture};
 }
 

@@ -11,8 +11,10 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QRegion>
+#include <QTimer>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <future>
 #include <optional>
@@ -56,6 +58,14 @@ public:
     // and reading them again takes about a millisecond when they are next drawn or asked for.
     void ReleasePictures();
     bool HoldsPictures() const { return !m_picturesReleased; }
+    // Pictures are held on for a while after they were last drawn or asked for, and then let go
+    // of as above: a window shown all day draws from them at its first paint and while it is
+    // used, and its second hand does not need them. Tests shorten the while.
+    static constexpr int kPictureHoldMs = 2000;
+    void SetPictureHold(int milliseconds) { m_pictureHold.setInterval(milliseconds); }
+    // Changes whenever a skin load puts new pictures in place (reading released ones again keeps
+    // it): what is drawn from the pictures and kept holds on to it.
+    std::uint64_t PicturesRevision() const { return m_picturesRevision; }
     void LoadCursors();
     void LoadAlphaRegion();
 
@@ -130,6 +140,8 @@ private:
     mutable Picture m_backgroundPicture;
     mutable Picture m_controlsPicture;
     mutable bool m_picturesReleased = false;
+    mutable QTimer m_pictureHold;
+    std::uint64_t m_picturesRevision = 0;
     // Pictures being read ahead, and the folder and file names they were asked for by.
     struct PicturesAhead
     {
