@@ -1,87 +1,115 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// app_icon.cpp - gathers the icon's sizes from the resources, and reads them when first drawn.
+// app_icon.cpp - gathers the icon's sizes from the resources, and reads them when drawn.
 #include "ui/app/app_icon.h"
 
 #include <QDir>
 #include <QIconEngine>
 #include <QImageReader>
+#include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
+#include <vector>
 
 namespace {
 constexpr char kIconFolder[] = ":/icons";
 
 // The icon's sizes as its files name them ("chimewarden-64.png"), read only once one of them is
 // drawn or asked for: a program started hidden, with no tray to show it in, keeps no pictures of
-// it. Everything but the list of sizes comes from the icon of the pictures read.
+// it. The small pictures (the tray's, the menus') are kept once read; a larger one is read for each
+// use, as the window manager takes the icon once for each window: held all day it would weigh
+// more than all the small ones together. Everything but the list of sizes comes from the icon of
+// the pictures read.
 class PngIconEngine : public QIconEngine
 {
 public:
-    PngIconEngine() : m_names(PngNames())
+    PngIconEngine()
     {
-        for (const QString& name : m_names) {
+        for (const QString& name : QDir(QString::fromLatin1(kIconFolder)).entryList(QDir::Files)) {
+            if (!name.endsWith(QStringLiteral(".png"))) // a name filter would build a pattern
+                continue;
             const int side = name.section(QLatin1Char('-'), -1).chopped(4).toInt();
             if (side > 0)
-                m_sizes.append(QSize(side, side));
+                m_files.push_back({side, name});
         }
+        std::sort(m_files.begin(), m_files.end(), [](const File& a, const File& b) { return a.side < b.side; });
     }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
-        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        For(rect.size(), ratio).paint(painter, rect, Qt::AlignCenter, mode, state);
     }
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
-        return Icon().actualSize(size, mode, state);
+        return For(size, 1.0).actualSize(size, mode, state);
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
-        return Icon().pixmap(size, mode, state);
+        return For(size, 1.0).pixmap(size, mode, state);
     }
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
     {
-        return Icon().pixmap(size, scale, mode, state);
+        return For(size, scale).pixmap(size, scale, mode, state);
     }
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
     {
         // The pictures are added as plain ones: the other modes and states are made from them.
-        return mode == QIcon::Normal && state == QIcon::Off ? m_sizes : QList<QSize>();
+        QList<QSize> sizes;
+        if (mode == QIcon::Normal && state == QIcon::Off)
+            for (const File& file : m_files)
+                sizes.append(QSize(file.side, file.side));
+        return sizes;
     }
-    bool isNull() override { return m_sizes.isEmpty(); }
+    bool isNull() override { return m_files.empty(); }
     QIconEngine* clone() const override { return new PngIconEngine(*this); }
 
 private:
-    static QStringList PngNames()
+    static constexpr int kKeptSide = 64;
+    struct File
     {
-        QStringList names;
-        for (const QString& name : QDir(QString::fromLatin1(kIconFolder)).entryList(QDir::Files))
-            if (name.endsWith(QStringLiteral(".png"))) // a name filter would build a pattern
-                names.append(name);
-        return names;
+        int side;
+        QString name;
+    };
+
+    static QPixmap Read(const QString& name)
+    {
+        // Read as what it is: a reader left to guess loads every picture plugin to ask it.
+        QImageReader reader(QDir(QString::fromLatin1(kIconFolder)).filePath(name), "png");
+        reader.setAutoDetectImageFormat(false);
+        return QPixmap::fromImage(reader.read());
     }
 
-    const QIcon& Icon()
+    // The icon to draw a size from: the kept small pictures, or the one larger picture that fits
+    // the size best (the smallest at least as large, else the largest), read now.
+    QIcon For(const QSize& size, qreal scale)
     {
-        if (!m_icon) {
-            QIcon icon;
-            const QDir dir(QString::fromLatin1(kIconFolder));
-            for (const QString& name : m_names) {
-                // Read as what they are: a reader left to guess loads every picture plugin to ask it.
-                QImageReader reader(dir.filePath(name), "png");
-                reader.setAutoDetectImageFormat(false);
-                const QImage image = reader.read();
-                if (!image.isNull())
-                    icon.addPixmap(QPixmap::fromImage(image));
+        const int wanted = static_cast<int>(std::ceil(std::max(size.width(), size.height()) * scale));
+        if (wanted > kKeptSide && !m_files.empty() && m_files.back().side > kKeptSide) {
+            const auto fits = std::find_if(m_files.begin(), m_files.end(),
+                                           [wanted](const File& file) { return file.side >= wanted; });
+            const File& file = fits != m_files.end() ? *fits : m_files.back();
+            if (file.side > kKeptSide) {
+                QIcon icon;
+                icon.addPixmap(Read(file.name));
+                return icon;
             }
-            m_icon = icon;
         }
-        return *m_icon;
+        if (!m_kept) {
+            QIcon icon;
+            for (const File& file : m_files)
+                if (file.side <= kKeptSide)
+                    if (const QPixmap picture = Read(file.name); !picture.isNull())
+                        icon.addPixmap(picture);
+            m_kept = icon;
+        }
+        return *m_kept;
     }
 
-    QStringList m_names; // listed once, read when first drawn
-    QList<QSize> m_sizes;
-    std::optional<QIcon> m_icon;
+    std::vector<File> m_files; // by side, listed once
+    std::optional<QIcon> m_kept;
 };
 } // namespace
 
