@@ -34,7 +34,8 @@ public:
             if (side > 0)
                 m_files.push_back({side, name});
         }
-        std::sort(m_files.begin(), m_files.end(), [](const File& a, const File& b) { return a.side < b.side; });
+        std::sort(m_files.begin(), m_files.end(),
+                  [](const File& a, const File& b) { return a.side < b.side; });
     }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override

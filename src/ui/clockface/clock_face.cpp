@@ -613,9 +613,9 @@ void ClockFace::DrawMarks(QPainter& painter, const DateTime& now)
     for (const QRect& area : m_marksArea) { // apart from each other, so none is blended twice
         const QRect piece = area & clip;
         if (!piece.isEmpty())
-            painter.drawImage(QRectF(piece), *marks,
-                              QRectF(piece.x() * ratio, piece.y() * ratio, piece.width() * ratio,
-                                     piece.height() * ratio));
+            painter.drawImage(
+                QRectF(piece), *marks,
+                QRectF(piece.x() * ratio, piece.y() * ratio, piece.width() * ratio, piece.height() * ratio));
     }
 }
 

@@ -207,7 +207,6 @@ void Skin::ReleasePictures()
     m_pictureHold.stop();
 }
 
-
 std::pair<const Skin::Picture&, const Skin::Picture&> Skin::HeldPictures() const
 {
     if (m_picturesReleased) {
