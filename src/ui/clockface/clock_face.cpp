@@ -300,9 +300,6 @@ void ClockFace::paintEvent(QPaintEvent* event)
         DrawFromHands(canvas, m_time);
     }
     QPainter painter(this); // clipped to the event's region already
-    // Over an opaque dial the canvas is opaque wherever the face shows: copied, not blended.
-    if (testAttribute(Qt::WA_OpaquePaintEvent))
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
     PaintInPieces(painter, event->region(), [&] { painter.drawImage(0, 0, m_canvas); });
 }
 
