@@ -88,7 +88,7 @@ private:
     QIcon For(const QSize& size, qreal scale)
     {
         const int wanted = static_cast<int>(std::ceil(std::max(size.width(), size.height()) * scale));
-        if (wanted > kKeptSide && !m_files.empty() && m_files.back().side > kKeptSide) {
+        if (wanted > kKeptSide && !m_files.empty()) {
             const auto fits = std::find_if(m_files.begin(), m_files.end(),
                                            [wanted](const File& file) { return file.side >= wanted; });
             const File& file = fits != m_files.end() ? *fits : m_files.back();

@@ -325,7 +325,6 @@ ClockFace::UnderKey ClockFace::CurrentUnderKey() const
                        m_setIndicator.PmColor(),
                        selected.m_dt,
                        selected.GetStatus(),
-                       GetSkin().PicturesRevision(),
                        m_skinLoads,
                        params.fromX,
                        params.fromY,

@@ -126,9 +126,8 @@ private:
         ArgbColor clockAm, clockPm, setAm, setPm; // the indicators follow the mode and the hour
         double selectedDate; // the calendar block; its week number also counts the time of day
         int selectedStatus;
-        std::uint64_t pictures; // of the skin: the dial and the dots
-        int skinLoads;          // sprites, colors, hands, show flags, centre
-        int fromX, fromY;       // where the dial lies in the controls picture
+        int skinLoads;    // pictures, sprites, colors, hands, show flags, centre
+        int fromX, fromY; // where the dial lies in the controls picture
         QSize size;
         qreal ratio;
         int showScaleCalendar, showZodiacalName, showWeeksCounter, showDigitalCalendar, showZodiacalSign;

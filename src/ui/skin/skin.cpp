@@ -180,7 +180,6 @@ void Skin::ReadPicturesAhead()
 
 void Skin::LoadPictures()
 {
-    ++m_picturesRevision;
     if (m_picturesReleased) {
         m_ahead.reset(); // read for nothing: the window was hidden before it was built
         return;

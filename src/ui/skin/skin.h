@@ -14,7 +14,6 @@
 #include <QTimer>
 
 #include <array>
-#include <cstdint>
 #include <functional>
 #include <future>
 #include <optional>
@@ -63,9 +62,6 @@ public:
     // used, and its second hand does not need them. Tests shorten the while.
     static constexpr int kPictureHoldMs = 2000;
     void SetPictureHold(int milliseconds) { m_pictureHold.setInterval(milliseconds); }
-    // Changes whenever a skin load puts new pictures in place (reading released ones again keeps
-    // it): what is drawn from the pictures and kept holds on to it.
-    std::uint64_t PicturesRevision() const { return m_picturesRevision; }
     void LoadCursors();
     void LoadAlphaRegion();
 
@@ -141,7 +137,6 @@ private:
     mutable Picture m_controlsPicture;
     mutable bool m_picturesReleased = false;
     mutable QTimer m_pictureHold;
-    std::uint64_t m_picturesRevision = 0;
     // Pictures being read ahead, and the folder and file names they were asked for by.
     struct PicturesAhead
     {
