@@ -28,9 +28,13 @@ protected:
     const QString shortTone = dir.filePath(QStringLiteral("tone.wav"));
 };
 
+// These tests are about passes, not about a device that never answers: a busy machine may take
+// longer than the player's usual limit to start the first sound.
+constexpr int kPatientStartMs = kPatienceMs;
+
 TEST_F(InsidePlayerTest, PlaysOnceToItsEndWithoutWaiting)
 {
-    QtMediaPlayer player;
+    QtMediaPlayer player(nullptr, QtMediaPlayer::kPassCapMs, kPatientStartMs);
     QSignalSpy passes(&player, &QtMediaPlayer::passStarted);
     QSignalSpy finished(&player, &QtMediaPlayer::finished);
     player.Play(shortTone.toStdString(), false);
@@ -44,13 +48,17 @@ TEST_F(InsidePlayerTest, PlaysOnceToItsEndWithoutWaiting)
 
 TEST_F(InsidePlayerTest, RepeatsUntilStoppedAndStopsAtOnce)
 {
-    QtMediaPlayer player;
+    QtMediaPlayer player(nullptr, QtMediaPlayer::kPassCapMs, kPatientStartMs);
     QSignalSpy passes(&player, &QtMediaPlayer::passStarted);
     QSignalSpy finished(&player, &QtMediaPlayer::finished);
+    bool failed = false;
+    player.OnFailure([&](const std::string&) { failed = true; });
     player.Play(shortTone.toStdString(), true);
     player.Play(shortTone.toStdString(), true); // already repeating: goes on as it was
     EXPECT_EQ(passes.count(), 1);
-    ASSERT_TRUE(WaitFor([&] { return passes.count() >= 3; }, kPatienceMs));
+    ASSERT_TRUE(WaitFor([&] { return passes.count() >= 3; }, kPatienceMs))
+        << "passes " << passes.count() << ", ends " << finished.count() << ", failed " << failed
+        << ", playing " << player.IsPlaying() << ", repeating " << player.IsRepeating();
     EXPECT_GE(finished.count(), 2);
     player.Stop();
     EXPECT_FALSE(player.IsPlaying());
@@ -65,7 +73,7 @@ TEST_F(InsidePlayerTest, RestartsALongFileWhenAPassHasLastedTooLong)
 {
     const QString longTone = dir.filePath(QStringLiteral("long.wav"));
     WriteToneWav(longTone, 20000);
-    QtMediaPlayer player(nullptr, 400);
+    QtMediaPlayer player(nullptr, 400, kPatientStartMs);
     QSignalSpy passes(&player, &QtMediaPlayer::passStarted);
     QSignalSpy finished(&player, &QtMediaPlayer::finished);
     player.Play(longTone.toStdString(), true);
