@@ -252,6 +252,19 @@ TEST(AppIcon, ListsEverySizeAndDrawsEachFromItsOwnPicture)
                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         EXPECT_EQ(drawn, file) << size.width();
     }
+    // Between the sizes, the next larger picture is brought down to the size asked for.
+    const QPixmap between = icon.pixmap(QSize(128, 128));
+    EXPECT_EQ(between.size(), QSize(128, 128));
+    EXPECT_EQ(icon.actualSize(QSize(128, 128)), QSize(128, 128));
+    EXPECT_EQ(icon.actualSize(QSize(512, 512)), QSize(256, 256)) << "never enlarged";
+    QImage painted(256, 256, QImage::Format_ARGB32_Premultiplied);
+    painted.fill(Qt::transparent);
+    {
+        QPainter painter(&painted);
+        icon.paint(&painter, QRect(0, 0, 256, 256));
+    }
+    EXPECT_EQ(painted, QImage(QStringLiteral(":/icons/chimewarden-256.png"))
+                           .convertToFormat(QImage::Format_ARGB32_Premultiplied));
     EXPECT_TRUE(icon.availableSizes(QIcon::Disabled).isEmpty());
     EXPECT_FALSE(icon.pixmap(QSize(32, 32), QIcon::Disabled).isNull()); // made from the plain one
 }

@@ -20,8 +20,8 @@ constexpr char kIconFolder[] = ":/icons";
 // drawn or asked for: a program started hidden, with no tray to show it in, keeps no pictures of
 // it. The small pictures (the tray's, the menus') are kept once read; a larger one is read for each
 // use, as the window manager takes the icon once for each window: held all day it would weigh
-// more than all the small ones together. Everything but the list of sizes comes from the icon of
-// the pictures read.
+// more than all the small ones together. The small pictures' other sizes and modes come from an
+// icon of them.
 class PngIconEngine : public QIconEngine
 {
 public:
@@ -41,19 +41,30 @@ public:
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
         const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
-        For(rect.size(), ratio).paint(painter, rect, Qt::AlignCenter, mode, state);
+        if (const File* large = Large(rect.size(), ratio, mode)) {
+            const QPixmap picture = Fitted(*large, rect.size(), ratio);
+            QRect place(QPoint(), picture.deviceIndependentSize().toSize());
+            place.moveCenter(rect.center());
+            painter->drawPixmap(place, picture);
+            return;
+        }
+        Kept().paint(painter, rect, Qt::AlignCenter, mode, state);
     }
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
-        return For(size, 1.0).actualSize(size, mode, state);
+        if (const File* large = Large(size, 1.0, mode))
+            return Fit(QSize(large->side, large->side), size);
+        return Kept().actualSize(size, mode, state);
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
-        return For(size, 1.0).pixmap(size, mode, state);
+        return scaledPixmap(size, mode, state, 1.0);
     }
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
     {
-        return For(size, scale).pixmap(size, scale, mode, state);
+        if (const File* large = Large(size, scale, mode))
+            return Fitted(*large, size, scale);
+        return Kept().pixmap(size, scale, mode, state);
     }
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
     {
@@ -83,21 +94,44 @@ private:
         return QPixmap::fromImage(reader.read());
     }
 
-    // The icon to draw a size from: the kept small pictures, or the one larger picture that fits
-    // the size best (the smallest at least as large, else the largest), read now.
-    QIcon For(const QSize& size, qreal scale)
+    // The larger picture that fits a size best (the smallest at least as large, else the largest),
+    // when the kept small pictures fall short of it. Only plain pictures come from a larger one:
+    // the other modes, made by the style, are rare at those sizes and come from the kept ones.
+    const File* Large(const QSize& size, qreal scale, QIcon::Mode mode) const
     {
         const int wanted = static_cast<int>(std::ceil(std::max(size.width(), size.height()) * scale));
-        if (wanted > kKeptSide && !m_files.empty()) {
-            const auto fits = std::find_if(m_files.begin(), m_files.end(),
-                                           [wanted](const File& file) { return file.side >= wanted; });
-            const File& file = fits != m_files.end() ? *fits : m_files.back();
-            if (file.side > kKeptSide) {
-                QIcon icon;
-                icon.addPixmap(Read(file.name));
-                return icon;
-            }
-        }
+        if (mode != QIcon::Normal || wanted <= kKeptSide || m_files.empty())
+            return nullptr;
+        const auto fits = std::find_if(m_files.begin(), m_files.end(),
+                                       [wanted](const File& file) { return file.side >= wanted; });
+        const File& file = fits != m_files.end() ? *fits : m_files.back();
+        return file.side > kKeptSide ? &file : nullptr;
+    }
+
+    // A picture's size brought within a size, its shape kept; never enlarged.
+    static QSize Fit(const QSize& picture, const QSize& within)
+    {
+        return picture.width() > within.width() || picture.height() > within.height()
+                   ? picture.scaled(within, Qt::KeepAspectRatio)
+                   : picture;
+    }
+
+    // A larger picture read now and brought within the size in the screen's pixels. It is made
+    // here rather than by an icon of it, whose pixmaps would be kept in the application's pixmap
+    // cache under the key of a picture never asked for again.
+    static QPixmap Fitted(const File& file, const QSize& size, qreal scale)
+    {
+        QPixmap picture = Read(file.name);
+        const QSize fitted = Fit(picture.size(), (QSizeF(size) * scale).toSize());
+        if (!picture.isNull() && fitted != picture.size())
+            picture = picture.scaled(fitted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        picture.setDevicePixelRatio(scale);
+        return picture;
+    }
+
+    // The small pictures, read at the first use and kept.
+    const QIcon& Kept()
+    {
         if (!m_kept) {
             QIcon icon;
             for (const File& file : m_files)
