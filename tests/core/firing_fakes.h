@@ -134,13 +134,19 @@ class RecordingHost : public HeartbeatHost
 public:
     explicit RecordingHost(EventLog& log) : m_log(log) {}
     void RefreshDisplay() override {}
-    void RedrawClockFace() override {}
+    void RedrawClockFace() override { ++redraws; }
     void ReleaseMouseCapture() override {}
-    void ShowDueList(const std::string& text) override { dueList = text; }
+    void ShowDueList(const std::string& text) override
+    {
+        dueList = text;
+        ++dueLists; // once per scan
+    }
     void RepaintNow() override {}
     void Pause(int milliseconds) override { m_log.push_back("pause " + std::to_string(milliseconds)); }
     void ShowMissedAlarms() override { ++summaries; }
     std::string dueList;
+    int dueLists = 0;
+    int redraws = 0;
     int summaries = 0;
 
 private:

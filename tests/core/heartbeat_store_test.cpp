@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 class HeartbeatOnStoreTest : public ::testing::Test
 {
@@ -102,6 +104,55 @@ TEST_F(HeartbeatOnStoreTest, TodaysAlarmRingsWhileAnotherDateIsSelected)
     EXPECT_EQ(store.SelectedDate().GetDay(), 20);
     EXPECT_EQ(host.dueList, "11:00 No text");
 }
+// Alarms, snooze ends and the day fall on whole minutes: within the minute of the last scan a tick
+// only moves the hands, until the alarms change, the window asks, the alarms were held back or
+// the clock was set. Each of those scans at the next tick.
+TEST_F(HeartbeatOnStoreTest, WithinTheMinuteOfItsLastScanATickOnlyMovesTheHands)
+{
+    RunTo(2024, 3, 13, 23, 50, 1); // the first tick scans
+    EXPECT_EQ(host.dueLists, 1);
+    RunTo(2024, 3, 13, 23, 50, 59);
+    EXPECT_EQ(host.dueLists, 1);
+    EXPECT_EQ(host.redraws, 59) << "the hands move every second";
+    RunTo(2024, 3, 13, 23, 51, 0);
+    EXPECT_EQ(host.dueLists, 2) << "a new minute";
+
+    RunTo(2024, 3, 13, 23, 51, 10);
+    store.AddPeriodical(MakeAlarm(23, 55, PeriodFlag::Daily));
+    store.SavePeriodicals();
+    RunTo(2024, 3, 13, 23, 51, 11);
+    EXPECT_EQ(host.dueLists, 3) << "the alarms changed";
+    EXPECT_EQ(host.dueList, "23:55 No text");
+
+    struct Case
+    {
+        const char* what;
+        std::function<void()> before;
+    };
+    const Case cases[] = {
+        {"the window asks", [&] { heartbeat.ScanAtNextTick(); }},
+        {"the alarms were held back",
+         [&] {
+             BusyScope held(busy);
+             clock.Advance(1);
+             heartbeat.Tick();
+         }},
+        {"the clock was set back an hour", [&] { clock.Advance(-3600); }},
+    };
+    for (const Case& c : cases) {
+        RunTo(clock.Now().GetYear(), clock.Now().GetMonth(), clock.Now().GetDay(), clock.Now().GetHour(),
+              clock.Now().GetMinute(), 20);
+        const int scans = host.dueLists;
+        c.before();
+        clock.Advance(1);
+        heartbeat.Tick();
+        EXPECT_EQ(host.dueLists, scans + 1) << c.what;
+        clock.Advance(1);
+        heartbeat.Tick();
+        EXPECT_EQ(host.dueLists, scans + 1) << c.what << ": and then only the hands again";
+    }
+}
+
 // Which periodical alarms occur today is worked out once, and again after every change: an
 // alarm added or changed between two ticks rings at its minute, and the day after has its own.
 TEST_F(HeartbeatOnStoreTest, PeriodicalAlarmsChangedBetweenTicksRingAtTheirMinute)

@@ -52,14 +52,34 @@ Heartbeat::Heartbeat(HeartbeatStore& store, HeartbeatHost& host, FiringWindows& 
       m_clock(clock), m_busy(busy)
 {}
 
+namespace {
+// Whether two moments lie in the same minute of the same day.
+bool SameMinute(const DateTime& a, const DateTime& b)
+{
+    DateTime::Parts x{}, y{};
+    return a.Break(x) && b.Break(y) && x.minute == y.minute && x.hour == y.hour && x.day == y.day &&
+           x.month == y.month && x.year == y.year;
+}
+} // namespace
+
 void Heartbeat::Tick()
 {
     // The clock may move during a long message window too, so the offset is watched always.
     const DateTime now = m_clock.Now();
     m_shift.Observe(now, m_clock.UtcOffsetMinutes());
     NoteTick(now, m_busy.Busy());
-    if (m_busy.Busy())
+    if (m_busy.Busy()) {
+        m_scanAsked = true; // what was held back is looked at once the alarms are free again
         return;
+    }
+    const std::optional<std::uint64_t> revision = m_store.AlarmsRevision();
+    if (m_ticked && !m_scanAsked && !m_foundDue && revision && revision == m_scannedRevision &&
+        SameMinute(m_previousTick, now)) {
+        m_host.AdvanceClockFace();
+        m_host.RepaintNow();
+        return;
+    }
+    m_scanAsked = false;
     if (!m_ticked) {
         m_previousTick = now;
         m_ticked = true;
@@ -88,6 +108,7 @@ void Heartbeat::Tick()
     if (listing && !m_missed.empty())
         m_host.ShowMissedAlarms();
     m_missed.clear();
+    m_scannedRevision = m_store.AlarmsRevision();
     m_host.RepaintNow();
 }
 

@@ -9,6 +9,8 @@
 #include "core/model/recurrence.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,9 @@ public:
     virtual std::string UpcomingText(std::size_t maxChars) const = 0;
     // Minutes after its time within which an alarm still rings without "play if overdue".
     virtual int OverdueWindow() const { return 10; }
+    // Changes with every change of today's alarms or the periodical alarms (also through a
+    // reference handed out for marking). A store without one has every tick scan.
+    virtual std::optional<std::uint64_t> AlarmsRevision() const { return std::nullopt; }
 
 private:
     mutable std::vector<bool> m_occurs;
@@ -84,8 +89,12 @@ public:
     Heartbeat(HeartbeatStore& store, HeartbeatHost& host, FiringWindows& windows, AlarmActions& actions,
               const Settings& settings, const Clock& clock, BusyState& busy);
 
-    // One tick of the one-second timer. Does nothing while busy.
+    // One tick of the one-second timer. Does nothing while busy. Alarms, snooze ends and the new
+    // day fall on whole minutes, so within the minute of the last scan, with the alarms unchanged
+    // and nothing asked for, a tick only moves the hands on.
     void Tick();
+    // The next tick scans even within the minute of the last scan: the alarms changed.
+    void ScanAtNextTick() { m_scanAsked = true; }
     // Whether the last tick that scanned found an alarm due: another may be due at once, and the
     // next tick should not wait for the next minute.
     bool FoundDue() const { return m_foundDue; }
@@ -145,4 +154,6 @@ private:
     MissedAlarmLog* m_missedLog = nullptr;
     std::vector<MissedAlarm> m_missed; // passed over in this tick
     bool m_foundDue = false;
+    bool m_scanAsked = false;                       // by the window, or by ticks that held the alarms back
+    std::optional<std::uint64_t> m_scannedRevision; // the store's alarms as the last scan left them
 };

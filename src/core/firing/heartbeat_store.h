@@ -30,6 +30,7 @@ public:
     void Edit(const Alarm& alarm) override { m_editFlow.Edit(alarm, false); }
     std::string UpcomingText(std::size_t maxChars) const override { return m_store.UpcomingText(maxChars); }
     int OverdueWindow() const override { return AlarmStore::kOverdueWindow; }
+    std::optional<std::uint64_t> AlarmsRevision() const override { return m_store.AlarmsRevision(); }
 
 private:
     AlarmStore& m_store;

@@ -125,6 +125,8 @@ public:
     // Changes with every change of the date alarms or the periodical alarms (also through a
     // reference handed out for marking): what is drawn of them is drawn again.
     std::uint64_t MarksRevision() const { return m_dateRevision + m_periodicalRevision; }
+    // The same for today's alarms and the periodical alarms: what the heartbeat scans.
+    std::uint64_t AlarmsRevision() const { return m_todayRevision + m_periodicalRevision; }
     // The values a new alarm starts with, as the settings hold them now.
     AlarmPresetting NewAlarmPresetting() const;
     // For the heartbeat, which marks an alarm (its done bit and last ring, never when it occurs)

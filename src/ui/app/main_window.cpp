@@ -506,6 +506,7 @@ void MainWindow::RecomputeBoldDates()
 void MainWindow::RefreshDisplay()
 {
     // The alarms may have changed: one due now rings within the second, as it would on show.
+    m_heartbeat.ScanAtNextTick();
     m_heartbeatTimer.TickSoon();
     const QDate selected = SelectedQDate();
     const QDate today = ToQDate(m_clock.Now());
