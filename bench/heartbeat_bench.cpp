@@ -77,7 +77,14 @@ public:
         std::error_code ec;
         fs::remove_all(m_folder, ec);
     }
-    void Tick() { m_heartbeat.Tick(); }
+    // A tick that looks for due alarms, as the first of each minute and the one after a change do.
+    void Tick()
+    {
+        m_heartbeat.ScanAtNextTick();
+        m_heartbeat.Tick();
+    }
+    // A shown window's tick within the minute of the last scan: the hands move on.
+    void TickWithinTheMinute() { m_heartbeat.Tick(); }
     // A tick at a minute before six in the morning, before any of the alarms.
     void TickAtMinute(int minute)
     {
@@ -123,6 +130,16 @@ void BM_TickAllAhead(benchmark::State& state)
         day.Tick();
 }
 BENCHMARK(BM_TickAllAhead)->Unit(benchmark::kMicrosecond);
+
+// The shown window's other ticks: within the minute of the last scan, with the alarms unchanged.
+void BM_TickWithinTheMinute(benchmark::State& state)
+{
+    BusyDay day(false);
+    day.Tick();
+    for (auto _ : state)
+        day.TickWithinTheMinute();
+}
+BENCHMARK(BM_TickWithinTheMinute)->Unit(benchmark::kMicrosecond);
 
 // The hidden program's tick, once a minute: every tick falls in another minute, so nothing worked
 // out for the minute before (the due list) holds.
