@@ -4,7 +4,8 @@
 // DAY_FILES day files of three alarms each, on consecutive dates ending the day after today, and
 // the periodical-alarm file with PERIODICALS alarms of all four kinds; today's file holds
 // TODAY_ALARMS alarms (three when not given). Every alarm is silent and lies late in the day, so
-// that nothing rings while the program is measured before 23:00.
+// that nothing rings while the program is measured before 23:00 (scripts/bench sets a time zone in
+// which its run starts mid-morning).
 #include "core/model/alarm_files.h"
 #include "core/model/clock.h"
 #include "core/settings/alarm_presetting.h"
