@@ -282,12 +282,18 @@ void ClockFace::paintEvent(QPaintEvent* event)
     const QRect painted = event->region().boundingRect();
     if (painted.contains(rect()))
         ShowTime(m_clock.Now());
-    // The face is painted in the screen's own pixels: sharp at any scale.
+    // The face is painted in the screen's own pixels: sharp at any scale. The canvas covers the
+    // painted rectangle only (each second the second hand's path), made for each paint rather than
+    // kept all day; at a scale of fractional pixels it covers the whole face, so that its pixels
+    // stay those of the screen.
     const qreal ratio = devicePixelRatio();
-    if (m_canvas.size() != DevicePixels(size(), ratio) || m_canvas.devicePixelRatio() != ratio)
-        m_canvas = Canvas(size(), ratio);
+    const QRect area = ratio == std::floor(ratio) ? painted & rect() : rect();
+    if (area.isEmpty())
+        return;
+    QImage picture = Canvas(area.size(), ratio);
     {
-        QPainter canvas(&m_canvas);
+        QPainter canvas(&picture);
+        canvas.translate(-area.topLeft());
         // The canvas shows the face at the time shown wherever it is painted, so painting all of
         // the event's bounding rectangle is as right as painting its region, and the hands'
         // edges are smoothed far faster within a rectangle than within the round outline's
@@ -300,7 +306,7 @@ void ClockFace::paintEvent(QPaintEvent* event)
         DrawFromHands(canvas, m_time);
     }
     QPainter painter(this); // clipped to the event's region already
-    PaintInPieces(painter, event->region(), [&] { painter.drawImage(0, 0, m_canvas); });
+    PaintInPieces(painter, event->region(), [&] { painter.drawImage(area.topLeft(), picture); });
 }
 
 void ClockFace::hideEvent(QHideEvent* event)
@@ -308,7 +314,7 @@ void ClockFace::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
     if (event->spontaneous())
         return;
-    m_canvas = m_dial = m_under = m_marks = QImage();
+    m_dial = m_under = m_marks = QImage();
     m_dialKey.reset();
     m_underKey.reset();
     m_marksKey.reset();
@@ -368,7 +374,9 @@ const QImage& ClockFace::UnderHands()
     if (m_underKey != key) {
         // The dial changes far less often than the minute: its picture is kept apart.
         const QImage& dial = Dial(key.dial);
-        m_under = Canvas(size(), devicePixelRatio());
+        // Drawn over in place: the dial covers all of it.
+        if (m_under.size() != dial.size() || m_under.devicePixelRatio() != dial.devicePixelRatio())
+            m_under = Canvas(size(), devicePixelRatio());
         QPainter painter(&m_under);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(0, 0, dial);

@@ -232,7 +232,6 @@ private:
     int m_showClockPoints = 1;
 
     ToolTip m_tooltip;
-    QImage m_canvas;
     QImage m_dial;
     std::optional<DialKey> m_dialKey;
     QImage m_under;
