@@ -526,6 +526,22 @@ TEST(LineHeightFontTest, LazyFontFollowsItsLatestHeight)
               LineHeightFont(QStringLiteral("DejaVu Sans"), 14, QFont::Bold).pixelSize());
 }
 
+// The skinned texts are drawn glyph by glyph: a pair that the font kerns keeps both letters' full
+// advances.
+TEST(LineHeightFontTest, SkinnedLatinTextIsNotKerned)
+{
+    const QFont skinned = LineHeightFont(QStringLiteral("Arial"), 40);
+    QFont plain(QStringLiteral("Arial"));
+    plain.setPixelSize(skinned.pixelSize());
+    const auto kerned = [](const QFont& font) {
+        const QFontMetricsF m(font);
+        return m.horizontalAdvance(QStringLiteral("A")) + m.horizontalAdvance(QStringLiteral("V")) -
+               m.horizontalAdvance(QStringLiteral("AV"));
+    };
+    ASSERT_GT(kerned(plain), 0.5) << "the font kerns the pair when shaped";
+    EXPECT_NEAR(kerned(skinned), 0, 0.01);
+}
+
 TEST_F(ClockFaceTest, OuterRingLabelAtTwelveByMode)
 {
     Load();

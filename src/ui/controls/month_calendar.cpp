@@ -2,6 +2,7 @@
 // month_calendar.cpp - one month under a hidden title band, bold days from the alarm files.
 #include "ui/controls/month_calendar.h"
 
+#include "ui/skin/line_height_font.h"
 #include "ui/skin/skin.h"
 
 #include <QAction>
@@ -12,7 +13,7 @@ MonthCalendar::MonthCalendar(Skin& skin, const LayoutEditing& editing, QWidget* 
     : QWidget(parent), SkinElement("Calendar", skin, editing), m_view(new MonthView(this)),
       m_menu(new QMenu(this))
 {
-    QFont font(QStringLiteral("Arial"));
+    QFont font = SkinFont(QStringLiteral("Arial"));
     font.setPixelSize(14);
     m_view->setFont(font);
     m_view->installEventFilter(this);

@@ -54,11 +54,18 @@ int FittingPixelSize(QFont font, int lineHeight, int seed)
 }
 } // namespace
 
+QFont SkinFont(const QString& family)
+{
+    QFont font(family);
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
 QFont LineHeightFont(const QString& family, int lineHeight, QFont::Weight weight)
 {
     static QHash<QString, int> found; // by family, weight and line height
     static QHash<QString, int> made;  // by family and weight: the last size found, whose engine exists
-    QFont font(family);
+    QFont font = SkinFont(family);
     font.setWeight(weight);
     const QString face = family + QLatin1Char('/') + QString::number(static_cast<int>(weight));
     const QString key = face + QLatin1Char('/') + QString::number(lineHeight);

@@ -7,6 +7,12 @@
 
 #include <optional>
 
+// A font of the family for the window's skinned texts: labels, numbers and dates. Text in a
+// script that needs no shaping, Latin among them, is drawn glyph by glyph, without kerning or
+// ligatures: that spares each size of the font the text shaper's work and its copies of the font's
+// layout tables, at the start and all day. Scripts that need shaping are still shaped.
+QFont SkinFont(const QString& family);
+
 // The largest font of the family whose line (ascent plus descent) is at most the given height
 // in pixels, at least 1 pixel. Every text the skin sizes, on the face and in the static texts,
 // reads its height this way.
