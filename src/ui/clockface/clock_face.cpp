@@ -418,19 +418,23 @@ const QImage* ClockFace::Marks(const DateTime& now, qreal ratio)
                       alarm.snoozeMinutes != 0);
         });
         const std::vector<MarkLine> drawn = lines.Lines();
-        m_noMarks = drawn.empty();
         m_marksArea = QRegion();
+        for (const MarkLine& line : drawn)
+            m_marksArea += MarkLineBounds(line);
+        // The picture covers the marks only, most days a short stretch of the ring; at a scale of
+        // fractional pixels it covers the whole face, so that its pixels stay the screen's.
+        m_marksPlace = ratio == std::floor(ratio) ? m_marksArea.boundingRect() & rect() : rect();
+        m_noMarks = drawn.empty() || m_marksPlace.isEmpty();
         if (m_noMarks) {
             m_marks = QImage(); // nothing kept
         } else {
-            m_marks = Canvas(size(), ratio);
+            m_marks = Canvas(m_marksPlace.size(), ratio);
             m_marks.fill(Qt::transparent);
             QPainter painter(&m_marks);
+            painter.translate(-m_marksPlace.topLeft());
             painter.setRenderHints(QPainter::Antialiasing);
-            for (const MarkLine& line : drawn) {
+            for (const MarkLine& line : drawn)
                 DrawMarkLine(painter, line);
-                m_marksArea += MarkLineBounds(line);
-            }
         }
         m_marksKey = key;
     }
@@ -610,16 +614,17 @@ void ClockFace::DrawMarks(QPainter& painter, const DateTime& now)
     // second) blends only the pieces of the picture that hold marks, not the see-through rest. The
     // pieces are whole device pixels at a whole pixel ratio.
     if (!painter.hasClipping() || ratio != std::floor(ratio)) {
-        painter.drawImage(0, 0, *marks);
+        painter.drawImage(m_marksPlace.topLeft(), *marks);
         return;
     }
     const QRect clip = painter.clipBoundingRect().toAlignedRect();
     for (const QRect& area : m_marksArea) { // apart from each other, so none is blended twice
-        const QRect piece = area & clip;
+        const QRect piece = area & clip & m_marksPlace;
         if (!piece.isEmpty())
-            painter.drawImage(
-                QRectF(piece), *marks,
-                QRectF(piece.x() * ratio, piece.y() * ratio, piece.width() * ratio, piece.height() * ratio));
+            painter.drawImage(QRectF(piece), *marks,
+                              QRectF((piece.x() - m_marksPlace.x()) * ratio,
+                                     (piece.y() - m_marksPlace.y()) * ratio, piece.width() * ratio,
+                                     piece.height() * ratio));
     }
 }
 

@@ -238,6 +238,7 @@ private:
     std::optional<UnderKey> m_underKey;
     QImage m_marks;
     QRegion m_marksArea; // where m_marks has any mark, in the face's coordinates
+    QRect m_marksPlace;  // where m_marks lies on the face
     bool m_noMarks = true;
     std::optional<MarksKey> m_marksKey;
     int m_skinLoads = 0;
