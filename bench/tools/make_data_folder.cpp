@@ -5,7 +5,7 @@
 // the periodical-alarm file with PERIODICALS alarms of all four kinds; today's file holds
 // TODAY_ALARMS alarms (three when not given). Every alarm is silent and lies late in the day, so
 // that nothing rings while the program is measured before 23:00 (a run of scripts/bench that starts
-// later than 22:00 gives its programs a time zone in which it is mid-morning).
+// from 22:00 on gives its programs a time zone in which it is mid-morning).
 #include "core/model/alarm_files.h"
 #include "core/model/clock.h"
 #include "core/settings/alarm_presetting.h"
