@@ -55,6 +55,14 @@ QSize DevicePixels(QSize size, qreal ratio)
     return (QSizeF(size) * ratio).toSize();
 }
 
+// Where on the face a picture of part of it lies: the part wanted, within the face, where a
+// logical pixel is a whole number of the screen's; the whole face at a scale of fractional
+// pixels, so that the picture's pixels stay the screen's.
+QRect PictureArea(const QRect& wanted, const QRect& face, qreal ratio)
+{
+    return ratio == std::floor(ratio) ? wanted & face : face;
+}
+
 // An image of the logical size in the device's pixels.
 QImage Canvas(QSize size, qreal ratio)
 {
@@ -283,11 +291,10 @@ void ClockFace::paintEvent(QPaintEvent* event)
     if (painted.contains(rect()))
         ShowTime(m_clock.Now());
     // The face is painted in the screen's own pixels: sharp at any scale. The canvas covers the
-    // painted rectangle only (each second the second hand's path), made for each paint rather than
-    // kept all day; at a scale of fractional pixels it covers the whole face, so that its pixels
-    // stay those of the screen.
+    // painted rectangle (each second the second hand's path), made for each paint rather than kept
+    // all day.
     const qreal ratio = devicePixelRatio();
-    const QRect area = ratio == std::floor(ratio) ? painted & rect() : rect();
+    const QRect area = PictureArea(painted, rect(), ratio);
     if (area.isEmpty())
         return;
     QImage picture = Canvas(area.size(), ratio);
@@ -421,9 +428,8 @@ const QImage* ClockFace::Marks(const DateTime& now, qreal ratio)
         m_marksArea = QRegion();
         for (const MarkLine& line : drawn)
             m_marksArea += MarkLineBounds(line);
-        // The picture covers the marks only, most days a short stretch of the ring; at a scale of
-        // fractional pixels it covers the whole face, so that its pixels stay the screen's.
-        m_marksPlace = ratio == std::floor(ratio) ? m_marksArea.boundingRect() & rect() : rect();
+        // The picture covers the marks, most days a short stretch of the ring.
+        m_marksPlace = PictureArea(m_marksArea.boundingRect(), rect(), ratio);
         m_noMarks = drawn.empty() || m_marksPlace.isEmpty();
         if (m_noMarks) {
             m_marks = QImage(); // nothing kept
