@@ -61,14 +61,16 @@ start_program() {
 # start_program_at "YYYY-MM-DD HH:MM:SS" [ARGUMENTS...]: starts the program with its wall clock
 # set to that local time (TZ as exported), running on from there; set_program_time moves it
 # later. Qt's timers keep the real monotonic clock. A time followed by " xN" runs the wall clock
-# N times as fast as the real one.
+# N times as fast as the real one. The files' own times stay real (NO_FAKE_STAT): shifted, they
+# no longer match those that the system's font caches recorded, and fontconfig would read every
+# font again and write the caches anew, for every program on the machine to do the same after it.
 FAKETIME_LIB=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n 1 || true)
 start_program_at() {
   [ -n "$FAKETIME_LIB" ] || fail "libfaketime is missing (scripts/setup installs faketime)"
   set_program_time "$1"
   shift
   (cd "$DATA_DIR" && LD_PRELOAD="$FAKETIME_LIB" FAKETIME_TIMESTAMP_FILE="$WORK/faketime" FAKETIME_NO_CACHE=1 \
-    FAKETIME_DONT_FAKE_MONOTONIC=1 exec "$PROGRAM" "$@") >"$WORK/program.log" 2>&1 &
+    FAKETIME_DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1 exec "$PROGRAM" "$@") >"$WORK/program.log" 2>&1 &
   PIDS+=($!)
   LAST_PID=$!
 }
