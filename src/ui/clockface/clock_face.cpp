@@ -297,6 +297,23 @@ void ClockFace::paintEvent(QPaintEvent* event)
     const QRect area = PictureArea(painted, rect(), ratio);
     if (area.isEmpty())
         return;
+    if (ratio == std::floor(ratio) && event->region().rectCount() == 1 &&
+        testAttribute(Qt::WA_OpaquePaintEvent)) {
+        // One rectangle of an opaque face (each second the second hand's path) at a whole pixel
+        // ratio: painted straight into the window's picture, whose pixels are the screen's, as
+        // they would be on a canvas. (A see-through face goes by the canvas, so that what the
+        // window shows through it is blended the same way in every paint.)
+        const QImage& under = UnderHands();
+        QPainter painter(this);
+        painter.setClipRect(painted);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QRectF(painted), under,
+                          QRectF(QPointF(painted.topLeft()) * ratio, QSizeF(painted.size()) * ratio));
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        DrawFromHands(painter, m_time);
+        return;
+    }
     QImage picture = Canvas(area.size(), ratio);
     {
         QPainter canvas(&picture);
