@@ -303,13 +303,14 @@ void ClockFace::paintEvent(QPaintEvent* event)
         // ratio: painted straight into the window's picture, whose pixels are the screen's, as
         // they would be on a canvas. (A see-through face goes by the canvas, so that what the
         // window shows through it is blended the same way in every paint.)
+        // The picture under the hands is blended over, not copied: opaque, it gives the same
+        // pixels, and a copy into a window picture of another format is converted on helper
+        // threads, woken each second.
         const QImage& under = UnderHands();
         QPainter painter(this);
         painter.setClipRect(painted);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(QRectF(painted), under,
                           QRectF(QPointF(painted.topLeft()) * ratio, QSizeF(painted.size()) * ratio));
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
         DrawFromHands(painter, m_time);
         return;
