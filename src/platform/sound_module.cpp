@@ -2,7 +2,7 @@
 // sound_module.cpp - loading the sound module and forwarding to the player and voice it makes.
 #include "platform/sound_module.h"
 
-#include <QCoreApplication>
+#include "platform/program_module.h"
 
 SoundModule::SoundModule(const QString& path) : m_library(path) {}
 
@@ -16,7 +16,7 @@ SoundModule::~SoundModule()
 
 QString SoundModule::DefaultPath()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/chime-warden-sound.so");
+    return ModuleBesideProgram(QStringLiteral("chime-warden-sound.so"));
 }
 
 template <class T> T* SoundModule::Make(std::unique_ptr<T>& made, const char* entry)

@@ -14,7 +14,7 @@ fail() { echo "FAIL: $*"; failed=1; }
 id=org.quillfen.ChimeWardenPlus
 {
   printf '%s\n' /usr/bin/chime-warden /usr/libexec/chime-warden/ChimeWarden \
-    /usr/libexec/chime-warden/chime-warden-sound.so \
+    /usr/libexec/chime-warden/chime-warden-sound.so /usr/libexec/chime-warden/chime-warden-calendar.so \
     "/usr/share/applications/$id.desktop" "/etc/xdg/autostart/$id.desktop" \
     "/usr/share/metainfo/$id.metainfo.xml" "/usr/share/icons/hicolor/scalable/apps/$id.svg" \
     /usr/share/man/man1/chime-warden.1.gz /usr/share/doc/chime-warden-plus/copyright \
@@ -66,7 +66,8 @@ for group in "${groups[@]}"; do
   [ "$known" = 1 ] || fail "Depends names an unknown package: $group"
 done
 for library in $(objdump -p "$root/usr/libexec/chime-warden/ChimeWarden" \
-  "$root/usr/libexec/chime-warden/chime-warden-sound.so" | awk '/NEEDED/ {print $2}' | sort -u); do
+  "$root/usr/libexec/chime-warden/chime-warden-sound.so" "$root/usr/libexec/chime-warden/chime-warden-calendar.so" |
+  awk '/NEEDED/ {print $2}' | sort -u); do
   owners=$(dpkg -S "*/$library" 2>/dev/null | cut -d: -f1 | tr ',' '\n' | sed 's/ //g' | sort -u)
   [ -n "$owners" ] || { fail "no package holds $library"; continue; }
   found=0

@@ -8,21 +8,7 @@
 #include "platform/calendar/calendar_import.h"
 #include "platform/calendar/system_time_zone.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <set>
-
-std::vector<std::string> calendarSafeFolders()
-{
-    std::vector<std::string> folders;
-    if (const char* home = std::getenv("HOME"); home && *home)
-        folders.emplace_back(home);
-    std::error_code ec;
-    const std::filesystem::path here = std::filesystem::current_path(ec);
-    if (!ec)
-        folders.push_back((here / "Media").string());
-    return folders;
-}
 
 CommandOutput exportCalendarFile(CommandRunner& runner, const Command& command, const Clock& clock)
 {
@@ -97,4 +83,20 @@ CommandOutput importCalendarFile(AlarmBook& book, const Command& command, const 
     for (const DroppedItem& item : imported.dropped)
         output.warnings.push_back("left out: " + item.Describe());
     return output;
+}
+
+std::vector<std::string> calendarFileActions(const std::string& file, const AlarmPresetting& presetting,
+                                             const Clock& clock, const std::vector<std::string>& safeFolders)
+{
+    CalendarImportOptions look;
+    look.timeZone = SystemTimeZoneName();
+    look.now = clock.Now();
+    look.presetting = presetting;
+    look.safeFolders = safeFolders;
+    const CalendarImport preview = ImportCalendarFile(file, look);
+    std::vector<std::string> described;
+    if (preview.ok)
+        for (const DroppedItem& item : preview.dropped)
+            described.push_back(item.Describe());
+    return described;
 }

@@ -11,11 +11,12 @@
 // not at all). Alarms no rule can describe are left out with a warning each.
 CommandOutput exportCalendarFile(CommandRunner& runner, const Command& command, const Clock& clock);
 
-// The folders whose sounds an imported calendar may name without asking: the user's home and
-// the program's own Media/ (its working folder's).
-std::vector<std::string> calendarSafeFolders();
-
 // Adds the events of the command's file as alarms. Unless the command allows actions, run files,
 // power-offs and sound paths outside the safe folders are dropped, each with a warning.
 CommandOutput importCalendarFile(AlarmBook& book, const Command& command, const AlarmPresetting& presetting,
                                  const Clock& clock, const std::vector<std::string>& safeFolders);
+
+// What an import of the file would drop unless the command allowed actions, each described;
+// nothing when the file cannot be read.
+std::vector<std::string> calendarFileActions(const std::string& file, const AlarmPresetting& presetting,
+                                             const Clock& clock, const std::vector<std::string>& safeFolders);

@@ -6,7 +6,7 @@
 #include "core/commands/command_runner.h"
 #include "core/firing/busy_flag.h"
 #include "core/model/clock.h"
-#include "platform/calendar/calendar_commands.h"
+#include "platform/calendar_module.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -180,9 +180,9 @@ void AlarmBusService::ServeWaiting()
             CommandRunner runner(m_book, presetting, m_clock);
             CommandOutput output;
             if (next.command.kind == CommandKind::ExportIcs)
-                output = exportCalendarFile(runner, next.command, m_clock);
+                output = RunExportIcs(runner, next.command, m_clock);
             else if (next.command.kind == CommandKind::ImportIcs)
-                output = importCalendarFile(m_book, next.command, presetting, m_clock, calendarSafeFolders());
+                output = RunImportIcs(m_book, next.command, presetting, m_clock, CalendarSafeFolders());
             else
                 output = runner.Run(next.command);
             bus.send(Reply(next.call, output, next.firstLineOnly));

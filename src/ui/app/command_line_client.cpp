@@ -6,7 +6,7 @@
 #include "core/commands/file_alarm_book.h"
 #include "core/settings/alarm_presetting.h"
 #include "core/settings/settings.h"
-#include "platform/calendar/calendar_commands.h"
+#include "platform/calendar_module.h"
 #include "platform/single_instance.h"
 #include "ui/app/alarm_bus_service.h"
 
@@ -122,9 +122,9 @@ CommandOutput CommandLineClient::OnFiles(const Command& command)
     CommandRunner runner(book, presetting, m_clock);
     switch (command.kind) {
     case CommandKind::ExportIcs:
-        return exportCalendarFile(runner, command, m_clock);
+        return RunExportIcs(runner, command, m_clock);
     case CommandKind::ImportIcs:
-        return importCalendarFile(book, command, presetting, m_clock, calendarSafeFolders());
+        return RunImportIcs(book, command, presetting, m_clock, CalendarSafeFolders());
     default:
         return runner.Run(command);
     }

@@ -2,9 +2,7 @@
 // alarm_list_dialog.cpp - the alarm list: rows of alarms, created, edited and removed through the store.
 #include "ui/dialogs/alarm_list_dialog.h"
 #include "core/commands/store_alarm_book.h"
-#include "platform/calendar/calendar_commands.h"
-#include "platform/calendar/calendar_import.h"
-#include "platform/calendar/system_time_zone.h"
+#include "platform/calendar_module.h"
 
 #include "core/lists/command_file.h"
 #include "core/model/alarm_edit_flow.h"
@@ -350,8 +348,7 @@ void AlarmListDialog::ExportToCalendar()
     FileAlarmBook book(m_settings, m_store.TimeSource());
     const AlarmPresetting presetting = m_store.NewAlarmPresetting();
     CommandRunner runner(book, presetting, m_store.TimeSource());
-    ReportCalendar(
-        exportCalendarFile(runner, CalendarCommand(CommandKind::ExportIcs, file), m_store.TimeSource()));
+    ReportCalendar(RunExportIcs(runner, CalendarCommand(CommandKind::ExportIcs, file), m_store.TimeSource()));
 }
 
 void AlarmListDialog::ImportCalendar()
@@ -363,20 +360,15 @@ void AlarmListDialog::ImportCalendar()
         return;
     const Clock& clock = m_store.TimeSource();
     const AlarmPresetting presetting = m_store.NewAlarmPresetting();
-    const std::vector<std::string> safeFolders = calendarSafeFolders();
+    const std::vector<std::string> safeFolders = CalendarSafeFolders();
     Command command = CalendarCommand(CommandKind::ImportIcs, file);
     // A calendar file can come from anyone: what it would run, power off or play from outside
     // the home folder is listed, and kept only when the user says so.
-    CalendarImportOptions look;
-    look.timeZone = SystemTimeZoneName();
-    look.now = clock.Now();
-    look.presetting = presetting;
-    look.safeFolders = safeFolders;
-    const CalendarImport preview = ImportCalendarFile(command.file, look);
-    if (preview.ok && !preview.dropped.empty()) {
+    const std::vector<std::string> actions = IcsFileActions(command.file, presetting, clock, safeFolders);
+    if (!actions.empty()) {
         QString list;
-        for (const DroppedItem& item : preview.dropped)
-            list += QStringLiteral("\n- ") + QString::fromStdString(item.Describe());
+        for (const std::string& action : actions)
+            list += QStringLiteral("\n- ") + QString::fromStdString(action);
         command.allowActions =
             QMessageBox::question(this, QLatin1String(kCaption),
                                   QStringLiteral("The calendar file asks for these actions:") + list +
@@ -385,7 +377,7 @@ void AlarmListDialog::ImportCalendar()
     }
     emit alarmsChanging();
     StoreAlarmBook book(m_store, m_settings, clock, {});
-    const CommandOutput output = importCalendarFile(book, command, presetting, clock, safeFolders);
+    const CommandOutput output = RunImportIcs(book, command, presetting, clock, safeFolders);
     Fill();
     ReportCalendar(output);
 }
