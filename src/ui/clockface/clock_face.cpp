@@ -301,11 +301,11 @@ void ClockFace::paintEvent(QPaintEvent* event)
         testAttribute(Qt::WA_OpaquePaintEvent)) {
         // One rectangle of an opaque face (each second the second hand's path) at a whole pixel
         // ratio: painted straight into the window's picture, whose pixels are the screen's, as
-        // they would be on a canvas. (A see-through face goes by the canvas, so that what the
-        // window shows through it is blended the same way in every paint.)
-        // The picture under the hands is blended over, not copied: opaque, it gives the same
-        // pixels, and a copy into a window picture of another format is converted on helper
-        // threads, woken each second.
+        // they would be on a canvas. The picture under the hands is blended over, not copied:
+        // opaque, it gives the same pixels, where a copy into a window picture of another format
+        // is converted on helper threads, woken each second. (A see-through face goes by the
+        // canvas, so that what the window shows through it is blended the same way in every
+        // paint.)
         const QImage& under = UnderHands();
         QPainter painter(this);
         painter.setClipRect(painted);
