@@ -5,6 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <thread>
+
 struct DateCase
 {
     double dt;
@@ -100,4 +106,64 @@ TEST(DateTime, FixedClockSaysWhatItIsToldAndAdvancesAcrossAMinute)
     EXPECT_EQ(fake.Now(), DateTime(2007, 3, 9, 8, 9, 59));
     fake.Advance(1);
     EXPECT_EQ(fake.Now().GetMinute(), 10);
+}
+
+namespace {
+DateTime LibraryLocalTime(std::time_t t)
+{
+    const std::tm local = *std::localtime(&t);
+    return DateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                    local.tm_sec > 59 ? 59 : local.tm_sec);
+}
+
+// Sets the time zone of the process for a scope, and puts the one before back.
+class ZoneScope
+{
+public:
+    explicit ZoneScope(const char* zone)
+    {
+        if (const char* was = std::getenv("TZ"))
+            m_was = was;
+        Set(zone);
+    }
+    ~ZoneScope() { m_was ? Set(m_was->c_str()) : (void)unsetenv("TZ"); }
+    static void Set(const char* zone) { setenv("TZ", zone, 1); }
+
+private:
+    std::optional<std::string> m_was;
+};
+} // namespace
+
+// The machine's local time, second by second, is the C library's, in zones of half and
+// three-quarter hours and across the start of daylight saving time; each run on a thread of its
+// own, whose moments are its own.
+TEST(SystemClock, GivesTheLocalTimeOfEverySecondInAnyZone)
+{
+    const std::time_t centralEuropeSummer = 1711846800;  // 2024-03-31 01:00 UTC
+    const std::time_t newfoundlandSummer = 1710048600;   // 2024-03-10 05:30 UTC
+    for (const char* zone : {"UTC0", "IST-5:30", "CHAST-12:45", "NST3:30NDT,M3.2.0,M11.1.0",
+                             "CET-1CEST,M3.5.0,M10.5.0/3"}) {
+        SCOPED_TRACE(zone);
+        const ZoneScope scope(zone);
+        std::thread([&] {
+            for (const std::time_t change : {centralEuropeSummer, newfoundlandSummer})
+                for (std::time_t t = change - 150; t < change + 150; ++t)
+                    ASSERT_EQ(SystemClock::LocalTimeAt(t), LibraryLocalTime(t)) << t;
+        }).join();
+    }
+}
+
+// A change of the machine's time zone shows from the next minute on.
+TEST(SystemClock, FollowsAChangeOfTheZoneFromTheNextMinute)
+{
+    const std::time_t minute = 1736000000 - 1736000000 % 60;
+    const ZoneScope scope("UTC0");
+    std::thread([&] {
+        const DateTime before = LibraryLocalTime(minute + 20);
+        EXPECT_EQ(SystemClock::LocalTimeAt(minute + 10), LibraryLocalTime(minute + 10));
+        ZoneScope::Set("IST-5:30");
+        EXPECT_EQ(SystemClock::LocalTimeAt(minute + 20), before);
+        EXPECT_EQ(SystemClock::LocalTimeAt(minute + 60), LibraryLocalTime(minute + 60));
+        EXPECT_EQ(SystemClock::LocalTimeAt(minute + 61), LibraryLocalTime(minute + 61));
+    }).join();
 }

@@ -900,6 +900,42 @@ TEST_F(ClockFaceTest, EachSecondsRepaintShowsTheWholeFaceOfTheTime)
     }
 }
 
+// Each second's repaint goes straight into the window's picture only where nothing lies over the
+// face: a widget over its centre, where the second hand always passes, stays on top, and the face
+// around it still shows the time.
+TEST_F(ClockFaceTest, EachSecondsRepaintLeavesAWidgetOverTheFaceOnTop)
+{
+    Load();
+    QWidget cover(window.get());
+    cover.setAutoFillBackground(true);
+    QPalette red = cover.palette();
+    red.setColor(QPalette::Window, QColor(255, 0, 0));
+    cover.setPalette(red);
+    const QRect over(scale->mapTo(window.get(), scale->Centre() - QPoint(20, 20)), QSize(40, 40));
+    cover.setGeometry(over);
+    cover.raise();
+    window->show();
+    cover.show();
+    QCoreApplication::processEvents();
+    const auto shown = [this] {
+        return static_cast<QImage*>(window->backingStore()->paintDevice())->copy();
+    };
+    for (int second : {0, 15, 30, 45}) {
+        SCOPED_TRACE(second);
+        env.clock.Set(DateTime(2024, 3, 13, 10, 7, second));
+        scale->Tick();
+        window->repaint();
+        env.clock.Advance(1);
+        scale->AdvanceTime();
+        QCoreApplication::sendPostedEvents(window.get(), QEvent::UpdateRequest);
+        const QImage after = shown();
+        EXPECT_TRUE(IsColor(after.pixel(over.center()), 255, 0, 0, 0));
+        EXPECT_TRUE(IsColor(after.pixel(over.topLeft() + QPoint(2, 2)), 255, 0, 0, 0));
+        window->repaint();
+        EXPECT_TRUE(after == shown());
+    }
+}
+
 // The picture under the hands is kept between seconds; whatever it shows that changes makes the
 // next second's repaint show it: the selected date's time of day (the week number counts a day at
 // midnight to the week before), the place of the dial in the controls picture, a setting.

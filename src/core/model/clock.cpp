@@ -6,12 +6,16 @@
 #include <ctime>
 
 namespace {
-// Local and universal time of one second. Each std::localtime looks at the time zone file again
-// (a call into the system), and a tick reads the clock several times within the same second: the
-// second's times are worked out once.
+// Local and universal time of one second, worked out once: a tick reads the clock several times
+// within the same second. Each std::localtime looks at the time zone file again (a call into the
+// system); it is asked once a minute, for the minute's first second, and the seconds within the
+// minute follow from it (time zones and their changes keep to whole minutes). A change of the
+// machine's time zone shows from the next minute on, the first at which an alarm could ring by it.
 struct SecondTimes
 {
     std::time_t at = -1;
+    std::time_t minuteStart = -1;
+    std::tm minuteLocal{};
     std::tm local{};
     std::tm universal{};
 };
@@ -20,7 +24,16 @@ const SecondTimes& TimesOf(std::time_t t)
 {
     thread_local SecondTimes times;
     if (times.at != t) {
-        times.local = *std::localtime(&t); // called on the UI thread only
+        const std::time_t intoMinute = (t % 60 + 60) % 60;
+        const std::time_t minuteStart = t - intoMinute;
+        if (times.minuteStart != minuteStart) {
+            times.minuteLocal = *std::localtime(&minuteStart); // called on the UI thread only
+            times.minuteStart = minuteStart;
+        }
+        times.local = times.minuteLocal;
+        times.local.tm_sec += static_cast<int>(intoMinute);
+        if (times.local.tm_sec > 59) // an offset of odd seconds, as zones had long ago
+            times.local = *std::localtime(&t);
         times.universal = *std::gmtime(&t);
         times.at = t;
     }
@@ -35,8 +48,12 @@ DateTime ToMinute(const std::tm& parts)
 
 DateTime SystemClock::Now() const
 {
-    const std::tm& local =
-        TimesOf(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now())).local;
+    return LocalTimeAt(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()));
+}
+
+DateTime SystemClock::LocalTimeAt(std::time_t t)
+{
+    const std::tm& local = TimesOf(t).local;
     return DateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
                     local.tm_sec > 59 ? 59 : local.tm_sec);
 }

@@ -5,6 +5,8 @@
 
 #include "core/model/date_time.h"
 
+#include <ctime>
+
 class Clock
 {
 public:
@@ -22,6 +24,10 @@ class SystemClock : public Clock
 public:
     DateTime Now() const override;
     int UtcOffsetMinutes() const override;
+    // The local time of a moment, as the machine's time zone gives it; the zone is looked at again
+    // at each minute asked for after another, so that a change of it shows from the next minute.
+    // The moments asked for on one thread are its own.
+    static DateTime LocalTimeAt(std::time_t t);
 };
 
 // A clock that says what it is told, for tests and simulations.

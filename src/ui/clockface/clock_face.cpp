@@ -16,6 +16,7 @@
 #include "ui/skin/region_paint.h"
 #include "ui/skin/skin.h"
 
+#include <QBackingStore>
 #include <QHideEvent>
 #include <QLocale>
 #include <QMenu>
@@ -23,6 +24,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTime>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -90,6 +92,32 @@ bool OpaqueWithin(const QImage& picture, const QRegion& region)
     return true;
 }
 
+// Whether all of the area (in the widget's coordinates) shows in its window as the widget paints
+// it: within every parent, with no visible widget drawn over it, one of its own or one stacked
+// above it.
+bool ShownAsPainted(const QWidget& widget, const QRect& area)
+{
+    const auto covers = [](const QObject* object, const QRect& inParent) {
+        const auto* other = qobject_cast<const QWidget*>(object);
+        return other && !other->isWindow() && other->isVisible() && other->geometry().intersects(inParent);
+    };
+    for (const QObject* child : widget.children())
+        if (covers(child, area))
+            return false;
+    QRect inParent = area.translated(widget.pos());
+    for (const QWidget* w = &widget; !w->isWindow() && w->parentWidget(); w = w->parentWidget()) {
+        const QWidget& parent = *w->parentWidget();
+        if (!parent.rect().contains(inParent))
+            return false;
+        const QObjectList& siblings = parent.children();
+        for (qsizetype i = siblings.indexOf(w) + 1; i < siblings.size(); ++i)
+            if (covers(siblings[i], inParent))
+                return false;
+        inParent.translate(parent.pos());
+    }
+    return true;
+}
+
 QPen LinePen(QColor color, qreal width)
 {
     return QPen(color, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
@@ -149,8 +177,57 @@ void ClockFace::AdvanceTime()
     }
     ShowTime(now);
     // Painted at once: a repaint asked for later would wake the event loop a second time.
-    if (was.second != is.second)
-        repaint(SecondHandBounds(shown).united(SecondHandBounds(now)));
+    if (was.second != is.second) {
+        // Where the hand is now is where it leaves from a second later.
+        const HandPlace from{shown.m_dt, m_skinLoads, m_centerX, m_centerY};
+        const QRect left = m_lastHandPlace == from ? m_lastHandBounds : SecondHandBounds(shown);
+        m_lastHandPlace = {now.m_dt, m_skinLoads, m_centerX, m_centerY};
+        m_lastHandBounds = SecondHandBounds(now);
+        const QRect moved = left.united(m_lastHandBounds);
+        if (!PaintIntoWindowPicture(moved))
+            repaint(moved);
+    }
+}
+
+bool ClockFace::PaintIntoWindowPicture(const QRect& area)
+{
+    QWidget* top = window();
+    QBackingStore* store = top->backingStore();
+    QWindow* screenWindow = top->windowHandle();
+    const qreal ratio = devicePixelRatio();
+    if (!store || !screenWindow || !screenWindow->isExposed() || !updatesEnabled() ||
+        testAttribute(Qt::WA_NativeWindow) || ratio != std::floor(ratio))
+        return false;
+    const QImage& under = UnderHands(); // decides whether the face is opaque
+    if (!testAttribute(Qt::WA_OpaquePaintEvent))
+        return false;
+    const QRegion shown = QRegion(area) & (mask().isEmpty() ? QRegion(rect()) : mask());
+    if (shown.isEmpty())
+        return true;
+    if (shown.rectCount() != 1 || !ShownAsPainted(*this, shown.boundingRect()))
+        return false;
+    const QRect painted = shown.boundingRect();
+    const QPoint offset = mapTo(top, QPoint(0, 0));
+    const QRegion inWindow(painted.translated(offset));
+    store->beginPaint(inWindow);
+    {
+        QPainter painter(store->paintDevice());
+        painter.translate(offset);
+        PaintFromUnder(painter, under, painted);
+    }
+    store->endPaint();
+    store->flush(inWindow, screenWindow);
+    return true;
+}
+
+void ClockFace::PaintFromUnder(QPainter& painter, const QImage& under, const QRect& painted)
+{
+    const qreal ratio = under.devicePixelRatio();
+    painter.setClipRect(painted);
+    painter.drawImage(QRectF(painted), under,
+                      QRectF(QPointF(painted.topLeft()) * ratio, QSizeF(painted.size()) * ratio));
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    DrawFromHands(painter, m_time);
 }
 
 void ClockFace::ShowTime(const DateTime& time)
@@ -308,11 +385,7 @@ void ClockFace::paintEvent(QPaintEvent* event)
         // paint.)
         const QImage& under = UnderHands();
         QPainter painter(this);
-        painter.setClipRect(painted);
-        painter.drawImage(QRectF(painted), under,
-                          QRectF(QPointF(painted.topLeft()) * ratio, QSizeF(painted.size()) * ratio));
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        DrawFromHands(painter, m_time);
+        PaintFromUnder(painter, under, painted);
         return;
     }
     QImage picture = Canvas(area.size(), ratio);

@@ -111,6 +111,13 @@ private:
     void deleteAlarmAtPointer();
     void SetIndicatorLayout();
 
+    // Paints the face within the area (the second hand's path) straight into the window's
+    // picture and sends that part to the screen, without a paint event: for one small rectangle a
+    // second, the repaint machinery costs more than the painting. Only an opaque face at a whole
+    // pixel ratio where nothing else is drawn over the area; false when a repaint is needed.
+    bool PaintIntoWindowPicture(const QRect& area);
+    // The picture under the hands within `painted`, then everything from the second hand up.
+    void PaintFromUnder(QPainter& painter, const QImage& under, const QRect& painted);
     // What a paint draws under the second hand, which changes once a minute at most, and what it
     // draws from the second hand up.
     void DrawUnderHands(QPainter& painter, const DateTime& time) const;
@@ -232,6 +239,15 @@ private:
     int m_showClockPoints = 1;
 
     ToolTip m_tooltip;
+    // The second hand's bounds as last worked out, and what they were worked out for.
+    struct HandPlace
+    {
+        double time;
+        int skinLoads, centerX, centerY;
+        bool operator==(const HandPlace&) const = default;
+    };
+    std::optional<HandPlace> m_lastHandPlace;
+    QRect m_lastHandBounds;
     QImage m_dial;
     std::optional<DialKey> m_dialKey;
     QImage m_under;
