@@ -201,7 +201,8 @@ bool ClockFace::PaintIntoWindowPicture(const QRect& area)
     const QImage& under = UnderHands(); // decides whether the face is opaque
     if (!testAttribute(Qt::WA_OpaquePaintEvent))
         return false;
-    const QRegion shown = QRegion(area) & (mask().isEmpty() ? QRegion(rect()) : mask());
+    const QRegion outline = mask();
+    const QRegion shown = outline.isEmpty() ? QRegion(area & rect()) : outline.intersected(area);
     if (shown.isEmpty())
         return true;
     if (shown.rectCount() != 1 || !ShownAsPainted(*this, shown.boundingRect()))
