@@ -66,9 +66,9 @@ QRect PictureArea(const QRect& wanted, const QRect& face, qreal ratio)
 }
 
 // An image of the logical size in the device's pixels.
-QImage Canvas(QSize size, qreal ratio)
+QImage Canvas(QSize size, qreal ratio, QImage::Format format = QImage::Format_ARGB32_Premultiplied)
 {
-    QImage image(DevicePixels(size, ratio), QImage::Format_ARGB32_Premultiplied);
+    QImage image(DevicePixels(size, ratio), format);
     image.setDevicePixelRatio(ratio);
     return image;
 }
@@ -473,9 +473,16 @@ const QImage& ClockFace::UnderHands()
     if (m_underKey != key) {
         // The dial changes far less often than the minute: its picture is kept apart.
         const QImage& dial = Dial(key.dial);
+        // Under an opaque face the picture has no see-through pixels within the outline, the only
+        // ones ever shown: without an alpha channel it is copied onto the window's picture each
+        // second rather than blended.
+        const QImage::Format format = testAttribute(Qt::WA_OpaquePaintEvent)
+                                          ? QImage::Format_RGB32
+                                          : QImage::Format_ARGB32_Premultiplied;
         // Drawn over in place: the dial covers all of it.
-        if (m_under.size() != dial.size() || m_under.devicePixelRatio() != dial.devicePixelRatio())
-            m_under = Canvas(size(), devicePixelRatio());
+        if (m_under.size() != dial.size() || m_under.devicePixelRatio() != dial.devicePixelRatio() ||
+            m_under.format() != format)
+            m_under = Canvas(size(), devicePixelRatio(), format);
         QPainter painter(&m_under);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(0, 0, dial);
