@@ -139,10 +139,10 @@ private:
 // own, whose moments are its own.
 TEST(SystemClock, GivesTheLocalTimeOfEverySecondInAnyZone)
 {
-    const std::time_t centralEuropeSummer = 1711846800;  // 2024-03-31 01:00 UTC
-    const std::time_t newfoundlandSummer = 1710048600;   // 2024-03-10 05:30 UTC
-    for (const char* zone : {"UTC0", "IST-5:30", "CHAST-12:45", "NST3:30NDT,M3.2.0,M11.1.0",
-                             "CET-1CEST,M3.5.0,M10.5.0/3"}) {
+    const std::time_t centralEuropeSummer = 1711846800; // 2024-03-31 01:00 UTC
+    const std::time_t newfoundlandSummer = 1710048600;  // 2024-03-10 05:30 UTC
+    for (const char* zone :
+         {"UTC0", "IST-5:30", "CHAST-12:45", "NST3:30NDT,M3.2.0,M11.1.0", "CET-1CEST,M3.5.0,M10.5.0/3"}) {
         SCOPED_TRACE(zone);
         const ZoneScope scope(zone);
         std::thread([&] {

@@ -917,9 +917,7 @@ TEST_F(ClockFaceTest, EachSecondsRepaintLeavesAWidgetOverTheFaceOnTop)
     window->show();
     cover.show();
     QCoreApplication::processEvents();
-    const auto shown = [this] {
-        return static_cast<QImage*>(window->backingStore()->paintDevice())->copy();
-    };
+    const auto shown = [this] { return static_cast<QImage*>(window->backingStore()->paintDevice())->copy(); };
     for (int second : {0, 15, 30, 45}) {
         SCOPED_TRACE(second);
         env.clock.Set(DateTime(2024, 3, 13, 10, 7, second));
