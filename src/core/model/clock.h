@@ -24,9 +24,9 @@ class SystemClock : public Clock
 public:
     DateTime Now() const override;
     int UtcOffsetMinutes() const override;
-    // The local time of a moment, as the machine's time zone gives it; the zone is looked at again
-    // at each minute asked for after another, so that a change of it shows from the next minute.
-    // The moments asked for on one thread are its own.
+    // The local time of a moment in the machine's time zone. The zone is read again whenever the
+    // moment lies in another minute than the one asked for before on the same thread: a change of
+    // the zone shows from the next minute on.
     static DateTime LocalTimeAt(std::time_t t);
 };
 

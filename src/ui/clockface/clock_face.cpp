@@ -377,13 +377,12 @@ void ClockFace::paintEvent(QPaintEvent* event)
         return;
     if (ratio == std::floor(ratio) && event->region().rectCount() == 1 &&
         testAttribute(Qt::WA_OpaquePaintEvent)) {
-        // One rectangle of an opaque face (each second the second hand's path) at a whole pixel
-        // ratio: painted straight into the window's picture, whose pixels are the screen's, as
-        // they would be on a canvas. The picture under the hands is blended over, not copied:
-        // opaque, it gives the same pixels, where a copy into a window picture of another format
-        // is converted on helper threads, woken each second. (A see-through face goes by the
-        // canvas, so that what the window shows through it is blended the same way in every
-        // paint.)
+        // One rectangle of an opaque face at a whole pixel ratio (the second hand's path when
+        // the window could not be painted straight into): painted into the window's picture,
+        // whose pixels are the screen's, as they would be on a canvas. The picture under the hands
+        // is drawn over, not copied with the source mode, which into a window picture of another
+        // format is converted on helper threads. (A see-through face goes by the canvas, so that
+        // what the window shows through it is blended the same way in every paint.)
         const QImage& under = UnderHands();
         QPainter painter(this);
         PaintFromUnder(painter, under, painted);
