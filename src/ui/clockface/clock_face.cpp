@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// clock_face.cpp - painting the clock face through an off-screen canvas, its skin keys, and the
-// pointer on the ring: hover, click and the popup menu.
+// clock_face.cpp - painting the clock face (the second hand's path straight into the window's
+// picture, the rest through an off-screen canvas), its skin keys, and the pointer on the ring:
+// hover, click and the popup menu.
 #include "ui/clockface/clock_face.h"
 
 #include "core/clockface/mark_lines.h"
@@ -369,8 +370,7 @@ void ClockFace::paintEvent(QPaintEvent* event)
     if (painted.contains(rect()))
         ShowTime(m_clock.Now());
     // The face is painted in the screen's own pixels: sharp at any scale. The canvas covers the
-    // painted rectangle (each second the second hand's path), made for each paint rather than kept
-    // all day.
+    // painted rectangle, made for each paint rather than kept all day.
     const qreal ratio = devicePixelRatio();
     const QRect area = PictureArea(painted, rect(), ratio);
     if (area.isEmpty())
