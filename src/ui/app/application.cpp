@@ -22,6 +22,7 @@
 #include "ui/app/main_window.h"
 #include "ui/app/message_boxes.h"
 #include "ui/app/window_placement.h"
+#include "ui/skin/line_height_font.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -100,12 +101,14 @@ int Application::Run(int argc, char** argv)
     // meanwhile. Its thread ends here, before the window is built: naming the first widget makes
     // the accessibility bridge join the session bus, and where none runs one is launched by a
     // fork, whose child must find no lock held by another thread. The bridge is made now, before
-    // the window reads the skin's pictures on a thread of their own.
+    // Qt's font list is read and the window reads the skin's pictures, each on threads of their own.
     fonts.Wait();
     pictures.End();
     QAccessible::isActive();
 
     const bool startHidden = StartsHidden(QCoreApplication::arguments());
+    if (!startHidden) // hidden, the program draws no text until it is shown
+        fonts.ReadFamilies({kSkinTextFamily, kSymbolFamily});
     int result = 0;
     {
         MainWindow window(options, services.Actions(), clock, desktop);
@@ -119,7 +122,8 @@ int Application::Run(int argc, char** argv)
         // connecting to the buses takes a while, reading the icon's sizes too, and none of them
         // is needed for the first look at the clock.
         SleepWatch sleepWatch;
-        const FirstLook firstLook(window, startHidden, [&sleepWatch, &window] {
+        const FirstLook firstLook(window, startHidden, [&fonts, &sleepWatch, &window] {
+            fonts.Wait(); // long done: its thread ends before anything may fork
             window.WriteHeldDayChange();
             QApplication::setWindowIcon(AppIcon()); // every window's, the alarm message's too
             window.ShowInTray();

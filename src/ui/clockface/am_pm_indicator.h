@@ -34,7 +34,7 @@ private:
     ArgbColor m_pmColor;
     ArgbColor m_active;
     ArgbColor m_passive;
-    LazyLineHeightFont m_font{QStringLiteral("Arial"), 15}; // made at the first paint
+    LazyLineHeightFont m_font{kSkinTextFamily, 15}; // made at the first paint
     QPoint m_amPos;
     QPoint m_pmPos;
     int m_mode = 0;

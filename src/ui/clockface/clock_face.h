@@ -193,8 +193,8 @@ private:
     int m_centerY = 133;
     // Like every font of the window, made at the first paint: the start need not wait for the
     // font configuration before it builds the window and reads the alarms.
-    LazyLineHeightFont m_numbersFont{QStringLiteral("Arial"), 14};
-    LazyLineHeightFont m_digitsFont{QStringLiteral("Arial"), 18, QFont::Bold};
+    LazyLineHeightFont m_numbersFont{kSkinTextFamily, 14};
+    LazyLineHeightFont m_digitsFont{kSkinTextFamily, 18, QFont::Bold};
     // Where the face's own texts go. The calendar block's lines start at offsets from the centre
     // to their tops ("WeekTextTop", "ZodiacTextTop", "DateTextTop", "ZodiacSignTop"), in the line
     // heights "CalendarTextHeight" and "ZodiacSignHeight"; the date line follows the zodiac name by
@@ -213,8 +213,8 @@ private:
     };
     TextPlaces m_textPlaces;
     // Made at the first paint too, by when the skin has given their heights.
-    LazyLineHeightFont m_calendarFont{QStringLiteral("Arial"), 12};
-    LazyLineHeightFont m_symbolFont{QStringLiteral("DejaVu Sans"), TextPlaces().signHeight};
+    LazyLineHeightFont m_calendarFont{kSkinTextFamily, 12};
+    LazyLineHeightFont m_symbolFont{kSymbolFamily, TextPlaces().signHeight};
     AmPmIndicator m_setIndicator;
     AmPmIndicator m_clockIndicator;
     PointerMark m_cursorMark{m_clock};

@@ -18,5 +18,5 @@ public:
     void DrawLabel(QPainter& painter, QPoint centre) const override;
 
 private:
-    LazyLineHeightFont m_labelFont{QStringLiteral("Arial"), 12}; // shown while pointing
+    LazyLineHeightFont m_labelFont{kSkinTextFamily, 12}; // shown while pointing
 };

@@ -13,7 +13,7 @@ MonthCalendar::MonthCalendar(Skin& skin, const LayoutEditing& editing, QWidget* 
     : QWidget(parent), SkinElement("Calendar", skin, editing), m_view(new MonthView(this)),
       m_menu(new QMenu(this))
 {
-    QFont font = SkinFont(QStringLiteral("Arial"));
+    QFont font = SkinFont(kSkinTextFamily);
     font.setPixelSize(14);
     m_view->setFont(font);
     m_view->installEventFilter(this);

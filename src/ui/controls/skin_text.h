@@ -40,7 +40,7 @@ protected:
 
 private:
     QString m_text;
-    LazyLineHeightFont m_font{QStringLiteral("Arial"), 16, QFont::DemiBold}; // made at the first paint
+    LazyLineHeightFont m_font{kSkinTextFamily, 16, QFont::DemiBold}; // made at the first paint
     ArgbColor m_textColor = MakeArgb(255, 255, 0, 0);
     bool m_showText = true;
     WindowDrag m_drag;

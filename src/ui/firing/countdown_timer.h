@@ -81,7 +81,7 @@ private:
     Countdown m_countdown{m_clock};
     QRect m_pointerPicture{270, 0, 15, 18};
     RgbColor m_digitsColor = MakeRgb(0, 0, 100);
-    LazyLineHeightFont m_digitsFont{QStringLiteral("Arial"), 14, QFont::DemiBold}; // made at the first paint
+    LazyLineHeightFont m_digitsFont{kSkinTextFamily, 14, QFont::DemiBold}; // made at the first paint
     int m_pointerY = kPointerY;
     QPoint m_digitsAt{kDigitsX, kDigitsY};
     mutable std::optional<QRect> m_digitsRect;

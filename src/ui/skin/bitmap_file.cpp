@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace {
 constexpr qsizetype kFileHeader = 14;
@@ -94,9 +95,15 @@ template <class ReadRows> QImage BgraPicture(const BgraLayout& layout, ReadRows 
     if (image.isNull() || image.bytesPerLine() != stride ||
         !readRows(reinterpret_cast<char*>(image.bits()), stride * layout.height))
         return QImage();
-    if (!layout.topDown) // the last row first, as most BMP files are
-        for (int top = 0, bottom = layout.height - 1; top < bottom; ++top, --bottom)
-            std::swap_ranges(image.scanLine(top), image.scanLine(top) + stride, image.scanLine(bottom));
+    if (!layout.topDown) { // the last row first, as most BMP files are
+        // Whole rows are swapped by copies, many bytes at a time, not byte by byte.
+        std::vector<uchar> row(static_cast<std::size_t>(stride));
+        for (int top = 0, bottom = layout.height - 1; top < bottom; ++top, --bottom) {
+            std::memcpy(row.data(), image.scanLine(top), row.size());
+            std::memcpy(image.scanLine(top), image.scanLine(bottom), row.size());
+            std::memcpy(image.scanLine(bottom), row.data(), row.size());
+        }
+    }
     auto* pixels = reinterpret_cast<QRgb*>(image.bits());
     const qsizetype count = static_cast<qsizetype>(layout.width) * layout.height;
     if constexpr (Q_BYTE_ORDER != Q_LITTLE_ENDIAN) // blue, green, red, alpha is a QRgb read backwards

@@ -7,6 +7,10 @@
 
 #include <optional>
 
+// The family of the window's skinned texts, and that of the zodiac sign's symbol.
+inline const QString kSkinTextFamily = QStringLiteral("Arial");
+inline const QString kSymbolFamily = QStringLiteral("DejaVu Sans");
+
 // A font of the family for the window's skinned texts: labels, numbers and dates. Text in a
 // script that needs no shaping, Latin among them, is drawn glyph by glyph, without kerning or
 // ligatures: that spares each size of the font the text shaper's work and its copies of the font's

@@ -151,13 +151,16 @@ void Skin::LoadSkin(QWidget* messageParent, BusyState& busy)
 
 Skin::~Skin() = default; // waits for pictures still being read ahead
 
+Skin::Picture Skin::ReadPicture(const std::string& folder, const std::string& file, const QString& builtIn)
+{
+    auto [image, found] = PaintablePicture(folder, file, builtIn);
+    return Picture{std::move(image), folder, std::move(found), std::nullopt};
+}
+
 std::pair<Skin::Picture, Skin::Picture>
 Skin::ReadPictures(const std::string& folder, const std::string& background, const std::string& controls)
 {
-    auto [backgroundImage, backgroundFile] = PaintablePicture(folder, background, kBuiltInBackground);
-    auto [controlsImage, controlsFile] = PaintablePicture(folder, controls, kBuiltInControls);
-    return {Picture{std::move(backgroundImage), folder, std::move(backgroundFile), std::nullopt},
-            Picture{std::move(controlsImage), folder, std::move(controlsFile), std::nullopt}};
+    return {ReadPicture(folder, background, kBuiltInBackground), ReadPicture(folder, controls, kBuiltInControls)};
 }
 
 void Skin::ReadPicturesAhead()
@@ -168,14 +171,16 @@ void Skin::ReadPicturesAhead()
         m_file.ReadFileName(kGeometrySection, "BkBmp", background);
         m_file.ReadFileName(kGeometrySection, "ControlsBmp", controls);
     }
-    std::string folder = m_options.SkinFolder();
+    PicturesAhead ahead{m_options.SkinFolder(), std::move(background), std::move(controls), {}, {}};
     try {
-        auto pictures = std::async(std::launch::async, &Skin::ReadPictures, folder, background, controls);
-        m_ahead =
-            PicturesAhead{std::move(folder), std::move(background), std::move(controls), std::move(pictures)};
+        ahead.backgroundPicture =
+            std::async(std::launch::async, &Skin::ReadPicture, ahead.folder, ahead.background, kBuiltInBackground);
+        ahead.controlsPicture =
+            std::async(std::launch::async, &Skin::ReadPicture, ahead.folder, ahead.controls, kBuiltInControls);
     } catch (const std::system_error&) {
-        // No thread to be had: the pictures are read when the skin is loaded.
+        return; // no thread to be had: the pictures are read when the skin is loaded
     }
+    m_ahead = std::move(ahead);
 }
 
 void Skin::LoadPictures()
@@ -186,10 +191,12 @@ void Skin::LoadPictures()
     }
     const std::string folder = m_options.SkinFolder();
     if (auto ahead = std::exchange(m_ahead, std::nullopt)) {
-        auto pictures = ahead->pictures.get();
+        Picture background = ahead->backgroundPicture.get();
+        Picture controls = ahead->controlsPicture.get();
         if (ahead->folder == folder && ahead->background == m_values.bkBmp &&
             ahead->controls == m_values.controlsBmp) {
-            std::tie(m_backgroundPicture, m_controlsPicture) = std::move(pictures);
+            m_backgroundPicture = std::move(background);
+            m_controlsPicture = std::move(controls);
             return;
         }
     }

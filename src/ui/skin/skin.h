@@ -126,7 +126,9 @@ private:
         std::string folder, file; // the skin's folder and file name; no name for the built-in picture
         mutable std::optional<QImage> doubled;
     };
-    // Reads the skin's pictures, or the built-in ones where it has none; safe on any thread.
+    // Reads a picture of the skin, or the built-in one where it has none; safe on any thread.
+    static Picture ReadPicture(const std::string& folder, const std::string& file, const QString& builtIn);
+    // The background and the controls picture, read one after the other.
     static std::pair<Picture, Picture> ReadPictures(const std::string& folder, const std::string& background,
                                                     const std::string& controls);
     void DrawPiece(QPainter& painter, const QRectF& target, const Picture& picture,
@@ -137,11 +139,12 @@ private:
     mutable Picture m_controlsPicture;
     mutable bool m_picturesReleased = false;
     mutable QTimer m_pictureHold;
-    // Pictures being read ahead, and the folder and file names they were asked for by.
+    // Pictures being read ahead, each on a thread of its own, and the folder and file names they
+    // were asked for by.
     struct PicturesAhead
     {
         std::string folder, background, controls;
-        std::future<std::pair<Picture, Picture>> pictures;
+        std::future<Picture> backgroundPicture, controlsPicture;
     };
     std::optional<PicturesAhead> m_ahead;
     std::array<QCursor, kCursorRoleCount> m_cursors;
