@@ -160,7 +160,8 @@ Skin::Picture Skin::ReadPicture(const std::string& folder, const std::string& fi
 std::pair<Skin::Picture, Skin::Picture>
 Skin::ReadPictures(const std::string& folder, const std::string& background, const std::string& controls)
 {
-    return {ReadPicture(folder, background, kBuiltInBackground), ReadPicture(folder, controls, kBuiltInControls)};
+    return {ReadPicture(folder, background, kBuiltInBackground),
+            ReadPicture(folder, controls, kBuiltInControls)};
 }
 
 void Skin::ReadPicturesAhead()
@@ -173,10 +174,10 @@ void Skin::ReadPicturesAhead()
     }
     PicturesAhead ahead{m_options.SkinFolder(), std::move(background), std::move(controls), {}, {}};
     try {
-        ahead.backgroundPicture =
-            std::async(std::launch::async, &Skin::ReadPicture, ahead.folder, ahead.background, kBuiltInBackground);
-        ahead.controlsPicture =
-            std::async(std::launch::async, &Skin::ReadPicture, ahead.folder, ahead.controls, kBuiltInControls);
+        ahead.backgroundPicture = std::async(std::launch::async, &Skin::ReadPicture, ahead.folder,
+                                             ahead.background, kBuiltInBackground);
+        ahead.controlsPicture = std::async(std::launch::async, &Skin::ReadPicture, ahead.folder,
+                                           ahead.controls, kBuiltInControls);
     } catch (const std::system_error&) {
         return; // no thread to be had: the pictures are read when the skin is loaded
     }
