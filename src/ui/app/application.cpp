@@ -65,7 +65,7 @@ int Application::Run(int argc, char** argv)
     if (isCommandLine(std::vector<std::string>(argv + 1, argv + argc)))
         return RunCommand(argc, argv);
 
-    ReturnLargeBlocksWhenFreed(); // hidden in the tray, the window lets go of its pictures
+    KeepTheHeapSmall(); // before any thread: hidden in the tray, the window lets go of its pictures
     // The environment is changed only while no other thread reads it: before the fonts are
     // read on a thread of their own, and again once they have been.
     SocketPictures pictures; // read by Qt as it connects to an X server
