@@ -16,12 +16,13 @@
 #include <QPainter>
 #include <QScreen>
 #include <QThread>
+#include <QThreadPool>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <system_error>
+#include <memory>
 #include <tuple>
 #include <utility>
 
@@ -149,12 +150,27 @@ void Skin::LoadSkin(QWidget* messageParent, BusyState& busy)
     LoadAlphaRegion();
 }
 
-Skin::~Skin() = default; // waits for pictures still being read ahead
+Skin::~Skin() = default;
 
 Skin::Picture Skin::ReadPicture(const std::string& folder, const std::string& file, const QString& builtIn)
 {
     auto [image, found] = PaintablePicture(folder, file, builtIn);
     return Picture{std::move(image), folder, std::move(found), std::nullopt};
+}
+
+std::future<Skin::Picture> Skin::ReadPictureOnPool(const std::string& folder, const std::string& file,
+                                                   const QString& builtIn)
+{
+    auto promise = std::make_shared<std::promise<Picture>>();
+    std::future<Picture> picture = promise->get_future();
+    QThreadPool::globalInstance()->start([promise, folder, file, builtIn] {
+        try {
+            promise->set_value(ReadPicture(folder, file, builtIn));
+        } catch (...) {
+            promise->set_exception(std::current_exception());
+        }
+    });
+    return picture;
 }
 
 std::pair<Skin::Picture, Skin::Picture>
@@ -172,16 +188,11 @@ void Skin::ReadPicturesAhead()
         m_file.ReadFileName(kGeometrySection, "BkBmp", background);
         m_file.ReadFileName(kGeometrySection, "ControlsBmp", controls);
     }
-    PicturesAhead ahead{m_options.SkinFolder(), std::move(background), std::move(controls), {}, {}};
-    try {
-        ahead.backgroundPicture = std::async(std::launch::async, &Skin::ReadPicture, ahead.folder,
-                                             ahead.background, kBuiltInBackground);
-        ahead.controlsPicture = std::async(std::launch::async, &Skin::ReadPicture, ahead.folder,
-                                           ahead.controls, kBuiltInControls);
-    } catch (const std::system_error&) {
-        return; // no thread to be had: the pictures are read when the skin is loaded
-    }
-    m_ahead = std::move(ahead);
+    std::string folder = m_options.SkinFolder();
+    std::future<Picture> backgroundPicture = ReadPictureOnPool(folder, background, kBuiltInBackground);
+    std::future<Picture> controlsPicture = ReadPictureOnPool(folder, controls, kBuiltInControls);
+    m_ahead = PicturesAhead{std::move(folder), std::move(background), std::move(controls),
+                            std::move(backgroundPicture), std::move(controlsPicture)};
 }
 
 void Skin::LoadPictures()

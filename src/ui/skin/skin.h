@@ -128,6 +128,11 @@ private:
     };
     // Reads a picture of the skin, or the built-in one where it has none; safe on any thread.
     static Picture ReadPicture(const std::string& folder, const std::string& file, const QString& builtIn);
+    // The picture, read on one of Qt's pooled threads. There Qt converts a large picture's pixels
+    // on that thread alone, where it would otherwise start pooled threads to share the work: at the
+    // start, beside the window being built, those only add threads to a busy processor.
+    static std::future<Picture> ReadPictureOnPool(const std::string& folder, const std::string& file,
+                                                  const QString& builtIn);
     // The background and the controls picture, read one after the other.
     static std::pair<Picture, Picture> ReadPictures(const std::string& folder, const std::string& background,
                                                     const std::string& controls);
@@ -140,7 +145,7 @@ private:
     mutable bool m_picturesReleased = false;
     mutable QTimer m_pictureHold;
     // Pictures being read ahead, each on a thread of its own, and the folder and file names they
-    // were asked for by.
+    // were asked for by. Dropped before they are read, they are let go once they are.
     struct PicturesAhead
     {
         std::string folder, background, controls;
