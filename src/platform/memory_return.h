@@ -7,7 +7,7 @@
 // when freed, but raises that bound to the largest block freed so far: after the first picture is
 // let go, pictures of that size come from the heap and, freed, stay with the process. A program
 // that lets go of its pictures while it waits hidden in the tray asks for the bound to stay put.
-// It also gives every thread that allocates a heap of its own, each keeping its free space: the
-// few short threads of the start, the buses' and the display's threads take from the main one.
-// Call it first thing, before any thread is started.
+// The library also gives each thread that allocates a heap of its own, every one keeping free space
+// of its own; here the start's short threads and the threads of the buses and of the display take
+// from the main heap instead. Call it first thing, before any thread is started.
 void KeepTheHeapSmall();
