@@ -541,11 +541,13 @@ TEST(Zodiac, SignBoundaries)
 
 TEST(Zodiac, EachSignHasItsOwnSymbol)
 {
-    EXPECT_EQ(ZodiacSymbol(2), "\u2648");  // Aries
-    EXPECT_EQ(ZodiacSymbol(1), "\u2653");  // Pisces
-    EXPECT_EQ(ZodiacSymbol(11), "\u2651"); // Capricorn
-    std::set<std::string> symbols;
+    EXPECT_EQ(ZodiacSymbol(2), 0);  // Aries
+    EXPECT_EQ(ZodiacSymbol(1), 11); // Pisces
+    EXPECT_EQ(ZodiacSymbol(11), 9); // Capricorn
+    std::set<int> symbols;
     for (int i = 0; i < 12; ++i)
         symbols.insert(ZodiacSymbol(i));
     EXPECT_EQ(symbols.size(), 12u);
+    EXPECT_EQ(*symbols.begin(), 0);
+    EXPECT_EQ(*symbols.rbegin(), 11);
 }

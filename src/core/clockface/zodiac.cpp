@@ -36,10 +36,8 @@ std::string ZodiacText(int index)
     return std::string("Zodiac: ") + ZodiacSigns().at(static_cast<std::size_t>(index)).name;
 }
 
-std::string ZodiacSymbol(int index)
+int ZodiacSymbol(int index)
 {
-    const int code = 0x2648 + ZodiacSigns().at(static_cast<std::size_t>(index)).symbolCode - 94;
-    // Three bytes of UTF-8 for a character between U+0800 and U+FFFF.
-    return {static_cast<char>(0xE0 | code >> 12), static_cast<char>(0x80 | (code >> 6 & 0x3F)),
-            static_cast<char>(0x80 | (code & 0x3F))};
+    constexpr int kAriesCode = 94; // the symbol font's first zodiac glyph
+    return ZodiacSigns().at(static_cast<std::size_t>(index)).symbolCode - kAriesCode;
 }

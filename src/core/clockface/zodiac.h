@@ -22,5 +22,5 @@ int ZodiacIndex(int month, int day);
 
 // "Zodiac: " followed by the sign's name.
 std::string ZodiacText(int index);
-// The sign's symbol as one Unicode character (U+2648 Aries ... U+2653 Pisces), in UTF-8.
-std::string ZodiacSymbol(int index);
+// The sign's symbol: its place among the symbols in their own order, Aries (0) ... Pisces (11).
+int ZodiacSymbol(int index);

@@ -108,7 +108,7 @@ int Application::Run(int argc, char** argv)
 
     const bool startHidden = StartsHidden(QCoreApplication::arguments());
     if (!startHidden) // hidden, the program draws no text until it is shown
-        fonts.ReadFamilies({kSkinTextFamily, kSymbolFamily});
+        fonts.ReadFamilies({kSkinTextFamily});
     int result = 0;
     {
         MainWindow window(options, services.Actions(), clock, desktop);

@@ -13,6 +13,7 @@
 #include "core/settings/settings.h"
 #include "core/skin/element_table.h"
 #include "ui/clockface/hand_fill.h"
+#include "ui/clockface/zodiac_symbol.h"
 #include "ui/skin/line_height_font.h"
 #include "ui/skin/region_paint.h"
 #include "ui/skin/skin.h"
@@ -321,7 +322,6 @@ void ClockFace::LoadExtra(const SkinFile& file)
     file.ReadInt(name, "CalendarTextHeight", places.textHeight);
     file.ReadInt(name, "ZodiacSignHeight", places.signHeight);
     m_calendarFont.SetLineHeight(TextHeight(places.textHeight));
-    m_symbolFont.SetLineHeight(TextHeight(places.signHeight));
 }
 
 void ClockFace::SetIndicatorLayout()
@@ -673,9 +673,12 @@ void ClockFace::DrawCalendar(QPainter& painter) const
         DrawCentred(painter, m_centerX, dateTop + step, weekdayText);
     }
     if (options.showZodiacSign) {
-        painter.setFont(m_symbolFont.Font());
-        DrawCentred(painter, m_centerX + 1, m_centerY + places.signTop,
-                    QString::fromStdString(ZodiacSymbol(zodiac)));
+        // Where a symbol font's glyph would stand on its line: a square from below the line's
+        // top, about two thirds of the line high.
+        const int line = TextHeight(places.signHeight);
+        const double side = line * 0.65;
+        const QRectF box(m_centerX + 1 - side / 2, m_centerY + places.signTop + line * 0.15, side, side);
+        DrawZodiacSymbol(painter, box, ZodiacSymbol(zodiac), QColor::fromRgba(m_digCalendarTextColor));
     }
 }
 

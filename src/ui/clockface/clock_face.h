@@ -214,7 +214,6 @@ private:
     TextPlaces m_textPlaces;
     // Made at the first paint too, by when the skin has given their heights.
     LazyLineHeightFont m_calendarFont{kSkinTextFamily, 12};
-    LazyLineHeightFont m_symbolFont{kSymbolFamily, TextPlaces().signHeight};
     AmPmIndicator m_setIndicator;
     AmPmIndicator m_clockIndicator;
     PointerMark m_cursorMark{m_clock};

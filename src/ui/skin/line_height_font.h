@@ -7,9 +7,8 @@
 
 #include <optional>
 
-// The family of the window's skinned texts, and that of the zodiac sign's symbol.
+// The family of the window's skinned texts.
 inline const QString kSkinTextFamily = QStringLiteral("Arial");
-inline const QString kSymbolFamily = QStringLiteral("DejaVu Sans");
 
 // A font of the family for the window's skinned texts: labels, numbers and dates. Text in a
 // script that needs no shaping, Latin among them, is drawn glyph by glyph, without kerning or
