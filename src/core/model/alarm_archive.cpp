@@ -340,6 +340,14 @@ std::vector<Alarm> ReadAlarmFile(std::span<const uint8_t> bytes, const Alarm& mo
 
     Alarm blank(model);
     blank.snoozeMinutes = 0;
+    // Each record starts from a copy of blank. The texts that every record of the version reads
+    // are left empty there: copied from the presetting only to be read over, each would cost an
+    // allocation per record.
+    blank.text.clear();
+    blank.musicFile.clear();
+    blank.runFile.clear();
+    if (major >= 4)
+        blank.soundFile.clear();
     // Room for the count the file gives, as far as its bytes can hold that many records.
     constexpr std::size_t kLeastRecordBytes = 16;
     alarms.reserve(std::min<std::size_t>(count > 0 ? static_cast<std::size_t>(count) : 0,
